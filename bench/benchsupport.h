@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace xvmbench {
+
+// Runs fn once to warm up, then `runs` times; returns the median wall time
+// of one run in seconds.
+double medianSeconds(const std::function<void()>& fn, int runs = 5);
+
+// Runs an outside program and returns its standard output and error merged;
+// an empty result when it cannot be started or fails.
+QByteArray runTool(const QString& program, const QStringList& args, int timeoutMs = 300000);
+
+// A mixed corpus that compresses like real traffic: text, XML records and
+// screen-like bitmap rows. Deterministic for a given size.
+QByteArray typicalCorpus(qsizetype size);
+// Bytes that do not compress.
+QByteArray randomBytes(qsizetype size, quint32 seed = 1);
+
+// Prints the closing line: "NAME: ratio R (ours X, reference Y, unit)".
+// Higher-is-better values: R = ours / reference.
+void printRatio(const QString& name, double ours, double reference, const QString& unit);
+
+// Peak resident memory of this process in MiB.
+double peakMemoryMiB();
+
+} // namespace xvmbench

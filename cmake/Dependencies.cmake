@@ -1,0 +1,13 @@
+find_package(Qt6 6.2 REQUIRED COMPONENTS Core Network Xml)
+find_package(Qt6 6.2 QUIET COMPONENTS Gui Widgets Svg LinguistTools Test)
+find_package(OpenSSL 3 REQUIRED)
+find_package(ZLIB REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(ZSTD REQUIRED IMPORTED_TARGET libzstd)
+pkg_check_modules(VPX IMPORTED_TARGET vpx)
+pkg_check_modules(VTERM IMPORTED_TARGET vterm)
+find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)
+find_path(LIBYUV_INCLUDE_DIR libyuv.h)
+find_library(LIBYUV_LIBRARY yuv)
+
+set(CMAKE_AUTOMOC ON)

@@ -1,0 +1,28 @@
+# Settings supplied with the build. They end up in the generated header
+# "buildsettings.h" and are read through GlobalConst; no source file carries
+# them as literals.
+
+set(XVM_SIMPLE_CRYPT_KEY_HEX "5a1f93c04be67d2819e0c4b35f7a86d2e30b9c417fd26a58c1e4073b96ad2f05"
+    CACHE STRING "Key of the stored-password encryption: 32 bytes as 64 hex digits. Must never change between versions.")
+set(XVM_AUTH_TEST_PHRASE "XVM-TESTPHRAS"
+    CACHE STRING "Test phrase of the channel security check (13 characters, must match the Hosts)")
+set(XVM_ID_SERVER_ADDRESS "id.vantrel.com"
+    CACHE STRING "Default Internet-ID server")
+set(XVM_SITE_HOST "www.vantrel.com"
+    CACHE STRING "Host name of the maker's web site")
+set(XVM_UPDATE_HOST "update.vantrel.com"
+    CACHE STRING "Host name of the maker's update server")
+set(XVM_MAX_DECOMPRESSED_BYTES "536870912"
+    CACHE STRING "Largest output a single decompression may produce, in bytes")
+
+string(LENGTH "${XVM_SIMPLE_CRYPT_KEY_HEX}" _keylen)
+if(NOT _keylen EQUAL 64 OR NOT XVM_SIMPLE_CRYPT_KEY_HEX MATCHES "^[0-9a-fA-F]+$")
+    message(FATAL_ERROR "XVM_SIMPLE_CRYPT_KEY_HEX must be 64 hexadecimal digits")
+endif()
+string(LENGTH "${XVM_AUTH_TEST_PHRASE}" _phraselen)
+if(NOT _phraselen EQUAL 13)
+    message(FATAL_ERROR "XVM_AUTH_TEST_PHRASE must be 13 characters")
+endif()
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
+               ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QByteArray>
+
+#include <cstdint>
+#include <vector>
+
+// Upper bound for the output of one decompression. Compressed input comes
+// from peers and files, so a small stream must not be able to expand into an
+// allocation without bound. The default comes from the build settings; tests
+// lower it.
+class TDecompressionLimit
+{
+public:
+    static qint64 maxOutputSize();
+    static void setMaxOutputSize(qint64 bytes);
+};
+
+// Bare zlib streams (RFC 1950), without the length prefix of qCompress and,
+// despite the names, without the gzip file header.
+class TMyZLibCompressor
+{
+public:
+    // level: -1 (zlib's default) or 0..9; anything else acts as -1.
+    static bool gzipCompress(QByteArray input, QByteArray& output, int level);
+    // False with an empty output for a null, empty, damaged or oversized
+    // stream, and for a stream whose content is empty.
+    static bool gzipDecompress(const QByteArray& input, QByteArray& output);
+};
+
+// One zstd frame through the streaming interface.
+class TZstdCompression
+{
+public:
+    using Bytes = std::vector<uint8_t>;
+    // Empty result on failure. Callers pass level 3.
+    static Bytes compressData(const Bytes& input, int level);
+    // Decodes the first frame only. On failure `output` keeps what was
+    // decoded before the error.
+    static bool decompressData(const Bytes& input, Bytes& output);
+};
+
+class TZstdCompressionQt
+{
+public:
+    static QByteArray compressData(const QByteArray& input, int level);
+    // On failure `output` is left as it was.
+    static bool decompressData(const QByteArray& input, QByteArray& output);
+};

@@ -1,0 +1,304 @@
+#include "xmlbase.h"
+
+#include "compression.h"
+#include "globalconst.h"
+#include "hashutils.h"
+
+#include <QDebug>
+#include <QDomDocument>
+#include <QUuid>
+
+#include <typeinfo>
+
+void MyBaseClass::dummy()
+{
+    qDebug("MyBaseClass::dummy");
+}
+
+TMyXmlBase::TMyXmlBase() : fMutex(std::make_unique<QRecursiveMutex>()) {}
+
+TMyXmlBase::~TMyXmlBase() = default;
+
+void TMyXmlBase::lock() const
+{
+    if (fMutex)
+        fMutex->lock();
+}
+
+void TMyXmlBase::unlock() const
+{
+    if (fMutex)
+        fMutex->unlock();
+}
+
+void TMyXmlBase::resetDefault()
+{
+    TMyXmlLocker locker(this);
+    QDomElement none;
+    unSerializeFromNode(none);
+}
+
+void TMyXmlBase::assign(TMyXmlBase& other)
+{
+    if (&other == this || typeid(other) != typeid(*this))
+        return;
+    QByteArray bytes;
+    if (other.serialize(bytes))
+        unSerialize(bytes);
+}
+
+bool TMyXmlBase::serialize(QByteArray& output)
+{
+    if (XmlRootName.isEmpty())
+        qDebug("Warning! XmlRootName is empty.");
+    const QString skeleton = QStringLiteral("<?xml version='1.0'?><") + XmlRootName + QStringLiteral(" version='") +
+                             QString::number(GlobalConst::XmlDocVersion) + QStringLiteral("'></") + XmlRootName +
+                             QStringLiteral(">");
+    QDomDocument doc;
+    if (!doc.setContent(skeleton, false))
+        return false;
+    QDomElement root = doc.documentElement();
+    {
+        TMyXmlLocker locker(this);
+        serializeToNode(root);
+    }
+    QByteArray text = doc.toByteArray(1);
+    if (fCompressed) {
+        QByteArray packed;
+        TMyZLibCompressor::gzipCompress(text, packed, -1);
+        text = std::move(packed);
+    }
+    output = std::move(text);
+    return true;
+}
+
+bool TMyXmlBase::unSerialize(const QByteArray& input)
+{
+    QByteArray plain;
+    const QByteArray* bytes = &input;
+    if (fCompressed) {
+        TMyZLibCompressor::gzipDecompress(input, plain);
+        bytes = &plain;
+    }
+    QDomDocument doc;
+    if (!doc.setContent(*bytes, false)) {
+        QDomElement temp = doc.createElement(QStringLiteral("Temp document"));
+        TMyXmlLocker locker(this);
+        unSerializeFromNode(temp);
+        return true;
+    }
+    QDomElement root = doc.documentElement();
+    TMyXmlLocker locker(this);
+    unSerializeFromNode(root);
+    return true;
+}
+
+QString TMyXmlBase::serializeToBase64()
+{
+    QByteArray bytes;
+    if (!serialize(bytes))
+        return {};
+    return THashUtils::DataToBase64(bytes);
+}
+
+bool TMyXmlBase::unSerializeFromBase64(const QString& text)
+{
+    return unSerialize(THashUtils::Base64ToData(text));
+}
+
+void TMyXmlBase::serializeToParentNode(QDomElement& parent)
+{
+    QDomElement element = appendUniqueTag(parent, XmlRootName);
+    TMyXmlLocker locker(this);
+    serializeToNode(element);
+}
+
+void TMyXmlBase::unSerializeFromParentNode(QDomElement& parent)
+{
+    QDomElement element = parent.firstChildElement(XmlRootName);
+    if (element.isNull())
+        return;
+    TMyXmlLocker locker(this);
+    unSerializeFromNode(element);
+}
+
+QDomElement TMyXmlBase::appendUniqueTag(QDomElement& parent, const QString& name)
+{
+    QDomElement element = parent.firstChildElement(name);
+    if (!element.isNull()) {
+        while (element.hasChildNodes())
+            element.removeChild(element.firstChild());
+        return element;
+    }
+    element = parent.ownerDocument().createElement(name);
+    parent.appendChild(element);
+    return element;
+}
+
+static inline bool isXmlChar(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString TMyXmlBase::xmlSafeText(const QString& text)
+{
+    const qsizetype n = text.size();
+    const QChar* p = text.constData();
+    // Fast path: nearly every text is clean.
+    qsizetype i = 0;
+    for (; i < n; ++i) {
+        const char16_t u = p[i].unicode();
+        if (u >= 0x20 && u < 0xD800)
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
+            ++i;
+            continue;
+        }
+        if (!isXmlChar(u) || QChar::isSurrogate(u))
+            break;
+    }
+    if (i == n)
+        return text;
+
+    QString out;
+    out.reserve(n);
+    out.append(p, i);
+    for (; i < n; ++i) {
+        const char16_t u = p[i].unicode();
+        if (QChar::isHighSurrogate(u)) {
+            if (i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
+                out.append(p[i]);
+                out.append(p[i + 1]);
+                ++i;
+            }
+            continue; // a lone high surrogate
+        }
+        if (QChar::isLowSurrogate(u))
+            continue; // a lone low surrogate
+        if (isXmlChar(u))
+            out.append(p[i]);
+    }
+    return out;
+}
+
+void TMyXmlBase::setSafeAttribute(QDomElement& element, const QString& name, const QString& value)
+{
+    element.setAttribute(name, xmlSafeText(value));
+}
+
+void TMyXmlBase::writeStringNodeValue(QDomElement& parent, const QString& name, const QString& value)
+{
+    QDomElement element = appendUniqueTag(parent, name);
+    element.appendChild(parent.ownerDocument().createTextNode(xmlSafeText(value)));
+}
+
+QString TMyXmlBase::readStringNodeValue(QDomElement& parent, const QString& name, const QString& defValue)
+{
+    const QDomElement element = parent.firstChildElement(name);
+    if (element.isNull())
+        return defValue;
+    return element.text();
+}
+
+void TMyXmlBase::writeBoolNodeValue(QDomElement& parent, const QString& name, bool value)
+{
+    writeStringNodeValue(parent, name, value ? GlobalConst::sTrue : GlobalConst::sFalse);
+}
+
+bool TMyXmlBase::readBoolNodeValue(QDomElement& parent, const QString& name, bool defValue)
+{
+    const QString text = readStringNodeValue(parent, name, QString());
+    if (text == GlobalConst::sTrue)
+        return true;
+    if (text == GlobalConst::sFalse)
+        return false;
+    return defValue;
+}
+
+void TMyXmlBase::writeInt32NodeValue(QDomElement& parent, const QString& name, qint32 value)
+{
+    writeStringNodeValue(parent, name, QString::number(value));
+}
+
+qint32 TMyXmlBase::readInt32NodeValue(QDomElement& parent, const QString& name, qint32 defValue)
+{
+    const QString text = readStringNodeValue(parent, name, QString());
+    if (text.isEmpty())
+        return defValue;
+    bool ok = false;
+    const qint32 v = text.toInt(&ok, 10);
+    return ok ? v : defValue;
+}
+
+void TMyXmlBase::writeUInt32NodeValue(QDomElement& parent, const QString& name, quint32 value)
+{
+    writeStringNodeValue(parent, name, QString::number(value));
+}
+
+quint32 TMyXmlBase::readUInt32NodeValue(QDomElement& parent, const QString& name, quint32 defValue)
+{
+    const QString text = readStringNodeValue(parent, name, QString());
+    if (text.isEmpty())
+        return defValue;
+    bool ok = false;
+    const quint32 v = text.toUInt(&ok, 10);
+    return ok ? v : defValue;
+}
+
+void TMyXmlBase::writeInt64NodeValue(QDomElement& parent, const QString& name, qint64 value)
+{
+    writeStringNodeValue(parent, name, QString::number(value));
+}
+
+qint64 TMyXmlBase::readInt64NodeValue(QDomElement& parent, const QString& name, qint64 defValue)
+{
+    const QString text = readStringNodeValue(parent, name, QString());
+    if (text.isEmpty())
+        return defValue;
+    bool ok = false;
+    const qint64 v = text.toLongLong(&ok, 10);
+    return ok ? v : defValue;
+}
+
+void TMyXmlBase::writeUInt64NodeValue(QDomElement& parent, const QString& name, quint64 value)
+{
+    writeStringNodeValue(parent, name, QString::number(value));
+}
+
+quint64 TMyXmlBase::readUInt64NodeValue(QDomElement& parent, const QString& name, quint64 defValue)
+{
+    const QString text = readStringNodeValue(parent, name, QString());
+    if (text.isEmpty())
+        return defValue;
+    bool ok = false;
+    const quint64 v = text.toULongLong(&ok, 10);
+    return ok ? v : defValue;
+}
+
+void TMyXmlBase::writeDataNodeValue(QDomElement& parent, const QString& name, const QByteArray& value)
+{
+    writeStringNodeValue(parent, name, THashUtils::DataToBase64(value));
+}
+
+QByteArray TMyXmlBase::readDataNodeValue(QDomElement& parent, const QString& name)
+{
+    return THashUtils::Base64ToData(readStringNodeValue(parent, name, QString()));
+}
+
+TMyXmlBaseWithId::TMyXmlBaseWithId() : fId(generateId()) {}
+
+void TMyXmlBaseWithId::serializeToNode(QDomElement& node)
+{
+    setSafeAttribute(node, QStringLiteral("id"), fId);
+}
+
+void TMyXmlBaseWithId::unSerializeFromNode(QDomElement& node)
+{
+    fId = node.attribute(QStringLiteral("id"));
+}
+
+QString TMyXmlBaseWithId::generateId()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces);
+}

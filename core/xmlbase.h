@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDomElement>
+#include <QList>
+#include <QMultiHash>
+#include <QSet>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class MyBaseClass
+{
+public:
+    virtual ~MyBaseClass() = default;
+    virtual void dummy();
+};
+
+// Base of every stored or transmitted record. A record writes its fields into
+// an element (serializeToNode) and reads them back (unSerializeFromNode); the
+// base gives the document form, the Base64 form, nesting, typed child
+// elements, lists and one recursive lock per record.
+class TMyXmlBase : public MyBaseClass
+{
+public:
+    TMyXmlBase();
+    ~TMyXmlBase() override;
+    TMyXmlBase(const TMyXmlBase&) = delete;
+    TMyXmlBase& operator=(const TMyXmlBase&) = delete;
+
+    // Every field takes the default its reader gives for an absent element.
+    virtual void resetDefault();
+    // Copies another record of exactly the same type through its byte form.
+    virtual void assign(TMyXmlBase& other);
+    virtual bool serialize(QByteArray& output);
+    // Always true: bytes that do not parse leave every field at its default.
+    virtual bool unSerialize(const QByteArray& input);
+    virtual QString serializeToBase64();
+    virtual bool unSerializeFromBase64(const QString& text);
+    virtual void serializeToNode(QDomElement& node) = 0;
+    virtual void unSerializeFromNode(QDomElement& node) = 0;
+    virtual void serializeToParentNode(QDomElement& parent);
+    virtual void unSerializeFromParentNode(QDomElement& parent);
+
+    virtual void writeStringNodeValue(QDomElement& parent, const QString& name, const QString& value);
+    virtual QString readStringNodeValue(QDomElement& parent, const QString& name, const QString& defValue);
+    virtual void writeBoolNodeValue(QDomElement& parent, const QString& name, bool value);
+    virtual bool readBoolNodeValue(QDomElement& parent, const QString& name, bool defValue);
+    virtual void writeInt32NodeValue(QDomElement& parent, const QString& name, qint32 value);
+    virtual qint32 readInt32NodeValue(QDomElement& parent, const QString& name, qint32 defValue);
+    virtual void writeUInt32NodeValue(QDomElement& parent, const QString& name, quint32 value);
+    virtual quint32 readUInt32NodeValue(QDomElement& parent, const QString& name, quint32 defValue);
+    virtual void writeInt64NodeValue(QDomElement& parent, const QString& name, qint64 value);
+    virtual qint64 readInt64NodeValue(QDomElement& parent, const QString& name, qint64 defValue);
+    virtual void writeUInt64NodeValue(QDomElement& parent, const QString& name, quint64 value);
+    virtual quint64 readUInt64NodeValue(QDomElement& parent, const QString& name, quint64 defValue);
+    virtual void writeDataNodeValue(QDomElement& parent, const QString& name, const QByteArray& value);
+    virtual QByteArray readDataNodeValue(QDomElement& parent, const QString& name);
+
+    // The first child element of that name, emptied of its child nodes (its
+    // attributes stay), or a new last child of that name.
+    static QDomElement appendUniqueTag(QDomElement& parent, const QString& name);
+    // The text without the characters XML 1.0 cannot carry (control
+    // characters other than tab, line feed and carriage return, lone
+    // surrogates, U+FFFE and U+FFFF). A record holding such a character
+    // would otherwise write a document that no longer parses, and every field
+    // would be lost on the next read.
+    static QString xmlSafeText(const QString& text);
+    // Sets an attribute through xmlSafeText.
+    static void setSafeAttribute(QDomElement& element, const QString& name, const QString& value);
+
+    QRecursiveMutex* mutex() const { return fMutex.get(); }
+    void lock() const;
+    void unlock() const;
+
+    // Saves `list` as the child element `tag` of `parent`, one element per item.
+    template <typename T>
+    static void saveList(const QString& tag, const QList<T*>& list, QDomElement& parent);
+    // Appends one new T per item element below the child element `tag`.
+    template <typename T>
+    static void loadList(const QString& tag, QList<T*>& list, QDomElement& parent);
+    // Makes `target` match `source` by id; matching items keep their identity.
+    template <typename T>
+    static void assignList(const QList<T*>& source, QList<T*>& target, const std::function<T*()>& create);
+
+    QString XmlRootName;
+    bool fCompressed = false;
+
+protected:
+    std::unique_ptr<QRecursiveMutex> fMutex;
+};
+
+// Holds a record's lock for a scope; a record without a mutex is not locked.
+class TMyXmlLocker
+{
+public:
+    explicit TMyXmlLocker(const TMyXmlBase* record) : fRecord(record) { fRecord->lock(); }
+    ~TMyXmlLocker() { fRecord->unlock(); }
+    TMyXmlLocker(const TMyXmlLocker&) = delete;
+    TMyXmlLocker& operator=(const TMyXmlLocker&) = delete;
+
+private:
+    const TMyXmlBase* fRecord;
+};
+
+// A record with a UUID "id" attribute.
+class TMyXmlBaseWithId : public TMyXmlBase
+{
+public:
+    TMyXmlBaseWithId();
+
+    void serializeToNode(QDomElement& node) override;
+    void unSerializeFromNode(QDomElement& node) override;
+
+    // "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}", lower case.
+    static QString generateId();
+
+    QString fId;
+};
+
+template <typename T>
+void TMyXmlBase::saveList(const QString& tag, const QList<T*>& list, QDomElement& parent)
+{
+    QDomElement listElement = appendUniqueTag(parent, tag);
+    QDomDocument doc = listElement.ownerDocument();
+    for (T* item : list) {
+        TMyXmlLocker locker(item);
+        QDomElement element = doc.createElement(item->XmlRootName);
+        listElement.appendChild(element);
+        item->serializeToNode(element);
+    }
+}
+
+template <typename T>
+void TMyXmlBase::loadList(const QString& tag, QList<T*>& list, QDomElement& parent)
+{
+    QDomElement listElement = parent.firstChildElement(tag);
+    if (listElement.isNull())
+        return;
+    QString itemName;
+    {
+        T probe;
+        itemName = probe.XmlRootName;
+    }
+    for (QDomElement e = listElement.firstChildElement(itemName); !e.isNull(); e = e.nextSiblingElement(itemName)) {
+        T* item = new T();
+        item->unSerializeFromNode(e);
+        list.append(item);
+    }
+}
+
+template <typename T>
+void TMyXmlBase::assignList(const QList<T*>& source, QList<T*>& target, const std::function<T*()>& create)
+{
+    QMultiHash<QString, T*> byId;
+    byId.reserve(target.size());
+    for (T* dst : target)
+        byId.insert(dst->fId, dst);
+    QSet<QString> sourceIds;
+    sourceIds.reserve(source.size());
+    for (T* src : source) {
+        sourceIds.insert(src->fId);
+        auto range = byId.equal_range(src->fId);
+        if (range.first == range.second) {
+            T* item = create();
+            item->assign(*src);
+            target.append(item);
+            continue;
+        }
+        for (auto it = range.first; it != range.second; ++it)
+            (*it)->assign(*src);
+    }
+    for (qsizetype i = target.size() - 1; i >= 0; --i) {
+        if (!sourceIds.contains(target[i]->fId))
+            delete target.takeAt(i);
+    }
+}
