@@ -34,7 +34,7 @@ QString TCommonUtils::utf16ByteArrayToString(const QByteArray& bytes)
 
 bool TCommonUtils::isByteArrayEqual(const QByteArray& a, const QByteArray& b)
 {
-    return a.size() == b.size() && a == b;
+    return a == b;
 }
 
 QByteArray TCommonUtils::saveTextAsStringListUtf16(const QList<QString>& list)
