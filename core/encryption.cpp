@@ -28,8 +28,11 @@ namespace {
 
 using Lock = std::lock_guard<std::recursive_mutex>;
 
-// Input is fed to the cipher in steps of this size.
-constexpr size_t kStepSize = 1024;
+// Input is fed to the cipher in steps of this size, straight from the
+// caller's buffer into the result. Much smaller steps cost decryption a
+// quarter of its speed: every step pays OpenSSL's call overhead and the
+// separate handling of the block it keeps back for the padding check.
+constexpr size_t kStepSize = 16384;
 
 struct CipherCtxFree
 {
