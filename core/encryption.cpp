@@ -83,11 +83,14 @@ int64_t runCipherSteps(bool encrypt, const uint8_t* key, const uint8_t* iv, cons
 int64_t runCipher(bool encrypt, const uint8_t* key, const uint8_t* iv, const uint8_t* in, size_t size,
                   uint8_t* out)
 {
+    // A failure (most often a padding mismatch) must not leave its errors on
+    // this thread's OpenSSL error queue, where a later TLS call would find them.
+    ERR_set_mark();
     const int64_t produced = runCipherSteps(encrypt, key, iv, in, size, out);
-    // A failure (most often a padding mismatch) must not stay on this
-    // thread's OpenSSL error queue, where a later TLS call would find it.
     if (produced < 0)
-        ERR_clear_error();
+        ERR_pop_to_mark();
+    else
+        ERR_clear_last_mark();
     return produced;
 }
 

@@ -28,20 +28,30 @@ int noPassphrase(char*, int, int, void*)
     return -1;
 }
 
+// Drops the OpenSSL errors raised after it was made, so that a failure here
+// leaves nothing on the thread's error queue for a later TLS call to find.
+class ErrorMark
+{
+public:
+    ErrorMark() { ERR_set_mark(); }
+    ~ErrorMark() { ERR_pop_to_mark(); }
+    ErrorMark(const ErrorMark&) = delete;
+    ErrorMark& operator=(const ErrorMark&) = delete;
+};
+
 } // namespace
 
 std::string TMyOpenSSLRSA::getCertificateFingerprint(const std::string& pem)
 {
     if (pem.empty() || pem.size() > size_t(INT_MAX))
         return {};
+    ErrorMark mark;
     std::unique_ptr<BIO, BioFree> bio(BIO_new_mem_buf(pem.data(), int(pem.size())));
     if (!bio)
         return {};
     std::unique_ptr<X509, X509Free> cert(PEM_read_bio_X509(bio.get(), nullptr, &noPassphrase, nullptr));
-    if (!cert) {
-        ERR_clear_error();
+    if (!cert)
         return {};
-    }
     return getCertificateFingerprint(cert.get());
 }
 
@@ -54,10 +64,9 @@ std::string TMyOpenSSLRSA::getCertificateFingerprint(X509* certificate)
         return {};
     std::vector<uint8_t> digest(EVP_MAX_MD_SIZE);
     unsigned int length = 0;
-    if (X509_digest(certificate, sha1, digest.data(), &length) != 1) {
-        ERR_clear_error();
+    ErrorMark mark;
+    if (X509_digest(certificate, sha1, digest.data(), &length) != 1)
         return {};
-    }
     digest.resize(length);
     return dataToHex(digest);
 }
