@@ -67,7 +67,9 @@ TViewerLog::~TViewerLog()
 void TViewerLog::init(const QString& configFolder)
 {
     QMutexLocker locker(&fMutex);
-    fFolder = QDir(configFolder).filePath(LogSubDir);
+    // Without a configuration folder there are no day files (an empty
+    // folder would otherwise put them into the current working folder).
+    fFolder = configFolder.isEmpty() ? QString() : QDir(configFolder).filePath(LogSubDir);
     fDayFilePath.clear();
     removeOldFiles();
 }

@@ -426,7 +426,6 @@ void TestBackup::newFolderMeansNewBackups()
 void TestBackup::folderFailureHoldsEveryFile()
 {
     xvmtest::MockClock clock(kMarchFirst);
-    xvmtest::TempConfigDir logFolder;
     TViewerLog log;
     log.applyOptions(true, true, false);
 

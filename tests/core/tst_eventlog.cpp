@@ -314,6 +314,8 @@ void TestEventLog::logFolderAndClear()
     xvmtest::MockClock clock;
     TViewerLog log;
     QCOMPARE(log.logFolder(), QString());
+    log.init(QString());
+    QCOMPARE(log.logFolder(), QString());
     log.init(config.path());
     const QString folder = log.logFolder();
     QCOMPARE(QDir(folder), QDir(config.path() + QStringLiteral("EventLog")));
