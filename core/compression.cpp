@@ -13,6 +13,8 @@
 namespace {
 
 std::atomic<qint64> gMaxOutput{XVM_MAX_DECOMPRESSED_BYTES};
+// Largest scratch buffer kept per thread between decompressions.
+constexpr qsizetype kScratchKeep = 128 * 1024 * 1024;
 
 // Appends decompressed output to any contiguous byte container.
 template <typename Buffer>
@@ -20,18 +22,20 @@ class Sink
 {
 public:
     explicit Sink(Buffer& out) : fOut(out) { fOut.resize(0); }
-    // Makes room for at least `want` more bytes within the limit; returns the
-    // number of bytes that may be written at writePtr(), 0 when the limit is hit.
+    // Makes room for at least `want` more bytes within the limit, growing the
+    // buffer geometrically; returns how many bytes may be written at
+    // writePtr(), 0 when the limit is reached.
     size_t reserve(size_t want)
     {
         const qint64 limit = TDecompressionLimit::maxOutputSize();
         const qint64 room = limit - qint64(fUsed);
         if (room <= 0)
             return 0;
-        const size_t n = size_t(std::min<qint64>(qint64(want), room));
-        if (size_t(fOut.size()) < fUsed + n)
-            fOut.resize(fUsed + n);
-        return n;
+        if (size_t(fOut.size()) < fUsed + want) {
+            const size_t grown = std::max(fUsed + want, size_t(fOut.size()) * 2);
+            fOut.resize(decltype(fOut.size())(std::min<qint64>(qint64(grown), limit)));
+        }
+        return size_t(std::min<qint64>(qint64(fOut.size() - fUsed), room));
     }
     uint8_t* writePtr() { return reinterpret_cast<uint8_t*>(fOut.data()) + fUsed; }
     void commit(size_t n) { fUsed += n; }
@@ -52,7 +56,7 @@ bool inflateAll(const uint8_t* in, size_t inSize, Buffer& out)
     Sink<Buffer> sink(out);
     zs.next_in = const_cast<Bytef*>(in);
     zs.avail_in = uInt(inSize);
-    size_t chunk = std::max<size_t>(inSize * 4, 16384);
+    const size_t chunk = std::max<size_t>(inSize * 4, 65536);
     int rc = Z_OK;
     bool ok = false;
     for (;;) {
@@ -72,22 +76,54 @@ bool inflateAll(const uint8_t* in, size_t inSize, Buffer& out)
             break;
         if (rc == Z_BUF_ERROR && zs.avail_in == 0)
             break; // truncated stream
-        chunk = std::min<size_t>(chunk * 2, size_t(64) << 20);
     }
     inflateEnd(&zs);
     sink.finish();
     return ok;
 }
 
+// One compression and one decompression context per thread, reset before
+// every use: creating a context costs more than compressing a transport block.
+struct ZstdContexts
+{
+    ZSTD_CCtx* c = nullptr;
+    ZSTD_DCtx* d = nullptr;
+    ~ZstdContexts()
+    {
+        ZSTD_freeCCtx(c);
+        ZSTD_freeDCtx(d);
+    }
+};
+thread_local ZstdContexts tZstd;
+
+ZSTD_CCtx* compressionContext()
+{
+    if (!tZstd.c)
+        tZstd.c = ZSTD_createCCtx();
+    else
+        ZSTD_CCtx_reset(tZstd.c, ZSTD_reset_session_and_parameters);
+    return tZstd.c;
+}
+
+ZSTD_DCtx* decompressionContext()
+{
+    if (!tZstd.d)
+        tZstd.d = ZSTD_createDCtx();
+    else
+        ZSTD_DCtx_reset(tZstd.d, ZSTD_reset_session_and_parameters);
+    return tZstd.d;
+}
+
 template <typename Buffer>
 bool zstdDecompress(const uint8_t* in, size_t inSize, Buffer& out)
 {
-    ZSTD_DCtx* ctx = ZSTD_createDCtx();
+    ZSTD_DCtx* ctx = decompressionContext();
     if (!ctx)
         return false;
     Sink<Buffer> sink(out);
     ZSTD_inBuffer input{in, inSize, 0};
-    const size_t chunk = ZSTD_DStreamOutSize();
+    // Start at a few times the input and grow from there.
+    size_t chunk = std::max<size_t>(ZSTD_DStreamOutSize(), inSize * 4);
     bool ok = false;
     for (;;) {
         const size_t room = sink.reserve(chunk);
@@ -106,7 +142,6 @@ bool zstdDecompress(const uint8_t* in, size_t inSize, Buffer& out)
         if (input.pos == input.size && output.pos < room)
             break;
     }
-    ZSTD_freeDCtx(ctx);
     sink.finish();
     return ok;
 }
@@ -114,23 +149,25 @@ bool zstdDecompress(const uint8_t* in, size_t inSize, Buffer& out)
 template <typename Buffer>
 bool zstdCompress(const uint8_t* in, size_t inSize, int level, Buffer& out)
 {
-    ZSTD_CCtx* ctx = ZSTD_createCCtx();
+    ZSTD_CCtx* ctx = compressionContext();
     if (!ctx)
         return false;
-    if (level != ZSTD_CLEVEL_DEFAULT && ZSTD_isError(ZSTD_CCtx_setParameter(ctx, ZSTD_c_compressionLevel, level))) {
-        ZSTD_freeCCtx(ctx);
+    if (level != ZSTD_CLEVEL_DEFAULT && ZSTD_isError(ZSTD_CCtx_setParameter(ctx, ZSTD_c_compressionLevel, level)))
         return false;
-    }
-    const size_t chunk = ZSTD_CStreamOutSize();
-    out.resize(0);
-    out.reserve(decltype(out.size())(ZSTD_compressBound(inSize)));
+    // One output buffer of the worst-case size: the library writes straight
+    // into it instead of into a chunk that is then copied.
+    size_t capacity = ZSTD_compressBound(inSize) + ZSTD_CStreamOutSize();
+    out.resize(decltype(out.size())(capacity));
     size_t used = 0;
     ZSTD_inBuffer input{in, inSize, 0};
     bool ok = true;
     for (;;) {
         const ZSTD_EndDirective mode = input.pos < input.size ? ZSTD_e_continue : ZSTD_e_end;
-        out.resize(used + chunk);
-        ZSTD_outBuffer output{reinterpret_cast<uint8_t*>(out.data()) + used, chunk, 0};
+        if (capacity - used < ZSTD_CStreamOutSize()) {
+            capacity *= 2;
+            out.resize(decltype(out.size())(capacity));
+        }
+        ZSTD_outBuffer output{reinterpret_cast<uint8_t*>(out.data()) + used, capacity - used, 0};
         const size_t rc = ZSTD_compressStream2(ctx, &output, &input, mode);
         if (ZSTD_isError(rc)) {
             ok = false;
@@ -140,7 +177,6 @@ bool zstdCompress(const uint8_t* in, size_t inSize, int level, Buffer& out)
         if (mode == ZSTD_e_end && rc == 0)
             break;
     }
-    ZSTD_freeCCtx(ctx);
     out.resize(ok ? used : 0);
     return ok;
 }
@@ -175,14 +211,15 @@ bool TMyZLibCompressor::gzipCompress(QByteArray input, QByteArray& output, int l
 
 bool TMyZLibCompressor::gzipDecompress(const QByteArray& input, QByteArray& output)
 {
-    output.clear();
-    if (input.isNull() || input.isEmpty())
+    // Decoded straight into the caller's buffer, reusing its capacity.
+    output.resize(0);
+    if (input.isEmpty())
         return false;
-    QByteArray result;
-    if (!inflateAll(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), result) ||
-        result.isEmpty())
+    if (!inflateAll(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), output) ||
+        output.isEmpty()) {
+        output.resize(0);
         return false;
-    output = std::move(result);
+    }
     return true;
 }
 
@@ -209,9 +246,14 @@ QByteArray TZstdCompressionQt::compressData(const QByteArray& input, int level)
 
 bool TZstdCompressionQt::decompressData(const QByteArray& input, QByteArray& output)
 {
-    QByteArray result;
-    if (!zstdDecompress(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), result))
-        return false;
-    output = std::move(result);
-    return true;
+    // The output stays untouched on failure, so decoding goes to a scratch
+    // buffer first. Swapping it with the caller's buffer on success lets a
+    // caller that reuses its output buffer decode without new allocations.
+    thread_local QByteArray scratch;
+    const bool ok = zstdDecompress(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), scratch);
+    if (ok)
+        output.swap(scratch);
+    if (scratch.capacity() > kScratchKeep)
+        scratch = QByteArray();
+    return ok;
 }

@@ -1,4 +1,228 @@
+#include "core/message.h"
+#include "testdata.h"
+
 #include <QTest>
-class TestX : public QObject { Q_OBJECT private Q_SLOTS: void nothing() {} };
-QTEST_GUILESS_MAIN(TestX)
+#include <QtEndian>
+
+namespace {
+
+// A message class of another subsystem, as file-transfer messages are.
+class TDerivedMessage : public TMyMessage
+{
+public:
+    QString extra;
+};
+
+class TOtherRecord : public TMyXmlBase
+{
+public:
+    TOtherRecord() { XmlRootName = QStringLiteral("other"); }
+    void serializeToNode(QDomElement&) override {}
+    void unSerializeFromNode(QDomElement&) override {}
+};
+
+TMyMessage* filled(TMyMessage* m)
+{
+    m->code = 600;
+    m->string_param = QStringLiteral("first");
+    m->string_param_2 = QStringLiteral("zweite");
+    m->string_param_3 = QString::fromUtf8("\xe2\x82\xac third");
+    m->int_param = -1234567890123LL;
+    m->int_32_param = 42;
+    m->data = QByteArray("\x00\x10\x20", 3);
+    return m;
+}
+
+void compareFields(const TMyMessage& a, const TMyMessage& b)
+{
+    QCOMPARE(a.code, b.code);
+    QCOMPARE(a.string_param, b.string_param);
+    QCOMPARE(a.string_param_2, b.string_param_2);
+    QCOMPARE(a.string_param_3, b.string_param_3);
+    QCOMPARE(a.int_param, b.int_param);
+    QCOMPARE(a.int_32_param, b.int_32_param);
+    QCOMPARE(a.data, b.data);
+}
+
+QByteArray envelope(quint32 magic, qint64 x, const QByteArray& doc, qint64 a, const QByteArray& attachment)
+{
+    QByteArray out(12, '\0');
+    qToLittleEndian<quint32>(magic, out.data());
+    qToLittleEndian<qint64>(x, out.data() + 4);
+    out += doc;
+    QByteArray tail(8, '\0');
+    qToLittleEndian<qint64>(a, tail.data());
+    return out + tail + attachment;
+}
+
+const QByteArray kCode26Doc = "<?xml version='1.0'?>\n"
+                              "<zarn_message version=\"70910\">\n"
+                              " <code>26</code>\n"
+                              " <string_param></string_param>\n"
+                              " <string_param_2></string_param_2>\n"
+                              " <string_param_3></string_param_3>\n"
+                              " <int_param>0</int_param>\n"
+                              " <int_32_param>0</int_32_param>\n"
+                              " <data></data>\n"
+                              "</zarn_message>\n";
+
+} // namespace
+
+class TestMessage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void xmlForm()
+    {
+        TMyMessage m;
+        m.code = 26;
+        QByteArray out;
+        QVERIFY(m.serialize(out));
+        QCOMPARE(out, kCode26Doc);
+
+        TMyMessage all;
+        filled(&all);
+        QVERIFY(all.serialize(out));
+        TMyMessage back;
+        QVERIFY(back.unSerialize(out));
+        QVERIFY(!back.fBinaryEnvelope);
+        compareFields(back, all);
+    }
+
+    void envelopeGoldenBytes()
+    {
+        TMyMessage m;
+        m.code = 26;
+        m.fBinaryEnvelope = true;
+        m.fAttachment = QByteArray("xyz");
+        QByteArray out;
+        QVERIFY(m.serialize(out));
+        QCOMPARE(out, envelope(70910, kCode26Doc.size(), kCode26Doc, 3, "xyz"));
+        QCOMPARE(out.left(4), xvmtest::hex("FE 14 01 00"));
+        QCOMPARE(out.size(), 23 + kCode26Doc.size());
+
+        TMyMessage back;
+        QVERIFY(back.unSerialize(out));
+        QVERIFY(back.fBinaryEnvelope);
+        QCOMPARE(back.code, 26);
+        QCOMPARE(back.fAttachment, QByteArray("xyz"));
+    }
+
+    void envelopeRoundTripKeepsAllFields_data()
+    {
+        QTest::addColumn<QByteArray>("attachment");
+        QTest::newRow("empty attachment") << QByteArray();
+        QTest::newRow("binary attachment") << QByteArray("\x00\xff\x00 bulk", 8);
+    }
+
+    void envelopeRoundTripKeepsAllFields()
+    {
+        QFETCH(QByteArray, attachment);
+        TMyMessage m;
+        filled(&m);
+        m.fBinaryEnvelope = true;
+        m.fAttachment = attachment;
+        QByteArray out;
+        QVERIFY(m.serialize(out));
+        if (attachment.isEmpty())
+            QCOMPARE(out.right(8), QByteArray(8, '\0'));
+        TMyMessage back;
+        back.fAttachment = "stale";
+        QVERIFY(back.unSerialize(out));
+        QVERIFY(back.fBinaryEnvelope);
+        compareFields(back, m);
+        QCOMPARE(back.fAttachment, attachment);
+    }
+
+    void detection_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("envelope");
+        const QByteArray doc = kCode26Doc;
+        QTest::newRow("xml text") << doc << false;
+        QTest::newRow("19 bytes") << QByteArray(19, '\x01') << false;
+        QTest::newRow("valid envelope") << envelope(70910, doc.size(), doc, 0, {}) << true;
+        QTest::newRow("magic 0") << envelope(0, doc.size(), doc, 0, {}) << false;
+        QTest::newRow("magic too large") << envelope(100000001, doc.size(), doc, 0, {}) << false;
+        QTest::newRow("magic any small value") << envelope(7, doc.size(), doc, 0, {}) << true;
+        QTest::newRow("X zero") << envelope(70910, 0, {}, 0, {}) << false;
+        QTest::newRow("attachment length off by one") << envelope(70910, doc.size(), doc, 1, {}) << false;
+        QTest::newRow("X past the end") << envelope(70910, doc.size() + 100, doc, 0, {}) << false;
+        QTest::newRow("X negative") << envelope(70910, -5, doc, 0, {}) << false;
+        QTest::newRow("X huge") << envelope(70910, std::numeric_limits<qint64>::max(), doc, 0, {}) << false;
+    }
+
+    void detection()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, envelope);
+        TMyMessage m;
+        QVERIFY(m.unSerialize(input));
+        QCOMPARE(m.fBinaryEnvelope, envelope);
+    }
+
+    // Once a message has read an envelope, every later input is read as one.
+    void envelopeModeRejectsMalformed_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("fieldsRead");
+        const QByteArray doc = kCode26Doc;
+        QTest::newRow("plain xml") << doc << false;
+        QTest::newRow("shorter than 12") << QByteArray(11, '\0') << false;
+        QTest::newRow("X negative") << envelope(1, -1, doc, 0, {}) << false;
+        QTest::newRow("X overflows") << envelope(1, std::numeric_limits<qint64>::max(), doc, 0, {}) << false;
+        QTest::newRow("no attachment length") << envelope(1, doc.size(), doc, 0, {}).left(12 + doc.size() + 7) << true;
+        QTest::newRow("attachment past the end") << envelope(1, doc.size(), doc, 10, "abc") << true;
+        QTest::newRow("attachment negative") << envelope(1, doc.size(), doc, -1, {}) << true;
+        QTest::newRow("attachment overflows") << envelope(1, doc.size(), doc, std::numeric_limits<qint64>::max(), "a")
+                                              << true;
+    }
+
+    void envelopeModeRejectsMalformed()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, fieldsRead);
+        TMyMessage m;
+        m.fBinaryEnvelope = true;
+        m.fAttachment = "kept";
+        m.code = 99;
+        QVERIFY(!m.unSerialize(input));
+        QCOMPARE(m.fAttachment, QByteArray("kept"));
+        QCOMPARE(m.code, fieldsRead ? 26 : 99);
+    }
+
+    void assignCopiesMessagesOnly()
+    {
+        TDerivedMessage derived;
+        filled(&derived);
+        derived.fAttachment = "att";
+        derived.fBinaryEnvelope = true;
+        TMyMessage m;
+        m.assign(derived);
+        compareFields(m, derived);
+        QCOMPARE(m.fAttachment, QByteArray("att"));
+        QVERIFY(m.fBinaryEnvelope);
+
+        TOtherRecord other;
+        TMyMessage untouched;
+        untouched.code = 5;
+        untouched.assign(other);
+        QCOMPARE(untouched.code, 5);
+    }
+
+    void base64UsesEnvelope()
+    {
+        TMyMessage m;
+        filled(&m);
+        m.fBinaryEnvelope = true;
+        m.fAttachment = "bulk";
+        TMyMessage back;
+        QVERIFY(back.unSerializeFromBase64(m.serializeToBase64()));
+        compareFields(back, m);
+        QCOMPARE(back.fAttachment, QByteArray("bulk"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMessage)
 #include "tst_message.moc"
