@@ -172,6 +172,11 @@ public:
                                          QList<TConnection*>& connections, QList<TGroup*>& groups,
                                          const QString& fileNameForLog = QString());
     bool saveAddressBooks();
+    // The book file of the items of one book (root groups left out). The
+    // passwords of connections that do not keep them are cleared in the
+    // records as well. Empty when the document cannot be built.
+    static QByteArray serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
+                                           const QList<TGroup*>& groups);
     static bool saveAddressBooksToFile(const QString& bookId, const QString& fileName,
                                        const QList<TConnection*>& connections, const QList<TGroup*>& groups,
                                        bool keepBackup);

@@ -265,19 +265,18 @@ bool TConnectionManager::loadAddressBookFromBytes(const QString& bookId, const Q
 
 // ---- saving
 
-bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QString& fileName,
-                                                const QList<TConnection*>& connections, const QList<TGroup*>& groups,
-                                                bool keepBackup)
+QByteArray TConnectionManager::serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
+                                                   const QList<TGroup*>& groups)
 {
     QDomDocument doc;
     const QString skeleton = QStringLiteral("<?xml version='1.0'?><") + XmlTagNameAddressBook +
                              QStringLiteral(" version='") + QString::number(GlobalConst::XmlDocVersion) +
                              QStringLiteral("'></") + XmlTagNameAddressBook + QStringLiteral(">");
     if (!doc.setContent(skeleton, false))
-        return false;
+        return {};
     QDomElement root = doc.documentElement();
     if (root.isNull())
-        return false;
+        return {};
 
     QList<TGroup*> selectedGroups;
     for (TGroup* g : groups) {
@@ -298,12 +297,17 @@ bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QSt
         selectedConnections.append(c);
     }
     TMyXmlBase::saveList(XmlTagNameConnections, selectedConnections, root);
+    return doc.toByteArray(1);
+}
 
-    const QString folder = QFileInfo(fileName).absolutePath();
-    if (fileName.isEmpty() || !QDir().mkpath(folder))
+bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QString& fileName,
+                                                const QList<TConnection*>& connections, const QList<TGroup*>& groups,
+                                                bool keepBackup)
+{
+    const QByteArray bytes = serializeAddressBook(bookId, connections, groups);
+    if (bytes.isEmpty() || fileName.isEmpty())
         return false;
-    const QByteArray bytes = doc.toByteArray(1);
-    if (bytes.isNull())
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
         return false;
     return TSafeFile::write(fileName, bytes, keepBackup);
 }
