@@ -2,6 +2,8 @@
 // the list of books.
 #include "connectionmanager.h"
 
+#include "bookstreamreader.h"
+
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/commonutils.h"
@@ -17,7 +19,12 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QThread>
+#include <QThreadPool>
+#include <QXmlStreamReader>
 
+#include <atomic>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -115,39 +122,27 @@ int repairLoadedItems(QList<TConnection*>& connections, QList<TGroup*>& groups)
     return repaired;
 }
 
-// Not empty and well-formed XML with a root element.
-bool parseBookBytes(const QByteArray& bytes, QDomDocument& doc)
+// The groups and connections of a book document, repaired, placed in the
+// book and with fresh run-time ids for the groups, appended to the lists.
+// False when the bytes are no well-formed document; `repaired` receives the
+// number of repaired items and `rootName` the root element's name.
+bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnection*>& connections,
+                   QList<TGroup*>& groups, int& repaired, QString* rootName = nullptr)
 {
-    doc = QDomDocument();
-    if (bytes.isEmpty() || !doc.setContent(bytes, false))
-        return false;
-    return !doc.documentElement().isNull();
-}
-
-// The groups and connections of a parsed book document, repaired, placed in
-// the book and with fresh run-time ids for the groups, appended to the lists.
-void readBookDocument(const QString& bookId, QDomDocument& doc, QList<TConnection*>& connections,
-                      QList<TGroup*>& groups, const QString& fileNameForLog)
-{
-    QDomElement root = doc.documentElement();
+    repaired = 0;
     QList<TGroup*> fileGroups;
-    TMyXmlBase::loadList(TConnectionManager::XmlTagNameGroups, fileGroups, root);
+    QList<TConnection*> fileConnections;
+    TBookStreamReader reader;
+    if (!reader.read(bytes, fileConnections, fileGroups))
+        return false;
+    if (rootName)
+        *rootName = reader.rootName();
     for (qsizetype i = fileGroups.size() - 1; i >= 0; --i) {
         if (fileGroups[i]->fRuntimeId.isEmpty())
             delete fileGroups.takeAt(i);
     }
-    QList<TConnection*> fileConnections;
-    TMyXmlBase::loadList(TConnectionManager::XmlTagNameConnections, fileConnections, root);
 
-    const int repaired = repairLoadedItems(fileConnections, fileGroups);
-    if (repaired > 0) {
-        logLine(QStringLiteral("Address book file \"%1\": %2 damaged entries repaired "
-                               "(duplicate ids, missing or circular parent groups)")
-                    .arg(QDir::toNativeSeparators(fileNameForLog))
-                    .arg(repaired),
-                1);
-    }
-
+    repaired = repairLoadedItems(fileConnections, fileGroups);
     for (TGroup* g : std::as_const(fileGroups)) {
         if (g->fParentId.isEmpty())
             g->fParentId = bookId;
@@ -164,6 +159,67 @@ void readBookDocument(const QString& bookId, QDomDocument& doc, QList<TConnectio
 
     groups.append(fileGroups);
     connections.append(fileConnections);
+    return true;
+}
+
+void reportRepairs(const QString& fileName, int repaired)
+{
+    if (repaired > 0) {
+        logLine(QStringLiteral("Address book file \"%1\": %2 damaged entries repaired "
+                               "(duplicate ids, missing or circular parent groups)")
+                    .arg(QDir::toNativeSeparators(fileName))
+                    .arg(repaired),
+                1);
+    }
+}
+
+// One book file read on a worker thread; what it found is reported on the
+// calling thread afterwards, in book order.
+struct TBookRead
+{
+    QString bookId;
+    QString fileName;
+    QList<TConnection*> connections;
+    QList<TGroup*> groups;
+    bool ok = false;
+    bool fromBackup = false;
+    int repaired = 0;
+};
+
+void readBookFile(TBookRead& read)
+{
+    if (readBookBytes(read.bookId, TSafeFile::readAll(read.fileName), read.connections, read.groups, read.repaired)) {
+        read.ok = true;
+        return;
+    }
+    if (readBookBytes(read.bookId, TSafeFile::readAll(TSafeFile::backupFileName(read.fileName)), read.connections,
+                      read.groups, read.repaired)) {
+        read.ok = true;
+        read.fromBackup = true;
+    }
+}
+
+void reportBookRead(const TBookRead& read)
+{
+    if (read.fromBackup)
+        qWarning() << "Address book file is missing or corrupt, loaded from backup:" << read.fileName;
+    reportRepairs(read.fileName, read.repaired);
+}
+
+// Runs fn(0) ... fn(count - 1) on up to one thread per item; the books are
+// independent files and records, so they are read and written side by side.
+void runEach(qsizetype count, const std::function<void(qsizetype)>& fn)
+{
+    if (count <= 1) {
+        for (qsizetype i = 0; i < count; ++i)
+            fn(i);
+        return;
+    }
+    QThreadPool pool;
+    pool.setMaxThreadCount(int(std::min<qsizetype>(count, std::max(1, QThread::idealThreadCount()))));
+    for (qsizetype i = 0; i < count; ++i)
+        pool.start([&fn, i] { fn(i); });
+    pool.waitForDone();
 }
 
 } // namespace
@@ -203,38 +259,44 @@ QString TConnectionManager::syncAddressBookFileName(const QString& bookId)
 bool TConnectionManager::loadAddressBooks()
 {
     clearLists();
+    QList<TAddressBook*> books;
     {
         QMutexLocker locker(&fLock);
         fillNormalRoots();
         fFailedBooks.clear();
-    }
-
-    bool ok = true;
-    QList<TAddressBook*> books;
-    {
-        QMutexLocker locker(&fLock);
         books = fBooks.fBooks;
     }
+
+    std::vector<TBookRead> reads;
+    QList<TAddressBook*> readBooks;
     for (TAddressBook* book : std::as_const(books)) {
         if (!book->active || !book->isFileAvailible())
             continue;
-        QList<TConnection*> connections;
-        QList<TGroup*> groups;
-        if (!loadAddressBooksFromFile(book->id, book->file_name, connections, groups)) {
-            qDeleteAll(connections);
-            qDeleteAll(groups);
-            ok = false;
-            QMutexLocker locker(&fLock);
-            fFailedBooks.insert(failedBookKey(*book));
-            logLine(QStringLiteral("Address book \"%1\" could not be loaded from \"%2\" or from its backup copy. "
-                                   "The file is kept as it is and the book is not saved until it loads again.")
-                        .arg(book->caption, QDir::toNativeSeparators(book->file_name)),
-                    2);
+        TBookRead read;
+        read.bookId = book->id;
+        read.fileName = book->file_name;
+        reads.push_back(std::move(read));
+        readBooks.append(book);
+    }
+    runEach(qsizetype(reads.size()), [&](qsizetype i) { readBookFile(reads[size_t(i)]); });
+
+    bool ok = true;
+    for (size_t i = 0; i < reads.size(); ++i) {
+        TBookRead& read = reads[i];
+        const TAddressBook* book = readBooks.at(qsizetype(i));
+        reportBookRead(read);
+        QMutexLocker locker(&fLock);
+        if (read.ok) {
+            fConnections.append(read.connections);
+            fGroups.append(read.groups);
             continue;
         }
-        QMutexLocker locker(&fLock);
-        fConnections.append(connections);
-        fGroups.append(groups);
+        ok = false;
+        fFailedBooks.insert(failedBookKey(*book));
+        logLine(QStringLiteral("Address book \"%1\" could not be loaded from \"%2\" or from its backup copy. "
+                               "The file is kept as it is and the book is not saved until it loads again.")
+                    .arg(book->caption, QDir::toNativeSeparators(book->file_name)),
+                2);
     }
     return ok;
 }
@@ -242,24 +304,24 @@ bool TConnectionManager::loadAddressBooks()
 bool TConnectionManager::loadAddressBooksFromFile(const QString& bookId, const QString& fileName,
                                                   QList<TConnection*>& connections, QList<TGroup*>& groups)
 {
-    QDomDocument doc;
-    if (!parseBookBytes(TSafeFile::readAll(fileName), doc)) {
-        if (!parseBookBytes(TSafeFile::readAll(TSafeFile::backupFileName(fileName)), doc))
-            return false;
-        qWarning() << "Address book file is missing or corrupt, loaded from backup:" << fileName;
-    }
-    readBookDocument(bookId, doc, connections, groups, fileName);
-    return true;
+    TBookRead read;
+    read.bookId = bookId;
+    read.fileName = fileName;
+    readBookFile(read);
+    reportBookRead(read);
+    connections.append(read.connections);
+    groups.append(read.groups);
+    return read.ok;
 }
 
 bool TConnectionManager::loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
                                                   QList<TConnection*>& connections, QList<TGroup*>& groups,
                                                   const QString& fileNameForLog)
 {
-    QDomDocument doc;
-    if (!parseBookBytes(bytes, doc))
+    int repaired = 0;
+    if (!readBookBytes(bookId, bytes, connections, groups, repaired))
         return false;
-    readBookDocument(bookId, doc, connections, groups, fileNameForLog);
+    reportRepairs(fileNameForLog, repaired);
     return true;
 }
 
@@ -328,16 +390,32 @@ bool TConnectionManager::saveAddressBooks()
         groups = fGroups;
         failed = fFailedBooks;
     }
-    bool ok = true;
+
+    // One task per file: books that name the same file are written one after
+    // the other, in list order, as they would be without the workers.
+    QList<QList<TAddressBook*>> tasks;
+    QHash<QString, qsizetype> taskOfFile;
     for (TAddressBook* book : std::as_const(books)) {
         if (!book->active)
             continue;
         TViewerBackup::backupFile(book->file_name, book->id);
         if (failed.contains(failedBookKey(*book)))
             continue;
-        if (!saveAddressBooksToFile(book->id, book->file_name, connections, groups, true))
-            ok = false;
+        auto it = taskOfFile.constFind(book->file_name);
+        if (it == taskOfFile.cend()) {
+            taskOfFile.insert(book->file_name, tasks.size());
+            tasks.append({book});
+        } else {
+            tasks[*it].append(book);
+        }
     }
+    std::atomic<bool> ok{true};
+    runEach(tasks.size(), [&](qsizetype i) {
+        for (const TAddressBook* book : std::as_const(tasks[i])) {
+            if (!saveAddressBooksToFile(book->id, book->file_name, connections, groups, true))
+                ok = false;
+        }
+    });
     return ok;
 }
 
@@ -392,10 +470,6 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
 {
     connections = 0;
     groups = 0;
-    QDomDocument doc;
-    if (!parseBookBytes(TSafeFile::readAll(fileName), doc) || doc.documentElement().tagName() != XmlTagNameAddressBook)
-        return false;
-
     QMutexLocker locker(&fLock);
     TGroup* target = getGroupById(targetGroupId, true);
     if (!target)
@@ -406,7 +480,16 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
 
     QList<TConnection*> fileConnections;
     QList<TGroup*> fileGroups;
-    readBookDocument(ImportRootId, doc, fileConnections, fileGroups, fileName);
+    int repaired = 0;
+    QString rootName;
+    if (!readBookBytes(ImportRootId, TSafeFile::readAll(fileName), fileConnections, fileGroups, repaired, &rootName))
+        return false;
+    if (rootName != XmlTagNameAddressBook) {
+        qDeleteAll(fileConnections);
+        qDeleteAll(fileGroups);
+        return false;
+    }
+    reportRepairs(fileName, repaired);
 
     // Orphans go to the top of the imported file.
     QSet<QString> fileGroupIds;
