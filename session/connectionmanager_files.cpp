@@ -143,6 +143,10 @@ bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnec
     }
 
     repaired = repairLoadedItems(fileConnections, fileGroups);
+    // The groups get their fresh run-time ids before the top items are given
+    // the book's id as parent, so that a group whose stored id happens to
+    // equal the book's id cannot take the book's top items.
+    TConnectionManager::renewGroupsIds(&fileConnections, &fileGroups);
     for (TGroup* g : std::as_const(fileGroups)) {
         if (g->fParentId.isEmpty())
             g->fParentId = bookId;
@@ -155,7 +159,6 @@ bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnec
         if (c->fParentId.isEmpty())
             c->fParentId = bookId;
     }
-    TConnectionManager::renewGroupsIds(&fileConnections, &fileGroups);
 
     groups.append(fileGroups);
     connections.append(fileConnections);

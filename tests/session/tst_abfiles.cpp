@@ -103,6 +103,7 @@ private Q_SLOTS:
     void textXmlCannotCarry();
     void repairsDamagedTree();
     void veryDeepTree();
+    void groupIdEqualToBookId();
     void importMergesAndRenames();
     void importRefusals();
     void importIntoSyncedBook();
@@ -487,6 +488,23 @@ void TstAbFiles::veryDeepTree()
     QCOMPARE(fragment.fGroups.size(), kDepth);
     QVERIFY(f.manager.deleteGroup(f.group(QStringLiteral("0"))->fRuntimeId));
     QVERIFY(f.manager.allConnections().isEmpty());
+}
+
+void TstAbFiles::groupIdEqualToBookId()
+{
+    // A group whose stored id is the book's id takes nothing of the book's
+    // top level and does not become its own parent.
+    const QByteArray xml = "<address_book><groups><group id=\"A\"><caption>named like the book</caption></group>"
+                           "</groups><connections><connection id=\"c\"><Caption>top</Caption></connection>"
+                           "</connections></address_book>";
+    QList<TConnection*> connections;
+    QList<TGroup*> groups;
+    QVERIFY(TConnectionManager::loadAddressBookFromBytes(QStringLiteral("A"), xml, connections, groups));
+    QCOMPARE(groups.size(), 1);
+    QCOMPARE(groups.first()->fParentId, QStringLiteral("A"));
+    QCOMPARE(connections.first()->fParentId, QStringLiteral("A"));
+    qDeleteAll(connections);
+    qDeleteAll(groups);
 }
 
 void TstAbFiles::importMergesAndRenames()
