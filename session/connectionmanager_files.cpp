@@ -21,7 +21,6 @@
 #include <QRegularExpression>
 #include <QThread>
 #include <QThreadPool>
-#include <QXmlStreamReader>
 
 #include <atomic>
 #include <functional>
@@ -473,26 +472,26 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
 {
     connections = 0;
     groups = 0;
-    QMutexLocker locker(&fLock);
-    TGroup* target = getGroupById(targetGroupId, true);
-    if (!target)
-        return false;
-    const QString bookId = target->ab_id;
-    const QString targetRuntimeId = target->fRuntimeId;
-    const QString targetXmlId = target->fXmlId;
-
+    // The file is read before the lock is taken: reading it touches nothing
+    // the workers look at.
     QList<TConnection*> fileConnections;
     QList<TGroup*> fileGroups;
     int repaired = 0;
     QString rootName;
     if (!readBookBytes(ImportRootId, TSafeFile::readAll(fileName), fileConnections, fileGroups, repaired, &rootName))
         return false;
-    if (rootName != XmlTagNameAddressBook) {
+
+    QMutexLocker locker(&fLock);
+    TGroup* target = getGroupById(targetGroupId, true);
+    if (rootName != XmlTagNameAddressBook || !target) {
         qDeleteAll(fileConnections);
         qDeleteAll(fileGroups);
         return false;
     }
     reportRepairs(fileName, repaired);
+    const QString bookId = target->ab_id;
+    const QString targetRuntimeId = target->fRuntimeId;
+    const QString targetXmlId = target->fXmlId;
 
     // Orphans go to the top of the imported file.
     QSet<QString> fileGroupIds;
