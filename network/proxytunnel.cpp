@@ -27,7 +27,8 @@ std::vector<uint8_t> toBytes(const std::string& text)
 
 asio::io_context* ioContextOf(asio::ip::tcp::socket& socket)
 {
-    auto* executor = socket.get_executor().target<asio::io_context::executor_type>();
+    const asio::any_io_executor any = socket.get_executor();
+    const auto* executor = any.target<asio::io_context::executor_type>();
     return executor ? &executor->context() : nullptr;
 }
 

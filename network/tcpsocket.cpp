@@ -14,7 +14,14 @@
 #include <openssl/ssl.h>
 #include <openssl/x509.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 
@@ -93,16 +100,16 @@ TTcpSocketBase::TTcpSocketBase(int connectTimeoutMs, int readTimeoutMs, int writ
 
 TTcpSocketBase::~TTcpSocketBase()
 {
-    close();
     // Also ends a connect or handshake still in progress on another thread.
-    if (!fIoContext.stopped())
-        asio::post(fIoContext, [this] { closeSocketsNow(); });
+    close();
     while (fActiveCalls.load() > 0)
         std::this_thread::sleep_for(milliseconds(1));
     fWorkGuard.reset();
     fIoContext.stop();
     if (fIoThread.joinable())
         fIoThread.join();
+    if (fPlainFd >= 0)
+        ::close(fPlainFd);
 }
 
 void TTcpSocketBase::runIoContext()
@@ -143,6 +150,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     fConnected = false;
     fTlsActive = false;
     ec = detail::runWithTimeout(fIoContext, milliseconds(timeout), [&](auto handler) {
+        closePlainFd();
         if (fTlsStream) {
             asio::error_code ignored;
             fTlsStream->lowest_layer().close(ignored);
@@ -185,22 +193,61 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         }
     }
 
-    fConnected = true;
     std::string noDelayError;
+    asio::error_code releaseError = asio::error::shut_down;
     detail::runOnIoThread(fIoContext, [&] {
         asio::error_code e;
         const auto remote = fTcpSocket.remote_endpoint(e);
         fRemoteAddress = e ? std::string() : remote.address().to_string();
+        fPlainProtocol = remote.protocol();
         const auto local = fTcpSocket.local_endpoint(e);
         fLocalAddress = e ? std::string() : local.address().to_string();
         fTcpSocket.set_option(asio::ip::tcp::no_delay(true), e);
         if (e)
             noDelayError = e.message();
+        // Plain reads and writes block in the kernel (see plainTransfer).
+        std::unique_lock fdLock(fFdMutex);
+        fPlainFd = fTcpSocket.release(releaseError);
+        if (releaseError) {
+            fPlainFd = -1;
+            fTcpSocket.close(e);
+        } else {
+            const int flags = ::fcntl(fPlainFd, F_GETFL);
+            if (flags >= 0)
+                ::fcntl(fPlainFd, F_SETFL, flags & ~O_NONBLOCK);
+        }
+        fRcvTimeoutSet = -1;
+        fSndTimeoutSet = -1;
         return true;
     }, false);
+    if (releaseError) {
+        printError("Error connecting: " + releaseError.message());
+        return false;
+    }
+    fConnected = true;
     if (!noDelayError.empty())
         printError("Error setting TCP_NODELAY: " + noDelayError);
     return true;
+}
+
+void TTcpSocketBase::closePlainFd()
+{
+    std::unique_lock fdLock(fFdMutex);
+    if (fPlainFd >= 0)
+        ::close(fPlainFd);
+    fPlainFd = -1;
+}
+
+void TTcpSocketBase::adoptPlainFd()
+{
+    std::unique_lock fdLock(fFdMutex);
+    if (fPlainFd < 0)
+        return;
+    asio::error_code ec;
+    fTcpSocket.assign(fPlainProtocol, fPlainFd, ec);
+    if (ec)
+        ::close(fPlainFd);
+    fPlainFd = -1;
 }
 
 bool TTcpSocketBase::loadServerContext()
@@ -251,6 +298,8 @@ bool TTcpSocketBase::doHandshake()
         return false;
 
     const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(fReadTimeoutMs), [&](auto handler) {
+        // From here on the descriptor belongs to the TLS stream.
+        adoptPlainFd();
         fTlsStream = std::make_unique<TlsStream>(std::move(fTcpSocket), fTlsContext);
         if (server) {
             fTlsStream->set_verify_mode(asio::ssl::verify_none);
@@ -305,11 +354,30 @@ bool TTcpSocketBase::readInto(Buffer& buffer, std::size_t n)
 {
     TActiveCall active(*this);
     std::lock_guard lock(fReadMutex);
-    buffer.clear();
+    return readLocked(buffer, n);
+}
+
+bool TTcpSocketBase::readQt(QByteArray& out, std::size_t n)
+{
+    TActiveCall active(*this);
+    std::lock_guard lock(fReadMutex);
+    if (!readLocked(fReadScratch, n))
+        return false;
+    out.swap(fReadScratch);
+    if (fReadScratch.capacity() > qsizetype(kReadChunk))
+        fReadScratch = QByteArray();
+    return true;
+}
+
+template <typename Buffer>
+bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
+{
+    buffer.resize(0);
     if (n == 0 || !fConnected || fAsyncUsed)
         return false;
 
     const auto deadline = Clock::now() + milliseconds(fReadTimeoutMs);
+    const bool tls = tlsInUse();
     bool ok = true;
     while (ok && std::size_t(buffer.size()) < n) {
         const std::size_t offset = std::size_t(buffer.size());
@@ -320,17 +388,18 @@ bool TTcpSocketBase::readInto(Buffer& buffer, std::size_t n)
             break;
         }
         buffer.resize(decltype(buffer.size())(offset + chunk));
-        auto target = asio::buffer(reinterpret_cast<char*>(buffer.data()) + offset, chunk);
+        char* target = reinterpret_cast<char*>(buffer.data()) + offset;
+        if (!tls) {
+            ok = plainTransfer(true, target, chunk, left);
+            continue;
+        }
         const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(left), [&](auto handler) {
-            if (fTlsActive && fTlsStream)
-                asio::async_read(*fTlsStream, target, std::move(handler));
-            else
-                asio::async_read(fTcpSocket, target, std::move(handler));
+            asio::async_read(*fTlsStream, asio::buffer(target, chunk), std::move(handler));
         });
         ok = !ec;
     }
     if (!ok) {
-        buffer.clear();
+        buffer.resize(0);
         fConnected = false;
     }
     return ok;
@@ -350,18 +419,77 @@ bool TTcpSocketBase::writeBytes(const char* data, std::size_t n)
     std::lock_guard lock(fWriteMutex);
     if (n == 0 || !fConnected || fAsyncUsed)
         return false;
-    const auto source = asio::buffer(data, n);
-    const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(fWriteTimeoutMs), [&](auto handler) {
-        if (fTlsActive && fTlsStream)
+    bool ok = false;
+    if (tlsInUse()) {
+        const auto source = asio::buffer(data, n);
+        ok = !detail::runWithTimeout(fIoContext, milliseconds(fWriteTimeoutMs), [&](auto handler) {
             asio::async_write(*fTlsStream, source, std::move(handler));
-        else
-            asio::async_write(fTcpSocket, source, std::move(handler));
-    });
-    if (ec) {
+        });
+    } else {
+        ok = plainTransfer(false, const_cast<char*>(data), n, fWriteTimeoutMs);
+    }
+    if (!ok)
         fConnected = false;
+    return ok;
+}
+
+bool TTcpSocketBase::tlsInUse() const
+{
+    // fTlsStream changes only in connect and handshake, which hold the read
+    // and write locks that every caller of this holds one of.
+    return fTlsActive && fTlsStream;
+}
+
+bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs)
+{
+    std::shared_lock fdLock(fFdMutex);
+    const int fd = fPlainFd;
+    if (fd < 0)
         return false;
+    const auto deadline = Clock::now() + milliseconds(timeoutMs);
+    int64_t& timeoutSet = reading ? fRcvTimeoutSet : fSndTimeoutSet;
+    std::size_t done = 0;
+    while (done < n) {
+        if (!fConnected)
+            return false;
+        const int64_t left = msUntil(deadline);
+        if (left <= 0)
+            return false;
+        if (left != timeoutSet) {
+            const timeval tv{time_t(left / 1000), suseconds_t((left % 1000) * 1000)};
+            if (::setsockopt(fd, SOL_SOCKET, reading ? SO_RCVTIMEO : SO_SNDTIMEO, &tv, sizeof tv) != 0)
+                return false;
+            timeoutSet = left;
+        }
+        const ssize_t r = reading ? ::recv(fd, data + done, n - done, MSG_WAITALL)
+                                  : ::send(fd, data + done, n - done, MSG_NOSIGNAL);
+        if (r > 0) {
+            done += std::size_t(r);
+            continue;
+        }
+        if (r == 0)
+            return false; // the peer closed the connection, or close() shut it down
+        if (errno == EINTR)
+            continue;
+        if (errno != EAGAIN && errno != EWOULDBLOCK)
+            return false;
+        // The descriptor's time-out, or the descriptor was switched to
+        // non-blocking meanwhile: wait for it for what is left.
+        const int64_t rest = msUntil(deadline);
+        if (rest <= 0)
+            return false;
+        pollfd pfd{fd, short(reading ? POLLIN : POLLOUT), 0};
+        if (::poll(&pfd, 1, int(std::min<int64_t>(rest, 1 << 30))) < 0 && errno != EINTR)
+            return false;
     }
     return true;
+}
+
+bool TTcpSocketBase::plainDataWaiting()
+{
+    std::shared_lock fdLock(fFdMutex);
+    int available = 0;
+    return fPlainFd >= 0 && ::ioctl(fPlainFd, FIONREAD, &available) == 0 && available > 0;
 }
 
 bool TTcpSocketBase::write(const std::vector<uint8_t>& data)
@@ -389,7 +517,9 @@ bool TTcpSocketBase::isDataOnSource(int ms)
     if (!fConnected || fAsyncUsed)
         return false;
     for (;;) {
-        if (detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, false))
+        const bool waiting = tlsInUse() ? detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, false)
+                                        : plainDataWaiting();
+        if (waiting)
             return true;
         if (ms == 0)
             return false;
@@ -406,6 +536,9 @@ bool TTcpSocketBase::isDataOnSource(int ms)
 
 void TTcpSocketBase::closeSocketsNow()
 {
+    // Waits for plain reads and writes to let go of the descriptor; a close()
+    // has woken them already.
+    closePlainFd();
     asio::error_code ignored;
     if (fTlsStream) {
         auto& socket = fTlsStream->lowest_layer();
@@ -428,12 +561,19 @@ void TTcpSocketBase::closeSocketsOnIoThread()
 
 void TTcpSocketBase::close()
 {
-    bool wasConnected = true;
-    if (!fConnected.compare_exchange_strong(wasConnected, false))
-        return;
+    // Also after a failed read or write, which only marked the socket closed:
+    // a call still waiting on another thread is woken and the descriptor is
+    // released. A second close finds nothing left to do.
+    fConnected = false;
     fTlsActive = false;
+    {
+        // Ends plain reads and writes that block on the descriptor now.
+        std::shared_lock fdLock(fFdMutex);
+        if (fPlainFd >= 0)
+            ::shutdown(fPlainFd, SHUT_RDWR);
+    }
     // The sockets belong to the I/O thread; closing them there ends any
-    // pending read or write with an error, which wakes its caller.
+    // pending asynchronous operation with an error, which wakes its caller.
     closeSocketsOnIoThread();
 }
 
@@ -447,6 +587,7 @@ void TTcpSocketBase::asyncReadSome(std::size_t maxBytes, ReadHandler handler)
 {
     fAsyncUsed = true;
     asio::post(*fStrandImpl, [this, maxBytes, handler = std::move(handler)]() mutable {
+        adoptPlainFd();
         auto buffer = std::make_shared<std::vector<uint8_t>>(std::max<std::size_t>(maxBytes, 1));
         auto done = asio::bind_executor(*fStrandImpl,
             [buffer, handler = std::move(handler)](const asio::error_code& ec, std::size_t n) {
@@ -464,6 +605,7 @@ void TTcpSocketBase::asyncWriteAll(std::vector<uint8_t> bytes, WriteHandler hand
 {
     fAsyncUsed = true;
     asio::post(*fStrandImpl, [this, bytes = std::move(bytes), handler = std::move(handler)]() mutable {
+        adoptPlainFd();
         auto data = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
         auto done = asio::bind_executor(*fStrandImpl,
             [data, handler = std::move(handler)](const asio::error_code& ec, std::size_t n) { handler(ec, n); });
@@ -505,12 +647,10 @@ bool TTCPSocket::connectToHost(const QString& host, int port, int timeoutMs)
 
 bool TTCPSocket::readData(qint64 n, QByteArray& out)
 {
-    QByteArray bytes;
-    if (n <= 0 || !readInto(bytes, std::size_t(n))) {
+    if (n <= 0 || !readQt(out, std::size_t(n))) {
         printError("Error: Failed to read data from socket.");
         return false;
     }
-    out = std::move(bytes);
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -80,6 +81,8 @@ public:
 protected:
     template <typename Buffer>
     bool readInto(Buffer& buffer, std::size_t n);
+    // As read(), into `out`, which is left as it was on failure.
+    bool readQt(QByteArray& out, std::size_t n);
     bool writeBytes(const char* data, std::size_t n);
     std::string remoteAddress();
 
@@ -89,12 +92,20 @@ protected:
 private:
     using TlsStream = asio::ssl::stream<asio::ip::tcp::socket>;
 
+    template <typename Buffer>
+    bool readLocked(Buffer& buffer, std::size_t n);
+
     void runIoContext();
     bool verifyCertificate(bool preverified, asio::ssl::verify_context& context);
     bool loadServerContext();
     void closeSocketsOnIoThread();
     void closeSocketsNow();
     bool checkDataNow();
+    bool tlsInUse() const;
+    bool plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs);
+    bool plainDataWaiting();
+    void adoptPlainFd();
+    void closePlainFd();
 
     asio::io_context fIoContext;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
@@ -111,6 +122,22 @@ private:
     std::mutex fWriteMutex;
     std::string fRemoteAddress;
     std::string fLocalAddress;
+    // Plain TCP reads and writes run on the calling thread as blocking calls
+    // on the socket's descriptor, bounded by the descriptor's receive and send
+    // time-outs; close() shuts the descriptor down, which ends them at once.
+    // While the connection is plain the descriptor is taken out of asio, so
+    // that the I/O thread is not woken by its traffic; a handshake or the
+    // asynchronous interface hands it back. It is closed only under the
+    // exclusive lock of fFdMutex, so no caller can be using it (or a reused
+    // number) meanwhile.
+    std::shared_mutex fFdMutex;
+    int fPlainFd = -1;
+    asio::ip::tcp fPlainProtocol = asio::ip::tcp::v4();
+    int64_t fRcvTimeoutSet = -1; // under fReadMutex
+    int64_t fSndTimeoutSet = -1; // under fWriteMutex
+    // Buffer of the next readQt, under fReadMutex: the previous result's
+    // buffer comes back here, so steady reads of one size do not allocate.
+    QByteArray fReadScratch;
     std::atomic<bool> fConnected{false};
     std::atomic<bool> fTlsActive{false};
     // Set once the asynchronous interface has been used; the blocking calls
