@@ -1,22 +1,25 @@
 // Arbitrary bytes as an address-book file or as a drag-and-drop fragment.
 // The first byte picks what the rest is:
 //   bit 0 clear: a book file. It is read item by item and, as a check, also
-//     as one document: both readers must agree. The items go into a
+//     as one document: both readers must agree (documents nested deeper
+//     than the records accept are refused by both). The items go into a
 //     manager, every walk must end, and saving and reading the book again
 //     must give the same items.
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
-//     move, bits 2-4 the target group. Afterwards every walk must end and
-//     every item must still be reachable or parked.
+//     move, bits 2-4 the target group. Afterwards every walk must end.
+#include "buildsettings.h"
+
 #include "addressbook/abfragment.h"
+#include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
-#include "session/bookstreamreader.h"
 #include "session/connectionmanager.h"
 
 #include <QByteArray>
 #include <QDomDocument>
+#include <QXmlStreamReader>
 
 #include <cstdint>
 #include <cstdlib>
@@ -27,6 +30,21 @@ void check(bool condition)
 {
     if (!condition)
         std::abort();
+}
+
+// Whether the document nests deeper than the records accept.
+bool nestsTooDeep(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > XVM_MAX_XML_DEPTH)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
 }
 
 // A small loaded book whose stored ids fuzz inputs can name: "g1" { "g2" {
@@ -88,10 +106,9 @@ void fuzzBookFile(const QByteArray& bytes)
 {
     QList<TConnection*> streamedConnections;
     QList<TGroup*> streamedGroups;
-    TBookStreamReader reader;
-    const bool streamed = reader.read(bytes, streamedConnections, streamedGroups);
+    const bool streamed = TAddressBookFile::read(bytes, streamedGroups, streamedConnections);
     QDomDocument doc;
-    const bool parsed = !bytes.isEmpty() && bool(doc.setContent(bytes, false));
+    const bool parsed = !bytes.isEmpty() && !nestsTooDeep(bytes) && bool(doc.setContent(bytes, false));
     check(streamed == parsed);
     if (parsed) {
         QList<TConnection*> connections;

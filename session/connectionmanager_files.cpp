@@ -2,12 +2,10 @@
 // the list of books.
 #include "connectionmanager.h"
 
-#include "bookstreamreader.h"
-
+#include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/commonutils.h"
-#include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/optbase.h"
 #include "core/universallog.h"
@@ -15,7 +13,6 @@
 
 #include <QDebug>
 #include <QDir>
-#include <QDomDocument>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -131,11 +128,8 @@ bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnec
     repaired = 0;
     QList<TGroup*> fileGroups;
     QList<TConnection*> fileConnections;
-    TBookStreamReader reader;
-    if (!reader.read(bytes, fileConnections, fileGroups))
+    if (bytes.isEmpty() || !TAddressBookFile::read(bytes, fileGroups, fileConnections, rootName))
         return false;
-    if (rootName)
-        *rootName = reader.rootName();
     for (qsizetype i = fileGroups.size() - 1; i >= 0; --i) {
         if (fileGroups[i]->fRuntimeId.isEmpty())
             delete fileGroups.takeAt(i);
@@ -332,23 +326,11 @@ bool TConnectionManager::loadAddressBookFromBytes(const QString& bookId, const Q
 QByteArray TConnectionManager::serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
                                                    const QList<TGroup*>& groups)
 {
-    QDomDocument doc;
-    const QString skeleton = QStringLiteral("<?xml version='1.0'?><") + XmlTagNameAddressBook +
-                             QStringLiteral(" version='") + QString::number(GlobalConst::XmlDocVersion) +
-                             QStringLiteral("'></") + XmlTagNameAddressBook + QStringLiteral(">");
-    if (!doc.setContent(skeleton, false))
-        return {};
-    QDomElement root = doc.documentElement();
-    if (root.isNull())
-        return {};
-
     QList<TGroup*> selectedGroups;
     for (TGroup* g : groups) {
         if (g->ab_id == bookId && g->fKind == 0)
             selectedGroups.append(g);
     }
-    TMyXmlBase::saveList(XmlTagNameGroups, selectedGroups, root);
-
     QList<TConnection*> selectedConnections;
     for (TConnection* c : connections) {
         if (c->ab_id != bookId)
@@ -360,8 +342,7 @@ QByteArray TConnectionManager::serializeAddressBook(const QString& bookId, const
             c->setMyUserPassword(QString());
         selectedConnections.append(c);
     }
-    TMyXmlBase::saveList(XmlTagNameConnections, selectedConnections, root);
-    return doc.toByteArray(1);
+    return TAddressBookFile::toBytes(selectedGroups, selectedConnections);
 }
 
 bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QString& fileName,

@@ -7,7 +7,6 @@
 #include "testdata.h"
 #include "xmlcanon.h"
 
-#include "session/bookstreamreader.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,8 +90,6 @@ class TstAbFiles : public QObject
 
 private Q_SLOTS:
     void loadsBookFile();
-    void streamReaderReadsAsTheDocument_data();
-    void streamReaderReadsAsTheDocument();
     void savesBookFormat();
     void emptyBookFile();
     void damagedFileAndBackup_data();
@@ -141,79 +138,6 @@ void TstAbFiles::loadsBookFile()
              QStringLiteral("Book A\\Servers\\Web"));
     QCOMPARE(f.connection(QStringLiteral("db-01"))->internalId(), QStringLiteral("{2c8e4d10-5a3b-4f7e-9d21-6e0b7c1a4f03}"));
     QCOMPARE(f.manager.getConnectionList(QStringLiteral("A"), true).size(), 3);
-}
-
-void TstAbFiles::streamReaderReadsAsTheDocument_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("book") << readTestData(QStringLiteral("session/book_basic.xml"));
-    QTest::newRow("damaged book") << readTestData(QStringLiteral("session/book_damaged.xml"));
-    QTest::newRow("odd but well-formed") << QByteArray(R"(<?xml version='1.0'?>
-<!-- a comment --><?pi data?>
-<x:book xmlns:x="urn:x" version="1">
- <connections>
-  <connection id="a&amp;b" parent_group_id=" spaced ">
-   <Caption>  two  <!-- c -->words  </Caption>
-   <comment><![CDATA[ <raw> & ]]></comment>
-   <PeerHost>&#65;&#x42;&lt;</PeerHost>
-   <mac>   </mac>
-   <last_os_info><client_os>3</client_os><extra><deep/></extra></last_os_info>
-   <unknown attr="1">text</unknown>
-   <Port>12</Port><Port>13</Port>
-  </connection>
-  <other>ignored</other>
-  <connection/>
- </connections>
- <groups>
-  <group id="g1"><caption>first</caption></group>
-  <connection id="not a group"/>
- </groups>
- <groups><group id="g2"><caption>a second list is not read</caption></group></groups>
- <connections><connection id="z"/></connections>
-</x:book>
-)");
-    QTest::newRow("not well-formed") << QByteArray("<address_book><groups><group id='1'></groups></address_book>");
-    QTest::newRow("empty") << QByteArray();
-}
-
-void TstAbFiles::streamReaderReadsAsTheDocument()
-{
-    QFETCH(QByteArray, bytes);
-    initStoredPasswordKey();
-    QList<TConnection*> streamedConnections;
-    QList<TGroup*> streamedGroups;
-    TBookStreamReader reader;
-    const bool streamed = reader.read(bytes, streamedConnections, streamedGroups);
-
-    QDomDocument doc;
-    const bool parsed = bool(doc.setContent(bytes, false));
-    QCOMPARE(streamed, parsed);
-    QList<TConnection*> connections;
-    QList<TGroup*> groups;
-    if (parsed) {
-        QDomElement root = doc.documentElement();
-        QCOMPARE(reader.rootName(), root.tagName());
-        TMyXmlBase::loadList(TConnectionManager::XmlTagNameGroups, groups, root);
-        TMyXmlBase::loadList(TConnectionManager::XmlTagNameConnections, connections, root);
-    }
-    auto forms = [](const auto& list) {
-        QList<QByteArray> out;
-        for (auto* item : list) {
-            QByteArray bytes;
-            item->serialize(bytes);
-            out.append(maskElementText(sortAttributes(bytes), QStringLiteral("inet_id_pin")));
-        }
-        return out;
-    };
-    const auto streamedForms = forms(streamedConnections) + forms(streamedGroups);
-    const auto documentForms = forms(connections) + forms(groups);
-    qDeleteAll(streamedConnections);
-    qDeleteAll(streamedGroups);
-    qDeleteAll(connections);
-    qDeleteAll(groups);
-    QCOMPARE(streamedForms, documentForms);
-    if (parsed)
-        QVERIFY(!documentForms.isEmpty());
 }
 
 void TstAbFiles::savesBookFormat()
