@@ -271,10 +271,8 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
                     return false;
             }
         }
-        if (live->fRuntimeId == target->fRuntimeId)
-            return false;
-        if (target->fRuntimeId != live->fRuntimeId && target->fKind != TGroup::KindRoot &&
-            hasAncestor(byId, target->fParentId, live->fRuntimeId))
+        // Not into itself, and not into its own subtree.
+        if (live->fRuntimeId == target->fRuntimeId || hasAncestor(byId, target->fParentId, live->fRuntimeId))
             return false;
         // A book's root stands above every group of the book; it never moves.
         if (live->fKind == TGroup::KindRoot)
