@@ -280,9 +280,15 @@ void StreamPeer::readerLoop()
         std::function<void(const PeerMessage&)> observer;
         {
             std::lock_guard lock(fMutex);
-            fReceived.append(got);
+            if (fKeepReceived)
+                fReceived.append(got);
             observer = fObserver;
         }
+        qint64 bytes = 0;
+        for (const PeerMessage& m : got)
+            bytes += m.payload.size();
+        fPayloadBytes += bytes;
+        fMessages += got.size();
         if (observer) {
             for (const PeerMessage& m : got)
                 observer(m);
