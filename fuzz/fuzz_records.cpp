@@ -2,6 +2,7 @@
 // the record; the rest is the document. Every record must read any input
 // without crashing, and what it read must serialise again.
 #include "core/message.h"
+#include "core/version.h"
 #include "core/xmlbase.h"
 
 #include <QByteArray>
@@ -63,19 +64,26 @@ public:
 
 std::unique_ptr<TMyXmlBase> makeRecord(uint8_t kind)
 {
-    switch (kind % 4) {
+    switch (kind % 7) {
+    case 4:
+        return std::make_unique<TVersion>();
+    case 5:
+        return std::make_unique<TMyOSInfo>();
+    case 6:
+        return std::make_unique<TSystemInformation>();
     case 0:
         return std::make_unique<TMyMessage>();
     case 1:
         return std::make_unique<TFuzzItem>();
     case 2:
         return std::make_unique<TFuzzHolder>();
-    default: {
+    case 3: {
         auto r = std::make_unique<TFuzzHolder>();
         r->fCompressed = true;
         return r;
     }
     }
+    return nullptr;
 }
 
 } // namespace

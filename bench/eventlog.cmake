@@ -1,0 +1,1 @@
+xvm_add_bench(eventlog SOURCES bench_eventlog.cpp LIBS xvm_core)

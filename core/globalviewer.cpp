@@ -1,0 +1,30 @@
+#include "globalviewer.h"
+
+#include "commonutils.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+namespace GlobalViewer {
+
+QString ConfigPath;
+
+std::function<TConnection*(const QString& id)> FindConnectionById;
+std::function<void(const QString& id)> NotifyConnectionViewUpdate;
+std::function<void(const QString& id)> NotifyAuthorizationLost;
+std::function<TLoggedOnServerInfo()> GetLoggedOnServerInfo;
+std::function<QString(int key)> TakeServerAuthPhrase;
+
+QString DefaultConfigDir()
+{
+    QString dir = qEnvironmentVariable("XVM_VIEWER_CONFIG_DIR").trimmed();
+    if (!dir.isEmpty()) {
+        // A folder that cannot be made is still used; writing there fails later.
+        QDir().mkpath(dir);
+    } else {
+        dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    }
+    return TCommonUtils::includeTrailingPathDelimiter(dir);
+}
+
+} // namespace GlobalViewer
