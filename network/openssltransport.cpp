@@ -122,7 +122,7 @@ void TOpenSSLMsgTransportThread::run()
     }
     {
         QMutexLocker lock(fIncomingMutex.get());
-        fPeerCertificate = fSocket.peerCertificatePem();
+        fPeerCertificate = fSocket.peerCertPemQt();
     }
 
     int number = 0;

@@ -55,8 +55,8 @@ void StreamPeer::runConnection(int fd)
     }
     if (fStop) // destroyed before the connection came
         fStream->abort();
-    fConnected = true;
     fWriterThread = std::thread([this] { writerLoop(); });
+    fConnected = true;
     readerLoop();
 }
 
