@@ -113,16 +113,16 @@ TMsgBlockCodec::TCodingResult TMsgBlockCodec::decodeBlock(QByteArray& data, uint
 }
 
 TMsgBlockCodec::TCodingResult TMsgBlockCodec::encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd,
-                                                          QByteArray& body)
+                                                          QByteArray& body, QByteArray& work)
 {
+    QByteArray& packed = keyHandle != 0 ? work : body;
     if (useZstd) {
-        body = TZstdCompressionQt::compressData(batch, kZstdLevel);
-        if (body.isEmpty())
+        if (!TZstdCompressionQt::compressData(batch, kZstdLevel, packed))
             return CompressionFailed;
-    } else if (!TMyZLibCompressor::gzipCompress(batch, body, kZlibLevel)) {
+    } else if (!TMyZLibCompressor::gzipCompress(batch, packed, kZlibLevel)) {
         return CompressionFailed;
     }
-    if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, body))
+    if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, packed, body))
         return CryptoFailed;
     return CodingOk;
 }
@@ -362,9 +362,7 @@ QByteArray TMsgTransportThread::TOutputDataThread::takeBatch()
 
 void TMsgTransportThread::TOutputDataThread::recycle(QByteArray& batch)
 {
-    // Kept up to a few blocks' worth; a burst does not pin its memory.
-    constexpr qsizetype keep = 16 * 1024 * 1024;
-    if (batch.capacity() > keep || !batch.isDetached())
+    if (batch.capacity() > RecycleLimit || !batch.isDetached())
         return;
     batch.resize(0);
     QMutexLocker lock(&fQueueMutex);
@@ -388,8 +386,7 @@ void TMsgTransportThread::TOutputDataThread::run()
             rounds = 0;
         }
         for (QByteArray batch = takeBatch(); !batch.isEmpty(); batch = takeBatch()) {
-            QByteArray body;
-            switch (TMsgBlockCodec::encodeBlock(batch, fKeyHandle, fUseZstd, body)) {
+            switch (TMsgBlockCodec::encodeBlock(batch, fKeyHandle, fUseZstd, fBody, fWork)) {
             case TMsgBlockCodec::CryptoFailed:
                 fErrorCode = ErrorCrypto;
                 return;
@@ -399,8 +396,13 @@ void TMsgTransportThread::TOutputDataThread::run()
                 break;
             }
             recycle(batch);
-            if (!fHandler.writeInt64(body.size(), true) || !fHandler.writeData(body))
+            if (!fHandler.writeInt64(fBody.size(), true) || !fHandler.writeData(fBody))
                 return;
+            // Memory of a burst is not kept.
+            if (fBody.capacity() > RecycleLimit)
+                fBody = QByteArray();
+            if (fWork.capacity() > RecycleLimit)
+                fWork = QByteArray();
             rounds = 0;
             if (isInterruptionRequested())
                 return;
