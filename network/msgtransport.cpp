@@ -10,6 +10,10 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 constexpr int kHeaderBytes = 12; // int32 code + int64 length
@@ -370,8 +374,100 @@ void TMsgTransportThread::TOutputDataThread::recycle(QByteArray& batch)
         fSpare.swap(batch);
 }
 
+namespace {
+
+// Writes the writer's blocks and keep-alives, in the order handed over, on a
+// thread of its own: while one block goes out, the writer compresses and
+// encrypts the next. Holds one item at a time.
+class TBlockSender
+{
+public:
+    TBlockSender(network::TIOHandlerQt& io, QRecursiveMutex& keepAliveMutex)
+        : fIo(io), fKeepAliveMutex(keepAliveMutex), fThread([this] { run(); })
+    {
+    }
+    ~TBlockSender()
+    {
+        {
+            std::lock_guard lock(fMutex);
+            fStop = true;
+        }
+        fChanged.notify_all();
+        fThread.join(); // a write in progress ends by itself or by its time-out
+    }
+
+    // Hands over a block body once the previous item has been written; in
+    // return `body` gets memory of an earlier block to reuse. False when a
+    // write has failed.
+    bool sendBlock(QByteArray& body)
+    {
+        std::unique_lock lock(fMutex);
+        if (!waitIdle(lock))
+            return false;
+        fBody.swap(body);
+        fPending = Block;
+        fChanged.notify_all();
+        return true;
+    }
+    bool sendKeepAlive()
+    {
+        std::unique_lock lock(fMutex);
+        if (!waitIdle(lock))
+            return false;
+        fPending = KeepAlive;
+        fChanged.notify_all();
+        return true;
+    }
+
+private:
+    enum Item { None, Block, KeepAlive };
+
+    bool waitIdle(std::unique_lock<std::mutex>& lock)
+    {
+        fChanged.wait(lock, [this] { return fPending == None || fFailed; });
+        return !fFailed;
+    }
+
+    void run()
+    {
+        std::unique_lock lock(fMutex);
+        for (;;) {
+            fChanged.wait(lock, [this] { return fPending != None || fStop; });
+            if (fStop)
+                return;
+            const Item item = fPending;
+            lock.unlock();
+            // fBody is not touched by the writer until this item is done.
+            bool ok;
+            if (item == KeepAlive) {
+                QMutexLocker keepAliveLock(&fKeepAliveMutex);
+                ok = fIo.writeInt64(0, true);
+            } else {
+                ok = fIo.writeInt64(fBody.size(), true) && fIo.writeData(fBody);
+            }
+            lock.lock();
+            fPending = None;
+            fFailed = fFailed || !ok;
+            fChanged.notify_all();
+        }
+    }
+
+    network::TIOHandlerQt& fIo;
+    QRecursiveMutex& fKeepAliveMutex;
+    std::mutex fMutex;
+    std::condition_variable fChanged;
+    QByteArray fBody;
+    Item fPending = None;
+    bool fFailed = false;
+    bool fStop = false;
+    std::thread fThread; // last: starts once the members above exist
+};
+
+} // namespace
+
 void TMsgTransportThread::TOutputDataThread::run()
 {
+    TBlockSender sender(fHandler, fSync.fWriterMutex);
     int rounds = 0;
     while (fHandler.connected()) {
         fWakeUp.tryAcquire(1, WriterRoundMs);
@@ -380,8 +476,7 @@ void TMsgTransportThread::TOutputDataThread::run()
         if (rounds < KeepAliveRounds) {
             ++rounds;
         } else {
-            QMutexLocker lock(&fSync.fWriterMutex);
-            if (!fHandler.writeInt64(0, true))
+            if (!sender.sendKeepAlive())
                 return;
             rounds = 0;
         }
@@ -396,7 +491,7 @@ void TMsgTransportThread::TOutputDataThread::run()
                 break;
             }
             recycle(batch);
-            if (!fHandler.writeInt64(fBody.size(), true) || !fHandler.writeData(fBody))
+            if (!sender.sendBlock(fBody))
                 return;
             // Memory of a burst is not kept.
             if (fBody.capacity() > RecycleLimit)
