@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -376,88 +377,82 @@ void TMsgTransportThread::TOutputDataThread::recycle(QByteArray& batch)
 
 namespace {
 
-// Writes the writer's blocks and keep-alives, in the order handed over, on a
-// thread of its own: while one block goes out, the writer compresses and
-// encrypts the next. Holds one item at a time.
-class TBlockSender
+// One step of the writer's pipeline on a thread of its own: while it works
+// on one item, the step before it prepares the next. The writer compresses,
+// the next step encrypts, the last one writes; each holds one item at a
+// time, so the order of blocks and keep-alives stays as handed over.
+class TWriterStage
 {
 public:
-    TBlockSender(network::TIOHandlerQt& io, QRecursiveMutex& keepAliveMutex)
-        : fIo(io), fKeepAliveMutex(keepAliveMutex), fThread([this] { run(); })
+    struct TItem
     {
+        QByteArray bytes;
+        uint32_t keyHandle = 0;
+        bool keepAlive = false;
+    };
+    // Works on one item; false stops the stage for good.
+    using TWork = std::function<bool(TItem&)>;
+
+    explicit TWriterStage(TWork work) : fWork(std::move(work)), fThread([this] { run(); }) {}
+    ~TWriterStage()
+    {
+        stop();
+        fThread.join(); // an item in progress ends by itself or by its time-out
     }
-    ~TBlockSender()
+
+    // Hands over an item once the previous one is done; in return `item`
+    // gets the memory of an earlier item to reuse. False when the stage has
+    // failed or stops.
+    bool put(TItem& item)
+    {
+        std::unique_lock lock(fMutex);
+        fChanged.wait(lock, [this] { return !fBusy || fFailed || fStop; });
+        if (fFailed || fStop)
+            return false;
+        std::swap(fItem, item);
+        fBusy = true;
+        fChanged.notify_all();
+        return true;
+    }
+    // Ends the thread after the item in progress; a waiting put() gives up.
+    void stop()
     {
         {
             std::lock_guard lock(fMutex);
             fStop = true;
         }
         fChanged.notify_all();
-        fThread.join(); // a write in progress ends by itself or by its time-out
     }
-
-    // Hands over a block body once the previous item has been written; in
-    // return `body` gets memory of an earlier block to reuse. False when a
-    // write has failed.
-    bool sendBlock(QByteArray& body)
+    bool failed()
     {
-        std::unique_lock lock(fMutex);
-        if (!waitIdle(lock))
-            return false;
-        fBody.swap(body);
-        fPending = Block;
-        fChanged.notify_all();
-        return true;
-    }
-    bool sendKeepAlive()
-    {
-        std::unique_lock lock(fMutex);
-        if (!waitIdle(lock))
-            return false;
-        fPending = KeepAlive;
-        fChanged.notify_all();
-        return true;
+        std::lock_guard lock(fMutex);
+        return fFailed;
     }
 
 private:
-    enum Item { None, Block, KeepAlive };
-
-    bool waitIdle(std::unique_lock<std::mutex>& lock)
-    {
-        fChanged.wait(lock, [this] { return fPending == None || fFailed; });
-        return !fFailed;
-    }
-
     void run()
     {
         std::unique_lock lock(fMutex);
         for (;;) {
-            fChanged.wait(lock, [this] { return fPending != None || fStop; });
+            fChanged.wait(lock, [this] { return fBusy || fStop; });
             if (fStop)
                 return;
-            const Item item = fPending;
             lock.unlock();
-            // fBody is not touched by the writer until this item is done.
-            bool ok;
-            if (item == KeepAlive) {
-                QMutexLocker keepAliveLock(&fKeepAliveMutex);
-                ok = fIo.writeInt64(0, true);
-            } else {
-                ok = fIo.writeInt64(fBody.size(), true) && fIo.writeData(fBody);
-            }
+            const bool ok = fWork(fItem); // put() leaves fItem alone while busy
             lock.lock();
-            fPending = None;
-            fFailed = fFailed || !ok;
+            fBusy = false;
+            fFailed = !ok;
             fChanged.notify_all();
+            if (fFailed)
+                return;
         }
     }
 
-    network::TIOHandlerQt& fIo;
-    QRecursiveMutex& fKeepAliveMutex;
+    TWork fWork;
     std::mutex fMutex;
     std::condition_variable fChanged;
-    QByteArray fBody;
-    Item fPending = None;
+    TItem fItem;
+    bool fBusy = false;
     bool fFailed = false;
     bool fStop = false;
     std::thread fThread; // last: starts once the members above exist
@@ -467,37 +462,79 @@ private:
 
 void TMsgTransportThread::TOutputDataThread::run()
 {
-    TBlockSender sender(fHandler, fSync.fWriterMutex);
+    using TItem = TWriterStage::TItem;
+    TWriterStage sender([this](TItem& item) {
+        if (item.keepAlive) {
+            QMutexLocker lock(&fSync.fWriterMutex);
+            return fHandler.writeInt64(0, true);
+        }
+        return fHandler.writeInt64(item.bytes.size(), true) && fHandler.writeData(item.bytes);
+    });
+    std::atomic<bool> cryptoFailed{false};
+    QByteArray blob;
+    TWriterStage encryptor([&](TItem& item) {
+        if (!item.keepAlive && item.keyHandle != 0) {
+            if (!TMyEncryptionQt::encryptData(item.keyHandle, item.bytes, blob)) {
+                cryptoFailed = true;
+                return false;
+            }
+            item.bytes.swap(blob);
+            if (blob.capacity() > RecycleLimit)
+                blob = QByteArray();
+        }
+        return sender.put(item);
+    });
+    // Stops the later steps before they go away, also when one of them waits
+    // for the next.
+    struct TStopper
+    {
+        TWriterStage& a;
+        TWriterStage& b;
+        ~TStopper()
+        {
+            a.stop();
+            b.stop();
+        }
+    } stopper{encryptor, sender};
+
+    const auto handOver = [&](TItem& item) {
+        if (encryptor.put(item))
+            return true;
+        if (cryptoFailed)
+            fErrorCode = ErrorCrypto;
+        return false;
+    };
+
+    TItem item;
     int rounds = 0;
     while (fHandler.connected()) {
         fWakeUp.tryAcquire(1, WriterRoundMs);
         if (isInterruptionRequested())
             return;
+        if (encryptor.failed() || sender.failed()) {
+            if (cryptoFailed)
+                fErrorCode = ErrorCrypto;
+            return;
+        }
         if (rounds < KeepAliveRounds) {
             ++rounds;
         } else {
-            if (!sender.sendKeepAlive())
+            item.keepAlive = true;
+            if (!handOver(item))
                 return;
             rounds = 0;
         }
         for (QByteArray batch = takeBatch(); !batch.isEmpty(); batch = takeBatch()) {
-            switch (TMsgBlockCodec::encodeBlock(batch, fKeyHandle, fUseZstd, fBody, fWork)) {
-            case TMsgBlockCodec::CryptoFailed:
-                fErrorCode = ErrorCrypto;
+            item.keepAlive = false;
+            item.keyHandle = fKeyHandle;
+            if (TMsgBlockCodec::encodeBlock(batch, 0, fUseZstd, item.bytes) != TMsgBlockCodec::CodingOk)
                 return;
-            case TMsgBlockCodec::CompressionFailed:
-                return;
-            case TMsgBlockCodec::CodingOk:
-                break;
-            }
             recycle(batch);
-            if (!sender.sendBlock(fBody))
+            if (!handOver(item))
                 return;
             // Memory of a burst is not kept.
-            if (fBody.capacity() > RecycleLimit)
-                fBody = QByteArray();
-            if (fWork.capacity() > RecycleLimit)
-                fWork = QByteArray();
+            if (item.bytes.capacity() > RecycleLimit)
+                item.bytes = QByteArray();
             rounds = 0;
             if (isInterruptionRequested())
                 return;
