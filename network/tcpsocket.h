@@ -1,0 +1,176 @@
+#pragma once
+
+#include "bytestream.h"
+#include "iohandler.h"
+#include "proxyparams.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <asio/executor_work_guard.hpp>
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <asio/ssl/context.hpp>
+#include <asio/ssl/stream.hpp>
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace network {
+
+// A TCP client socket that can tunnel through a proxy and switch to TLS after
+// connecting. Every blocking call is an asynchronous operation on the
+// socket's own I/O thread, bounded by its time-out; the calling thread waits
+// for it. One thread may read while another writes; close() may be called
+// from any thread and ends a blocked read or write at once.
+//
+// Not to be destroyed from one of its own completion handlers.
+class TTcpSocketBase : public IByteStream
+{
+public:
+    static constexpr int DefaultConnectTimeoutMs = 10000;
+    static constexpr int DefaultReadTimeoutMs = 15000;
+    static constexpr int DefaultWriteTimeoutMs = 15000;
+
+    explicit TTcpSocketBase(int connectTimeoutMs = DefaultConnectTimeoutMs,
+                            int readTimeoutMs = DefaultReadTimeoutMs,
+                            int writeTimeoutMs = DefaultWriteTimeoutMs);
+    ~TTcpSocketBase() override;
+    TTcpSocketBase(const TTcpSocketBase&) = delete;
+    TTcpSocketBase& operator=(const TTcpSocketBase&) = delete;
+
+    // Connects to host:port, or to the proxy in fProxy and through it to
+    // host:port. timeoutMs <= 0 selects the default connect time-out; name
+    // resolution is not covered by it.
+    bool connectToHost(const std::string& host, const std::string& port, int timeoutMs);
+    // The TLS handshake in the role of fTlsRole (0 or 1 client, 2 server),
+    // within the read time-out.
+    bool doHandshake();
+    // Exactly n bytes within the read time-out; data is empty on failure.
+    bool read(std::vector<uint8_t>& data, std::size_t n);
+    bool write(const std::vector<uint8_t>& data);
+    // Whether bytes are waiting; with ms > 0 checks every 10 ms for up to ms.
+    bool isDataOnSource(int ms);
+    void close();
+
+    void asyncReadSome(std::size_t maxBytes, ReadHandler handler) override;
+    void asyncWriteAll(std::vector<uint8_t> bytes, WriteHandler handler) override;
+    void cancelAndClose() override;
+    std::shared_ptr<IExecutor> executor() override;
+    bool isOpen() const override;
+
+    int readTimeoutMs() const { return fReadTimeoutMs; }
+    int writeTimeoutMs() const { return fWriteTimeoutMs; }
+
+    // Set by the owner before a handshake: 0 not set (client), 1 client, 2 server.
+    int32_t fTlsRole = 0;
+    // The proxy to tunnel through; in use when set and its host is not empty.
+    std::optional<TProxyParams> fProxy;
+    // Reason of the last proxy failure; emptied by every connect.
+    std::string fProxyError;
+    // The peer's leaf certificate as PEM, kept by the client handshake.
+    std::vector<uint8_t> fPeerCertPem;
+
+protected:
+    template <typename Buffer>
+    bool readInto(Buffer& buffer, std::size_t n);
+    // As read(), into `out`, which is left as it was on failure.
+    bool readQt(QByteArray& out, std::size_t n);
+    bool writeBytes(const char* data, std::size_t n);
+    std::string remoteAddress();
+
+    std::vector<uint8_t> fServerCertPem;
+    std::vector<uint8_t> fServerKeyPem;
+
+private:
+    using TlsStream = asio::ssl::stream<asio::ip::tcp::socket>;
+
+    template <typename Buffer>
+    bool readLocked(Buffer& buffer, std::size_t n);
+
+    void runIoContext();
+    bool verifyCertificate(bool preverified, asio::ssl::verify_context& context);
+    bool loadServerContext();
+    void closeSocketsOnIoThread();
+    void closeSocketsNow();
+    bool checkDataNow();
+    bool tlsInUse() const;
+    bool plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs);
+    bool plainDataWaiting();
+    void adoptPlainFd();
+    void closePlainFd();
+
+    asio::io_context fIoContext;
+    std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
+    asio::ssl::context fTlsContext;
+    asio::ip::tcp::socket fTcpSocket;
+    std::unique_ptr<TlsStream> fTlsStream;
+    std::shared_ptr<TAsioStrandExecutor::Strand> fStrandImpl;
+    std::shared_ptr<IExecutor> fStrand;
+    const int fConnectTimeoutMs;
+    const int fReadTimeoutMs;
+    const int fWriteTimeoutMs;
+    std::mutex fConnectMutex;
+    std::mutex fReadMutex;
+    std::mutex fWriteMutex;
+    std::string fRemoteAddress;
+    std::string fLocalAddress;
+    // Plain TCP reads and writes run on the calling thread as blocking calls
+    // on the socket's descriptor, bounded by the descriptor's receive and send
+    // time-outs; close() shuts the descriptor down, which ends them at once.
+    // While the connection is plain the descriptor is taken out of asio, so
+    // that the I/O thread is not woken by its traffic; a handshake or the
+    // asynchronous interface hands it back. It is closed only under the
+    // exclusive lock of fFdMutex, so no caller can be using it (or a reused
+    // number) meanwhile.
+    std::shared_mutex fFdMutex;
+    int fPlainFd = -1;
+    asio::ip::tcp fPlainProtocol = asio::ip::tcp::v4();
+    int64_t fRcvTimeoutSet = -1; // under fReadMutex
+    int64_t fSndTimeoutSet = -1; // under fWriteMutex
+    // Buffer of the next readQt, under fReadMutex: the previous result's
+    // buffer comes back here, so steady reads of one size do not allocate.
+    QByteArray fReadScratch;
+    std::atomic<bool> fConnected{false};
+    std::atomic<bool> fTlsActive{false};
+    // Set once the asynchronous interface has been used; the blocking calls
+    // then fail at once.
+    std::atomic<bool> fAsyncUsed{false};
+    // Blocking calls in progress; the destructor waits for them to leave.
+    std::atomic<int> fActiveCalls{0};
+    std::thread fIoThread;
+
+    friend class TActiveCall;
+};
+
+// The socket as the blocking byte stream of the protocol code.
+class TTCPSocket : public TTcpSocketBase, public TIOHandlerQt
+{
+public:
+    explicit TTCPSocket(int connectTimeoutMs = DefaultConnectTimeoutMs,
+                        int readTimeoutMs = DefaultReadTimeoutMs,
+                        int writeTimeoutMs = DefaultWriteTimeoutMs);
+    ~TTCPSocket() override;
+
+    using TTcpSocketBase::connectToHost;
+    bool connectToHost(const QString& host, int port, int timeoutMs = 0);
+
+    bool readData(qint64 n, QByteArray& out) override;
+    bool writeData(const QByteArray& data) override;
+    bool connected() override;
+    bool checkForDataOnSource(int ms) override;
+    QString peerIp() override;
+
+    void setServerCertQt(const QByteArray& pem);
+    void setServerPrivateKeyQt(const QByteArray& pem);
+    QByteArray peerCertPemQt() const;
+};
+
+} // namespace network

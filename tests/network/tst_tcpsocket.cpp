@@ -1,0 +1,452 @@
+// The TCP/TLS socket against real loopback peers: a plain peer for data,
+// time-outs and closed connections, and `openssl s_server` for TLS.
+#include "netsupport.h"
+#include "network/tcpsocket.h"
+#include "testdata.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using network::TTCPSocket;
+using xvmtest::LoopbackPeer;
+using xvmtest::StdErrCapture;
+using xvmtest::TlsServerProcess;
+using xvmtest::hex;
+
+namespace {
+
+constexpr int kShortMs = 300;
+// Longer than any test waits, so only close() can end a read this long.
+constexpr int kNeverMs = 120000;
+
+QByteArray pattern(int size)
+{
+    QByteArray out(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        out[i] = char((i * 7 + i / 251) & 0xFF);
+    return out;
+}
+
+// A port on 127.0.0.1 where nothing listens.
+uint16_t closedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+// A TLS client on an accepted connection, run by a LoopbackPeer script.
+// Sends "ping", expects "pong".
+bool runTlsClient(int fd)
+{
+    SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+    SSL* ssl = SSL_new(ctx);
+    SSL_set_fd(ssl, fd);
+    bool ok = SSL_connect(ssl) == 1 && SSL_write(ssl, "ping", 4) == 4;
+    char reply[4] = {};
+    ok = ok && SSL_read(ssl, reply, 4) == 4 && QByteArray(reply, 4) == "pong";
+    SSL_free(ssl);
+    SSL_CTX_free(ctx);
+    return ok;
+}
+
+} // namespace
+
+class TestTcpSocket : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void roundTrip();
+    void largeRead();
+    void partialReadTimesOut();
+    void closedPeer();
+    void emptyWriteAndZeroRead();
+    void checkForData();
+    void connectFailures();
+    void connectTimesOut();
+    void closeEndsBlockedRead_data();
+    void closeEndsBlockedRead();
+    void handshakeNeedsConnection();
+    void tlsClient_data();
+    void tlsClient();
+    void tlsHandshakeTimesOut();
+    void tlsServerRole();
+    void tlsServerRoleErrors_data();
+    void tlsServerRoleErrors();
+    void asyncInterface();
+};
+
+void TestTcpSocket::roundTrip()
+{
+    LoopbackPeer peer(LoopbackPeer::echoScript());
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    QVERIFY(socket.connected());
+    QCOMPARE(socket.peerIp(), QStringLiteral("127.0.0.1"));
+
+    QVERIFY(socket.writeInt32(70910, false));
+    QVERIFY(socket.writeInt32(8, true));
+    QVERIFY(socket.writeInt64(Q_INT64_C(0x0102030405060708), true));
+    QByteArray bytes;
+    QVERIFY(socket.readData(16, bytes));
+    QCOMPARE(bytes, hex("FE 14 01 00  00 00 00 08  01 02 03 04 05 06 07 08"));
+
+    QVERIFY(socket.writeData(hex("00 00 01 02 00 00 01 02")));
+    int value = 0;
+    QVERIFY(socket.readInt32(value, true));
+    QCOMPARE(value, 258);
+    QVERIFY(socket.readInt32(value, false));
+    QCOMPARE(value, 33619968);
+
+    socket.close();
+    QVERIFY(!socket.connected());
+    socket.close();
+    QVERIFY(!socket.connected());
+    QVERIFY(!socket.writeData("x"));
+}
+
+void TestTcpSocket::largeRead()
+{
+    // More than one read piece, in one call.
+    const QByteArray data = pattern(3 * 1024 * 1024 + 17);
+    LoopbackPeer peer(LoopbackPeer::sendThenStall(data));
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    QByteArray bytes;
+    QVERIFY(socket.readData(data.size(), bytes));
+    QCOMPARE(bytes.size(), data.size());
+    QVERIFY(bytes == data);
+
+    QVERIFY(socket.write({1, 2, 3}));
+    QVERIFY(!socket.checkForDataOnSource(0));
+}
+
+void TestTcpSocket::partialReadTimesOut()
+{
+    LoopbackPeer peer(LoopbackPeer::sendThenStall(hex("00 00 01")));
+    TTCPSocket socket(0, kShortMs, kShortMs);
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    StdErrCapture err;
+    int value = 99;
+    QVERIFY(!socket.readInt32(value, true));
+    QCOMPARE(value, 99);
+    QVERIFY(err.text().contains("Error: Failed to read data from socket.\n"));
+    QVERIFY(!socket.connected());
+    // The socket counts as closed from now on.
+    QByteArray out("keep");
+    QVERIFY(!socket.readData(1, out));
+    QCOMPARE(out, QByteArray("keep"));
+}
+
+void TestTcpSocket::closedPeer()
+{
+    LoopbackPeer peer(LoopbackPeer::sendThenClose(hex("AA BB")));
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    std::vector<uint8_t> data{9};
+    QVERIFY(!socket.read(data, 4));
+    QVERIFY(data.empty());
+    QVERIFY(!socket.connected());
+}
+
+void TestTcpSocket::emptyWriteAndZeroRead()
+{
+    LoopbackPeer peer(LoopbackPeer::echoScript());
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    QVERIFY(!socket.writeData(QByteArray()));
+    QVERIFY(socket.connected());
+    StdErrCapture err;
+    QByteArray out("keep");
+    QVERIFY(!socket.readData(0, out));
+    QVERIFY(!socket.readData(-1, out));
+    QCOMPARE(out, QByteArray("keep"));
+    QCOMPARE(err.text().count("Error: Failed to read data from socket.\n"), 2);
+    QVERIFY(socket.connected());
+}
+
+void TestTcpSocket::checkForData()
+{
+    LoopbackPeer peer(LoopbackPeer::echoScript());
+    TTCPSocket socket;
+    QVERIFY(!socket.checkForDataOnSource(0));
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    QVERIFY(!socket.checkForDataOnSource(0));
+    QVERIFY(!socket.checkForDataOnSource(50));
+    QVERIFY(socket.writeData("abc"));
+    QVERIFY(socket.checkForDataOnSource(10000));
+    QByteArray out;
+    QVERIFY(socket.readData(3, out));
+    QCOMPARE(out, QByteArray("abc"));
+}
+
+void TestTcpSocket::connectFailures()
+{
+    {
+        TTCPSocket socket;
+        StdErrCapture err;
+        QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), closedPort()));
+        QVERIFY(err.text().startsWith("Error connecting: "));
+        QVERIFY(!socket.connected());
+    }
+    {
+        // A port text that is not a number fails in the resolver, before any traffic.
+        TTCPSocket socket;
+        StdErrCapture err;
+        QVERIFY(!socket.connectToHost(std::string("127.0.0.1"), std::string("no-such-service-xvm"), 0));
+        QVERIFY(err.text().startsWith("Error resolving address: "));
+    }
+}
+
+void TestTcpSocket::connectTimesOut()
+{
+    // A listener whose backlog is full: the kernel drops further SYNs, so a
+    // connect neither succeeds nor fails until its time-out.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+    QVERIFY(::listen(listener, 0) == 0);
+    QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len) == 0);
+    const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
+    QVERIFY(::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
+
+    TTCPSocket socket(kShortMs);
+    StdErrCapture err;
+    QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), ntohs(addr.sin_port), 0));
+    QVERIFY(err.text().startsWith("Error connecting: "));
+    QVERIFY(!socket.connected());
+    ::close(filler);
+    ::close(listener);
+}
+
+void TestTcpSocket::closeEndsBlockedRead_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::addColumn<bool>("destroy");
+    QTest::newRow("plain, close") << false << false;
+    QTest::newRow("plain, destroy") << false << true;
+    QTest::newRow("TLS, close") << true << false;
+    QTest::newRow("TLS, destroy") << true << true;
+}
+
+void TestTcpSocket::closeEndsBlockedRead()
+{
+    QFETCH(bool, tls);
+    QFETCH(bool, destroy);
+    std::unique_ptr<LoopbackPeer> peer;
+    std::unique_ptr<TlsServerProcess> server;
+    uint16_t port = 0;
+    if (tls) {
+        server = std::make_unique<TlsServerProcess>(QStringList());
+        QVERIFY2(server->isRunning(), qPrintable(server->errorText()));
+        port = server->port();
+    } else {
+        // Three of the four bytes the reader waits for.
+        peer = std::make_unique<LoopbackPeer>(LoopbackPeer::sendThenStall(hex("00 00 01")));
+        port = peer->port();
+    }
+    auto* socket = new TTCPSocket(0, kNeverMs, kNeverMs);
+    QVERIFY(socket->connectToHost(QStringLiteral("127.0.0.1"), port));
+    if (tls)
+        QVERIFY(socket->doHandshake());
+
+    std::atomic<bool> started{false};
+    std::atomic<bool> done{false};
+    std::atomic<bool> result{true};
+    std::thread reader([&] {
+        started = true;
+        int value = 0;
+        result = socket->readInt32(value, true);
+        done = true;
+    });
+    QTRY_VERIFY(started.load());
+    QVERIFY(!done.load());
+    if (destroy) {
+        delete socket;
+        socket = nullptr;
+    } else {
+        socket->close();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+    reader.join();
+    QVERIFY(!result.load());
+    if (socket) {
+        QVERIFY(!socket->connected());
+        delete socket;
+    }
+}
+
+void TestTcpSocket::handshakeNeedsConnection()
+{
+    TTCPSocket socket;
+    StdErrCapture err;
+    QVERIFY(!socket.doHandshake());
+    QVERIFY(err.text().contains("Cannot perform handshake, not connected\n"));
+}
+
+void TestTcpSocket::tlsClient_data()
+{
+    QTest::addColumn<QStringList>("serverArgs");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("TLS 1.2") << QStringList{QStringLiteral("-tls1_2")} << true;
+    QTest::newRow("TLS 1.3") << QStringList{QStringLiteral("-tls1_3")} << true;
+    QTest::newRow("TLS 1.1 refused") << QStringList{QStringLiteral("-tls1_1"), QStringLiteral("-cipher"),
+                                                    QStringLiteral("DEFAULT@SECLEVEL=0")}
+                                     << false;
+}
+
+void TestTcpSocket::tlsClient()
+{
+    QFETCH(QStringList, serverArgs);
+    QFETCH(bool, accepted);
+    TlsServerProcess server(serverArgs);
+    QVERIFY2(server.isRunning(), qPrintable(server.errorText()));
+    TTCPSocket socket(0, 10000, 10000);
+    socket.fTlsRole = 1;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), server.port()));
+    StdErrCapture err;
+    QCOMPARE(socket.doHandshake(), accepted);
+    if (!accepted) {
+        QVERIFY(err.text().startsWith("Client handshake failed: "));
+        return;
+    }
+    // The self-signed leaf is kept as it was sent, for pinning by the owner.
+    QCOMPARE(socket.peerCertPemQt(), server.certificatePem());
+    QVERIFY(socket.writeData("hello\n"));
+    QByteArray reply;
+    QVERIFY(socket.readData(6, reply));
+    QCOMPARE(reply, QByteArray("olleh\n"));
+}
+
+void TestTcpSocket::tlsHandshakeTimesOut()
+{
+    // A peer that accepts and never answers the client hello.
+    LoopbackPeer peer(LoopbackPeer::sendThenStall(QByteArray()));
+    TTCPSocket socket(0, kShortMs, kShortMs);
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    StdErrCapture err;
+    QVERIFY(!socket.doHandshake());
+    QVERIFY(err.text().startsWith("Client handshake failed: "));
+    QVERIFY(!socket.writeData("x"));
+}
+
+void TestTcpSocket::tlsServerRole()
+{
+    QTemporaryDir dir;
+    QByteArray cert;
+    QByteArray key;
+    QVERIFY(xvmtest::makeSelfSignedCertificate(dir.path(), cert, key));
+
+    std::atomic<bool> clientOk{false};
+    LoopbackPeer peer([&](LoopbackPeer&, int fd) { clientOk = runTlsClient(fd); });
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    socket.fTlsRole = 2;
+    socket.setServerCertQt(cert);
+    socket.setServerPrivateKeyQt(key);
+    QVERIFY(socket.doHandshake());
+    QByteArray ping;
+    QVERIFY(socket.readData(4, ping));
+    QCOMPARE(ping, QByteArray("ping"));
+    QVERIFY(socket.writeData("pong"));
+    QTRY_VERIFY(peer.finished());
+    QVERIFY(clientOk.load());
+}
+
+void TestTcpSocket::tlsServerRoleErrors_data()
+{
+    QTest::addColumn<int>("setup"); // 0 nothing set, 1 key of another certificate, 2 damaged certificate
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("nothing set") << 0 << QByteArray("Server certificate or key not set\n");
+    QTest::newRow("wrong key") << 1 << QByteArray("Server key does not match the certificate\n");
+    QTest::newRow("damaged certificate") << 2 << QByteArray("Error loading server certificate: ");
+}
+
+void TestTcpSocket::tlsServerRoleErrors()
+{
+    QFETCH(int, setup);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dirA;
+    QTemporaryDir dirB;
+    QByteArray certA, keyA, certB, keyB;
+    QVERIFY(xvmtest::makeSelfSignedCertificate(dirA.path(), certA, keyA));
+    QVERIFY(xvmtest::makeSelfSignedCertificate(dirB.path(), certB, keyB));
+
+    LoopbackPeer peer(LoopbackPeer::sendThenStall(QByteArray()));
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    socket.fTlsRole = 2;
+    if (setup == 1) {
+        socket.setServerCertQt(certA);
+        socket.setServerPrivateKeyQt(keyB);
+    } else if (setup == 2) {
+        socket.setServerCertQt(certA.left(certA.size() / 2));
+        socket.setServerPrivateKeyQt(keyA);
+    }
+    StdErrCapture err;
+    QVERIFY(!socket.doHandshake());
+    QVERIFY2(err.text().startsWith(message), err.text().constData());
+}
+
+void TestTcpSocket::asyncInterface()
+{
+    LoopbackPeer peer(LoopbackPeer::echoScript());
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+
+    std::atomic<bool> wrote{false};
+    socket.asyncWriteAll({'h', 'i'}, [&](std::error_code ec, std::size_t n) { wrote = !ec && n == 2; });
+    QTRY_VERIFY(wrote.load());
+
+    std::mutex m;
+    QByteArray got;
+    std::function<void()> readMore;
+    readMore = [&] {
+        socket.asyncReadSome(16, [&](std::error_code ec, std::vector<uint8_t> bytes) {
+            if (ec)
+                return;
+            std::lock_guard lock(m);
+            got.append(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+            if (got.size() < 2)
+                readMore();
+        });
+    };
+    readMore();
+    QTRY_VERIFY([&] { std::lock_guard lock(m); return got == "hi"; }());
+
+    std::atomic<int> posted{0};
+    socket.executor()->post([&] { posted = 1; });
+    QTRY_COMPARE(posted.load(), 1);
+
+    // Once the asynchronous interface is in use, the blocking calls stay out.
+    QByteArray out;
+    QVERIFY(!socket.writeData("x"));
+    QVERIFY(socket.isOpen());
+    socket.cancelAndClose();
+    QVERIFY(!socket.isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestTcpSocket)
+#include "tst_tcpsocket.moc"
