@@ -55,8 +55,8 @@ void StreamPeer::runConnection(int fd)
     }
     if (fStop) // destroyed before the connection came
         fStream->abort();
-    fConnected = true;
     fWriterThread = std::thread([this] { writerLoop(); });
+    fConnected = true;
     readerLoop();
 }
 
@@ -280,9 +280,15 @@ void StreamPeer::readerLoop()
         std::function<void(const PeerMessage&)> observer;
         {
             std::lock_guard lock(fMutex);
-            fReceived.append(got);
+            if (fKeepReceived)
+                fReceived.append(got);
             observer = fObserver;
         }
+        qint64 bytes = 0;
+        for (const PeerMessage& m : got)
+            bytes += m.payload.size();
+        fPayloadBytes += bytes;
+        fMessages += got.size();
         if (observer) {
             for (const PeerMessage& m : got)
                 observer(m);
