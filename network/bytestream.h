@@ -31,6 +31,7 @@ public:
     {
     }
     void post(std::function<void()> fn) override;
+    asio::io_context& ioContext() const { return fIoContext; }
 
 private:
     asio::io_context& fIoContext;

@@ -79,7 +79,6 @@ private:
 
 void TAsioStrandExecutor::post(std::function<void()> fn)
 {
-    (void)fIoContext;
     asio::post(*fStrand, std::move(fn));
 }
 

@@ -26,10 +26,12 @@
 namespace network {
 
 // A TCP client socket that can tunnel through a proxy and switch to TLS after
-// connecting. Every blocking call is an asynchronous operation on the
-// socket's own I/O thread, bounded by its time-out; the calling thread waits
-// for it. One thread may read while another writes; close() may be called
-// from any thread and ends a blocked read or write at once.
+// connecting. Each socket has an I/O thread of its own: connect, proxy
+// dialogue, handshake and every TLS read or write are asynchronous operations
+// there, bounded by their time-outs, while the calling thread waits. Reads
+// and writes of a plain connection block the calling thread in the kernel,
+// bounded in the same way. One thread may read while another writes; close()
+// may be called from any thread and ends a blocked read or write at once.
 //
 // Not to be destroyed from one of its own completion handlers.
 class TTcpSocketBase : public IByteStream
