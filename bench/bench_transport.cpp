@@ -10,6 +10,7 @@
 #include "network/msgtransport.h"
 #include "network/tcpsocket.h"
 
+#include "peercrypto.h"
 #include "peerio.h"
 #include "streampeer.h"
 
@@ -80,7 +81,7 @@ double throughput(Link& link, const QByteArray& data)
         size_t next = 0;
         while (sent < kVolume) {
             if (sent - (link.peer.payloadBytesReceived() - base) > kWindow) {
-                std::this_thread::yield();
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
                 continue;
             }
             link.transport->send(1, messages[next]);
@@ -88,7 +89,7 @@ double throughput(Link& link, const QByteArray& data)
             sent += kMessage;
         }
         while (link.peer.payloadBytesReceived() - base < sent)
-            std::this_thread::yield();
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
     });
     (void)start;
     return double(kVolume) / 1e6 / seconds;

@@ -113,22 +113,17 @@ TMsgBlockCodec::TCodingResult TMsgBlockCodec::decodeBlock(QByteArray& data, uint
 }
 
 TMsgBlockCodec::TCodingResult TMsgBlockCodec::encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd,
-                                                          QByteArray& framed)
+                                                          QByteArray& body)
 {
-    QByteArray packed;
     if (useZstd) {
-        packed = TZstdCompressionQt::compressData(batch, kZstdLevel);
-        if (packed.isEmpty())
+        body = TZstdCompressionQt::compressData(batch, kZstdLevel);
+        if (body.isEmpty())
             return CompressionFailed;
-    } else if (!TMyZLibCompressor::gzipCompress(batch, packed, kZlibLevel)) {
+    } else if (!TMyZLibCompressor::gzipCompress(batch, body, kZlibLevel)) {
         return CompressionFailed;
     }
-    if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, packed))
+    if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, body))
         return CryptoFailed;
-    // Length and body in one buffer: one write, one segment with TCP_NODELAY.
-    framed.resize(8 + packed.size());
-    qToBigEndian<qint64>(packed.size(), framed.data());
-    memcpy(framed.data() + 8, packed.constData(), size_t(packed.size()));
     return CodingOk;
 }
 
@@ -356,12 +351,25 @@ QByteArray TMsgTransportThread::TOutputDataThread::takeBatch()
     QByteArray batch;
     if (fQueue.size() <= MaxBatchBytes) {
         batch.swap(fQueue);
+        fQueue.swap(fSpare);
         return batch;
     }
     const qsizetype cut = TMsgBlockCodec::cutAtMessage(fQueue, MaxBatchBytes);
     batch = fQueue.left(cut);
     fQueue.remove(0, cut);
     return batch;
+}
+
+void TMsgTransportThread::TOutputDataThread::recycle(QByteArray& batch)
+{
+    // Kept up to a few blocks' worth; a burst does not pin its memory.
+    constexpr qsizetype keep = 16 * 1024 * 1024;
+    if (batch.capacity() > keep || !batch.isDetached())
+        return;
+    batch.resize(0);
+    QMutexLocker lock(&fQueueMutex);
+    if (fSpare.capacity() < batch.capacity())
+        fSpare.swap(batch);
 }
 
 void TMsgTransportThread::TOutputDataThread::run()
@@ -380,8 +388,8 @@ void TMsgTransportThread::TOutputDataThread::run()
             rounds = 0;
         }
         for (QByteArray batch = takeBatch(); !batch.isEmpty(); batch = takeBatch()) {
-            QByteArray framed;
-            switch (TMsgBlockCodec::encodeBlock(batch, fKeyHandle, fUseZstd, framed)) {
+            QByteArray body;
+            switch (TMsgBlockCodec::encodeBlock(batch, fKeyHandle, fUseZstd, body)) {
             case TMsgBlockCodec::CryptoFailed:
                 fErrorCode = ErrorCrypto;
                 return;
@@ -390,7 +398,8 @@ void TMsgTransportThread::TOutputDataThread::run()
             case TMsgBlockCodec::CodingOk:
                 break;
             }
-            if (!fHandler.writeData(framed))
+            recycle(batch);
+            if (!fHandler.writeInt64(body.size(), true) || !fHandler.writeData(body))
                 return;
             rounds = 0;
             if (isInterruptionRequested())

@@ -68,8 +68,9 @@ public:
     static TReadResult readBlock(network::TIOHandlerQt& io, QByteArray& body);
     // Turns a block body into its batch in place.
     static TCodingResult decodeBlock(QByteArray& data, uint32_t keyHandle, bool useZstd);
-    // Compresses and encrypts a batch and puts the length in front.
-    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& framed);
+    // Compresses and encrypts a batch into the block body (without its
+    // length), which the caller sends after an int64 big-endian length.
+    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body);
     static void appendMessage(QByteArray& batch, int code, const QByteArray& payload);
     // The longest run of whole messages at the front of `batch` that stays
     // within `limit` bytes; at least the first message, whatever its size.
@@ -184,4 +185,11 @@ protected:
 private:
     // Takes the next batch off the queue, within MaxBatchBytes.
     QByteArray takeBatch();
+    // Hands the memory of a sent batch back to the queue.
+    void recycle(QByteArray& batch);
+
+    // The buffer of the last sent batch, emptied; under fQueueMutex. The
+    // queue takes it over, so that steady traffic appends into memory that
+    // is already in use instead of growing a new buffer for every block.
+    QByteArray fSpare;
 };

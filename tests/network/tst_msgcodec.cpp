@@ -139,16 +139,15 @@ private Q_SLOTS:
         TMsgBlockCodec::appendMessage(batch, 5, {});
         QCOMPARE(batch, encodeMessage(26, "system information") + encodeMessage(5, {}));
 
-        QByteArray framed;
-        QCOMPARE(TMsgBlockCodec::encodeBlock(batch, handle, zstd, framed), TMsgBlockCodec::CodingOk);
-        QCOMPARE(framed.left(8), int64BE(framed.size() - 8));
+        QByteArray body;
+        QCOMPARE(TMsgBlockCodec::encodeBlock(batch, handle, zstd, body), TMsgBlockCodec::CodingOk);
         QByteArray opened;
-        QVERIFY(unpackBlockBody(framed.mid(8), packing, key, opened));
+        QVERIFY(unpackBlockBody(body, packing, key, opened));
         QCOMPARE(opened, batch);
         if (!encrypted) {
             // Without a key the body is the compressed batch itself.
             QByteArray plain;
-            QVERIFY(zstd ? zstdDecompress(framed.mid(8), plain) : zlibDecompress(framed.mid(8), plain));
+            QVERIFY(zstd ? zstdDecompress(body, plain) : zlibDecompress(body, plain));
         }
 
         QByteArray fromPeer = packBlockBody(batch, packing, key);

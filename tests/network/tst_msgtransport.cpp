@@ -244,6 +244,13 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         Channel ch;
         QVERIFY(ch.open());
+        if (size > TTransportLimits::maxBlockSize()) {
+            // Refused on its length alone: nothing after it is read.
+            ch.peer.sendRaw(int64BE(size));
+            QTRY_VERIFY(ch.transport->isFinished());
+            QCOMPARE(ch.error(), int(TMsgTransportThread::ErrorBlockTooLarge));
+            return;
+        }
         QByteArray body;
         qint64 payload = size - 12 - 64 * 1024;
         for (int i = 0; i < 32 && body.size() != size; ++i) {
@@ -253,15 +260,10 @@ private Q_SLOTS:
         QCOMPARE(body.size(), size);
         ch.peer.sendRaw(frameBlock(body));
         body.clear();
-        if (size <= TTransportLimits::maxBlockSize()) {
-            QList<PeerMessage> got;
-            QTRY_COMPARE_WITH_TIMEOUT(ch.drain(got), 1, 60000);
-            QCOMPARE(got.first().code, 7);
-            QVERIFY(ch.transport->isRunning());
-        } else {
-            QTRY_VERIFY_WITH_TIMEOUT(ch.transport->isFinished(), 30000);
-            QCOMPARE(ch.error(), int(TMsgTransportThread::ErrorBlockTooLarge));
-        }
+        QList<PeerMessage> got;
+        QTRY_COMPARE_WITH_TIMEOUT(ch.drain(got), 1, 60000);
+        QCOMPARE(got.first().code, 7);
+        QVERIFY(ch.transport->isRunning());
     }
 
     // A length below 1 is a keep-alive; the stream goes on after it.
@@ -346,7 +348,7 @@ private Q_SLOTS:
             QVERIFY(ch.transport->bufferedBytes() <= limit + oneBlock);
             int code = -1;
             QByteArray payload;
-            QTRY_VERIFY(ch.transport->read(code, payload));
+            QVERIFY(QTest::qWaitFor([&] { return ch.transport->read(code, payload); }, 5000));
             QCOMPARE(code, sent[i].code);
             QCOMPARE(payload, sent[i].payload);
         }

@@ -63,7 +63,7 @@ struct TlsChannel
     // Waits as the owners do: until initialised or ended.
     bool waitInit()
     {
-        QTRY_VERIFY(transport->fInitialized || transport->isFinished());
+        (void)QTest::qWaitFor([this] { return transport->fInitialized || transport->isFinished(); }, 20000);
         return transport->fInitialized;
     }
     bool open()
