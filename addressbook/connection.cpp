@@ -3,6 +3,7 @@
 #include "internetidsettings.h"
 #include "proxysettings.h"
 #include "storedsecret.h"
+#include "xmlfields.h"
 
 #include "core/hashutils.h"
 #include "syncserver/abconnectionentity.h"
@@ -97,73 +98,74 @@ void TConnection::serializeToNode(QDomElement& node)
 
 void TConnection::unSerializeFromNode(QDomElement& node)
 {
+    const TXmlFields fields(node);
     fXmlParentId = node.attribute(kAttrParent);
     fParentId = fXmlParentId;
     const QString id = node.attribute(kAttrId);
-    fInternalId = !id.isEmpty() ? id : readStringNodeValue(node, QStringLiteral("InternalID"), QString());
+    fInternalId = !id.isEmpty() ? id : fields.string(QStringLiteral("InternalID"));
 
-    ab_id = readStringNodeValue(node, QStringLiteral("ab_id"), QString());
-    Caption = readStringNodeValue(node, QStringLiteral("Caption"), QString());
-    PeerHost = readStringNodeValue(node, QStringLiteral("PeerHost"), QString());
-    PeerIP = readStringNodeValue(node, QStringLiteral("PeerIP"), QString());
-    mac = readStringNodeValue(node, QStringLiteral("mac"), QString());
-    Port = readInt32NodeValue(node, QStringLiteral("Port"), DefaultPort);
-    use_ip_v_6 = readBoolNodeValue(node, QStringLiteral("use_ip_v_6"), false);
-    UseCascadeConnect = readBoolNodeValue(node, QStringLiteral("UseCascadeConnect"), false);
-    CascadeHost = readStringNodeValue(node, QStringLiteral("CascadeHost"), QString());
-    ftp_last_local = readStringNodeValue(node, QStringLiteral("ftp_last_local"), QString());
-    ftp_last_remote = readStringNodeValue(node, QStringLiteral("ftp_last_remote"), QString());
-    last_monitor = readInt32NodeValue(node, QStringLiteral("last_monitor"), -1);
-    send_key_combinations = readBoolNodeValue(node, QStringLiteral("send_key_combinations"), true);
-    RenderMode = readInt32NodeValue(node, QStringLiteral("RenderMode"), 1);
-    ColorDepth = TVclPixelFormat(readInt32NodeValue(node, QStringLiteral("ColorDepth"), 0) & 0xFF);
-    CPUUsage = readInt32NodeValue(node, QStringLiteral("CPUUsage"), 1);
-    fps = readInt32NodeValue(node, QStringLiteral("fps"), 0);
-    Flags = readUInt32NodeValue(node, QStringLiteral("Flags"), 0);
-    ConstProportions = readBoolNodeValue(node, QStringLiteral("ConstProportions"), true);
-    AdvMouseSroll = readBoolNodeValue(node, QStringLiteral("AdvMouseSroll"), true);
-    sort_order = readInt32NodeValue(node, QStringLiteral("sort_order"), 0);
-    comment = readStringNodeValue(node, QStringLiteral("comment"), QString());
-    logoff_on_disconnect = readBoolNodeValue(node, QStringLiteral("logoff_on_disconnect"), false);
-    LocalCursorMode = readInt32NodeValue(node, QStringLiteral("LocalCursorMode"), 0);
-    RemoteCursorMode = readInt32NodeValue(node, QStringLiteral("RemoteCursorMode"), 0);
-    keyboard_input_model = readInt32NodeValue(node, QStringLiteral("keyboard_input_model"), 0);
-    codec_type = readInt32NodeValue(node, QStringLiteral("codec_type"), 1);
-    codec_quality = readUInt32NodeValue(node, QStringLiteral("codec_quality"), 0);
-    terminal_shell = readStringNodeValue(node, QStringLiteral("terminal_shell"), QString());
-    terminal_user_context = readInt32NodeValue(node, QStringLiteral("terminal_user_context"), 0);
-    last_version = readInt32NodeValue(node, QStringLiteral("last_version"), 0);
-    last_beta_version = readInt32NodeValue(node, QStringLiteral("last_beta_version"), 0);
-    last_text_version = readStringNodeValue(node, QStringLiteral("last_text_version"), QString());
+    ab_id = fields.string(QStringLiteral("ab_id"));
+    Caption = fields.string(QStringLiteral("Caption"));
+    PeerHost = fields.string(QStringLiteral("PeerHost"));
+    PeerIP = fields.string(QStringLiteral("PeerIP"));
+    mac = fields.string(QStringLiteral("mac"));
+    Port = fields.int32(QStringLiteral("Port"), DefaultPort);
+    use_ip_v_6 = fields.boolean(QStringLiteral("use_ip_v_6"), false);
+    UseCascadeConnect = fields.boolean(QStringLiteral("UseCascadeConnect"), false);
+    CascadeHost = fields.string(QStringLiteral("CascadeHost"));
+    ftp_last_local = fields.string(QStringLiteral("ftp_last_local"));
+    ftp_last_remote = fields.string(QStringLiteral("ftp_last_remote"));
+    last_monitor = fields.int32(QStringLiteral("last_monitor"), -1);
+    send_key_combinations = fields.boolean(QStringLiteral("send_key_combinations"), true);
+    RenderMode = fields.int32(QStringLiteral("RenderMode"), 1);
+    ColorDepth = TVclPixelFormat(fields.int32(QStringLiteral("ColorDepth"), 0) & 0xFF);
+    CPUUsage = fields.int32(QStringLiteral("CPUUsage"), 1);
+    fps = fields.int32(QStringLiteral("fps"), 0);
+    Flags = fields.uint32(QStringLiteral("Flags"), 0);
+    ConstProportions = fields.boolean(QStringLiteral("ConstProportions"), true);
+    AdvMouseSroll = fields.boolean(QStringLiteral("AdvMouseSroll"), true);
+    sort_order = fields.int32(QStringLiteral("sort_order"), 0);
+    comment = fields.string(QStringLiteral("comment"));
+    logoff_on_disconnect = fields.boolean(QStringLiteral("logoff_on_disconnect"), false);
+    LocalCursorMode = fields.int32(QStringLiteral("LocalCursorMode"), 0);
+    RemoteCursorMode = fields.int32(QStringLiteral("RemoteCursorMode"), 0);
+    keyboard_input_model = fields.int32(QStringLiteral("keyboard_input_model"), 0);
+    codec_type = fields.int32(QStringLiteral("codec_type"), 1);
+    codec_quality = fields.uint32(QStringLiteral("codec_quality"), 0);
+    terminal_shell = fields.string(QStringLiteral("terminal_shell"));
+    terminal_user_context = fields.int32(QStringLiteral("terminal_user_context"), 0);
+    last_version = fields.int32(QStringLiteral("last_version"), 0);
+    last_beta_version = fields.int32(QStringLiteral("last_beta_version"), 0);
+    last_text_version = fields.string(QStringLiteral("last_text_version"));
     last_os_info->unSerializeFromParentNode(node);
-    use_ping = readBoolNodeValue(node, QStringLiteral("use_ping"), false);
-    ping_interval = readInt32NodeValue(node, QStringLiteral("ping_interval"), 0);
-    AutoLogin = readBoolNodeValue(node, QStringLiteral("AutoLogin"), false);
-    auto_status_check = readBoolNodeValue(node, QStringLiteral("auto_status_check"), false);
-    priority_auth_kind = readInt32NodeValue(node, QStringLiteral("priority_auth_kind"), 0);
-    SavePass = readBoolNodeValue(node, QStringLiteral("SavePass"), false);
-    pwd_v2 = readStringNodeValue(node, QStringLiteral("pwd_v2"), QString());
-    my_user_name = readStringNodeValue(node, QStringLiteral("my_user_name"), QString());
-    my_user_password_v2 = readStringNodeValue(node, QStringLiteral("my_user_password_v2"), QString());
-    my_user_save_password = readBoolNodeValue(node, QStringLiteral("my_user_save_password"), false);
-    use_internet_id = readBoolNodeValue(node, QStringLiteral("use_internet_id"), false);
-    peer_id = readStringNodeValue(node, QStringLiteral("peer_id"), QString());
-    use_custom_inet_server = readBoolNodeValue(node, QStringLiteral("use_custom_inet_server"), false);
-    inet_server = readStringNodeValue(node, QStringLiteral("inet_server"), QString());
-    inet_id_port = readInt32NodeValue(node, QStringLiteral("inet_id_port"), DefaultInetIdPort);
-    use_inet_id_ip_v_6 = readBoolNodeValue(node, QStringLiteral("use_inet_id_ip_v_6"), false);
-    inet_id_use_pin = readBoolNodeValue(node, QStringLiteral("inet_id_use_pin"), false);
+    use_ping = fields.boolean(QStringLiteral("use_ping"), false);
+    ping_interval = fields.int32(QStringLiteral("ping_interval"), 0);
+    AutoLogin = fields.boolean(QStringLiteral("AutoLogin"), false);
+    auto_status_check = fields.boolean(QStringLiteral("auto_status_check"), false);
+    priority_auth_kind = fields.int32(QStringLiteral("priority_auth_kind"), 0);
+    SavePass = fields.boolean(QStringLiteral("SavePass"), false);
+    pwd_v2 = fields.string(QStringLiteral("pwd_v2"));
+    my_user_name = fields.string(QStringLiteral("my_user_name"));
+    my_user_password_v2 = fields.string(QStringLiteral("my_user_password_v2"));
+    my_user_save_password = fields.boolean(QStringLiteral("my_user_save_password"), false);
+    use_internet_id = fields.boolean(QStringLiteral("use_internet_id"), false);
+    peer_id = fields.string(QStringLiteral("peer_id"));
+    use_custom_inet_server = fields.boolean(QStringLiteral("use_custom_inet_server"), false);
+    inet_server = fields.string(QStringLiteral("inet_server"));
+    inet_id_port = fields.int32(QStringLiteral("inet_id_port"), DefaultInetIdPort);
+    use_inet_id_ip_v_6 = fields.boolean(QStringLiteral("use_inet_id_ip_v_6"), false);
+    inet_id_use_pin = fields.boolean(QStringLiteral("inet_id_use_pin"), false);
 
     // A PIN that does not decrypt was stored as plain text by older versions.
-    const QString pin = readStringNodeValue(node, QStringLiteral("inet_id_pin"), QString());
+    const QString pin = fields.string(QStringLiteral("inet_id_pin"));
     if (pin.isEmpty() || !TStoredSecret::unprotect(pin, inet_id_pin))
         inet_id_pin = pin;
 
     // Older files kept the proxy as an XML document in "proxy_settings";
     // it is converted to the Base64 form and never written back.
-    QString proxy = readStringNodeValue(node, QStringLiteral("proxy_settings_new"), QString()).trimmed();
+    QString proxy = fields.string(QStringLiteral("proxy_settings_new")).trimmed();
     if (proxy.isEmpty()) {
-        const QString legacy = readStringNodeValue(node, QStringLiteral("proxy_settings"), QString()).trimmed();
+        const QString legacy = fields.string(QStringLiteral("proxy_settings")).trimmed();
         if (!legacy.isEmpty()) {
             TProxySettings settings;
             settings.unSerialize(legacy.toUtf8());
@@ -172,9 +174,9 @@ void TConnection::unSerializeFromNode(QDomElement& node)
     }
     proxy_settings_new = proxy;
 
-    certificate = readDataNodeValue(node, QStringLiteral("certificate"));
-    sync_disable = readBoolNodeValue(node, QStringLiteral("sync_disable"), false);
-    fragment_root = readBoolNodeValue(node, QStringLiteral("fragment_root"), false);
+    certificate = fields.data(QStringLiteral("certificate"));
+    sync_disable = fields.boolean(QStringLiteral("sync_disable"), false);
+    fragment_root = fields.boolean(QStringLiteral("fragment_root"), false);
 }
 
 void TConnection::setPassword(const QString& plain)

@@ -16,6 +16,8 @@ set(XVM_MAX_DECOMPRESSED_BYTES "536870912"
     CACHE STRING "Largest output a single decompression may produce, in bytes")
 set(XVM_MAX_STORED_FILE_BYTES "536870912"
     CACHE STRING "Largest options or address-book file that is read into memory, in bytes")
+set(XVM_MAX_XML_DEPTH "256"
+    CACHE STRING "Deepest element nesting a record document read from outside may have")
 
 string(LENGTH "${XVM_SIMPLE_CRYPT_KEY_HEX}" _keylen)
 if(NOT _keylen EQUAL 64 OR NOT XVM_SIMPLE_CRYPT_KEY_HEX MATCHES "^[0-9a-fA-F]+$")

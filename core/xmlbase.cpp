@@ -4,10 +4,13 @@
 #include "globalconst.h"
 #include "hashutils.h"
 
+#include "buildsettings.h"
+
 #include <QDebug>
 #include <QDomDocument>
 #include <QUuid>
 
+#include <cstring>
 #include <typeinfo>
 
 void MyBaseClass::dummy()
@@ -72,6 +75,107 @@ bool TMyXmlBase::serialize(QByteArray& output)
     return true;
 }
 
+namespace {
+
+// Pointer just past the first `token` at or after `p`, or `end`.
+const char* skipPast(const char* p, const char* end, const char* token)
+{
+    const size_t n = std::strlen(token);
+    for (; p + n <= end; ++p) {
+        if (std::memcmp(p, token, n) == 0)
+            return p + n;
+    }
+    return end;
+}
+
+bool startsWith(const char* p, const char* end, const char* token)
+{
+    const size_t n = std::strlen(token);
+    return size_t(end - p) >= n && std::memcmp(p, token, n) == 0;
+}
+
+// Whether the elements of a document nest deeper than `limit`, found by a
+// linear scan of the bytes without building a tree. QDom frees a tree
+// recursively and slows down badly on deep unfinished documents, so bytes
+// from a peer or a file must not reach it with unlimited nesting. Comments,
+// CDATA sections, processing instructions and the document type declaration
+// open no element and are skipped; quoted attribute values may hold '>'.
+bool nestsDeeperThan(const QByteArray& bytes, int limit)
+{
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    int depth = 0;
+    while (p < end) {
+        p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
+        if (!p)
+            break;
+        ++p;
+        if (p >= end)
+            break;
+        if (*p == '/') {
+            --depth;
+            p = skipPast(p, end, ">");
+        } else if (*p == '?') {
+            p = skipPast(p, end, "?>");
+        } else if (startsWith(p, end, "!--")) {
+            p = skipPast(p + 3, end, "-->");
+        } else if (startsWith(p, end, "![CDATA[")) {
+            p = skipPast(p + 8, end, "]]>");
+        } else if (*p == '!') {
+            // A declaration; the document type may carry an internal subset
+            // in brackets, with quoted literals, comments and instructions.
+            int brackets = 0;
+            char quote = 0;
+            while (p < end) {
+                const char c = *p;
+                if (quote) {
+                    if (c == quote)
+                        quote = 0;
+                    ++p;
+                } else if (startsWith(p, end, "<!--")) {
+                    p = skipPast(p + 4, end, "-->");
+                } else if (startsWith(p, end, "<?")) {
+                    p = skipPast(p + 2, end, "?>");
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                    ++p;
+                } else if (c == '[') {
+                    ++brackets;
+                    ++p;
+                } else if (c == ']') {
+                    --brackets;
+                    ++p;
+                } else if (c == '>' && brackets <= 0) {
+                    ++p;
+                    break;
+                } else {
+                    ++p;
+                }
+            }
+        } else {
+            const char* q = p;
+            char quote = 0;
+            for (; q < end; ++q) {
+                if (quote) {
+                    if (*q == quote)
+                        quote = 0;
+                } else if (*q == '"' || *q == '\'') {
+                    quote = *q;
+                } else if (*q == '>') {
+                    break;
+                }
+            }
+            const bool selfClosing = q < end && q[-1] == '/';
+            p = q < end ? q + 1 : end;
+            if (!selfClosing && ++depth > limit)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 bool TMyXmlBase::unSerialize(const QByteArray& input)
 {
     QByteArray plain;
@@ -81,7 +185,7 @@ bool TMyXmlBase::unSerialize(const QByteArray& input)
         bytes = &plain;
     }
     QDomDocument doc;
-    if (!doc.setContent(*bytes, false)) {
+    if (nestsDeeperThan(*bytes, XVM_MAX_XML_DEPTH) || !doc.setContent(*bytes, false)) {
         QDomElement temp = doc.createElement(QStringLiteral("Temp document"));
         TMyXmlLocker locker(this);
         unSerializeFromNode(temp);

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void generateNewCaption_data();
     void generateNewCaption();
     void listReadReplacesBooks();
+    void hostileDocuments_data();
+    void hostileDocuments();
 };
 
 void TestGroupsBooks::newGroup()
@@ -336,6 +338,56 @@ void TestGroupsBooks::listReadReplacesBooks()
     QCOMPARE(list.fBooks.size(), 2);
     QCOMPARE(list.fBooks[0]->id, QStringLiteral("a"));
     QVERIFY(list.fBooks[1]->id.isEmpty());
+}
+
+void TestGroupsBooks::hostileDocuments_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("books"); // -1: read as unparsable
+
+    const QByteArray list = "<address_book_list><books><address_book><id>a</id></address_book></books>";
+    QTest::newRow("deep nesting") << list + QByteArray(200000 * 3, 'x').replace("xxx", "<a>") +
+                                         QByteArray(200000 * 4, 'x').replace("xxxx", "</a>") + "</address_book_list>"
+                                  << -1;
+    QTest::newRow("deep and unfinished") << list + QByteArray(200000 * 3, 'x').replace("xxx", "<a>") << -1;
+    QTest::newRow("deep inside a field")
+        << "<address_book_list><books><address_book><caption>" + QByteArray(100000 * 3, 'x').replace("xxx", "<b>") +
+               "</caption></address_book></books></address_book_list>"
+        << -1;
+    QTest::newRow("many siblings") << list + QByteArray(100000 * 4, 'x').replace("xxxx", "<a/>") + "</address_book_list>"
+                                   << 1;
+    // Markup that opens no element does not count as nesting.
+    const QByteArray many = QByteArray(300 * 3, 'x').replace("xxx", "<a>");
+    QTest::newRow("comments and declarations")
+        << "<?xml version='1.0'?><!DOCTYPE l [<!ENTITY e \"" + many + "'\"> <!-- ] \" > " + many +
+               " -->]><address_book_list><!-- " + many + " --><![CDATA[" + many + "]]><?pi " + many +
+               " ?><books x='>' y=\"'>\"><address_book><caption>c</caption></address_book></books>"
+               "</address_book_list>"
+        << 1;
+    QByteArray nested = list;
+    for (int i = 0; i < 200; ++i)
+        nested += "<a>";
+    for (int i = 0; i < 200; ++i)
+        nested += "</a>";
+    QTest::newRow("moderate nesting") << nested + "</address_book_list>" << 1;
+}
+
+void TestGroupsBooks::hostileDocuments()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, books);
+    if (books >= 0) {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(bytes));
+    }
+    TAddressBookList list;
+    list.fBooks.append(new TAddressBook);
+    QVERIFY(list.unSerialize(bytes));
+    QCOMPARE(list.fBooks.size(), books < 0 ? 0 : books);
+
+    TGroup group;
+    QVERIFY(group.unSerialize(bytes));
+    QVERIFY(group.caption.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestGroupsBooks)

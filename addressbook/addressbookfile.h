@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+class QIODevice;
+class TConnection;
+class TGroup;
+
+// The document of an address-book file, written and read item by item: an
+// "address_book" root (attribute version 70910) holding the list "groups"
+// (one "group" element per group) and the list "connections" (one
+// "connection" element per connection), in the document form of every
+// record. Each item goes through its own serializeToNode and
+// unSerializeFromNode, so the bytes and the items are those of saveList and
+// loadList on a whole document, while only one item's elements exist at a
+// time: a book of tens of thousands of connections does not need a tree of
+// millions of nodes.
+class TAddressBookFile
+{
+public:
+    static const QString XmlTagAddressBook; // "address_book"
+    static const QString XmlTagGroups;      // "groups"
+    static const QString XmlTagConnections; // "connections"
+
+    // Writes the whole document; false when the device fails.
+    static bool write(QIODevice& out, const QList<TGroup*>& groups, const QList<TConnection*>& connections);
+    static QByteArray toBytes(const QList<TGroup*>& groups, const QList<TConnection*>& connections);
+
+    // Appends the groups of the root's first "groups" element and the
+    // connections of its first "connections" element to the lists. Any
+    // well-formed document is accepted whatever its root's name; the root
+    // name is handed out when `rootName` is given. False, with nothing
+    // appended, when the bytes are not a well-formed document or nest deeper
+    // than the records' limit.
+    static bool read(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
+                     QString* rootName = nullptr);
+};

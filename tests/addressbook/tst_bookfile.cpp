@@ -1,0 +1,227 @@
+#include "addressbook/addressbookfile.h"
+#include "addressbook/connection.h"
+#include "addressbook/group.h"
+#include "core/encryption.h"
+#include "core/globalconst.h"
+
+#include "faildevice.h"
+#include "xmlcanon.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+using xvmtest::maskElementText;
+using xvmtest::sortAttributes;
+
+namespace {
+
+struct TItems
+{
+    QList<TGroup*> groups;
+    QList<TConnection*> connections;
+    ~TItems()
+    {
+        qDeleteAll(groups);
+        qDeleteAll(connections);
+    }
+};
+
+void fillBook(TItems& items)
+{
+    for (int i = 0; i < 3; ++i) {
+        auto* g = new TGroup;
+        g->ab_id = QStringLiteral("general");
+        g->caption = QStringLiteral("Group %1 <&>").arg(i);
+        if (i > 0)
+            g->fXmlParentId = items.groups[i - 1]->fXmlId;
+        items.groups.append(g);
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* c = new TConnection;
+        c->ab_id = QStringLiteral("general");
+        c->fXmlParentId = items.groups[i]->fXmlId;
+        c->Caption = QStringLiteral("PC %1\r\n\"quoted\" ]]> ü").arg(i);
+        c->SavePass = true;
+        c->setPassword(QStringLiteral("pw %1").arg(i));
+        c->inet_id_pin = i == 1 ? QStringLiteral("4711") : QString();
+        c->certificate = QByteArray(100, char('a' + i));
+        c->last_os_info->client_os = i;
+        items.connections.append(c);
+    }
+}
+
+// The whole document built as one tree, as saveList writes it.
+QByteArray writeAsTree(TItems& items)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<?xml version='1.0'?><address_book version='70910'></address_book>"));
+    QDomElement root = doc.documentElement();
+    TMyXmlBase::saveList(QStringLiteral("groups"), items.groups, root);
+    TMyXmlBase::saveList(QStringLiteral("connections"), items.connections, root);
+    return doc.toByteArray(1);
+}
+
+// The PIN is encrypted anew at every write.
+QByteArray comparable(const QByteArray& document)
+{
+    return sortAttributes(maskElementText(document, QStringLiteral("inet_id_pin")));
+}
+
+QByteArray itemsDocument(TItems& items)
+{
+    for (TConnection* c : std::as_const(items.connections))
+        c->inet_id_pin.clear();
+    return comparable(writeAsTree(items));
+}
+
+} // namespace
+
+class TestBookFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void writeMatchesTree();
+    void emptyBook();
+    void writeFailure();
+    void readMatchesTree_data();
+    void readMatchesTree();
+    void readFailures_data();
+    void readFailures();
+};
+
+void TestBookFile::initTestCase()
+{
+    TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
+}
+
+void TestBookFile::writeMatchesTree()
+{
+    TItems items;
+    fillBook(items);
+    const QByteArray streamed = TAddressBookFile::toBytes(items.groups, items.connections);
+    QCOMPARE(comparable(streamed), comparable(writeAsTree(items)));
+
+    TItems back;
+    QString root;
+    QVERIFY(TAddressBookFile::read(streamed, back.groups, back.connections, &root));
+    QCOMPARE(root, QStringLiteral("address_book"));
+    QCOMPARE(back.groups.size(), 3);
+    QCOMPARE(back.connections.size(), 3);
+    QCOMPARE(back.connections[1]->inet_id_pin, QStringLiteral("4711"));
+    QCOMPARE(back.connections[2]->password(), QStringLiteral("pw 2"));
+    QCOMPARE(back.connections[0]->Caption, items.connections[0]->Caption);
+    QCOMPARE(back.groups[2]->fXmlParentId, items.groups[1]->fXmlId);
+}
+
+void TestBookFile::emptyBook()
+{
+    const QByteArray expected = "<?xml version='1.0'?>\n<address_book version=\"70910\">\n <groups/>\n"
+                                " <connections/>\n</address_book>\n";
+    TItems none;
+    QCOMPARE(TAddressBookFile::toBytes(none.groups, none.connections), expected);
+    QCOMPARE(writeAsTree(none), expected);
+    QVERIFY(TAddressBookFile::read(expected, none.groups, none.connections));
+    QVERIFY(none.groups.isEmpty() && none.connections.isEmpty());
+}
+
+void TestBookFile::writeFailure()
+{
+    TItems items;
+    fillBook(items);
+    const qint64 full = TAddressBookFile::toBytes(items.groups, items.connections).size();
+    for (qint64 failAfter : {qint64(0), qint64(60), full / 2, full - 3}) {
+        xvmtest::FailDevice device(failAfter);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY2(!TAddressBookFile::write(device, items.groups, items.connections),
+                 qPrintable(QString::number(failAfter)));
+    }
+}
+
+void TestBookFile::readMatchesTree_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("ordinary") << QByteArray("<address_book><groups><group id='g'><caption>G</caption></group></groups>"
+                                            "<connections><connection id='c' parent_group_id='g'><Caption>C</Caption>"
+                                            "<Port>77</Port></connection></connections></address_book>");
+    QTest::newRow("other root, lists in any order")
+        << QByteArray("<book><connections><connection id='c'/></connections><x/><groups><group id='g'/></groups>"
+                      "</book>");
+    QTest::newRow("only the first list counts")
+        << QByteArray("<b><groups><group id='1'/></groups><groups><group id='2'/></groups></b>");
+    QTest::newRow("items of other names and depths")
+        << QByteArray("<b><groups><connection id='x'/><g><group id='deep'/></g><group id='1'/></groups>"
+                      "<x><groups><group id='no'/></groups></x></b>");
+    QTest::newRow("white space, CDATA, comments")
+        << QByteArray("<b><connections><connection id='c'>\n <Caption> </Caption><comment><![CDATA[ ]]></comment>"
+                      "<PeerHost> h <!-- x --> </PeerHost><mac>a<!--x--> b</mac><PeerIP>&#32;</PeerIP>"
+                      "<CascadeHost><![CDATA[<a>]]> &amp; </CascadeHost><?pi x?><terminal_shell>&#160;&#x2028;</terminal_shell>"
+                      "<ftp_last_local><![CDATA[]]></ftp_last_local></connection></connections></b>");
+    QTest::newRow("nested markup in a field")
+        << QByteArray("<b><connections><connection id='c'><Caption>a<i>b<u>c</u></i>d</Caption>"
+                      "<last_os_info><client_os>4</client_os></last_os_info></connection></connections></b>");
+    QTest::newRow("document type with entities")
+        << QByteArray("<?xml version='1.0'?><!DOCTYPE b [<!ENTITY e 'entity text'>]><b><connections>"
+                      "<connection id='c'><Caption>&e;</Caption></connection></connections></b>");
+    QTest::newRow("declaration and encoding")
+        << QByteArray("<?xml version='1.0' encoding='ISO-8859-1'?><b><groups><group id='g'><caption>\xe9t\xe9"
+                      "</caption></group></groups></b>");
+    QTest::newRow("attributes with entities")
+        << QByteArray("<b><groups><group id='a&amp;b&#10;c' parent_group_id=\"&quot;\"/></groups></b>");
+}
+
+void TestBookFile::readMatchesTree()
+{
+    QFETCH(QByteArray, bytes);
+    TItems streamed;
+    QVERIFY(TAddressBookFile::read(bytes, streamed.groups, streamed.connections));
+
+    QDomDocument doc;
+    QVERIFY(doc.setContent(bytes));
+    QDomElement root = doc.documentElement();
+    TItems tree;
+    TMyXmlBase::loadList(QStringLiteral("groups"), tree.groups, root);
+    TMyXmlBase::loadList(QStringLiteral("connections"), tree.connections, root);
+
+    QCOMPARE(streamed.groups.size(), tree.groups.size());
+    QCOMPARE(streamed.connections.size(), tree.connections.size());
+    QCOMPARE(itemsDocument(streamed), itemsDocument(tree));
+}
+
+void TestBookFile::readFailures_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not xml") << QByteArray("address book");
+    QTest::newRow("truncated item") << QByteArray("<b><groups><group id='1'/><group id='2'><caption>x");
+    QTest::newRow("junk after the root") << QByteArray("<b><groups><group id='1'/></groups></b><c/>");
+    QTest::newRow("mismatched tags") << QByteArray("<b><groups><group id='1'></groups></b>");
+    QTest::newRow("undeclared entity") << QByteArray("<b><groups><group id='1'>&x;</group></groups></b>");
+    QTest::newRow("deep nesting") << "<b><groups><group>" + QByteArray(3000 * 3, 'x').replace("xxx", "<a>") +
+                                         QByteArray(3000 * 4, 'x').replace("xxxx", "</a>") + "</group></groups></b>";
+    QTest::newRow("deep nesting with a document type")
+        << "<!DOCTYPE b><b>" + QByteArray(3000 * 3, 'x').replace("xxx", "<a>") +
+               QByteArray(3000 * 4, 'x').replace("xxxx", "</a>") + "</b>";
+}
+
+void TestBookFile::readFailures()
+{
+    QFETCH(QByteArray, bytes);
+    TItems items;
+    auto* kept = new TGroup;
+    items.groups.append(kept);
+    QString root = QStringLiteral("unchanged");
+    QVERIFY(!TAddressBookFile::read(bytes, items.groups, items.connections, &root));
+    QCOMPARE(items.groups, QList<TGroup*>{kept});
+    QVERIFY(items.connections.isEmpty());
+    QCOMPARE(root, QStringLiteral("unchanged"));
+
+    QDomDocument doc;
+    QVERIFY(bytes.contains("<a><a><a>") || !doc.setContent(bytes));
+}
+
+QTEST_GUILESS_MAIN(TestBookFile)
+#include "tst_bookfile.moc"
