@@ -18,6 +18,18 @@ set(XVM_MAX_STORED_FILE_BYTES "536870912"
     CACHE STRING "Largest options or address-book file that is read into memory, in bytes")
 set(XVM_MAX_XML_DEPTH "256"
     CACHE STRING "Deepest element nesting a record document read from outside may have")
+# Channel set-up and the Internet-ID relay: bounds on what a Host or an ID
+# server can make the viewer do.
+set(XVM_AUTH_CHECK_MAX_REPLY_BYTES "65536"
+    CACHE STRING "Largest security-check answer a Host may send, in bytes")
+set(XVM_RELAY_MAX_REDIRECTS "4"
+    CACHE STRING "Redirects from ID server to hub followed for one channel before giving up")
+set(XVM_RELAY_MAX_ADDRESSES "64"
+    CACHE STRING "Largest address list a Host may report through the relay; a longer one fails the handshake")
+set(XVM_RELAY_MAX_PROBES "16"
+    CACHE STRING "Direct-address probe threads started for one address list at most")
+set(XVM_RELAY_MAX_DIRECT_ANSWER_BYTES "4096"
+    CACHE STRING "Largest direct-address answer a Host may send through the relay, in bytes")
 
 string(LENGTH "${XVM_SIMPLE_CRYPT_KEY_HEX}" _keylen)
 if(NOT _keylen EQUAL 64 OR NOT XVM_SIMPLE_CRYPT_KEY_HEX MATCHES "^[0-9a-fA-F]+$")
