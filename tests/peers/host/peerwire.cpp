@@ -1,0 +1,145 @@
+#include "peerwire.h"
+
+#include <QCryptographicHash>
+#include <QXmlStreamReader>
+
+namespace xvmpeer {
+
+namespace {
+
+QString escapeXml(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray int32BE(qint32 value)
+{
+    const uint32_t v = uint32_t(value);
+    QByteArray out;
+    out.append(char(v >> 24)).append(char((v >> 16) & 0xff)).append(char((v >> 8) & 0xff)).append(char(v & 0xff));
+    return out;
+}
+
+QByteArray int64LE(qint64 value)
+{
+    uint64_t v = uint64_t(value);
+    QByteArray out;
+    for (int i = 0; i < 8; ++i, v >>= 8)
+        out.append(char(v & 0xff));
+    return out;
+}
+
+bool readInt32BE(ByteStream& stream, qint32& value, int timeoutMs)
+{
+    unsigned char b[4];
+    if (!stream.readExact(reinterpret_cast<char*>(b), 4, timeoutMs))
+        return false;
+    value = qint32(uint32_t(b[0]) << 24 | uint32_t(b[1]) << 16 | uint32_t(b[2]) << 8 | uint32_t(b[3]));
+    return true;
+}
+
+bool writeInt32BE(ByteStream& stream, qint32 value, int timeoutMs)
+{
+    return stream.writeBytes(int32BE(value), timeoutMs);
+}
+
+QByteArray utf16le(const QString& text)
+{
+    QByteArray out;
+    out.reserve(text.size() * 2);
+    for (const QChar c : text)
+        out.append(char(c.unicode() & 0xff)).append(char(c.unicode() >> 8));
+    return out;
+}
+
+QString fromUtf16le(const QByteArray& bytes)
+{
+    QString out;
+    out.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        out.append(QChar(char16_t(uchar(bytes[i]) | uchar(bytes[i + 1]) << 8)));
+    return out;
+}
+
+QByteArray utf16List(const QStringList& items)
+{
+    QByteArray out("\xff\xfe", 2);
+    for (const QString& item : items)
+        out += utf16le(item + QLatin1String("\r\n"));
+    return out;
+}
+
+QByteArray WireMessage::toXml() const
+{
+    QString doc = QStringLiteral("<?xml version='1.0'?>\n<zarn_message version=\"70910\">\n");
+    auto element = [&doc](const char* name, const QString& text) {
+        doc += QLatin1String(" <") + QLatin1String(name) + QLatin1Char('>') + escapeXml(text) + QLatin1String("</") +
+               QLatin1String(name) + QLatin1String(">\n");
+    };
+    element("code", QString::number(code));
+    element("string_param", stringParam);
+    element("string_param_2", stringParam2);
+    element("string_param_3", stringParam3);
+    element("int_param", QString::number(intParam));
+    element("int_32_param", QString::number(int32Param));
+    element("data", QString::fromLatin1(data.toBase64()));
+    doc += QLatin1String("</zarn_message>\n");
+    return doc.toUtf8();
+}
+
+bool WireMessage::fromXml(const QByteArray& xml, WireMessage& out)
+{
+    out = WireMessage();
+    QXmlStreamReader reader(xml);
+    if (!reader.readNextStartElement() || reader.name() != QLatin1String("zarn_message"))
+        return false;
+    while (reader.readNextStartElement()) {
+        const QString name = reader.name().toString();
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (name == QLatin1String("code"))
+            out.code = text.toInt();
+        else if (name == QLatin1String("string_param"))
+            out.stringParam = text;
+        else if (name == QLatin1String("string_param_2"))
+            out.stringParam2 = text;
+        else if (name == QLatin1String("string_param_3"))
+            out.stringParam3 = text;
+        else if (name == QLatin1String("int_param"))
+            out.intParam = text.toLongLong();
+        else if (name == QLatin1String("int_32_param"))
+            out.int32Param = text.toInt();
+        else if (name == QLatin1String("data"))
+            out.data = QByteArray::fromBase64(text.toLatin1());
+    }
+    return !reader.hasError();
+}
+
+QString xmlElementText(const QByteArray& xml, const QString& name)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == name)
+            return reader.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return {};
+}
+
+QString pinHash(const QString& pin)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(utf16le(pin), QCryptographicHash::Sha512).toHex());
+}
+
+} // namespace xvmpeer

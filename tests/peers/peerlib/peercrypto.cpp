@@ -1,0 +1,216 @@
+#include "peercrypto.h"
+
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/rand.h>
+#include <openssl/x509.h>
+
+#include <zlib.h>
+#include <zstd.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace xvmpeer {
+
+namespace {
+
+template <typename T, void (*F)(T*)>
+struct Deleter
+{
+    void operator()(T* p) const { F(p); }
+};
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, Deleter<EVP_CIPHER_CTX, EVP_CIPHER_CTX_free>>;
+
+void freeDctx(ZSTD_DCtx* c)
+{
+    ZSTD_freeDCtx(c);
+}
+
+const unsigned char* u(const QByteArray& b)
+{
+    return reinterpret_cast<const unsigned char*>(b.constData());
+}
+
+} // namespace
+
+bool aesCbc(bool encrypt, const QByteArray& key, const QByteArray& iv, const QByteArray& in, QByteArray& out,
+            bool padding)
+{
+    out.clear();
+    if (key.size() != 32 || iv.size() != 16)
+        return false;
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(key), u(iv), encrypt ? 1 : 0) != 1)
+        return false;
+    EVP_CIPHER_CTX_set_padding(ctx.get(), padding ? 1 : 0);
+    out.resize(in.size() + 32);
+    int n1 = 0, n2 = 0;
+    if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n1, u(in), int(in.size())) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n1, &n2) != 1) {
+        out.clear();
+        return false;
+    }
+    out.resize(n1 + n2);
+    return true;
+}
+
+QByteArray aesBlobEncrypt(const QByteArray& key, const QByteArray& plain, const QByteArray& ivIn, qint32 header)
+{
+    QByteArray iv = ivIn.isEmpty() ? randomBytes(16) : ivIn;
+    if (key.size() != 32 || iv.size() != 16)
+        return {};
+    QByteArray cipher;
+    if (!plain.isEmpty() && !aesCbc(true, key, iv, plain, cipher))
+        return {};
+    const uint32_t h = uint32_t(header);
+    QByteArray blob;
+    blob.reserve(20 + cipher.size());
+    blob.append(char(h & 0xff)).append(char((h >> 8) & 0xff)).append(char((h >> 16) & 0xff)).append(char(h >> 24));
+    blob.append(iv).append(cipher);
+    return blob;
+}
+
+bool aesBlobDecrypt(const QByteArray& key, const QByteArray& blob, QByteArray& plain)
+{
+    if (blob.size() <= 20)
+        return false;
+    QByteArray out;
+    if (!aesCbc(false, key, blob.mid(4, 16), blob.mid(20), out))
+        return false;
+    plain = out;
+    return true;
+}
+
+QByteArray zlibCompress(const QByteArray& input, int level)
+{
+    z_stream zs{};
+    if (deflateInit(&zs, level) != Z_OK)
+        return {};
+    QByteArray out(qsizetype(deflateBound(&zs, uLong(input.size()))), Qt::Uninitialized);
+    zs.next_in = const_cast<Bytef*>(u(input));
+    zs.avail_in = uInt(input.size());
+    zs.next_out = reinterpret_cast<Bytef*>(out.data());
+    zs.avail_out = uInt(out.size());
+    const int rc = deflate(&zs, Z_FINISH);
+    const qsizetype produced = qsizetype(zs.total_out);
+    deflateEnd(&zs);
+    if (rc != Z_STREAM_END)
+        return {};
+    out.resize(produced);
+    return out;
+}
+
+bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
+{
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    QByteArray out;
+    zs.next_in = const_cast<Bytef*>(u(input));
+    zs.avail_in = uInt(input.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        const qsizetype used = qsizetype(zs.total_out);
+        if (used >= cap)
+            break;
+        const qsizetype step = qsizetype(std::min<qint64>(std::max<qint64>(65536, used), cap - used));
+        out.resize(used + step);
+        zs.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
+        zs.avail_out = uInt(step);
+        rc = inflate(&zs, Z_NO_FLUSH);
+        if (rc == Z_BUF_ERROR && zs.avail_in == 0)
+            break;
+        if (rc == Z_BUF_ERROR)
+            rc = Z_OK;
+    }
+    out.resize(qsizetype(zs.total_out));
+    inflateEnd(&zs);
+    if (rc != Z_STREAM_END)
+        return false;
+    output = out;
+    return true;
+}
+
+QByteArray zstdCompress(const QByteArray& input, int level)
+{
+    QByteArray out(qsizetype(ZSTD_compressBound(size_t(input.size()))), Qt::Uninitialized);
+    const size_t n = ZSTD_compress(out.data(), size_t(out.size()), input.constData(), size_t(input.size()), level);
+    if (ZSTD_isError(n))
+        return {};
+    out.resize(qsizetype(n));
+    return out;
+}
+
+bool zstdDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
+{
+    std::unique_ptr<ZSTD_DCtx, Deleter<ZSTD_DCtx, freeDctx>> ctx(ZSTD_createDCtx());
+    if (!ctx)
+        return false;
+    QByteArray out;
+    ZSTD_inBuffer in{input.constData(), size_t(input.size()), 0};
+    qsizetype used = 0;
+    for (;;) {
+        if (used >= cap)
+            return false;
+        const qsizetype step = qsizetype(std::min<qint64>(std::max<qint64>(qint64(ZSTD_DStreamOutSize()), used), cap - used));
+        out.resize(used + step);
+        ZSTD_outBuffer ob{out.data() + used, size_t(step), 0};
+        const size_t rc = ZSTD_decompressStream(ctx.get(), &ob, &in);
+        if (ZSTD_isError(rc))
+            return false;
+        used += qsizetype(ob.pos);
+        if (rc == 0)
+            break;
+        if (in.pos == in.size && ob.pos < ob.size)
+            return false; // frame cut short
+    }
+    out.resize(used);
+    output = out;
+    return true;
+}
+
+QByteArray randomBytes(int n)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    if (n > 0)
+        RAND_bytes(reinterpret_cast<unsigned char*>(b.data()), n);
+    return b;
+}
+
+PeerCertificate PeerCertificate::generate(const QByteArray& commonName)
+{
+    PeerCertificate out;
+    EVP_PKEY* key = EVP_EC_gen("P-256");
+    X509* x = X509_new();
+    BIO* cb = BIO_new(BIO_s_mem());
+    BIO* kb = BIO_new(BIO_s_mem());
+    bool ok = key && x && cb && kb;
+    if (ok) {
+        X509_set_version(x, 2);
+        const QByteArray serial = randomBytes(4);
+        ASN1_INTEGER_set(X509_get_serialNumber(x), 1 + ((long(uchar(serial[0])) << 16) | (uchar(serial[1]) << 8) | uchar(serial[2])));
+        X509_gmtime_adj(X509_getm_notBefore(x), -3600);
+        X509_gmtime_adj(X509_getm_notAfter(x), 7L * 24 * 3600);
+        X509_set_pubkey(x, key);
+        X509_NAME* name = X509_get_subject_name(x);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, u(commonName), int(commonName.size()), -1, 0);
+        X509_set_issuer_name(x, name);
+        ok = X509_sign(x, key, EVP_sha256()) > 0 && PEM_write_bio_X509(cb, x) == 1 &&
+             PEM_write_bio_PrivateKey(kb, key, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+    }
+    if (ok) {
+        char* data = nullptr;
+        long len = BIO_get_mem_data(cb, &data);
+        out.certPem = QByteArray(data, qsizetype(len));
+        len = BIO_get_mem_data(kb, &data);
+        out.keyPem = QByteArray(data, qsizetype(len));
+    }
+    BIO_free(cb);
+    BIO_free(kb);
+    X509_free(x);
+    EVP_PKEY_free(key);
+    return out;
+}
+
+} // namespace xvmpeer

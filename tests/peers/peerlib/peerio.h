@@ -1,0 +1,148 @@
+#pragma once
+
+// Blocking byte streams of the test peers, written straight on POSIX sockets
+// and OpenSSL's SSL_* calls. Nothing here uses the viewer's network classes,
+// so a mistake in those cannot hide behind the same mistake on this side.
+
+#include <QByteArray>
+#include <QString>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+struct ssl_st;
+struct ssl_ctx_st;
+
+namespace xvmpeer {
+
+struct PeerCertificate;
+
+// A connected stream. Every wait runs in short poll steps, so abort() from
+// another thread ends a blocked call promptly.
+class ByteStream
+{
+public:
+    virtual ~ByteStream() = default;
+
+    // Exactly n bytes; false on close, error, abort, or when timeoutMs passes
+    // first (timeoutMs < 0: no limit).
+    virtual bool readExact(char* out, size_t n, int timeoutMs) = 0;
+    // All n bytes; false on error, abort or time-out.
+    virtual bool writeAll(const char* data, size_t n, int timeoutMs) = 0;
+    // True when bytes are waiting or arrive within ms.
+    virtual bool waitReadable(int ms) = 0;
+    // Ends both directions at once; wakes blocked calls in other threads.
+    virtual void abort() = 0;
+    // Stops sending (the other side reads end of stream), keeps reading.
+    virtual void shutdownWrite() = 0;
+    // True once the other side has closed (end of stream seen or reported).
+    virtual bool peerClosed() = 0;
+
+    bool readBytes(QByteArray& out, qint64 n, int timeoutMs);
+    bool writeBytes(const QByteArray& data, int timeoutMs);
+    bool readInt32LE(qint32& value, int timeoutMs);
+    bool readInt64LE(qint64& value, int timeoutMs);
+    bool readInt64BE(qint64& value, int timeoutMs);
+    bool writeInt32LE(qint32 value, int timeoutMs);
+    bool writeInt64LE(qint64 value, int timeoutMs);
+    bool writeInt64BE(qint64 value, int timeoutMs);
+};
+
+// Plain TCP on a socket descriptor that the stream owns.
+class PlainStream : public ByteStream
+{
+public:
+    explicit PlainStream(int fd);
+    ~PlainStream() override;
+    PlainStream(const PlainStream&) = delete;
+    PlainStream& operator=(const PlainStream&) = delete;
+
+    bool readExact(char* out, size_t n, int timeoutMs) override;
+    bool writeAll(const char* data, size_t n, int timeoutMs) override;
+    bool waitReadable(int ms) override;
+    void abort() override;
+    void shutdownWrite() override;
+    bool peerClosed() override;
+
+    int fd() const { return fFd; }
+
+private:
+    int fFd;
+    std::atomic<bool> fAborted{false};
+    std::atomic<bool> fEof{false};
+};
+
+// TLS over a socket descriptor that the stream owns. Used by one thread at a
+// time (abort() excepted).
+class TlsStream : public ByteStream
+{
+public:
+    ~TlsStream() override;
+    TlsStream(const TlsStream&) = delete;
+    TlsStream& operator=(const TlsStream&) = delete;
+
+    // Server side of the handshake with the given certificate, TLS 1.2 or
+    // later. Null with a reason in `error` on failure; the descriptor is
+    // closed then.
+    static std::unique_ptr<TlsStream> acceptServer(int fd, const PeerCertificate& cert, int timeoutMs,
+                                                   QString* error = nullptr);
+    // Client side, accepting any certificate (the peers pin nothing).
+    static std::unique_ptr<TlsStream> connectClient(int fd, int timeoutMs, QString* error = nullptr);
+
+    bool readExact(char* out, size_t n, int timeoutMs) override;
+    bool writeAll(const char* data, size_t n, int timeoutMs) override;
+    bool waitReadable(int ms) override;
+    void abort() override;
+    void shutdownWrite() override;
+    bool peerClosed() override;
+
+    // PEM of the other side's certificate, empty when it sent none.
+    QByteArray peerCertificatePem() const;
+    // The negotiated protocol, e.g. "TLSv1.3".
+    QString protocolName() const;
+
+private:
+    TlsStream(int fd, ssl_ctx_st* ctx, ssl_st* ssl);
+    bool handshake(bool server, int timeoutMs, QString* error);
+    // Waits for the descriptor per the last SSL error; false on abort or
+    // time-out. `deadline` in steady-clock milliseconds, < 0 for none.
+    bool waitFor(int sslError, qint64 deadline);
+
+    int fFd;
+    ssl_ctx_st* fCtx;
+    ssl_st* fSsl;
+    std::atomic<bool> fAborted{false};
+    bool fEof = false;
+};
+
+// A listening TCP socket, on loopback unless told otherwise.
+class Listener
+{
+public:
+    Listener() = default;
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+
+    // Port 0 picks a free port.
+    bool listen(const QByteArray& address = "127.0.0.1", quint16 port = 0);
+    quint16 port() const { return fPort; }
+    // A connected descriptor, or -1 on time-out (timeoutMs < 0: no limit),
+    // error, or when `stop` becomes true.
+    int acceptFd(int timeoutMs, const std::atomic<bool>* stop = nullptr);
+    void close();
+
+private:
+    int fFd = -1;
+    quint16 fPort = 0;
+};
+
+// A connected TCP descriptor with TCP_NODELAY, or -1.
+int connectTcp(const QByteArray& address, quint16 port, int timeoutMs);
+
+// Steady clock in milliseconds.
+qint64 steadyMs();
+
+} // namespace xvmpeer

@@ -1,0 +1,140 @@
+// Known answers for the test peers' own framing and crypto, so that the
+// peers are right on their own before the viewer is measured against them.
+
+#include "peercrypto.h"
+#include "streamframing.h"
+#include "streampeer.h"
+#include "tlsbatchpeer.h"
+
+#include "testdata.h"
+
+#include <QTest>
+
+using namespace xvmpeer;
+
+class TestPeerLib : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void messageAndBlockLayout()
+    {
+        QCOMPARE(encodeMessage(0x01020304, "ab"), xvmtest::hex("04030201 0200000000000000 6162"));
+        QCOMPARE(encodeMessage(-1, {}), xvmtest::hex("ffffffff 0000000000000000"));
+        QCOMPARE(int64BE(258), xvmtest::hex("0000000000000102"));
+        QCOMPARE(frameBlock("xyz"), xvmtest::hex("0000000000000003 78797a"));
+    }
+
+    void aesKnownAnswer()
+    {
+        // AES-256-CBC vector of NIST SP 800-38A, F.2.5.
+        const QByteArray key = xvmtest::hex("603deb1015ca71be2b73aef0857d7781 1f352c073b6108d72d9810a30914dff4");
+        const QByteArray iv = xvmtest::hex("000102030405060708090a0b0c0d0e0f");
+        const QByteArray plain = xvmtest::hex("6bc1bee22e409f96e93d7e117393172a ae2d8a571e03ac9c9eb76fac45af8e51"
+                                              "30c81c46a35ce411e5fbc1191a0a52ef f69f2445df4f9b17ad2b417be66c3710");
+        const QByteArray cipher = xvmtest::hex("f58c4c04d6e5f1ba779eabfb5f7bfbd6 9cfc4e967edb808d679f777bc6702c7d"
+                                               "39f23369a9d9bacfa530e26304231461 b2eb05e2c39be9fcda6c19078c6a9d1b");
+        QByteArray out;
+        QVERIFY(aesCbc(true, key, iv, plain, out, false));
+        QCOMPARE(out, cipher);
+
+        // The blob: header FE 14 01 00, the IV, then the padded ciphertext.
+        const QByteArray blob = aesBlobEncrypt(key, plain, iv);
+        QCOMPARE(blob.left(4), xvmtest::hex("FE140100"));
+        QCOMPARE(blob.mid(4, 16), iv);
+        QCOMPARE(blob.mid(20, cipher.size()), cipher);
+        QCOMPARE(blob.size(), 20 + cipher.size() + 16); // a whole padding block
+        QByteArray back;
+        QVERIFY(aesBlobDecrypt(key, blob, back));
+        QCOMPARE(back, plain);
+    }
+
+    void blobSizes()
+    {
+        const QByteArray key(32, 'k');
+        QCOMPARE(aesBlobEncrypt(key, {}).size(), 20);
+        QCOMPARE(aesBlobEncrypt(key, QByteArray(15, 'a')).size(), 36);
+        QCOMPARE(aesBlobEncrypt(key, QByteArray(16, 'a')).size(), 52);
+        QByteArray out;
+        QVERIFY(!aesBlobDecrypt(key, aesBlobEncrypt(key, {}), out));
+        QVERIFY(!aesBlobDecrypt(QByteArray(32, 'x'), aesBlobEncrypt(key, QByteArray(100, 'a')), out) ||
+                out != QByteArray(100, 'a'));
+    }
+
+    void zlibKnownStream()
+    {
+        // zlib.compress(b"abc") of the reference implementation.
+        QByteArray out;
+        QVERIFY(zlibDecompress(xvmtest::hex("789c4b4c4a0600024d0127"), out));
+        QCOMPARE(out, QByteArray("abc"));
+        QVERIFY(!zlibDecompress(xvmtest::hex("789c4b4c4a0600024d01"), out));
+        QVERIFY(!zlibDecompress(zlibCompress(QByteArray(10000, 'z')), out, 9999));
+        QVERIFY(!zstdDecompress(zstdCompress(QByteArray(10000, 'z')), out, 9999));
+        QVERIFY(zstdDecompress(zstdCompress(QByteArray(10000, 'z')), out));
+        QCOMPARE(out, QByteArray(10000, 'z'));
+    }
+
+    void splitterAcrossBlocks()
+    {
+        const QByteArray all = encodeMessage(7, "hello") + encodeMessage(8, {}) + encodeMessage(9, "x");
+        BatchSplitter s;
+        QList<PeerMessage> got;
+        for (char c : all) {
+            s.append(QByteArray(1, c));
+            QVERIFY(s.take(got));
+        }
+        QCOMPARE(got.size(), 3);
+        QCOMPARE(got[0], (PeerMessage{7, "hello"}));
+        QCOMPARE(got[1], (PeerMessage{8, {}}));
+        QCOMPARE(got[2], (PeerMessage{9, "x"}));
+
+        BatchSplitter bad;
+        bad.append(xvmtest::hex("01000000 ffffffffffffffff"));
+        QVERIFY(!bad.take(got));
+    }
+
+    // Two stream peers against each other over loopback, encrypted, zstd.
+    void streamPeersTalk()
+    {
+        const QByteArray key = randomBytes(32);
+        StreamPeer server, client;
+        QVERIFY(server.listen());
+        server.start();
+        const int fd = connectTcp("127.0.0.1", server.port(), 5000);
+        QVERIFY(fd >= 0);
+        client.serve(fd);
+        for (StreamPeer* p : {&server, &client}) {
+            p->setPacking(Packing::Zstd);
+            p->setSendKey(key);
+            p->setReceiveKeys({key});
+        }
+        server.setEcho(true);
+        client.sendBatch({{1, "one"}, {2, {}}});
+        QTRY_COMPARE(client.receivedCount(), 2);
+        const QList<PeerMessage> got = client.takeReceived();
+        QCOMPARE(got[0], (PeerMessage{1, "one"}));
+        QCOMPARE(got[1], (PeerMessage{2, {}}));
+        QVERIFY(server.protocolError().isEmpty());
+    }
+
+    void tlsBatchPeersTalk()
+    {
+        TlsBatchPeer server, client;
+        QVERIFY(!server.certificate().certPem.isEmpty());
+        QVERIFY(server.listen());
+        server.setEcho(true);
+        server.start();
+        client.startClient(server.port());
+        client.sendMsg("ping");
+        QTRY_COMPARE(client.receivedCount(), 1);
+        QCOMPARE(client.takeReceived().first(), QByteArray("ping"));
+        QCOMPARE(server.receivedProtocolNumber(), 70910);
+        QCOMPARE(client.peerCertificatePem(), server.certificate().certPem);
+        client.requestClose();
+        QTRY_VERIFY(server.closeRequestReceived());
+        QTRY_VERIFY(client.finished());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPeerLib)
+#include "tst_peerlib.moc"
