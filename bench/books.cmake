@@ -1,0 +1,1 @@
+xvm_add_bench(books SOURCES bench_books.cpp LIBS xvm_session)

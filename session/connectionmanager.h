@@ -1,0 +1,275 @@
+#pragma once
+
+#include "addressbook/addressbooklist.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class TAbFragment;
+class TConnection;
+class TGroup;
+class TMyABEntity;
+class TMyMessage;
+class TMyXmlBase;
+class TOptBase;
+class TConnectionManager;
+
+// What the connection manager reads and writes in the application's options:
+// the default settings of a new connection and the list of server books the
+// user declined. The application's options object implements it.
+class IAddressBookOptions
+{
+public:
+    virtual ~IAddressBookOptions() = default;
+    // The options record: its lock guards the values below, and save(false)
+    // marks it for writing.
+    virtual TOptBase& optionsRecord() = 0;
+    // "default_connection": a serialised connection document, empty when
+    // none is stored.
+    virtual QByteArray defaultConnection() = 0;
+    // "skipped_ab_list": book ids joined with ";".
+    virtual QString skippedAbList() = 0;
+    virtual void setSkippedAbList(const QString& value) = 0;
+};
+
+// A connection kept valid for a worker thread for as long as the hold lives,
+// even when the user interface deletes or reloads it meanwhile (it is then
+// parked in the manager's removed list and not freed before the hold ends).
+// A hold must end before the manager is destroyed.
+class TConnectionHold
+{
+public:
+    TConnectionHold() = default;
+    ~TConnectionHold();
+    TConnectionHold(TConnectionHold&& other) noexcept;
+    TConnectionHold& operator=(TConnectionHold&& other) noexcept;
+    TConnectionHold(const TConnectionHold&) = delete;
+    TConnectionHold& operator=(const TConnectionHold&) = delete;
+
+    TConnection* get() const { return fConnection; }
+    TConnection* operator->() const { return fConnection; }
+    explicit operator bool() const { return fConnection != nullptr; }
+    void reset();
+
+private:
+    friend class TConnectionManager;
+    TConnectionHold(TConnectionManager* manager, TConnection* connection)
+        : fManager(manager), fConnection(connection)
+    {
+    }
+
+    TConnectionManager* fManager = nullptr;
+    TConnection* fConnection = nullptr;
+};
+
+// Owner of everything loaded from the address books: the connections and
+// groups of every book in two flat lists, the list of books and one root
+// group per active book. The tree is not stored as a tree: every item names
+// its parent by run-time id (fParentId), and every lookup and walk follows
+// those ids.
+//
+// The lists change only on the user-interface thread, always under the one
+// recursive lock; worker threads only look connections up (the hook
+// GlobalViewer::FindConnectionById) and read them under the record's own
+// lock. Connections and groups taken out of the lists are never freed at
+// once: they are parked in the removed list, which frees the oldest when it
+// holds more than RemovedListLimit objects, so a pointer a worker got a
+// moment ago stays valid. A worker that keeps a connection across blocking
+// steps holds it with holdConnectionById.
+class TConnectionManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QString XmlTagNameAddressBook; // "address_book"
+    static const QString XmlTagNameConnections; // "connections"
+    static const QString XmlTagNameGroups;      // "groups"
+    static const QString AddressBookSubfolder;  // "address_books"
+    static const QString GeneralAddressBookFileName; // "general_ab.xml"
+    static const QString GeneralAddressBookCaption;  // "General"
+    static const QString ImportRootId;                // "import-root"
+
+    static constexpr qsizetype RemovedListLimit = 1000;
+    static constexpr int MaxGroupPathDepth = 64;
+    static constexpr qint32 DefaultHostPort = 5650;
+    // Longest book id of the plain form accepted in a file name.
+    static constexpr int MaxSyncBookIdLength = 64;
+
+    // Messages posted to an address-book server account.
+    static constexpr qint32 MsgAddEditEntities = 530;
+    static constexpr qint32 MsgDeleteConnections = 540;
+    static constexpr qint32 MsgDeleteGroups = 550;
+    static constexpr qint32 MsgMoveEntities = 560;
+
+    explicit TConnectionManager(QObject* parent = nullptr);
+    ~TConnectionManager() override;
+
+    QRecursiveMutex& lock() { return fLock; }
+    void setOptions(IAddressBookOptions* options) { fOptions = options; }
+    IAddressBookOptions* options() const { return fOptions; }
+
+    // ---- store, lookups and walks
+
+    // Null for an empty id (without taking the lock).
+    TConnection* getConnectionById(const QString& id);
+    // The same, kept valid until the hold ends; an empty hold when none.
+    TConnectionHold holdConnectionById(const QString& id);
+    // User-interface thread only; takes no lock.
+    TGroup* getGroupById(const QString& id, bool withRoots);
+    TAddressBook* getAddressBookById(const QString& id);
+    TGroup* getRootByAddressBookId(const QString& bookId);
+    // The root of the first active book; user-interface thread only.
+    TGroup* mainRoot();
+    QList<TGroup*> getRoots();
+    QList<TConnection*> allConnections();
+    QList<TGroup*> allGroups();
+    QList<TConnection*> getConnectionList(const QString& groupId, bool recursive);
+    QList<TGroup*> getGroupList(const QString& groupId, bool recursive);
+    bool hasGroupReadOnlyObjects(const QString& groupId);
+    // Tree walks under the lock. A callback returning false ends the walk of
+    // its level; the calling level goes on. A group is walked once even when
+    // damaged parent links lead to it twice. A callback may call the manager
+    // again; changes it makes to the lists do not alter the walk in progress.
+    void enumConnections(const std::function<bool(TConnection&)>& callback, const QString& groupId,
+                         const QString& bookId, bool recursive);
+    void enumGroups(const std::function<bool(TGroup&, int)>& callback, const QString& groupId, const QString& bookId,
+                    bool recursive);
+    // Captions from the book's root down to the connection's group, joined
+    // with "\"; at most MaxGroupPathDepth captions.
+    QString connectionGroupPath(TConnection& connection);
+
+    void fillRoots();
+    void fillNormalRoots();
+    // Takes every connection and group out of the lists (into the removed list).
+    void clearLists();
+    // False when that object or another with its run-time id is listed;
+    // otherwise the manager owns it.
+    bool addConnection(TConnection& connection);
+    bool addGroup(TGroup& group);
+    void addToRemoved(TMyXmlBase& object);
+    QList<TMyXmlBase*> removedObjects();
+    // The default settings of the options; keeps the identity and the place.
+    void resetConnectionOptions(TConnection& connection);
+    void doConnectionViewUpdate(const QString& id);
+
+    // ---- address-book files
+
+    bool loadAddressBooks();
+    // Reads one book file (or its ".bak" copy) and appends its items, with
+    // damaged parent links and duplicate ids repaired.
+    static bool loadAddressBooksFromFile(const QString& bookId, const QString& fileName,
+                                         QList<TConnection*>& connections, QList<TGroup*>& groups);
+    // Reads book-file bytes as loadAddressBooksFromFile does with a file.
+    static bool loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
+                                         QList<TConnection*>& connections, QList<TGroup*>& groups,
+                                         const QString& fileNameForLog = QString());
+    bool saveAddressBooks();
+    // The book file of the items of one book (root groups left out). The
+    // passwords of connections that do not keep them are cleared in the
+    // records as well. Empty when the document cannot be built.
+    static QByteArray serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
+                                           const QList<TGroup*>& groups);
+    static bool saveAddressBooksToFile(const QString& bookId, const QString& fileName,
+                                       const QList<TConnection*>& connections, const QList<TGroup*>& groups,
+                                       bool keepBackup);
+    static bool createNewAddressBookFile(const QString& fileName);
+    bool exportAddressBookToFile(const QString& bookId, const QString& fileName);
+    bool importConnectionsFromFile(const QString& fileName, const QString& targetGroupId, int& connections,
+                                   int& groups);
+    void setAddressBookList(TAddressBookList& list);
+    void getAddressBookList(TAddressBookList& list);
+    TAddressBookList& addressBookList() { return fBooks; }
+    // Books whose file and ".bak" copy both failed to load at the last
+    // loadAddressBooks. Their files are left as they are: saving skips them
+    // until they load again or allowSavingFailedBook is called for them.
+    QStringList failedBookIds();
+    void allowSavingFailedBook(const QString& bookId);
+    // The built-in book's file: <configuration folder>address_books/general_ab.xml.
+    static QString generalAddressBookFileName();
+    // The file of a synchronised book, <configuration folder>address_books/
+    // ab_sync_<id>.xml, for an id in braced UUID form or of at most
+    // MaxSyncBookIdLength characters A-Z, a-z, 0-9, "_" and "-"; any other id
+    // is refused with a log line and gives an empty string.
+    static QString syncAddressBookFileName(const QString& bookId);
+    static bool isSafeSyncBookId(const QString& bookId);
+
+    // ---- tree edits
+
+    void fillFragment(const QList<TConnection*>& connections, const QList<TGroup*>& groups, TAbFragment& fragment,
+                      bool copy);
+    bool isChildGroupOfParent(const QString& childId, const QString& parentId);
+    bool isChildConnectionOfParent(const QString& connectionId, const QString& groupId);
+    TConnection* getXmlConnectionById(const QString& storedId, const QString& bookId);
+    TGroup* getXmlGroupById(const QString& storedId, const QString& bookId, bool withRoots);
+    void resetFragmentRoot();
+    bool moveObjects(TAbFragment& fragment, const QString& targetGroupId, const QString& targetBookId,
+                     TAbFragment& moved, bool checkReadOnly);
+    bool moveObjectsEx(TAbFragment& fragment, const QString& targetGroupId);
+    bool copyObjects(TAbFragment& fragment, const QString& targetGroupId, const QString& targetBookId,
+                     bool checkReadOnly);
+    bool copyObjectsEx(TAbFragment& fragment, const QString& targetGroupId);
+    static void renewAllIds(QList<TConnection*>* connections, QList<TGroup*>* groups);
+    static void renewGroupsIds(QList<TConnection*>* connections, QList<TGroup*>* groups);
+    void correctGroupsHierarchy(const QString& rootStoredId, const QString& rootRuntimeId,
+                                QList<TConnection*>& connections, QList<TGroup*>& groups);
+    bool deleteConnection(const QString& id);
+    bool deleteGroup(const QString& id);
+
+    // ---- synchronised books
+
+    bool isBookConnected(TAddressBook& book);
+    bool isBookConnected(const QString& bookId);
+    bool syncSendMessage(const QString& bookId, TMyMessage& message);
+    bool postAddEditEntities(const QString& bookId, const QList<TConnection*>& connections,
+                             const QList<TGroup*>& groups);
+    bool postAddEditConnection(const QString& bookId, TConnection& connection);
+    bool postAddEditGroup(const QString& bookId, TGroup& group);
+    bool postDeleteEntities(const QString& bookId, const QList<QString>& connectionIds,
+                            const QList<QString>& groupIds);
+    bool postMoveEntities(const QString& sourceBookId, const QString& targetBookId, const QString& targetGroupId,
+                          const QList<QString>& connectionIds, const QList<QString>& groupIds);
+    void updateSyncBooks(const QString& accountId);
+    void syncAddressBookContent(TMyABEntity& entity);
+    void addToSkipList(const QString& id);
+    void removeFromSkipList(const QString& id);
+    bool isInSkipList(const QString& id);
+
+Q_SIGNALS:
+    void startActionRequired(const QString& id, int action);
+    void connectionViewUpdated(const QString& id);
+
+private:
+    friend class TConnectionHold;
+
+    void releaseHold(TConnection* connection);
+    void trimRemoved();
+    void takeOutOfRemoved(TMyXmlBase* object);
+    // Takes the given objects out of the lists into the removed list.
+    void removeFromLists(const QSet<TConnection*>& connections, const QSet<TGroup*>& groups);
+    TGroup* findMoveTarget(const QString& targetGroupId, const QString& targetBookId, bool checkReadOnly);
+    QString uniqueCaption(const QString& caption, QSet<QString>& taken, QHash<QString, int>& lastCounter);
+
+    QRecursiveMutex fLock;
+    QList<TConnection*> fConnections;
+    QList<TGroup*> fGroups;
+    TAddressBookList fBooks;
+    QList<TMyXmlBase*> fRemoved;
+    QSet<TMyXmlBase*> fRemovedSet;
+    QList<TGroup*> fRoots;
+    QHash<TConnection*, int> fHolds;
+    QSet<QString> fFailedBooks;
+    IAddressBookOptions* fOptions = nullptr;
+};
+
+namespace GlobalViewer {
+// The one connection manager, created at start-up and never deleted; null before.
+extern TConnectionManager* ConnectionManager;
+} // namespace GlobalViewer

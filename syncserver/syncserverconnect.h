@@ -1,0 +1,84 @@
+#pragma once
+
+#include "abentities.h"
+#include "core/xmlbase.h"
+
+#include <QList>
+#include <QString>
+
+#include <atomic>
+
+class TMyMessage;
+
+// One address-book server account ("server_connect"); its id is the key by
+// which books and the account list find it. This holds what the connection
+// manager relies on: the signed-in flag, the server's list of books and the
+// output queue that the account's connect thread sends from.
+class TSyncServerConnect : public TMyXmlBaseWithId
+{
+public:
+    static constexpr qint32 DefaultPort = 5655;
+
+    TSyncServerConnect();
+    ~TSyncServerConnect() override;
+
+    void serializeToNode(QDomElement& node) override;
+    void unSerializeFromNode(QDomElement& node) override;
+
+    // Queues a copy of the message; a null message is ignored. The caller
+    // keeps its own message. Any thread may call it.
+    void send(TMyMessage* message);
+    // Hands the oldest queued message to the caller; false (and null) when
+    // the queue is empty.
+    bool takeOutput(TMyMessage*& message);
+    // Number of queued messages.
+    qsizetype outputCount() const;
+    // Deletes every queued message.
+    void clearOutput();
+
+    QString caption;
+    QString host;
+    qint32 port = DefaultPort;
+
+    // Run-time: the server accepted the account's login; cleared on sign-out
+    // and when the connection ends.
+    std::atomic<bool> authorized{false};
+    // Run-time: the books the server offers to the account, replaced by each
+    // list answer. Guarded by its own lock.
+    TMyABList abList;
+
+private:
+    QList<TMyMessage*> fOutputQueue;
+};
+
+// The viewer's account list ("server_connect_context"). Its record lock
+// guards the list; the connection manager takes it only after its own lock.
+class TSyncServerConnectContext : public TMyXmlBase
+{
+public:
+    TSyncServerConnectContext();
+    ~TSyncServerConnectContext() override;
+
+    void serializeToNode(QDomElement& node) override;
+    void unSerializeFromNode(QDomElement& node) override;
+
+    void clearServers();
+    // Takes ownership of the account and appends it.
+    void addServer(TSyncServerConnect* account);
+    // The first account whose id equals `id` ignoring case; null when none.
+    TSyncServerConnect* getServerConnectById(const QString& id);
+    // Queues message 510 (content request) with the book ids on the account;
+    // nothing when no account has that id.
+    virtual void requestABList(const QString& serverId, const QList<QString>& bookIds);
+    virtual void requestABList(const QString& serverId, const QString& bookId);
+
+    QList<TSyncServerConnect*> fServers;
+
+    static const QString XmlTagServers; // "xvm_servers"
+    static constexpr qint32 MsgRequestABContent = 510;
+};
+
+namespace GlobalViewer {
+// The account list, created at start-up and never deleted; null before.
+extern TSyncServerConnectContext* ServerConnectContext;
+} // namespace GlobalViewer

@@ -1,0 +1,213 @@
+#pragma once
+
+#include "addressbook/abfragment.h"
+#include "addressbook/addressbooklist.h"
+#include "addressbook/connection.h"
+#include "addressbook/group.h"
+#include "core/commonutils.h"
+#include "core/encryption.h"
+#include "core/globalconst.h"
+#include "core/message.h"
+#include "core/optbase.h"
+#include "core/universallog.h"
+#include "session/connectionmanager.h"
+#include "syncserver/abentities.h"
+#include "syncserver/syncserverconnect.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
+
+#include <memory>
+
+namespace xvmtest {
+
+// Registers the stored-password key once per process.
+inline void initStoredPasswordKey()
+{
+    if (TMyEncryption::simpleEncKeyHandle() == 0)
+        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
+}
+
+// Collects the lines of the event log for one test.
+class TRecordingLog : public TUniversalLog
+{
+public:
+    TRecordingLog() { GlobalViewer::Log = this; }
+    ~TRecordingLog() override { GlobalViewer::Log = nullptr; }
+
+    void log(QString text, int level) override
+    {
+        QMutexLocker locker(&fMutex);
+        fLines.append(QString::number(level) + QLatin1Char(' ') + text);
+    }
+
+    QStringList lines()
+    {
+        QMutexLocker locker(&fMutex);
+        return fLines;
+    }
+
+    bool contains(const QString& part)
+    {
+        for (const QString& line : lines()) {
+            if (line.contains(part))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QMutex fMutex;
+    QStringList fLines;
+};
+
+// The two options values the manager uses, in a real options record.
+class TTestViewerOptions : public TOptBase, public IAddressBookOptions
+{
+public:
+    explicit TTestViewerOptions(const QString& fileName = QString()) : TOptBase(fileName)
+    {
+        XmlRootName = QStringLiteral("options");
+    }
+
+    void serializeToNode(QDomElement& node) override
+    {
+        writeDataNodeValue(node, QStringLiteral("default_connection"), fDefaultConnection);
+        writeStringNodeValue(node, QStringLiteral("skipped_ab_list"), fSkipped);
+    }
+    void unSerializeFromNode(QDomElement& node) override
+    {
+        fDefaultConnection = readDataNodeValue(node, QStringLiteral("default_connection"));
+        fSkipped = readStringNodeValue(node, QStringLiteral("skipped_ab_list"), QString());
+    }
+
+    TOptBase& optionsRecord() override { return *this; }
+    QByteArray defaultConnection() override { return fDefaultConnection; }
+    QString skippedAbList() override { return fSkipped; }
+    void setSkippedAbList(const QString& value) override { fSkipped = value; }
+
+    QByteArray fDefaultConnection;
+    QString fSkipped;
+};
+
+// An account list with one signed-in account per call of addAccount; the
+// messages the manager posts stay in the account's queue.
+class TFakeServerContext
+{
+public:
+    TFakeServerContext() { GlobalViewer::ServerConnectContext = &fContext; }
+    ~TFakeServerContext() { GlobalViewer::ServerConnectContext = nullptr; }
+
+    TSyncServerConnect* addAccount(const QString& id, const QStringList& serverBooks)
+    {
+        auto* account = new TSyncServerConnect();
+        account->fId = id;
+        account->authorized = true;
+        for (const QString& bookId : serverBooks) {
+            auto* entity = new TMyABEntity();
+            entity->fId = bookId;
+            account->abList.fAddressBooks.append(entity);
+        }
+        fContext.addServer(account);
+        return account;
+    }
+
+    // "code:string_param" of every queued message of the account, oldest first.
+    QStringList takeCodes(const QString& accountId)
+    {
+        QStringList codes;
+        for (auto& m : takeMessages(accountId))
+            codes.append(QString::number(m->code) + QLatin1Char(':') + m->string_param);
+        return codes;
+    }
+
+    std::vector<std::unique_ptr<TMyMessage>> takeMessages(const QString& accountId)
+    {
+        std::vector<std::unique_ptr<TMyMessage>> result;
+        TSyncServerConnect* account = fContext.getServerConnectById(accountId);
+        TMyMessage* m = nullptr;
+        while (account && account->takeOutput(m))
+            result.emplace_back(m);
+        return result;
+    }
+
+    TSyncServerConnectContext fContext;
+};
+
+// Builds trees in a manager: books, groups and connections placed the way
+// loading a file places them (run-time ids differ from stored ids).
+class TTreeBuilder
+{
+public:
+    explicit TTreeBuilder(TConnectionManager& manager) : m(manager) {}
+
+    TAddressBook* book(const QString& id, const QString& caption, bool sync = false, const QString& account = {})
+    {
+        auto* b = new TAddressBook();
+        b->id = id;
+        b->caption = caption;
+        b->active = true;
+        b->enable_online_sync = sync;
+        b->server_connect_id = account;
+        b->fContentReceived = sync;
+        m.addressBookList().fBooks.append(b);
+        m.fillRoots();
+        return b;
+    }
+
+    TGroup* group(const QString& bookId, TGroup* parent, const QString& caption)
+    {
+        auto* g = new TGroup();
+        g->fRuntimeId = TMyXmlBaseWithId::generateId();
+        g->ab_id = bookId;
+        g->caption = caption;
+        g->fParentId = parent ? parent->fRuntimeId : bookId;
+        g->fXmlParentId = parent ? parent->fXmlId : QString();
+        m.addGroup(*g);
+        return g;
+    }
+
+    TConnection* connection(const QString& bookId, TGroup* parent, const QString& caption)
+    {
+        auto* c = new TConnection();
+        c->ab_id = bookId;
+        c->Caption = caption;
+        c->fParentId = parent ? parent->fRuntimeId : bookId;
+        c->fXmlParentId = parent ? parent->fXmlId : QString();
+        m.addConnection(*c);
+        return c;
+    }
+
+    TConnectionManager& m;
+};
+
+inline QStringList captions(const QList<TConnection*>& list)
+{
+    QStringList out;
+    for (TConnection* c : list)
+        out.append(c->Caption);
+    return out;
+}
+
+inline QStringList captions(const QList<TGroup*>& list)
+{
+    QStringList out;
+    for (TGroup* g : list)
+        out.append(g->caption);
+    return out;
+}
+
+// Where every item of the manager is: caption, book, run-time parent and
+// stored parent, for "nothing changed" checks.
+inline QStringList placement(TConnectionManager& m)
+{
+    QStringList out;
+    for (TConnection* c : m.allConnections())
+        out.append(QStringList{c->Caption, c->ab_id, c->fParentId, c->fXmlParentId, c->fRuntimeId}.join(u'|'));
+    for (TGroup* g : m.allGroups())
+        out.append(QStringList{g->caption, g->ab_id, g->fParentId, g->fXmlParentId, g->fRuntimeId}.join(u'|'));
+    return out;
+}
+
+} // namespace xvmtest
