@@ -28,5 +28,16 @@ if(NOT _phraselen EQUAL 13)
     message(FATAL_ERROR "XVM_AUTH_TEST_PHRASE must be 13 characters")
 endif()
 
+# Message transports: the largest block of the stream transport (what Hosts
+# expect; a larger announced block ends the reader), and the bounds this
+# viewer sets on one message inside a stream-transport batch or a TLS batch
+# and on the sum of one TLS batch.
+set(XVM_MAX_TRANSPORT_BLOCK_BYTES "104857600"
+    CACHE STRING "Largest block of the stream message transport, in bytes")
+set(XVM_MAX_TRANSPORT_MESSAGE_BYTES "104857600"
+    CACHE STRING "Largest single message inside a transport batch, in bytes")
+set(XVM_MAX_TLS_BATCH_BYTES "268435456"
+    CACHE STRING "Largest sum of the messages of one TLS batch turn, in bytes")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

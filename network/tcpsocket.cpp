@@ -515,9 +515,13 @@ bool TTcpSocketBase::isDataOnSource(int ms)
     std::unique_lock lock(fReadMutex);
     if (!fConnected || fAsyncUsed)
         return false;
+    // Set once the connection turned readable and still no byte was waiting:
+    // the peer has closed, and waiting for readability would return at once.
+    bool readableWithoutData = false;
     for (;;) {
-        const bool waiting = tlsInUse() ? detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, false)
-                                        : plainDataWaiting();
+        const bool tls = tlsInUse();
+        const bool waiting = tls ? detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, false)
+                                 : plainDataWaiting();
         if (waiting)
             return true;
         if (ms == 0)
@@ -526,11 +530,33 @@ bool TTcpSocketBase::isDataOnSource(int ms)
         const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
         if (elapsed >= ms)
             return false;
-        std::this_thread::sleep_for(milliseconds(std::min<int64_t>(10, ms - elapsed)));
+        const int64_t step = std::min<int64_t>(10, ms - elapsed);
+        if (readableWithoutData)
+            std::this_thread::sleep_for(milliseconds(step));
+        else
+            readableWithoutData = waitReadable(tls, step);
         lock.lock();
         if (!fConnected)
             return false;
     }
+}
+
+bool TTcpSocketBase::waitReadable(bool tls, int64_t ms)
+{
+    // Ends early when bytes arrive, so a caller polling for data sees them at
+    // once instead of at its next check.
+    if (tls) {
+        return !detail::runWithTimeout(fIoContext, milliseconds(ms), [this](auto handler) {
+            if (!fTlsStream)
+                throw std::system_error(asio::error::not_connected);
+            fTlsStream->next_layer().async_wait(asio::ip::tcp::socket::wait_read, std::move(handler));
+        });
+    }
+    std::shared_lock fdLock(fFdMutex);
+    if (fPlainFd < 0)
+        return false;
+    pollfd pfd{fPlainFd, POLLIN, 0};
+    return ::poll(&pfd, 1, int(ms)) > 0;
 }
 
 void TTcpSocketBase::closeSocketsNow()

@@ -106,6 +106,8 @@ private:
     bool tlsInUse() const;
     bool plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs);
     bool plainDataWaiting();
+    // Waits up to ms for the connection to turn readable; true when it did.
+    bool waitReadable(bool tls, int64_t ms);
     void adoptPlainFd();
     void closePlainFd();
 

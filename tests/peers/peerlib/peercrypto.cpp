@@ -34,25 +34,37 @@ const unsigned char* u(const QByteArray& b)
 
 } // namespace
 
+namespace {
+
+// AES-256-CBC of n bytes at `in` into `out` (resized; memory reused).
+bool cbc(bool encrypt, const char* key, const char* iv, const char* in, qsizetype n, QByteArray& out, bool padding)
+{
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key),
+                                  reinterpret_cast<const unsigned char*>(iv), encrypt ? 1 : 0) != 1)
+        return false;
+    EVP_CIPHER_CTX_set_padding(ctx.get(), padding ? 1 : 0);
+    out.resize(n + 32);
+    auto* o = reinterpret_cast<unsigned char*>(out.data());
+    int n1 = 0, n2 = 0;
+    if (EVP_CipherUpdate(ctx.get(), o, &n1, reinterpret_cast<const unsigned char*>(in), int(n)) != 1 ||
+        EVP_CipherFinal_ex(ctx.get(), o + n1, &n2) != 1) {
+        out.resize(0);
+        return false;
+    }
+    out.resize(n1 + n2);
+    return true;
+}
+
+} // namespace
+
 bool aesCbc(bool encrypt, const QByteArray& key, const QByteArray& iv, const QByteArray& in, QByteArray& out,
             bool padding)
 {
     out.clear();
     if (key.size() != 32 || iv.size() != 16)
         return false;
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(key), u(iv), encrypt ? 1 : 0) != 1)
-        return false;
-    EVP_CIPHER_CTX_set_padding(ctx.get(), padding ? 1 : 0);
-    out.resize(in.size() + 32);
-    int n1 = 0, n2 = 0;
-    if (EVP_CipherUpdate(ctx.get(), reinterpret_cast<unsigned char*>(out.data()), &n1, u(in), int(in.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), reinterpret_cast<unsigned char*>(out.data()) + n1, &n2) != 1) {
-        out.clear();
-        return false;
-    }
-    out.resize(n1 + n2);
-    return true;
+    return cbc(encrypt, key.constData(), iv.constData(), in.constData(), in.size(), out, padding);
 }
 
 QByteArray aesBlobEncrypt(const QByteArray& key, const QByteArray& plain, const QByteArray& ivIn, qint32 header)
@@ -73,13 +85,9 @@ QByteArray aesBlobEncrypt(const QByteArray& key, const QByteArray& plain, const 
 
 bool aesBlobDecrypt(const QByteArray& key, const QByteArray& blob, QByteArray& plain)
 {
-    if (blob.size() <= 20)
+    if (blob.size() <= 20 || key.size() != 32)
         return false;
-    QByteArray out;
-    if (!aesCbc(false, key, blob.mid(4, 16), blob.mid(20), out))
-        return false;
-    plain = out;
-    return true;
+    return cbc(false, key.constData(), blob.constData() + 4, blob.constData() + 20, blob.size() - 20, plain, true);
 }
 
 QByteArray zlibCompress(const QByteArray& input, int level)
@@ -106,17 +114,19 @@ bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
         return false;
-    QByteArray out;
     zs.next_in = const_cast<Bytef*>(u(input));
     zs.avail_in = uInt(input.size());
+    output.resize(0);
     int rc = Z_OK;
     while (rc == Z_OK) {
         const qsizetype used = qsizetype(zs.total_out);
         if (used >= cap)
             break;
-        const qsizetype step = qsizetype(std::min<qint64>(std::max<qint64>(65536, used), cap - used));
-        out.resize(used + step);
-        zs.next_out = reinterpret_cast<Bytef*>(out.data()) + used;
+        if (output.capacity() - used < 65536)
+            output.reserve(qsizetype(std::min<qint64>(std::max<qint64>(2 * used, 65536), cap)));
+        const qsizetype step = qsizetype(std::min<qint64>(output.capacity() - used, cap - used));
+        output.resize(used + step);
+        zs.next_out = reinterpret_cast<Bytef*>(output.data()) + used;
         zs.avail_out = uInt(step);
         rc = inflate(&zs, Z_NO_FLUSH);
         if (rc == Z_BUF_ERROR && zs.avail_in == 0)
@@ -124,12 +134,9 @@ bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
         if (rc == Z_BUF_ERROR)
             rc = Z_OK;
     }
-    out.resize(qsizetype(zs.total_out));
+    output.resize(qsizetype(zs.total_out));
     inflateEnd(&zs);
-    if (rc != Z_STREAM_END)
-        return false;
-    output = out;
-    return true;
+    return rc == Z_STREAM_END;
 }
 
 QByteArray zstdCompress(const QByteArray& input, int level)
@@ -147,27 +154,27 @@ bool zstdDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
     std::unique_ptr<ZSTD_DCtx, Deleter<ZSTD_DCtx, freeDctx>> ctx(ZSTD_createDCtx());
     if (!ctx)
         return false;
-    QByteArray out;
     ZSTD_inBuffer in{input.constData(), size_t(input.size()), 0};
+    output.resize(0);
     qsizetype used = 0;
     for (;;) {
         if (used >= cap)
             return false;
-        const qsizetype step = qsizetype(std::min<qint64>(std::max<qint64>(qint64(ZSTD_DStreamOutSize()), used), cap - used));
-        out.resize(used + step);
-        ZSTD_outBuffer ob{out.data() + used, size_t(step), 0};
+        if (output.capacity() - used < qsizetype(ZSTD_DStreamOutSize()))
+            output.reserve(qsizetype(std::min<qint64>(std::max<qint64>(2 * used, ZSTD_DStreamOutSize()), cap)));
+        const qsizetype step = qsizetype(std::min<qint64>(output.capacity() - used, cap - used));
+        output.resize(used + step);
+        ZSTD_outBuffer ob{output.data() + used, size_t(step), 0};
         const size_t rc = ZSTD_decompressStream(ctx.get(), &ob, &in);
         if (ZSTD_isError(rc))
             return false;
         used += qsizetype(ob.pos);
+        output.resize(used);
         if (rc == 0)
-            break;
+            return true;
         if (in.pos == in.size && ob.pos < ob.size)
             return false; // frame cut short
     }
-    out.resize(used);
-    output = out;
-    return true;
 }
 
 QByteArray randomBytes(int n)

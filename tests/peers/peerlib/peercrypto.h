@@ -18,7 +18,8 @@ constexpr qint64 kPeerDecompressCap = qint64(512) * 1024 * 1024;
 QByteArray aesBlobEncrypt(const QByteArray& key, const QByteArray& plain, const QByteArray& iv = {},
                           qint32 header = kBlobHeader);
 // The header is not checked. False for a blob of 20 bytes or fewer, a wrong
-// key length, or bad padding.
+// key length, or bad padding. `plain` is written in place (its memory is
+// reused) and holds nothing useful after a failure.
 bool aesBlobDecrypt(const QByteArray& key, const QByteArray& blob, QByteArray& plain);
 // Raw AES-256-CBC, optionally without padding (known-answer tests).
 bool aesCbc(bool encrypt, const QByteArray& key, const QByteArray& iv, const QByteArray& in, QByteArray& out,
@@ -27,6 +28,7 @@ bool aesCbc(bool encrypt, const QByteArray& key, const QByteArray& iv, const QBy
 // Bare zlib stream (RFC 1950) of the input at the given zlib level.
 QByteArray zlibCompress(const QByteArray& input, int level = -1);
 // False on a damaged or truncated stream or when the output passes `cap`.
+// Like the decryption, the output is written in place.
 bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap = kPeerDecompressCap);
 // One zstd frame.
 QByteArray zstdCompress(const QByteArray& input, int level = 3);

@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -66,6 +67,17 @@ int pollOnce(int fd, short events, int ms)
     if (rc == 0)
         return 0;
     return 1; // readable, writable, or an error/hang-up the next call reports
+}
+
+// OpenSSL writes to its socket with plain write(), which raises SIGPIPE once
+// the other side has gone; a peer must see that as a failed write instead.
+void ignoreSigPipe()
+{
+    static const bool done = [] {
+        ::signal(SIGPIPE, SIG_IGN);
+        return true;
+    }();
+    (void)done;
 }
 
 QString lastSslError()
@@ -272,7 +284,10 @@ bool PlainStream::peerClosed()
 
 // --- TlsStream ---
 
-TlsStream::TlsStream(int fd, ssl_ctx_st* ctx, ssl_st* ssl) : fFd(fd), fCtx(ctx), fSsl(ssl) {}
+TlsStream::TlsStream(int fd, ssl_ctx_st* ctx, ssl_st* ssl) : fFd(fd), fCtx(ctx), fSsl(ssl)
+{
+    ignoreSigPipe();
+}
 
 TlsStream::~TlsStream()
 {

@@ -70,10 +70,11 @@ bool unpackBlockBody(const QByteArray& body, Packing packing, const QByteArray& 
     return packing == Packing::Zstd ? zstdDecompress(packed, batch) : zlibDecompress(packed, batch);
 }
 
-bool BatchSplitter::take(QList<PeerMessage>& out)
+bool BatchSplitter::take(QList<PeerMessage>* out, qint64* count, qint64* payloadBytes)
 {
     qsizetype pos = 0;
     QList<PeerMessage> found;
+    qint64 messages = 0, bytes = 0;
     while (fBuffer.size() - pos >= 12) {
         const qint32 code = qint32(getLE(fBuffer.constData() + pos, 4));
         const qint64 len = qint64(getLE(fBuffer.constData() + pos + 4, 8));
@@ -81,11 +82,19 @@ bool BatchSplitter::take(QList<PeerMessage>& out)
             return false;
         if (fBuffer.size() - pos - 12 < len)
             break;
-        found.append({code, fBuffer.mid(pos + 12, qsizetype(len))});
+        if (out)
+            found.append({code, fBuffer.mid(pos + 12, qsizetype(len))});
+        ++messages;
+        bytes += len;
         pos += 12 + qsizetype(len);
     }
     fBuffer.remove(0, pos);
-    out.append(found);
+    if (out)
+        out->append(found);
+    if (count)
+        *count = messages;
+    if (payloadBytes)
+        *payloadBytes = bytes;
     return true;
 }
 

@@ -43,10 +43,12 @@ bool unpackBlockBody(const QByteArray& body, Packing packing, const QByteArray& 
 class BatchSplitter
 {
 public:
-    void append(const QByteArray& batch) { fBuffer.append(batch); }
-    // Moves every complete message to `out`. False on a negative length or
-    // one above kMaxMessageBytes (the buffer is left as it was then).
-    bool take(QList<PeerMessage>& out);
+    void append(const QByteArray& batch) { fBuffer.append(batch.constData(), batch.size()); }
+    // Moves every complete message to `out` (only counts them when `out` is
+    // null). False on a negative length or one above kMaxMessageBytes (the
+    // buffer is left as it was then).
+    bool take(QList<PeerMessage>* out, qint64* count = nullptr, qint64* payloadBytes = nullptr);
+    bool take(QList<PeerMessage>& out) { return take(&out); }
     qsizetype buffered() const { return fBuffer.size(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "streampeer.h"
 
+#include "peercrypto.h"
+
 namespace xvmpeer {
 
 namespace {
@@ -55,8 +57,8 @@ void StreamPeer::runConnection(int fd)
     }
     if (fStop) // destroyed before the connection came
         fStream->abort();
-    fConnected = true;
     fWriterThread = std::thread([this] { writerLoop(); });
+    fConnected = true;
     readerLoop();
 }
 
@@ -218,6 +220,8 @@ void StreamPeer::writerLoop()
 void StreamPeer::readerLoop()
 {
     BatchSplitter splitter;
+    // Reused from block to block.
+    QByteArray body, plain, batch;
     while (!fStop) {
         if (!fReading) {
             std::unique_lock lock(fMutex);
@@ -240,26 +244,30 @@ void StreamPeer::readerLoop()
             fail(QStringLiteral("block of %1 bytes").arg(n));
             break;
         }
-        QByteArray body;
-        if (!fStream->readBytes(body, n, kBodyTimeoutMs))
+        body.resize(qsizetype(n));
+        if (!fStream->readExact(body.data(), size_t(n), kBodyTimeoutMs))
             break;
         Packing packing;
         QList<QByteArray> keys;
+        std::function<void(const PeerMessage&)> observer;
         {
             std::lock_guard lock(fMutex);
             packing = fPacking;
             keys = fReceiveKeys;
+            observer = fObserver;
         }
-        QByteArray batch;
+        const auto inflate = [&](const QByteArray& packed) {
+            return packing == Packing::Zstd ? zstdDecompress(packed, batch) : zlibDecompress(packed, batch);
+        };
         int used = -1;
         if (keys.isEmpty()) {
-            if (!unpackBlockBody(body, packing, {}, batch)) {
+            if (!inflate(body)) {
                 fail(QStringLiteral("block does not decompress"));
                 break;
             }
         } else {
             for (int i = 0; i < keys.size() && used < 0; ++i) {
-                if (unpackBlockBody(body, packing, keys[i], batch))
+                if (aesBlobDecrypt(keys[i], body, plain) && inflate(plain))
                     used = i;
             }
             if (used < 0) {
@@ -270,19 +278,21 @@ void StreamPeer::readerLoop()
         fLastKeyIndex = used;
         ++fBlocks;
         splitter.append(batch);
+        const bool keep = fKeepReceived || fEcho || observer;
         QList<PeerMessage> got;
-        if (!splitter.take(got)) {
+        qint64 count = 0, bytes = 0;
+        if (!splitter.take(keep ? &got : nullptr, &count, &bytes)) {
             fail(QStringLiteral("bad message length in batch"));
             break;
         }
-        if (got.isEmpty())
+        if (count == 0)
             continue;
-        std::function<void(const PeerMessage&)> observer;
-        {
+        if (fKeepReceived) {
             std::lock_guard lock(fMutex);
             fReceived.append(got);
-            observer = fObserver;
         }
+        fPayloadBytes += bytes;
+        fMessages += count;
         if (observer) {
             for (const PeerMessage& m : got)
                 observer(m);

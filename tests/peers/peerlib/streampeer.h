@@ -55,6 +55,8 @@ public:
     void setReading(bool on);
     // Sends every received message straight back.
     void setEcho(bool on) { fEcho = on; }
+    // false: count received messages without keeping them (long runs).
+    void setKeepReceived(bool on) { fKeepReceived = on; }
     // Called on the reader thread for every received message.
     void setObserver(std::function<void(const PeerMessage&)> observer);
 
@@ -76,6 +78,9 @@ public:
     QList<PeerMessage> takeReceived();
     int receivedCount() const;
     int blocksReceived() const { return fBlocks; }
+    // Every message received so far, also those not kept.
+    qint64 messagesReceived() const { return fMessages; }
+    qint64 payloadBytesReceived() const { return fPayloadBytes; }
     int keepAlivesReceived() const { return fKeepAlives; }
     // Index into the receive keys that opened the last block; -1 unencrypted
     // or none yet.
@@ -119,6 +124,9 @@ private:
     std::atomic<int> fKeepAliveMs{2000};
     std::atomic<bool> fReading{true};
     std::atomic<bool> fEcho{false};
+    std::atomic<bool> fKeepReceived{true};
+    std::atomic<qint64> fMessages{0};
+    std::atomic<qint64> fPayloadBytes{0};
     std::atomic<qint64> fBytesWritten{0};
     std::atomic<int> fBlocks{0};
     std::atomic<int> fKeepAlives{0};

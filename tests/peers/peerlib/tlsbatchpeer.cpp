@@ -45,16 +45,16 @@ bool TlsBatchPeer::listen(const QByteArray& address, quint16 port)
     return fListener.listen(address, port);
 }
 
-void TlsBatchPeer::start()
+void TlsBatchPeer::start(Role role)
 {
-    fThread = std::thread([this] {
+    fThread = std::thread([this, role] {
         const int fd = fListener.acceptFd(-1, &fStop);
         fListener.close();
         if (fd < 0) {
             fFinished = true;
             return;
         }
-        serve(fd, true);
+        serve(fd, role == Role::ReadsFirstServer);
     });
 }
 
@@ -216,11 +216,13 @@ bool TlsBatchPeer::sendTurn()
     }
     QByteArray raw;
     bool haveRaw = false;
+    bool closeAfterRaw = false;
     QList<QByteArray> batch;
     {
         std::lock_guard lock(fMutex);
         if (!fRawTurns.empty()) {
-            raw = fRawTurns.front();
+            raw = fRawTurns.front().first;
+            closeAfterRaw = fRawTurns.front().second;
             fRawTurns.pop_front();
             haveRaw = true;
         } else {
@@ -231,7 +233,12 @@ bool TlsBatchPeer::sendTurn()
     }
     if (haveRaw) {
         ++fTurnsSent;
-        return write(raw);
+        const bool ok = write(raw);
+        if (ok && closeAfterRaw) {
+            fStream->abort();
+            return false;
+        }
+        return ok;
     }
     if (const int size = fFloodSize; size > 0) {
         ++fTurnsSent;
@@ -269,10 +276,10 @@ void TlsBatchPeer::sendMsg(const QByteArray& message)
     fOutgoing.push_back(message);
 }
 
-void TlsBatchPeer::sendRawTurn(const QByteArray& bytes)
+void TlsBatchPeer::sendRawTurn(const QByteArray& bytes, bool thenClose)
 {
     std::lock_guard lock(fMutex);
-    fRawTurns.push_back(bytes);
+    fRawTurns.emplace_back(bytes, thenClose);
 }
 
 void TlsBatchPeer::floodUnterminatedBatch(int messageSize)

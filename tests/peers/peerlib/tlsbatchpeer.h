@@ -39,9 +39,12 @@ public:
     bool listen(const QByteArray& address = "127.0.0.1", quint16 port = 0);
     quint16 port() const { return fListener.port(); }
     void setHandshake(Handshake mode) { fHandshakeMode = mode; }
-    // Accepts one connection in the background and serves it as reads-first
-    // TLS server.
-    void start();
+    enum class Role {
+        ReadsFirstServer, // TLS server that reads first (a Host for the viewer)
+        WritesFirstClient // TLS client that writes first
+    };
+    // Accepts one connection in the background and serves it in `role`.
+    void start(Role role = Role::ReadsFirstServer);
     // Connects to `port` as TLS client that writes first (the viewer's
     // transport then plays the reads-first server).
     void startClient(quint16 port);
@@ -59,8 +62,9 @@ public:
 
     // Queued for this peer's next own turn (all queued messages go at once).
     void sendMsg(const QByteArray& message);
-    // The next own turn is these bytes instead of a proper turn.
-    void sendRawTurn(const QByteArray& bytes);
+    // The next own turn is these bytes instead of a proper turn; with
+    // thenClose the connection is closed right after them.
+    void sendRawTurn(const QByteArray& bytes, bool thenClose = false);
     // The next own turn starts a batch (code 10) and then sends messages of
     // `messageSize` bytes without ever terminating it.
     void floodUnterminatedBatch(int messageSize);
@@ -105,7 +109,7 @@ private:
     int fRawFd = -1; // before the TLS stream exists
     QByteArray fPeerCertPem;
     std::deque<QByteArray> fOutgoing;
-    std::deque<QByteArray> fRawTurns;
+    std::deque<std::pair<QByteArray, bool>> fRawTurns;
     QList<QByteArray> fReceived;
     QList<qint32> fTurnCodes;
     QString fError;

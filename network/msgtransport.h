@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QByteArray>
+#include <QRecursiveMutex>
+#include <QSemaphore>
+#include <QThread>
+
+#include <atomic>
+#include <cstdint>
+
+namespace network {
+class TIOHandlerQt;
+}
+
+// The locks that the threads of one channel share: the reader takes the
+// reader-side mutex around each poll and block read, the writer the
+// writer-side mutex around each keep-alive. The third mutex and the
+// semaphore serve the screen channel's threads.
+class TIOSynchronizer
+{
+public:
+    TIOSynchronizer();
+
+    QRecursiveMutex fReaderMutex;
+    QRecursiveMutex fWriterMutex;
+    QRecursiveMutex fThirdMutex;
+    QSemaphore fSemaphore;
+};
+
+// Decoded message bytes of the stream transport that the owner has not taken
+// yet. Each message header is checked as soon as its 12 bytes are present, so
+// a negative or oversized length is refused before anything relies on it.
+// Not locked; the reader thread guards it.
+class TMsgInputBuffer
+{
+public:
+    // Appends a decoded batch. False once a header declares a length below 0
+    // or above TTransportLimits::maxMessageSize(); the buffer is unusable
+    // from then on.
+    bool append(const QByteArray& batch);
+    // Takes the oldest complete message; false when none is complete.
+    bool take(int& code, QByteArray& payload);
+    qint64 size() const { return fData.size() - fHead; }
+    bool failed() const { return fFailed; }
+
+private:
+    QByteArray fData;
+    qsizetype fHead = 0; // start of the oldest message not taken
+    qint64 fScan = 0;    // offset in fData of the next header to check
+    bool fFailed = false;
+};
+
+// Block coding of the stream transport, free of threads, so that it can be
+// tested and fuzzed on plain bytes.
+//
+//   block      int64 big-endian N, then N bytes E(C(batch))
+//   keep-alive int64 big-endian 0 (a length below 1 counts as one)
+//   C          zstd level 3 or a bare zlib stream at the default level
+//   E          encrypted blob under the session key; none with key handle 0
+//   batch      messages: int32 LE code, int64 LE length L, L payload bytes
+class TMsgBlockCodec
+{
+public:
+    enum TReadResult { BlockRead, KeepAliveRead, ReadFailed, BlockTooLarge };
+    enum TCodingResult { CodingOk, CryptoFailed, CompressionFailed };
+
+    // Reads one length and, for a block, its N bytes into `body`.
+    static TReadResult readBlock(network::TIOHandlerQt& io, QByteArray& body);
+    // Turns a block body into its batch in place.
+    static TCodingResult decodeBlock(QByteArray& data, uint32_t keyHandle, bool useZstd);
+    // Compresses and encrypts a batch into the block body (without its
+    // length), which the caller sends after an int64 big-endian length.
+    // `work` is scratch memory; callers that encode block after block keep
+    // it, and `body`, to reuse their memory.
+    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body,
+                                     QByteArray& work);
+    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body)
+    {
+        QByteArray work;
+        return encodeBlock(batch, keyHandle, useZstd, body, work);
+    }
+    static void appendMessage(QByteArray& batch, int code, const QByteArray& payload);
+    // The longest run of whole messages at the front of `batch` that stays
+    // within `limit` bytes; at least the first message, whatever its size.
+    static qsizetype cutAtMessage(const QByteArray& batch, qsizetype limit);
+};
+
+// The stream message transport: a supervising thread that runs a reader and
+// a writer thread over an open channel. Messages of a code and a payload go
+// out in length-framed, compressed and (with a session key) encrypted blocks
+// and come back the same way into an input buffer.
+class TMsgTransportThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    // fErrorCode values.
+    enum {
+        ErrorNone = 0,          // also a closed connection, a failed read or write or (de)compression
+        ErrorCrypto = 10,       // encryption or decryption of a block failed
+        ErrorBlockTooLarge = 20, // a block announced more than the block limit
+        ErrorSilence = 30,      // nothing arrived for the silence time-out
+        ErrorBadMessage = 40    // a message inside a block has a negative or oversized length
+    };
+
+    static constexpr int SilenceTimeoutMs = 30000;
+    static constexpr int WriterRoundMs = 200;
+    static constexpr int KeepAliveRounds = 10;
+    static constexpr int PollMs = 100;
+    static constexpr int ThrottlePauseMs = 5;
+    // A writer batch larger than this is split at message boundaries so that
+    // no block outgrows what the receiver accepts.
+    static constexpr qsizetype MaxBatchBytes = 64 * 1024 * 1024;
+    // Largest buffer the writer keeps for the next block.
+    static constexpr qsizetype RecycleLimit = 16 * 1024 * 1024;
+
+    class TInputDataThread;
+    class TOutputDataThread;
+
+    TMsgTransportThread(network::TIOHandlerQt& handler, uint32_t keyHandle);
+    ~TMsgTransportThread() override;
+
+    // Waits until the reader and writer run; false when the transport ended
+    // or was asked to stop first.
+    bool waitForInit();
+    // Queues one message for the writer and wakes it. Never blocks on the
+    // network; does nothing when the transport does not run.
+    void send(int code, const QByteArray& payload);
+    // Takes the oldest complete received message; false when there is none
+    // or the transport does not run.
+    bool read(int& code, QByteArray& payload);
+    // The reader pauses while this many decoded bytes wait; below 1: no limit.
+    void setInputBufferLimit(qint64 bytes);
+    // Decoded bytes waiting to be read (0 when the transport does not run).
+    qint64 bufferedBytes();
+
+    network::TIOHandlerQt& fHandler;
+    // Session-key handle; 0 = blocks are not encrypted. May change while the
+    // transport runs; the reader and writer take it over within one round.
+    std::atomic<uint32_t> fKeyHandle;
+    std::atomic<int> fErrorCode{ErrorNone};
+    std::atomic<bool> fInitialized{false};
+    TInputDataThread* fInputThread = nullptr;   // under fThreadsMutex, only while run() executes
+    TOutputDataThread* fOutputThread = nullptr; // likewise
+    QRecursiveMutex fThreadsMutex;
+    // zstd blocks instead of zlib; set before start().
+    bool fUseZstd = false;
+    qint64 fInputBufferLimit = 0; // under fThreadsMutex
+
+protected:
+    void run() override;
+};
+
+class TMsgTransportThread::TInputDataThread : public QThread
+{
+public:
+    TInputDataThread(network::TIOHandlerQt& handler, TIOSynchronizer& sync, uint32_t keyHandle, bool useZstd,
+                     qint64 inputBufferLimit);
+
+    bool takeMessage(int& code, QByteArray& payload);
+    qint64 bufferedBytes();
+
+    network::TIOHandlerQt& fHandler;
+    TIOSynchronizer& fSync;
+    std::atomic<uint32_t> fKeyHandle;
+    std::atomic<int> fErrorCode{ErrorNone};
+    QRecursiveMutex fBufferMutex;
+    TMsgInputBuffer fBuffer;
+    const bool fUseZstd;
+    std::atomic<qint64> fInputBufferLimit;
+
+protected:
+    void run() override;
+};
+
+class TMsgTransportThread::TOutputDataThread : public QThread
+{
+public:
+    TOutputDataThread(network::TIOHandlerQt& handler, TIOSynchronizer& sync, uint32_t keyHandle, bool useZstd);
+
+    void enqueue(int code, const QByteArray& payload);
+
+    network::TIOHandlerQt& fHandler;
+    TIOSynchronizer& fSync;
+    std::atomic<uint32_t> fKeyHandle;
+    std::atomic<int> fErrorCode{ErrorNone};
+    QRecursiveMutex fQueueMutex;
+    QSemaphore fWakeUp{1};
+    QByteArray fQueue;
+    const bool fUseZstd;
+
+protected:
+    void run() override;
+
+private:
+    // Takes the next batch off the queue, within MaxBatchBytes.
+    QByteArray takeBatch();
+    // Hands the memory of a sent batch back to the queue.
+    void recycle(QByteArray& batch);
+
+    // The buffer of the last sent batch, emptied; under fQueueMutex. The
+    // queue takes it over, so that steady traffic appends into memory that
+    // is already in use instead of growing a new buffer for every block.
+    QByteArray fSpare;
+    // Block body and scratch of the encoding, reused likewise (this thread
+    // only).
+    QByteArray fBody;
+    QByteArray fWork;
+};

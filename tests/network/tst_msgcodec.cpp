@@ -1,0 +1,226 @@
+// The stream transport's block coding and input framing on hand-made bytes,
+// and the TLS batch transport's turn parser, without threads or sockets. The
+// expected bytes come from the independent test peer's framing.
+
+#include "core/encryption.h"
+#include "network/memoryiohandler.h"
+#include "network/msgtransport.h"
+#include "network/openssltransport.h"
+#include "network/transportlimits.h"
+
+#include "peercrypto.h"
+#include "streamframing.h"
+#include "testdata.h"
+
+#include <QTest>
+
+using namespace xvmpeer;
+
+namespace {
+
+QByteArray le32(qint32 v)
+{
+    QByteArray b(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
+    return b;
+}
+
+QByteArray le64(qint64 v)
+{
+    QByteArray b(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        b[i] = char((quint64(v) >> (8 * i)) & 0xff);
+    return b;
+}
+
+} // namespace
+
+class TestMsgCodec : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { TTransportLimits::reset(); }
+
+    // Message bytes arriving a few at a time come out whole and in order.
+    void inputBufferFragmented()
+    {
+        const QList<PeerMessage> sent = {{1, "hello"}, {2, {}}, {-3, QByteArray(300, 'z')}, {4, "x"}};
+        const QByteArray stream = encodeBatch(sent);
+        for (int step : {1, 5, 13, 1000}) {
+            TMsgInputBuffer buffer;
+            QList<PeerMessage> got;
+            for (qsizetype at = 0; at < stream.size(); at += step) {
+                QVERIFY(buffer.append(stream.mid(at, step)));
+                int code = 0;
+                QByteArray payload;
+                while (buffer.take(code, payload))
+                    got.append({code, payload});
+            }
+            QCOMPARE(got, sent);
+            QCOMPARE(buffer.size(), 0);
+        }
+    }
+
+    void inputBufferBadLengths_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("negative") << QByteArray(le32(1) + le64(-1)) << false;
+        QTest::newRow("minus twelve") << QByteArray(le32(1) + le64(-12)) << false;
+        QTest::newRow("above the bound") << QByteArray(le32(1) + le64(1001)) << false;
+        QTest::newRow("at the bound, incomplete") << QByteArray(le32(1) + le64(1000) + "abc") << true;
+        QTest::newRow("bad second header") << QByteArray(encodeMessage(1, "ok") + le32(2) + le64(-5)) << false;
+    }
+
+    void inputBufferBadLengths()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, accepted);
+        TTransportLimits::setMaxMessageSize(1000);
+        TMsgInputBuffer buffer;
+        QCOMPARE(buffer.append(bytes), accepted);
+        int code = 0;
+        QByteArray payload;
+        QVERIFY(!buffer.take(code, payload) || code == 1); // never a message cut from a bad length
+        if (!accepted) {
+            QVERIFY(!buffer.append(encodeMessage(9, "later")));
+            QVERIFY(!buffer.take(code, payload));
+        }
+    }
+
+    void readBlock_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<int>("bodySize");
+        QTest::newRow("keep-alive") << int64BE(0) << int(TMsgBlockCodec::KeepAliveRead) << 0;
+        QTest::newRow("negative is a keep-alive") << int64BE(-7) << int(TMsgBlockCodec::KeepAliveRead) << 0;
+        QTest::newRow("block") << QByteArray(int64BE(3) + "abc") << int(TMsgBlockCodec::BlockRead) << 3;
+        QTest::newRow("cut short") << QByteArray(int64BE(4) + "abc") << int(TMsgBlockCodec::ReadFailed) << 0;
+        QTest::newRow("length cut short") << QByteArray(int64BE(4).left(5)) << int(TMsgBlockCodec::ReadFailed) << 0;
+        QTest::newRow("above the limit") << int64BE(104857601) << int(TMsgBlockCodec::BlockTooLarge) << 0;
+    }
+
+    void readBlock()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, result);
+        QFETCH(int, bodySize);
+        network::TMemoryIOHandler io(bytes);
+        QByteArray body;
+        QCOMPARE(int(TMsgBlockCodec::readBlock(io, body)), result);
+        if (result == TMsgBlockCodec::BlockRead)
+            QCOMPARE(body.size(), bodySize);
+    }
+
+    // Blocks made here open on the peer's side and the peer's open here.
+    void blockCodingMatchesPeer_data()
+    {
+        QTest::addColumn<bool>("zstd");
+        QTest::addColumn<bool>("encrypted");
+        QTest::newRow("zlib") << false << false;
+        QTest::newRow("zstd") << true << false;
+        QTest::newRow("zlib, key") << false << true;
+        QTest::newRow("zstd, key") << true << true;
+    }
+
+    void blockCodingMatchesPeer()
+    {
+        QFETCH(bool, zstd);
+        QFETCH(bool, encrypted);
+        const QByteArray key = encrypted ? randomBytes(32) : QByteArray();
+        const uint32_t handle = encrypted ? TMyEncryption::addOpenSSLKey(TMyEncryption::Bytes(key.begin(), key.end())) : 0;
+        const Packing packing = zstd ? Packing::Zstd : Packing::Zlib;
+
+        QByteArray batch;
+        TMsgBlockCodec::appendMessage(batch, 26, "system information");
+        TMsgBlockCodec::appendMessage(batch, 5, {});
+        QCOMPARE(batch, encodeMessage(26, "system information") + encodeMessage(5, {}));
+
+        QByteArray body;
+        QCOMPARE(TMsgBlockCodec::encodeBlock(batch, handle, zstd, body), TMsgBlockCodec::CodingOk);
+        QByteArray opened;
+        QVERIFY(unpackBlockBody(body, packing, key, opened));
+        QCOMPARE(opened, batch);
+        if (!encrypted) {
+            // Without a key the body is the compressed batch itself.
+            QByteArray plain;
+            QVERIFY(zstd ? zstdDecompress(body, plain) : zlibDecompress(body, plain));
+        }
+
+        QByteArray fromPeer = packBlockBody(batch, packing, key);
+        QCOMPARE(TMsgBlockCodec::decodeBlock(fromPeer, handle, zstd), TMsgBlockCodec::CodingOk);
+        QCOMPARE(fromPeer, batch);
+
+        if (encrypted) {
+            QByteArray cut = packBlockBody(batch, packing, key);
+            cut.chop(1);
+            QCOMPARE(TMsgBlockCodec::decodeBlock(cut, handle, zstd), TMsgBlockCodec::CryptoFailed);
+            TMyEncryption::removeOpenSSLKey(handle);
+        }
+    }
+
+    void cutAtMessage()
+    {
+        QByteArray batch;
+        TMsgBlockCodec::appendMessage(batch, 1, QByteArray(100, 'a')); // 112 bytes
+        TMsgBlockCodec::appendMessage(batch, 2, QByteArray(100, 'b')); // 224
+        TMsgBlockCodec::appendMessage(batch, 3, QByteArray(10, 'c'));  // 246
+        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 1000), batch.size());
+        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 224), 224);
+        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 223), 112);
+        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 10), 112); // the first goes whatever its size
+    }
+
+    void tlsTurns_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QList<QByteArray>>("messages");
+        QTest::newRow("nothing") << le32(20) << int(TOpenSSLMsgTransportThread::TurnReadNothing) << QList<QByteArray>{};
+        QTest::newRow("unknown code") << le32(77) << int(TOpenSSLMsgTransportThread::TurnReadNothing)
+                                      << QList<QByteArray>{};
+        QTest::newRow("close") << le32(30) << int(TOpenSSLMsgTransportThread::TurnReadClose) << QList<QByteArray>{};
+        QTest::newRow("empty batch") << QByteArray(le32(10) + le64(0)) << int(TOpenSSLMsgTransportThread::TurnReadBatch)
+                                     << QList<QByteArray>{};
+        QTest::newRow("two messages") << QByteArray(le32(10) + le64(2) + "ab" + le64(1) + "c" + le64(0))
+                                      << int(TOpenSSLMsgTransportThread::TurnReadBatch) << QList<QByteArray>{"ab", "c"};
+        QTest::newRow("negative length ends the batch") << QByteArray(le32(10) + le64(2) + "ab" + le64(-4))
+                                                        << int(TOpenSSLMsgTransportThread::TurnReadBatch)
+                                                        << QList<QByteArray>{"ab"};
+        QTest::newRow("message above the bound") << QByteArray(le32(10) + le64(1001))
+                                                 << int(TOpenSSLMsgTransportThread::TurnTooLarge) << QList<QByteArray>{};
+        QTest::newRow("batch above the bound") << QByteArray(le32(10) + le64(600) + QByteArray(600, 'x') + le64(600))
+                                               << int(TOpenSSLMsgTransportThread::TurnTooLarge)
+                                               << QList<QByteArray>{QByteArray(600, 'x')};
+        QTest::newRow("unterminated") << QByteArray(le32(10) + le64(2) + "ab")
+                                      << int(TOpenSSLMsgTransportThread::TurnReadFailed) << QList<QByteArray>{"ab"};
+        QTest::newRow("body cut short") << QByteArray(le32(10) + le64(5) + "ab")
+                                        << int(TOpenSSLMsgTransportThread::TurnReadFailed) << QList<QByteArray>{};
+    }
+
+    void tlsTurns()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, result);
+        QFETCH(QList<QByteArray>, messages);
+        TTransportLimits::setMaxMessageSize(1000);
+        TTransportLimits::setMaxBatchSize(1000);
+        network::TMemoryIOHandler io(bytes);
+        QList<QByteArray> got;
+        QCOMPARE(int(TOpenSSLMsgTransportThread::readTurn(io, [&got](QByteArray& m) { got.append(m); })), result);
+        QCOMPARE(got, messages);
+    }
+
+    void tlsTurnBytes()
+    {
+        QCOMPARE(TOpenSSLMsgTransportThread::buildTurn({}), xvmtest::hex("14000000"));
+        QCOMPARE(TOpenSSLMsgTransportThread::buildTurn({"ab", "c"}),
+                 xvmtest::hex("0a000000 0200000000000000 6162 0100000000000000 63 0000000000000000"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMsgCodec)
+#include "tst_msgcodec.moc"
