@@ -1,0 +1,7 @@
+#include "channelopener.h"
+
+namespace SessionChannels {
+
+ChannelOpener OpenChannel;
+
+} // namespace SessionChannels
