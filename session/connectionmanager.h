@@ -242,6 +242,14 @@ public:
     void removeFromSkipList(const QString& id);
     bool isInSkipList(const QString& id);
 
+    // ---- logoff
+
+    // Tells a logged-on Host on a worker thread, then clears the local state;
+    // a connection that only reached its Host is cleared at once.
+    void logoffConnection(TConnection& connection);
+    // Forgets the logon: flags, addresses and the session key.
+    void localLogoffConnection(const QString& runtimeId);
+
 Q_SIGNALS:
     void startActionRequired(const QString& id, int action);
     void connectionViewUpdated(const QString& id);
