@@ -144,25 +144,30 @@ TTimings measure(const QString& folder, const TScale& scale)
     r.xmllintBooks = xmllint(files);
     r.load = timed([] {}, [&] { manager.loadAddressBooks(); });
     r.save = timed([] {}, [&] { manager.saveAddressBooks(); });
+    // A walk is short; each timed run walks the books ten times.
+    constexpr int kWalks = 10;
     r.walk = timed([] {}, [&] {
-        qint64 visited = 0;
-        for (TGroup* root : manager.getRoots()) {
-            manager.enumGroups(
-                [&](TGroup&, int) {
-                    ++visited;
-                    return true;
-                },
-                root->fRuntimeId, root->ab_id, true);
-            manager.enumConnections(
-                [&](TConnection&) {
-                    ++visited;
-                    return true;
-                },
-                root->fRuntimeId, root->ab_id, true);
-        }
-        if (visited != scale.connections + scale.groups)
-            std::fprintf(stderr, "walk visited %lld items\n", static_cast<long long>(visited));
-    });
+                 for (int i = 0; i < kWalks; ++i) {
+                     qint64 visited = 0;
+                     for (TGroup* root : manager.getRoots()) {
+                         manager.enumGroups(
+                             [&](TGroup&, int) {
+                                 ++visited;
+                                 return true;
+                             },
+                             root->fRuntimeId, root->ab_id, true);
+                         manager.enumConnections(
+                             [&](TConnection&) {
+                                 ++visited;
+                                 return true;
+                             },
+                             root->fRuntimeId, root->ab_id, true);
+                     }
+                     if (visited != scale.connections + scale.groups)
+                         std::fprintf(stderr, "walk visited %lld items\n", static_cast<long long>(visited));
+                 }
+             }) /
+             kWalks;
 
     // Moves and copies of every top group of a book into another book, and
     // the server's content for a whole book applied over itself.
@@ -244,7 +249,7 @@ int main(int argc, char** argv)
     std::printf("20,000 connections in 2,000 groups, 5 books, %.1f MiB of XML; books are read and written on up "
                 "to %d threads side by side; peak memory %.0f MiB\n",
                 bytes / 1048576.0, std::min(kBooks, QThread::idealThreadCount()), xvmbench::peakMemoryMiB());
-    std::printf("%-34s %12s %12s %8s\n", "operation (seconds)", "5,000", "20,000", "growth");
+    std::printf("%-34s %12s %12s %8s\n", "seconds (growth 4 is linear)", "5,000", "20,000", "growth");
     auto row = [](const char* name, double a, double b) {
         std::printf("%-34s %12.4f %12.4f %8.1f\n", name, a, b, a > 0 ? b / a : 0.0);
     };

@@ -18,6 +18,18 @@ set(XVM_MAX_STORED_FILE_BYTES "536870912"
     CACHE STRING "Largest options or address-book file that is read into memory, in bytes")
 set(XVM_MAX_XML_DEPTH "256"
     CACHE STRING "Deepest element nesting a record document read from outside may have")
+# Channel set-up and the Internet-ID relay: bounds on what a Host or an ID
+# server can make the viewer do.
+set(XVM_AUTH_CHECK_MAX_REPLY_BYTES "65536"
+    CACHE STRING "Largest security-check answer a Host may send, in bytes")
+set(XVM_RELAY_MAX_REDIRECTS "4"
+    CACHE STRING "Redirects from ID server to hub followed for one channel before giving up")
+set(XVM_RELAY_MAX_ADDRESSES "64"
+    CACHE STRING "Largest address list a Host may report through the relay; a longer one fails the handshake")
+set(XVM_RELAY_MAX_PROBES "16"
+    CACHE STRING "Direct-address probe threads started for one address list at most")
+set(XVM_RELAY_MAX_DIRECT_ANSWER_BYTES "4096"
+    CACHE STRING "Largest direct-address answer a Host may send through the relay, in bytes")
 
 string(LENGTH "${XVM_SIMPLE_CRYPT_KEY_HEX}" _keylen)
 if(NOT _keylen EQUAL 64 OR NOT XVM_SIMPLE_CRYPT_KEY_HEX MATCHES "^[0-9a-fA-F]+$")
@@ -38,6 +50,21 @@ set(XVM_MAX_TRANSPORT_MESSAGE_BYTES "104857600"
     CACHE STRING "Largest single message inside a transport batch, in bytes")
 set(XVM_MAX_TLS_BATCH_BYTES "268435456"
     CACHE STRING "Largest sum of the messages of one TLS batch turn, in bytes")
+
+# Logon: the product phrase of the opening phase (21 characters; it never
+# leaves the viewer in a usable form), and how long a logon dialogue waits
+# for a Host that neither answers nor ends it before giving up.
+set(XVM_LOGON_PRODUCT_PHRASE "XVM-VIEWER-LOGON-2120"
+    CACHE STRING "Product phrase of the logon opening phase (21 characters)")
+set(XVM_LOGON_IDLE_TIMEOUT_MS "300000"
+    CACHE STRING "Longest wait of a logon dialogue for a silent Host, in milliseconds")
+string(LENGTH "${XVM_LOGON_PRODUCT_PHRASE}" _productlen)
+if(NOT _productlen EQUAL 21)
+    message(FATAL_ERROR "XVM_LOGON_PRODUCT_PHRASE must be 21 characters")
+endif()
+if(NOT XVM_LOGON_IDLE_TIMEOUT_MS MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "XVM_LOGON_IDLE_TIMEOUT_MS must be a positive number")
+endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

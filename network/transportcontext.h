@@ -1,0 +1,113 @@
+#pragma once
+
+#include "tcpsocket.h"
+
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <memory>
+
+class TConnection;
+
+// One channel of the viewer to a Host: the socket, the connection record it
+// belongs to and the channel mode, and after set-up the session-key handle
+// and the Host's version number that the channel's protocol needs.
+//
+// makeConnection opens the channel: directly (through the connection's proxy
+// when it has one) or through the Internet-ID relay, then the preamble, and
+// with the check on, the mode, the run-time id, the session query and the
+// security check under the session key. It ends when the socket is ready for
+// the channel's own first byte.
+//
+// A context belongs to the worker thread of its channel and is not shared.
+class TTransportContext
+{
+public:
+    // Channel modes, sent right after the preamble.
+    enum TMode : qint32 {
+        ModeScreen = 1,
+        ModeCommands = 2,
+        ModeLogon = 3,
+        ModeFileTransferOld = 5,
+        ModeTerminal = 9,
+        ModeLogoff = 21,
+        ModeDirectProbe = 22,
+        ModeFileTransfer = 23
+    };
+
+    static constexpr qint32 PreambleStart = 8;
+    static constexpr qint32 PreambleDirect = 2;
+    static constexpr qint32 PreambleRelay = 3;
+    static constexpr int DirectConnectTimeoutMs = 5000;
+
+    TTransportContext();
+    virtual ~TTransportContext();
+    TTransportContext(const TTransportContext&) = delete;
+    TTransportContext& operator=(const TTransportContext&) = delete;
+
+    // True when the socket is connected, the preamble sent and, with
+    // checkSecurity, authConnection succeeded. Every failure is logged.
+    static bool makeConnection(TTransportContext& ctx, bool checkSecurity);
+    // Mode and run-time id line; except for the logon, the session query and
+    // the security check.
+    static bool authConnection(TTransportContext& ctx);
+    // The Internet-ID relay handshake, ending with the relay preamble on a
+    // relayed or direct socket.
+    static bool internetConnection(TTransportContext& ctx);
+
+    // Replaces the socket by a new, unconnected one; the old one closes.
+    void reCreateSocket();
+
+    // Name of a mode in the log lines of makeConnection.
+    static QString modeName(qint32 mode);
+
+    std::unique_ptr<network::TTCPSocket> fSocket;
+    qint32 fMode = 0;
+    TConnection* fConnection = nullptr;
+    quint32 fKeyHandle = 0;
+    qint32 fHostVersionNumber = 0;
+    // True from the start of the session part of authConnection until the
+    // security check has passed: a failed makeConnection with this set means
+    // that the Host no longer accepts the logon session.
+    bool fAuthorizationLost = false;
+};
+
+// The live contexts of the process. Contexts are created and deleted on the
+// worker threads of their channels; the list is guarded by its own mutex.
+class TTransportContextManager
+{
+public:
+    TTransportContextManager();
+    // Frees the list, not the contexts still listed.
+    virtual ~TTransportContextManager();
+    TTransportContextManager(const TTransportContextManager&) = delete;
+    TTransportContextManager& operator=(const TTransportContextManager&) = delete;
+
+    TTransportContext* createContext();
+    // False for null or a context that is not listed (nothing changes then);
+    // otherwise unlists and deletes it.
+    bool deleteContext(TTransportContext* ctx);
+
+    // A new context whose last owner's release deletes it through this
+    // manager. The manager must outlive the owners.
+    std::shared_ptr<TTransportContext> createSharedContext();
+
+    int contextCount() const;
+    bool isListed(const TTransportContext* ctx) const;
+
+private:
+    std::unique_ptr<QRecursiveMutex> fMutex;
+    QList<TTransportContext*> fContexts;
+};
+
+// The connection's proxy applied to the context's socket; its description
+// ("SOCKS5 10.0.0.5:1080"), or empty when the channel goes without one.
+QString applyProxy(TTransportContext& ctx);
+// " (proxy: <reason>)" after a connect that failed in the proxy, else empty.
+QString proxyErrorSuffix(TTransportContext& ctx);
+
+namespace GlobalViewer {
+// The process's context manager; created at start-up, never deleted.
+extern TTransportContextManager* ContextManager;
+} // namespace GlobalViewer
