@@ -27,9 +27,13 @@ struct TOpenChannel
 
 namespace SessionChannels {
 
-// Opens a channel of the given mode for a connection, with the security
-// check. Set by the application once transport contexts exist; tests put a
-// loopback opener here. Unset or empty result: the channel could not be opened.
+// A channel of the given mode through a transport context of
+// GlobalViewer::ContextManager, with the security check; nothing when the
+// channel could not be opened or the check failed.
+std::optional<TOpenChannel> openTransportChannel(TConnection& connection, int mode);
+
+// How the command and logoff threads open their channels: transport contexts
+// unless replaced (tests put a plain loopback opener here).
 using ChannelOpener = std::function<std::optional<TOpenChannel>(TConnection& connection, int mode)>;
 extern ChannelOpener OpenChannel;
 
