@@ -21,6 +21,8 @@ class TMyMessage;
 class TMyXmlBase;
 class TOptBase;
 class TConnectionManager;
+class TMyViewerAuthCredentials;
+class TViewerAuthThread;
 
 // What the connection manager reads and writes in the application's options:
 // the default settings of a new connection and the list of server books the
@@ -242,9 +244,36 @@ public:
     void removeFromSkipList(const QString& id);
     bool isInSkipList(const QString& id);
 
+    // ---- logon
+
+    // Makes the logon window for a logon that may ask the user; set by the
+    // user-interface library (the manager itself holds no widgets).
+    using AuthFormFactory = std::function<void(TConnectionManager& manager, TViewerAuthThread& thread,
+                                               const QString& runtimeId)>;
+    static AuthFormFactory CreateAuthForm;
+
+    // Starts a logon unless one runs for the connection.
+    void tryLogin(TConnection& connection, int action, bool needLogon, bool showForm,
+                  TMyViewerAuthCredentials* credentials);
+    // A logon thread, unstarted, whose end runs authThreadFinishedHandler.
+    TViewerAuthThread* createAndInitAuthThread(const QString& runtimeId, TMyViewerAuthCredentials* credentials);
+    // The end of a logon, on the user-interface thread.
+    void authThreadFinishedHandler(TViewerAuthThread& thread);
+    // Log text of a final logon status.
+    static QString logonStatusText(qint32 status);
+
+    // ---- logoff
+
+    // Tells a logged-on Host on a worker thread, then clears the local state;
+    // a connection that only reached its Host is cleared at once.
+    void logoffConnection(TConnection& connection);
+    // Forgets the logon: flags, addresses and the session key.
+    void localLogoffConnection(const QString& runtimeId);
+
 Q_SIGNALS:
     void startActionRequired(const QString& id, int action);
     void connectionViewUpdated(const QString& id);
+    void authThreadFinished(TViewerAuthThread* thread);
 
 private:
     friend class TConnectionHold;

@@ -269,6 +269,9 @@ void TestLogon::credentialKinds()
     // The key binds the next channel of this connection to the logon.
     peers.host.clearRecords();
     QVERIFY(commandChannelPasses(fixture, c));
+    // The viewer is done once it has sent its verdict; the Host records the
+    // channel right after reading it.
+    QTRY_COMPARE(peers.host.establishedCount(), 1);
     const QList<HostChannel> channels = peers.host.channels();
     QCOMPARE(channels.size(), 1);
     QCOMPARE(channels[0].mode, 2);

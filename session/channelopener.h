@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class TConnection;
+
+namespace network {
+class TIOHandlerQt;
+}
+
+// A channel to a Host that is set up and, where asked, has passed the
+// security check. The owner keeps the underlying context and socket alive;
+// releasing it closes the channel.
+struct TOpenChannel
+{
+    std::shared_ptr<void> fOwner;
+    network::TIOHandlerQt* fIo = nullptr;
+    quint32 fKeyHandle = 0;
+    qint32 fHostVersionNumber = 0;
+    // Closes the channel before the owner goes (used on a time-out).
+    std::function<void()> fClose;
+};
+
+namespace SessionChannels {
+
+// A channel of the given mode through a transport context of
+// GlobalViewer::ContextManager, with the security check; nothing when the
+// channel could not be opened or the check failed.
+std::optional<TOpenChannel> openTransportChannel(TConnection& connection, int mode);
+
+// How the command and logoff threads open their channels: transport contexts
+// unless replaced (tests put a plain loopback opener here).
+using ChannelOpener = std::function<std::optional<TOpenChannel>(TConnection& connection, int mode)>;
+extern ChannelOpener OpenChannel;
+
+} // namespace SessionChannels

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <map>
+#include <set>
+
+class TMyMessage;
+class TMsgTransportThread;
+class TConnection;
+
+namespace network {
+class TIOHandlerQt;
+}
+
+// Asks one Internet-ID server for the online state of a set of IDs.
+class TCheckIDStateThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int DefaultPort = 5655;
+    static constexpr int FallbackPort = 443;
+    static constexpr int AnswerWaitMs = 20000;
+    static constexpr int PollIntervalMs = 100;
+    static constexpr qint64 MaxHelloReplyBytes = 1048576;
+    static constexpr int StateMessageCode = 10;
+
+    struct TMyIdServer
+    {
+        QString fServerAddress;
+        qint32 fServerPort = 0;
+        QString fProxySettings;
+        std::set<QString> fIds;
+        bool fIsDefaultServer = false;
+
+        void addId(const QString& id);
+    };
+
+    TCheckIDStateThread(TMyIdServer& server, bool flag);
+
+    // Groups the Internet-ID connections by server, one entry per server
+    // address (case ignored; the first connection fixes the port).
+    static QList<TMyIdServer> groupByServer(const QList<TConnection*>& connections);
+
+    // "ID=state" lines of a state answer; entries that do not split into
+    // exactly two parts at "=" are skipped, a repeated ID keeps its last value.
+    static std::map<QString, QString> parseStates(const QByteArray& data);
+
+    void processMsg(TMyMessage& message, TMsgTransportThread& transport);
+
+    // Port of the first attempt.
+    int firstPort() const;
+    // Longest wait for the answer after the request; tests shorten it.
+    void setAnswerWaitMs(int ms) { fAnswerWaitMs = ms; }
+
+    TMyIdServer fIdServer;
+    bool fAnswered = false;
+    std::map<QString, QString> fStates;
+    bool fFlag = false;
+
+protected:
+    void run() override;
+
+private:
+    // Hello frame and the server's reply to it, before the transport starts.
+    static bool sendHello(network::TIOHandlerQt& io);
+
+    int fAnswerWaitMs = AnswerWaitMs;
+};

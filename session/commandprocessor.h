@@ -1,0 +1,78 @@
+#pragma once
+
+#include "channelopener.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+
+class TConnection;
+
+namespace network {
+class TIOHandlerQt;
+}
+
+// One command to a logged-on Host on a channel of its own (mode 2): one
+// encrypted request, at most one reply.
+class TCommandProcessorThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    static constexpr int ChannelMode = 2;
+    static constexpr int DefaultAnswerWaitMs = 120000;
+    static constexpr int PollIntervalMs = 100;
+    static constexpr qint32 FinalWordMinHostVersion = 70179;
+    // Upper bound of an encrypted reply; a Host's answers are records of a
+    // few kilobytes.
+    static constexpr qint32 MaxReplyBytes = 64 * 1024 * 1024;
+
+    struct TReply
+    {
+        int code = 0;
+        QList<QString> strings;
+        QByteArray data;
+    };
+
+    TCommandProcessorThread(const QString& connectionId, const QByteArray& request);
+
+    static void sendMessage(const QString& connectionId, int code, const QString& s1, const QString& s2,
+                            const QString& s3, const QString& s4, QList<QString>* extra, QByteArray* data,
+                            std::function<void(TCommandProcessorThread&)> done);
+
+    // Plaintext request: length-prefixed UTF-16 string list, then the data.
+    static QByteArray buildRequest(int code, const QString& s1, const QString& s2, const QString& s3,
+                                   const QString& s4, const QList<QString>* extra, const QByteArray* data);
+    // Plaintext reply back into its code, strings (code removed) and data;
+    // nothing when it is malformed or its code is not a non-zero number.
+    static std::optional<TReply> parseReply(const QByteArray& reply);
+
+    static void finishedHandler(TCommandProcessorThread& thread);
+    static void processor(TConnection& connection, int code, const QList<QString>& strings,
+                          const QByteArray& data);
+
+    // The exchange after the channel set-up: request, wait for the answer,
+    // reply, closing word. Updates the three flags and fReply.
+    void runExchange(network::TIOHandlerQt& io, quint32 keyHandle, qint32 hostVersionNumber,
+                     const std::function<void()>& closeChannel = {});
+
+    // Longest wait for the Host's ready word; tests shorten it.
+    void setAnswerWaitMs(int ms) { fAnswerWaitMs = ms; }
+
+    QString fConnectionId;
+    QByteArray fRequest;
+    QByteArray fReply;
+    bool fReplyReceived = false;
+    bool fFailed = true;
+    bool fSent = false;
+
+protected:
+    void run() override;
+
+private:
+    int fAnswerWaitMs = DefaultAnswerWaitMs;
+};

@@ -1,0 +1,138 @@
+// The start and the end of a logon: TConnectionManager::tryLogin,
+// createAndInitAuthThread and authThreadFinishedHandler.
+
+#include "addressbook/connection.h"
+#include "commandprocessor.h"
+#include "connectionmanager.h"
+#include "core/universallog.h"
+#include "core/xmlbase.h"
+#include "viewerauthcredentials.h"
+#include "viewerauththread.h"
+
+#include <QDebug>
+
+TConnectionManager::AuthFormFactory TConnectionManager::CreateAuthForm;
+
+QString TConnectionManager::logonStatusText(qint32 status)
+{
+    switch (status) {
+    case 10010: return QStringLiteral("invalid password");
+    case 10020: return QStringLiteral("password not set on remote side");
+    case 10030: return QStringLiteral("wrong certificate");
+    case 10040: return QStringLiteral("no authorization method enabled on the host");
+    case 10050: return QStringLiteral("wrong one-time password");
+    case 10060: return QStringLiteral("rejected by remote user");
+    case 10070: return QStringLiteral("Windows security error");
+    case 10080: return QStringLiteral("access denied");
+    case 10090: return QStringLiteral("wrong Windows password");
+    case 10100: return QStringLiteral("current security context rejected");
+    case 10110: return QStringLiteral("server sign-in required");
+    case 10120: return QStringLiteral("no response from server");
+    case 10130: return QStringLiteral("custom server security error");
+    case 10140: return QStringLiteral("access denied by server");
+    case 10150: return QStringLiteral("unknown error");
+    case 10160: return QStringLiteral("no suitable authorization method");
+    case 10170: return QStringLiteral("rejected on timeout");
+    default: return QStringLiteral("state %1").arg(status);
+    }
+}
+
+void TConnectionManager::tryLogin(TConnection& connection, int action, bool needLogon, bool showForm,
+                                  TMyViewerAuthCredentials* credentials)
+{
+    TMyViewerAuthCredentials local;
+    QString runtimeId;
+    {
+        QMutexLocker locker(&fLock);
+        TMyXmlLocker record(&connection);
+        if (connection.fLogonRunning)
+            return;
+        runtimeId = connection.fRuntimeId;
+        if (credentials) {
+            local.assign(*credentials);
+        } else {
+            local.password = connection.password();
+            local.my_user_name = connection.my_user_name;
+            local.my_user_password = connection.myUserPassword();
+        }
+    }
+    local.need_logon = needLogon;
+    local.allow_interact = showForm;
+    local.next_action = action;
+
+    TViewerAuthThread* thread = createAndInitAuthThread(runtimeId, &local);
+    if (showForm && CreateAuthForm)
+        CreateAuthForm(*this, *thread, runtimeId);
+
+    {
+        TMyXmlLocker record(&connection);
+        connection.fLogonRunning = true;
+    }
+    emit connectionViewUpdated(runtimeId);
+    thread->start(QThread::InheritPriority);
+}
+
+TViewerAuthThread* TConnectionManager::createAndInitAuthThread(const QString& runtimeId,
+                                                               TMyViewerAuthCredentials* credentials)
+{
+    auto* thread = new TViewerAuthThread(runtimeId, credentials);
+    connect(thread, &QThread::finished, thread, [this, thread] {
+        authThreadFinishedHandler(*thread);
+        thread->deleteLater();
+    });
+    return thread;
+}
+
+void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
+{
+    qDebug() << "authThreadFinishedHandler";
+    qDebug() << thread.metaObject()->className();
+
+    // Whatever path the handler takes, its end is announced.
+    struct TEndGuard
+    {
+        TConnectionManager* manager;
+        TViewerAuthThread* thread;
+        ~TEndGuard() { emit manager->authThreadFinished(thread); }
+    } guard{this, &thread};
+
+    TConnection* connection = getConnectionById(thread.fConnectionId);
+    if (!connection)
+        return;
+
+    QString runtimeId;
+    QString caption;
+    {
+        TMyXmlLocker record(connection);
+        connection->fLogonRunning = false;
+        connection->fLoggedOn = thread.fResultLoggedOn;
+        connection->fHostReached = thread.fResultHostReached;
+        runtimeId = connection->fRuntimeId;
+        caption = connection->Caption;
+    }
+    emit connectionViewUpdated(runtimeId);
+
+    const qint32 status = thread.fAuth->fStatus;
+    QString line;
+    int level = 0;
+    if (thread.fResultLoggedOn) {
+        line = QStringLiteral("Logon \"%1\": success").arg(caption);
+    } else if (status == 80) {
+        line = QStringLiteral("Logon \"%1\": canceled").arg(caption);
+    } else if (!thread.fResultHostReached) {
+        line = QStringLiteral("Logon \"%1\": host is unreachable").arg(caption);
+        level = 1;
+    } else {
+        line = QStringLiteral("Logon \"%1\": failed (%2)").arg(caption, logonStatusText(status));
+        level = 1;
+    }
+    if (GlobalViewer::Log)
+        GlobalViewer::Log->log(line, level);
+
+    if (!thread.fResultLoggedOn)
+        return;
+    TCommandProcessorThread::sendMessage(runtimeId, 26, {}, {}, {}, {}, nullptr, nullptr, {});
+    const qint32 nextAction = thread.fAuth->fCredentials ? thread.fAuth->fCredentials->next_action : 0;
+    if (nextAction > 0)
+        emit startActionRequired(runtimeId, nextAction);
+}

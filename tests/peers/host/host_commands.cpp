@@ -1,0 +1,151 @@
+#include "host_commands.h"
+
+#include "peercrypto.h"
+#include "peerwire.h"
+
+#include <QtEndian>
+
+#include <chrono>
+#include <thread>
+
+namespace xvmpeer {
+
+namespace {
+
+constexpr int kTimeoutMs = 15000;
+constexpr qint32 kMaxRequest = 16 * 1024 * 1024;
+
+QStringList parseList(const QByteArray& text)
+{
+    QByteArray body = text;
+    if (body.startsWith("\xff\xfe"))
+        body.remove(0, 2);
+    QStringList items = fromUtf16le(body).split(QStringLiteral("\r\n"));
+    if (!items.isEmpty() && items.last().isEmpty())
+        items.removeLast();
+    return items;
+}
+
+QByteArray plainForm(const QStringList& strings, const QByteArray& data)
+{
+    const QByteArray text = utf16List(strings);
+    QByteArray out(4, '\0');
+    qToLittleEndian<qint32>(qint32(text.size()), out.data());
+    return out + text + data;
+}
+
+} // namespace
+
+void HostCommandChannel::install(TestHost& host)
+{
+    host.setModeHandler(2, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
+        serveCommand(stream, stop);
+    });
+    host.setModeHandler(21, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>&) {
+        serveLogoff(stream);
+    });
+}
+
+void HostCommandChannel::setBehaviour(Behaviour behaviour)
+{
+    std::lock_guard lock(fMutex);
+    fBehaviour = behaviour;
+}
+
+void HostCommandChannel::setSystemInformation(const QByteArray& document)
+{
+    std::lock_guard lock(fMutex);
+    fSystemInformation = document;
+}
+
+void HostCommandChannel::setLogoffAnswer(bool on)
+{
+    std::lock_guard lock(fMutex);
+    fLogoffAnswer = on;
+}
+
+QList<HostCommand> HostCommandChannel::commands() const
+{
+    std::lock_guard lock(fMutex);
+    return fCommands;
+}
+
+QList<qint32> HostCommandChannel::logoffWords() const
+{
+    std::lock_guard lock(fMutex);
+    return fLogoffWords;
+}
+
+void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool>& stop)
+{
+    qint32 n = 0;
+    if (!readInt32BE(stream, n, kTimeoutMs) || n <= 0 || n > kMaxRequest)
+        return;
+    QByteArray blob;
+    if (!stream.readBytes(blob, n, kTimeoutMs))
+        return;
+    QByteArray packed;
+    QByteArray plain;
+    if (!aesBlobDecrypt(fKey, blob, packed) || !zlibDecompress(packed, plain) || plain.size() < 4)
+        return;
+    const qint32 t = qFromLittleEndian<qint32>(plain.constData());
+    if (t < 0 || t > plain.size() - 4)
+        return;
+    HostCommand command;
+    command.strings = parseList(plain.mid(4, t));
+    command.data = plain.mid(4 + t);
+
+    Behaviour behaviour;
+    QByteArray info;
+    qsizetype index = 0;
+    {
+        std::lock_guard lock(fMutex);
+        behaviour = fBehaviour;
+        info = fSystemInformation;
+        fCommands.append(command);
+        index = fCommands.size() - 1;
+    }
+
+    if (behaviour == Behaviour::Drop)
+        return;
+    if (behaviour == Behaviour::Stall) {
+        while (!stop && writeInt32BE(stream, 0, kTimeoutMs) && !stream.peerClosed())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        return;
+    }
+
+    const QString code = command.strings.isEmpty() ? QString() : command.strings.last();
+    if (!writeInt32BE(stream, 1, kTimeoutMs))
+        return;
+    if (code == QLatin1String("5") || code == QLatin1String("26")) {
+        const QByteArray reply = plainForm({code}, code == QLatin1String("26") ? info : QByteArray());
+        const QByteArray sealed = aesBlobEncrypt(fKey, zlibCompress(reply));
+        if (!writeInt32BE(stream, 0, kTimeoutMs) || !writeInt32BE(stream, qint32(sealed.size()), kTimeoutMs) ||
+            !stream.writeBytes(sealed, kTimeoutMs))
+            return;
+    } else if (!writeInt32BE(stream, -1, kTimeoutMs)) {
+        return;
+    }
+    qint32 last = -1;
+    if (readInt32BE(stream, last, 2000) && last == 0) {
+        std::lock_guard lock(fMutex);
+        fCommands[index].finalWord = true;
+    }
+}
+
+void HostCommandChannel::serveLogoff(ByteStream& stream)
+{
+    qint32 word = 0;
+    if (!readInt32BE(stream, word, kTimeoutMs))
+        return;
+    bool answer;
+    {
+        std::lock_guard lock(fMutex);
+        fLogoffWords.append(word);
+        answer = fLogoffAnswer;
+    }
+    if (answer)
+        writeInt32BE(stream, 0, kTimeoutMs);
+}
+
+} // namespace xvmpeer

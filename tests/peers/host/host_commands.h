@@ -1,0 +1,58 @@
+#pragma once
+
+// The Host's side of the command channel (mode 2) and the logoff channel
+// (mode 21), installed into a TestHost as mode handlers.
+
+#include "testhost.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QStringList>
+
+#include <mutex>
+
+namespace xvmpeer {
+
+struct HostCommand
+{
+    QStringList strings; // the request's list, code last
+    QByteArray data;
+    bool finalWord = false; // the viewer's closing 0 arrived
+};
+
+class HostCommandChannel
+{
+public:
+    enum class Behaviour {
+        Answer, // 5 and 26 get a reply with their code, others no reply data
+        Stall,  // keeps saying "not yet" until the viewer goes
+        Drop    // closes once the request is in
+    };
+
+    // key: the session key (32 bytes) the viewer encrypts under.
+    explicit HostCommandChannel(const QByteArray& key) : fKey(key) {}
+
+    void install(TestHost& host);
+    void setBehaviour(Behaviour behaviour);
+    // The data of the reply to 26 (the Host's system-information document).
+    void setSystemInformation(const QByteArray& document);
+    // Answer the logoff word with a word of its own.
+    void setLogoffAnswer(bool on);
+
+    QList<HostCommand> commands() const;
+    QList<qint32> logoffWords() const;
+
+private:
+    void serveCommand(ByteStream& stream, const std::atomic<bool>& stop);
+    void serveLogoff(ByteStream& stream);
+
+    const QByteArray fKey;
+    mutable std::mutex fMutex;
+    Behaviour fBehaviour = Behaviour::Answer;
+    QByteArray fSystemInformation;
+    bool fLogoffAnswer = true;
+    QList<HostCommand> fCommands;
+    QList<qint32> fLogoffWords;
+};
+
+} // namespace xvmpeer

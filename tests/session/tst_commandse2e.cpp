@@ -1,0 +1,179 @@
+// Command and logoff channels end to end: real channel set-up against the
+// test Host, which answers commands and records what it receives.
+
+#include "addressbook/connection.h"
+#include "channelsupport.h"
+#include "core/globalviewer.h"
+#include "core/version.h"
+#include "host_commands.h"
+#include "network/transportcontext.h"
+#include "session/commandprocessor.h"
+#include "session/connectionmanager.h"
+#include "testhost.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+using xvmpeer::HostCommandChannel;
+
+class TstCommandsE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void systemInformation();
+    void answerWithoutDataAndNoKey();
+    void stalledOrDropped_data();
+    void stalledOrDropped();
+    void logoffThenChannelFails();
+
+private:
+    std::unique_ptr<TTransportContextManager> fContexts;
+    std::unique_ptr<xvmtest::Session> fSession;
+    std::unique_ptr<xvmpeer::TestHost> fHost;
+    std::unique_ptr<HostCommandChannel> fCommands;
+    std::unique_ptr<TConnection> fConnection;
+    std::unique_ptr<xvmtest::LogCapture> fLog;
+};
+
+void TstCommandsE2e::init()
+{
+    fLog = std::make_unique<xvmtest::LogCapture>();
+    fContexts = std::make_unique<TTransportContextManager>();
+    GlobalViewer::ContextManager = fContexts.get();
+    fSession = std::make_unique<xvmtest::Session>();
+    fHost = std::make_unique<xvmpeer::TestHost>();
+    QVERIFY(fHost->listen());
+    fCommands = std::make_unique<HostCommandChannel>(fSession->key);
+    fCommands->install(*fHost);
+    fHost->start();
+    fConnection = xvmtest::makeConnection(fHost->port(), *fSession);
+    fHost->addSession(fConnection->fRuntimeId, fSession->key);
+    GlobalViewer::FindConnectionById = [this](const QString& id) -> TConnection* {
+        return fConnection && id == fConnection->fRuntimeId ? fConnection.get() : nullptr;
+    };
+}
+
+void TstCommandsE2e::cleanup()
+{
+    GlobalViewer::FindConnectionById = nullptr;
+    fHost->stop();
+    fHost.reset();
+    fCommands.reset();
+    fConnection.reset();
+    fSession.reset();
+    GlobalViewer::ContextManager = nullptr;
+    fContexts.reset();
+    fLog.reset();
+}
+
+void TstCommandsE2e::systemInformation()
+{
+    TSystemInformation info;
+    info.current_user_name = QStringLiteral("night shift");
+    QByteArray document;
+    QVERIFY(info.serialize(document));
+    fCommands->setSystemInformation(document);
+
+    int done = 0;
+    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, 26, {}, {}, {}, {}, nullptr, nullptr,
+                                         [&](TCommandProcessorThread& t) {
+                                             ++done;
+                                             QVERIFY(t.fSent);
+                                             QVERIFY(!t.fFailed);
+                                             QVERIFY(t.fReplyReceived);
+                                         });
+    QTRY_COMPARE_WITH_TIMEOUT(done, 1, 20000);
+    QCOMPARE(fConnection->fSystemInformation.current_user_name, QStringLiteral("night shift"));
+    const auto commands = fCommands->commands();
+    QCOMPARE(commands.size(), 1);
+    QCOMPARE(commands[0].strings, QStringList{"26"});
+    QTRY_VERIFY(fCommands->commands()[0].finalWord);
+}
+
+void TstCommandsE2e::answerWithoutDataAndNoKey()
+{
+    QList<QString> extra{"x"};
+    QByteArray data("raw");
+    int done = 0;
+    bool failed = true;
+    bool replyReceived = true;
+    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, 16, "hello", {}, {}, {}, &extra, &data,
+                                         [&](TCommandProcessorThread& t) {
+                                             ++done;
+                                             failed = t.fFailed;
+                                             replyReceived = t.fReplyReceived;
+                                         });
+    QTRY_COMPARE_WITH_TIMEOUT(done, 1, 20000);
+    QVERIFY(!failed);
+    QVERIFY(!replyReceived);
+    QCOMPARE(fCommands->commands().size(), 1);
+    QCOMPARE(fCommands->commands()[0].strings, (QStringList{"hello", "x", "16"}));
+    QCOMPARE(fCommands->commands()[0].data, data);
+
+    // Without a session key the channel's check fails before any request.
+    fConnection->fSessionKeyHandle = 0;
+    bool sent = true;
+    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, 5, {}, {}, {}, {}, nullptr, nullptr,
+                                         [&](TCommandProcessorThread& t) {
+                                             ++done;
+                                             sent = t.fSent;
+                                             failed = t.fFailed;
+                                         });
+    QTRY_COMPARE_WITH_TIMEOUT(done, 2, 20000);
+    QVERIFY(!sent);
+    QVERIFY(failed);
+    QCOMPARE(fCommands->commands().size(), 1);
+}
+
+void TstCommandsE2e::stalledOrDropped_data()
+{
+    QTest::addColumn<int>("behaviour");
+    QTest::newRow("stalls") << int(HostCommandChannel::Behaviour::Stall);
+    QTest::newRow("drops") << int(HostCommandChannel::Behaviour::Drop);
+}
+
+void TstCommandsE2e::stalledOrDropped()
+{
+    QFETCH(int, behaviour);
+    fCommands->setBehaviour(HostCommandChannel::Behaviour(behaviour));
+    TCommandProcessorThread thread(fConnection->fRuntimeId,
+                                   TCommandProcessorThread::buildRequest(5, {}, {}, {}, {}, nullptr, nullptr));
+    thread.setAnswerWaitMs(500);
+    QSignalSpy finished(&thread, &QThread::finished);
+    thread.start();
+    QVERIFY(finished.wait(30000));
+    QVERIFY(thread.fSent);
+    QVERIFY(thread.fFailed);
+    QVERIFY(!thread.fReplyReceived);
+    QCOMPARE(fCommands->commands().size(), 1);
+}
+
+void TstCommandsE2e::logoffThenChannelFails()
+{
+    TConnectionManager manager;
+    TConnection* c = fConnection.release();
+    c->fHostReached = true;
+    c->fLoggedOn = true;
+    manager.addConnection(*c);
+    GlobalViewer::FindConnectionById = [&manager](const QString& id) { return manager.getConnectionById(id); };
+
+    QSignalSpy updates(&manager, &TConnectionManager::connectionViewUpdated);
+    manager.logoffConnection(*c);
+    QTRY_COMPARE_WITH_TIMEOUT(updates.size(), 1, 20000);
+    QCOMPARE(fCommands->logoffWords(), QList<qint32>{1});
+    QCOMPARE(c->fSessionKeyHandle, 0u);
+    QVERIFY(!c->fLoggedOn);
+
+    // A channel opened afterwards cannot pass the security check.
+    const xvmtest::OpenedChannel channel = xvmtest::openChannel(*c, TTransportContext::ModeCommands);
+    QVERIFY(!channel.ok);
+    GlobalViewer::FindConnectionById = nullptr;
+}
+
+QTEST_GUILESS_MAIN(TstCommandsE2e)
+#include "tst_commandse2e.moc"

@@ -1,0 +1,224 @@
+// The start and the end of a logon in the connection manager.
+
+#include "addressbook/connection.h"
+#include "core/globalviewer.h"
+#include "core/universallog.h"
+#include "network/transportcontext.h"
+#include "session/channelopener.h"
+#include "session/commandprocessor.h"
+#include "session/connectionmanager.h"
+#include "session/viewerauthcredentials.h"
+#include "session/viewerauththread.h"
+
+#include <QMutex>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+namespace {
+
+class TLines : public TUniversalLog
+{
+public:
+    void log(QString text, int level) override
+    {
+        QMutexLocker lock(&fMutex);
+        fLines.append(QString::number(level) + QLatin1Char(' ') + text);
+    }
+    QStringList lines()
+    {
+        QMutexLocker lock(&fMutex);
+        return fLines;
+    }
+
+private:
+    QMutex fMutex;
+    QStringList fLines;
+};
+
+} // namespace
+
+class TstLogonOrchestration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void endOfLogon_data();
+    void endOfLogon();
+    void connectionGone();
+    void secondLogonRefused();
+    void credentialsAndUnreachableHost();
+
+private:
+    std::unique_ptr<TConnectionManager> fManager;
+    std::unique_ptr<TTransportContextManager> fContexts;
+    TLines fLog;
+    TConnection* fConnection = nullptr;
+    QStringList fEvents;
+    std::atomic<int> fCommandChannels{0};
+    int fForms = 0;
+};
+
+void TstLogonOrchestration::init()
+{
+    fEvents.clear();
+    fCommandChannels = 0;
+    fForms = 0;
+    GlobalViewer::Log = &fLog;
+    fContexts = std::make_unique<TTransportContextManager>();
+    GlobalViewer::ContextManager = fContexts.get();
+    fManager = std::make_unique<TConnectionManager>();
+    fConnection = new TConnection();
+    fConnection->Caption = QStringLiteral("Office");
+    fConnection->PeerHost = QStringLiteral("127.0.0.1");
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost);
+        fConnection->Port = probe.serverPort();
+    }
+    fManager->addConnection(*fConnection);
+    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->getConnectionById(id); };
+    // Command channels are only counted here.
+    SessionChannels::OpenChannel = [this](TConnection&, int mode) -> std::optional<TOpenChannel> {
+        if (mode == TCommandProcessorThread::ChannelMode)
+            ++fCommandChannels;
+        return std::nullopt;
+    };
+    TConnectionManager::CreateAuthForm = [this](TConnectionManager&, TViewerAuthThread&, const QString&) {
+        ++fForms;
+    };
+    connect(fManager.get(), &TConnectionManager::connectionViewUpdated, this,
+            [this](const QString&) { fEvents << "view"; });
+    connect(fManager.get(), &TConnectionManager::startActionRequired, this,
+            [this](const QString&, int action) { fEvents << QStringLiteral("action %1").arg(action); });
+    connect(fManager.get(), &TConnectionManager::authThreadFinished, this,
+            [this](TViewerAuthThread*) { fEvents << "finished"; });
+}
+
+void TstLogonOrchestration::cleanup()
+{
+    SessionChannels::OpenChannel = SessionChannels::openTransportChannel;
+    TConnectionManager::CreateAuthForm = nullptr;
+    GlobalViewer::FindConnectionById = nullptr;
+    fManager.reset();
+    GlobalViewer::ContextManager = nullptr;
+    fContexts.reset();
+    GlobalViewer::Log = nullptr;
+}
+
+void TstLogonOrchestration::endOfLogon_data()
+{
+    QTest::addColumn<bool>("loggedOn");
+    QTest::addColumn<bool>("reached");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("nextAction");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("events");
+
+    const QStringList failed{"view", "finished"};
+    QTest::newRow("success with action") << true << true << 0 << 1 << "0 Logon \"Office\": success"
+                                         << QStringList{"view", "action 1", "finished"};
+    QTest::newRow("success, action -1") << true << true << 0 << -1 << "0 Logon \"Office\": success" << failed;
+    QTest::newRow("canceled, unreached") << false << false << 80 << 1 << "0 Logon \"Office\": canceled" << failed;
+    QTest::newRow("canceled, reached") << false << true << 80 << 1 << "0 Logon \"Office\": canceled" << failed;
+    QTest::newRow("unreachable") << false << false << 10010 << 1 << "1 Logon \"Office\": host is unreachable"
+                                 << failed;
+    QTest::newRow("invalid password") << false << true << 10010 << 1
+                                      << "1 Logon \"Office\": failed (invalid password)" << failed;
+    QTest::newRow("rejected on timeout") << false << true << 10170 << 1
+                                         << "1 Logon \"Office\": failed (rejected on timeout)" << failed;
+    QTest::newRow("status outside the table") << false << true << 12345 << 1
+                                              << "1 Logon \"Office\": failed (state 12345)" << failed;
+}
+
+void TstLogonOrchestration::endOfLogon()
+{
+    QFETCH(bool, loggedOn);
+    QFETCH(bool, reached);
+    QFETCH(int, status);
+    QFETCH(int, nextAction);
+    QFETCH(QString, line);
+    QFETCH(QStringList, events);
+
+    TMyViewerAuthCredentials credentials;
+    credentials.next_action = nextAction;
+    TViewerAuthThread thread(fConnection->fRuntimeId, &credentials);
+    thread.fResultLoggedOn = loggedOn;
+    thread.fResultHostReached = reached;
+    thread.fAuth->fStatus = status;
+    fConnection->fLogonRunning = true;
+
+    const int before = fLog.lines().size();
+    fManager->authThreadFinishedHandler(thread);
+    QCOMPARE(fEvents, events);
+    QCOMPARE(fLog.lines().mid(before), QStringList{line});
+    QVERIFY(!fConnection->fLogonRunning);
+    QCOMPARE(fConnection->fLoggedOn, loggedOn);
+    QCOMPARE(fConnection->fHostReached, reached);
+    if (loggedOn)
+        QTRY_COMPARE(fCommandChannels.load(), 1); // system information asked for
+}
+
+void TstLogonOrchestration::connectionGone()
+{
+    TViewerAuthThread thread(QStringLiteral("{00000000-0000-0000-0000-000000000000}"), nullptr);
+    thread.fResultLoggedOn = true;
+    const int before = fLog.lines().size();
+    fManager->authThreadFinishedHandler(thread);
+    QCOMPARE(fEvents, QStringList{"finished"});
+    QCOMPARE(fLog.lines().size(), before);
+}
+
+void TstLogonOrchestration::secondLogonRefused()
+{
+    fConnection->fLogonRunning = true;
+    fManager->tryLogin(*fConnection, 1, true, true, nullptr);
+    QVERIFY(fEvents.isEmpty());
+    QCOMPARE(fForms, 0);
+}
+
+void TstLogonOrchestration::credentialsAndUnreachableHost()
+{
+    TMyViewerAuthCredentials given;
+    given.password = QStringLiteral("given password");
+    given.need_logon = false;
+    given.allow_interact = true;
+    given.next_action = 9;
+
+    bool needLogon = false;
+    bool allowInteract = true;
+    int nextAction = 0;
+    QString password;
+    connect(fManager.get(), &TConnectionManager::authThreadFinished, this, [&](TViewerAuthThread* t) {
+        needLogon = t->fAuth->fCredentials->need_logon;
+        allowInteract = t->fAuth->fCredentials->allow_interact;
+        nextAction = t->fAuth->fCredentials->next_action;
+        password = t->fAuth->fCredentials->password;
+    });
+
+    fManager->tryLogin(*fConnection, 3, true, false, &given);
+    QVERIFY(fConnection->fLogonRunning);
+    QCOMPARE(fEvents, QStringList{"view"});
+    // A second start while this one runs does nothing.
+    fManager->tryLogin(*fConnection, 3, true, true, nullptr);
+    QCOMPARE(fForms, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(fEvents.size(), 3, 30000);
+    QCOMPARE(fEvents, (QStringList{"view", "view", "finished"}));
+    QVERIFY(needLogon);
+    QVERIFY(!allowInteract);
+    QCOMPARE(nextAction, 3);
+    QCOMPARE(password, QStringLiteral("given password"));
+    QVERIFY(!fConnection->fLogonRunning);
+    QVERIFY(!fConnection->fLoggedOn);
+    QVERIFY(fLog.lines().contains(QStringLiteral("1 Logon \"Office\": host is unreachable")));
+    QCOMPARE(fCommandChannels.load(), 0);
+}
+
+QTEST_GUILESS_MAIN(TstLogonOrchestration)
+#include "tst_logonorchestration.moc"
