@@ -51,5 +51,20 @@ set(XVM_MAX_TRANSPORT_MESSAGE_BYTES "104857600"
 set(XVM_MAX_TLS_BATCH_BYTES "268435456"
     CACHE STRING "Largest sum of the messages of one TLS batch turn, in bytes")
 
+# Logon: the product phrase of the opening phase (21 characters; it never
+# leaves the viewer in a usable form), and how long a logon dialogue waits
+# for a Host that neither answers nor ends it before giving up.
+set(XVM_LOGON_PRODUCT_PHRASE "XVM-VIEWER-LOGON-2120"
+    CACHE STRING "Product phrase of the logon opening phase (21 characters)")
+set(XVM_LOGON_IDLE_TIMEOUT_MS "300000"
+    CACHE STRING "Longest wait of a logon dialogue for a silent Host, in milliseconds")
+string(LENGTH "${XVM_LOGON_PRODUCT_PHRASE}" _productlen)
+if(NOT _productlen EQUAL 21)
+    message(FATAL_ERROR "XVM_LOGON_PRODUCT_PHRASE must be 21 characters")
+endif()
+if(NOT XVM_LOGON_IDLE_TIMEOUT_MS MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "XVM_LOGON_IDLE_TIMEOUT_MS must be a positive number")
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

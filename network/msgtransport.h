@@ -202,8 +202,4 @@ private:
     // queue takes it over, so that steady traffic appends into memory that
     // is already in use instead of growing a new buffer for every block.
     QByteArray fSpare;
-    // Block body and scratch of the encoding, reused likewise (this thread
-    // only).
-    QByteArray fBody;
-    QByteArray fWork;
 };

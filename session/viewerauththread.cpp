@@ -1,0 +1,126 @@
+#include "viewerauththread.h"
+
+#include "addressbook/connection.h"
+#include "buildsettings.h"
+#include "core/encryption.h"
+#include "core/globalconst.h"
+#include "core/globalviewer.h"
+#include "core/universallog.h"
+#include "network/iohandler.h"
+#include "network/tcpsocket.h"
+#include "network/transportcontext.h"
+
+#include <memory>
+
+namespace {
+
+// The product phrase of the opening phase. It is encrypted under key handle
+// 0, which the encryption service refuses, so it never leaves the viewer in
+// a usable form: the Host receives a single zero byte.
+const QString& productPhrase()
+{
+    static const QString phrase = QString::fromUtf8(XVM_LOGON_PRODUCT_PHRASE);
+    return phrase;
+}
+
+void log(const QString& text, int level)
+{
+    if (GlobalViewer::Log)
+        GlobalViewer::Log->log(text, level);
+}
+
+} // namespace
+
+TViewerAuthThread::TViewerAuthThread(const QString& connectionId, TMyViewerAuthCredentials* credentials)
+    : fConnectionId(connectionId),
+      fAuth(std::make_unique<TMyViewerAuthQt>(connectionId, credentials && credentials->allow_interact))
+{
+    if (credentials)
+        fAuth->setAuthCredentials(*credentials);
+}
+
+TViewerAuthThread::~TViewerAuthThread()
+{
+    fAuth->fStopRequested = true;
+    requestInterruption();
+    wait();
+}
+
+bool TViewerAuthThread::runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts& facts)
+{
+    int request = 0;
+    if (!io.readInt32(request, true))
+        return false;
+    if (request == PhraseRequest) {
+        QByteArray payload;
+        if (!TMyEncryptionQt::encryptStrUtf16(0, productPhrase(), payload))
+            payload = QByteArray(1, '\0');
+        if (!io.writeInt32(int(payload.size()), true) || !io.writeData(payload))
+            return false;
+    }
+
+    int echo = 0;
+    if (!io.writeInt32(Echo, true) || !io.readInt32(echo, true) || echo != Echo)
+        return false;
+
+    int version = 0;
+    int protocol = 0;
+    int loggedOn = 0;
+    if (!io.readInt32(version, true) || !io.readInt32(protocol, true) || !io.readInt32(loggedOn, true))
+        return false;
+    facts.hostVersion = version;
+    facts.hostProtocol = protocol;
+    facts.loggedOn = loggedOn;
+    log(QStringLiteral("Auth: host version %1, protocol %2, logged on %3").arg(version).arg(protocol).arg(loggedOn), 0);
+
+    int ignored = 0;
+    return io.writeInt32(0, true) && io.readInt32(ignored, true) && io.writeInt32(GlobalConst::XmlDocVersion, true);
+}
+
+void TViewerAuthThread::run()
+{
+    TTransportContextManager* manager = GlobalViewer::ContextManager;
+    if (!manager)
+        return;
+    // Released at the end of run, on this thread: a logged-on connection
+    // starts its keep-alive count afresh, then the channel closes.
+    const std::shared_ptr<TTransportContext> context(manager->createContext(), [this, manager](TTransportContext* ctx) {
+        if (fResultLoggedOn && GlobalViewer::FindConnectionById) {
+            if (TConnection* connection = GlobalViewer::FindConnectionById(fConnectionId)) {
+                TMyXmlLocker lock(connection);
+                connection->fMissedKeepAlives = 0;
+            }
+        }
+        manager->deleteContext(ctx);
+    });
+    if (fReadTimeoutMs > 0)
+        context->fSocket = std::make_unique<network::TTCPSocket>(network::TTcpSocketBase::DefaultConnectTimeoutMs,
+                                                                 fReadTimeoutMs, fReadTimeoutMs);
+
+    TConnection* connection = GlobalViewer::FindConnectionById ? GlobalViewer::FindConnectionById(fConnectionId) : nullptr;
+    if (!connection)
+        return;
+    context->fConnection = connection;
+    context->fMode = TTransportContext::ModeLogon;
+    fAuth->fStatus = TMyViewerAuth::StatusConnecting;
+    if (!TTransportContext::makeConnection(*context, true))
+        return;
+
+    fAuth->fStatus = TMyViewerAuth::StatusChannelOpen;
+    network::TTCPSocket& socket = *context->fSocket;
+    socket.fTlsRole = 1;
+    TOpeningFacts facts;
+    if (!runOpeningPhase(socket, facts))
+        return;
+    if (fOpeningPauseMs > 0)
+        msleep(ulong(fOpeningPauseMs));
+    if (facts.hostVersion < FirstTlsHostVersion)
+        return;
+    if (facts.loggedOn == 1) {
+        fResultLoggedOn = true;
+        return;
+    }
+    fResultHostReached = true;
+    fAuth->process(socket);
+    fResultLoggedOn = fAuth->fLoggedOn;
+}
