@@ -244,6 +244,15 @@ QByteArray TZstdCompressionQt::compressData(const QByteArray& input, int level)
     return out;
 }
 
+bool TZstdCompressionQt::compressData(const QByteArray& input, int level, QByteArray& output)
+{
+    if (!zstdCompress(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), level, output)) {
+        output.resize(0);
+        return false;
+    }
+    return true;
+}
+
 bool TZstdCompressionQt::decompressData(const QByteArray& input, QByteArray& output)
 {
     // The output stays untouched on failure, so decoding goes to a scratch

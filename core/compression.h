@@ -44,6 +44,10 @@ class TZstdCompressionQt
 {
 public:
     static QByteArray compressData(const QByteArray& input, int level);
+    // As above, into `output`, whose memory is reused: a caller that
+    // compresses block after block does not allocate for each one. `output`
+    // is empty after a failure.
+    static bool compressData(const QByteArray& input, int level, QByteArray& output);
     // On failure `output` is left as it was.
     static bool decompressData(const QByteArray& input, QByteArray& output);
 };

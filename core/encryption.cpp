@@ -285,6 +285,16 @@ bool TMyEncryptionQt::encryptData(uint32_t handle, QByteArray& data)
     return true;
 }
 
+bool TMyEncryptionQt::encryptData(uint32_t handle, const QByteArray& data, QByteArray& blob)
+{
+    if (!TMyEncryption::Detail::encryptBlob(BlobHeader, handle, reinterpret_cast<const uint8_t*>(data.constData()),
+                                            size_t(data.size()), blob)) {
+        blob.resize(0);
+        return false;
+    }
+    return true;
+}
+
 bool TMyEncryptionQt::decryptData(uint32_t handle, QByteArray& data)
 {
     QByteArray plain;

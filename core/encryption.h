@@ -83,6 +83,10 @@ public:
     static bool encryptData(uint32_t handle, QByteArray& data);
     // On success `data` becomes the plaintext; on failure it is unchanged.
     static bool decryptData(uint32_t handle, QByteArray& data);
+    // The blob of `data` into `blob`, whose memory is reused: a caller that
+    // encrypts block after block does not allocate for each one. `blob` is
+    // empty after a failure.
+    static bool encryptData(uint32_t handle, const QByteArray& data, QByteArray& blob);
     // Encrypts the UTF-16LE code units of `text`. `out` is emptied first and
     // stays empty on failure.
     static bool encryptStrUtf16(uint32_t handle, const QString& text, QByteArray& out);

@@ -10,6 +10,11 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+
 namespace {
 
 constexpr int kHeaderBytes = 12; // int32 code + int64 length
@@ -113,16 +118,16 @@ TMsgBlockCodec::TCodingResult TMsgBlockCodec::decodeBlock(QByteArray& data, uint
 }
 
 TMsgBlockCodec::TCodingResult TMsgBlockCodec::encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd,
-                                                          QByteArray& body)
+                                                          QByteArray& body, QByteArray& work)
 {
+    QByteArray& packed = keyHandle != 0 ? work : body;
     if (useZstd) {
-        body = TZstdCompressionQt::compressData(batch, kZstdLevel);
-        if (body.isEmpty())
+        if (!TZstdCompressionQt::compressData(batch, kZstdLevel, packed))
             return CompressionFailed;
-    } else if (!TMyZLibCompressor::gzipCompress(batch, body, kZlibLevel)) {
+    } else if (!TMyZLibCompressor::gzipCompress(batch, packed, kZlibLevel)) {
         return CompressionFailed;
     }
-    if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, body))
+    if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, packed, body))
         return CryptoFailed;
     return CodingOk;
 }
@@ -362,9 +367,7 @@ QByteArray TMsgTransportThread::TOutputDataThread::takeBatch()
 
 void TMsgTransportThread::TOutputDataThread::recycle(QByteArray& batch)
 {
-    // Kept up to a few blocks' worth; a burst does not pin its memory.
-    constexpr qsizetype keep = 16 * 1024 * 1024;
-    if (batch.capacity() > keep || !batch.isDetached())
+    if (batch.capacity() > RecycleLimit || !batch.isDetached())
         return;
     batch.resize(0);
     QMutexLocker lock(&fQueueMutex);
@@ -372,35 +375,166 @@ void TMsgTransportThread::TOutputDataThread::recycle(QByteArray& batch)
         fSpare.swap(batch);
 }
 
+namespace {
+
+// One step of the writer's pipeline on a thread of its own: while it works
+// on one item, the step before it prepares the next. The writer compresses,
+// the next step encrypts, the last one writes; each holds one item at a
+// time, so the order of blocks and keep-alives stays as handed over.
+class TWriterStage
+{
+public:
+    struct TItem
+    {
+        QByteArray bytes;
+        uint32_t keyHandle = 0;
+        bool keepAlive = false;
+    };
+    // Works on one item; false stops the stage for good.
+    using TWork = std::function<bool(TItem&)>;
+
+    explicit TWriterStage(TWork work) : fWork(std::move(work)), fThread([this] { run(); }) {}
+    ~TWriterStage()
+    {
+        stop();
+        fThread.join(); // an item in progress ends by itself or by its time-out
+    }
+
+    // Hands over an item once the previous one is done; in return `item`
+    // gets the memory of an earlier item to reuse. False when the stage has
+    // failed or stops.
+    bool put(TItem& item)
+    {
+        std::unique_lock lock(fMutex);
+        fChanged.wait(lock, [this] { return !fBusy || fFailed || fStop; });
+        if (fFailed || fStop)
+            return false;
+        std::swap(fItem, item);
+        fBusy = true;
+        fChanged.notify_all();
+        return true;
+    }
+    // Ends the thread after the item in progress; a waiting put() gives up.
+    void stop()
+    {
+        {
+            std::lock_guard lock(fMutex);
+            fStop = true;
+        }
+        fChanged.notify_all();
+    }
+    bool failed()
+    {
+        std::lock_guard lock(fMutex);
+        return fFailed;
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock lock(fMutex);
+        for (;;) {
+            fChanged.wait(lock, [this] { return fBusy || fStop; });
+            if (fStop)
+                return;
+            lock.unlock();
+            const bool ok = fWork(fItem); // put() leaves fItem alone while busy
+            lock.lock();
+            fBusy = false;
+            fFailed = !ok;
+            fChanged.notify_all();
+            if (fFailed)
+                return;
+        }
+    }
+
+    TWork fWork;
+    std::mutex fMutex;
+    std::condition_variable fChanged;
+    TItem fItem;
+    bool fBusy = false;
+    bool fFailed = false;
+    bool fStop = false;
+    std::thread fThread; // last: starts once the members above exist
+};
+
+} // namespace
+
 void TMsgTransportThread::TOutputDataThread::run()
 {
+    using TItem = TWriterStage::TItem;
+    TWriterStage sender([this](TItem& item) {
+        if (item.keepAlive) {
+            QMutexLocker lock(&fSync.fWriterMutex);
+            return fHandler.writeInt64(0, true);
+        }
+        return fHandler.writeInt64(item.bytes.size(), true) && fHandler.writeData(item.bytes);
+    });
+    std::atomic<bool> cryptoFailed{false};
+    QByteArray blob;
+    TWriterStage encryptor([&](TItem& item) {
+        if (!item.keepAlive && item.keyHandle != 0) {
+            if (!TMyEncryptionQt::encryptData(item.keyHandle, item.bytes, blob)) {
+                cryptoFailed = true;
+                return false;
+            }
+            item.bytes.swap(blob);
+            if (blob.capacity() > RecycleLimit)
+                blob = QByteArray();
+        }
+        return sender.put(item);
+    });
+    // Stops the later steps before they go away, also when one of them waits
+    // for the next.
+    struct TStopper
+    {
+        TWriterStage& a;
+        TWriterStage& b;
+        ~TStopper()
+        {
+            a.stop();
+            b.stop();
+        }
+    } stopper{encryptor, sender};
+
+    const auto handOver = [&](TItem& item) {
+        if (encryptor.put(item))
+            return true;
+        if (cryptoFailed)
+            fErrorCode = ErrorCrypto;
+        return false;
+    };
+
+    TItem item;
     int rounds = 0;
     while (fHandler.connected()) {
         fWakeUp.tryAcquire(1, WriterRoundMs);
         if (isInterruptionRequested())
             return;
+        if (encryptor.failed() || sender.failed()) {
+            if (cryptoFailed)
+                fErrorCode = ErrorCrypto;
+            return;
+        }
         if (rounds < KeepAliveRounds) {
             ++rounds;
         } else {
-            QMutexLocker lock(&fSync.fWriterMutex);
-            if (!fHandler.writeInt64(0, true))
+            item.keepAlive = true;
+            if (!handOver(item))
                 return;
             rounds = 0;
         }
         for (QByteArray batch = takeBatch(); !batch.isEmpty(); batch = takeBatch()) {
-            QByteArray body;
-            switch (TMsgBlockCodec::encodeBlock(batch, fKeyHandle, fUseZstd, body)) {
-            case TMsgBlockCodec::CryptoFailed:
-                fErrorCode = ErrorCrypto;
+            item.keepAlive = false;
+            item.keyHandle = fKeyHandle;
+            if (TMsgBlockCodec::encodeBlock(batch, 0, fUseZstd, item.bytes) != TMsgBlockCodec::CodingOk)
                 return;
-            case TMsgBlockCodec::CompressionFailed:
-                return;
-            case TMsgBlockCodec::CodingOk:
-                break;
-            }
             recycle(batch);
-            if (!fHandler.writeInt64(body.size(), true) || !fHandler.writeData(body))
+            if (!handOver(item))
                 return;
+            // Memory of a burst is not kept.
+            if (item.bytes.capacity() > RecycleLimit)
+                item.bytes = QByteArray();
             rounds = 0;
             if (isInterruptionRequested())
                 return;

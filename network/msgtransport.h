@@ -70,7 +70,15 @@ public:
     static TCodingResult decodeBlock(QByteArray& data, uint32_t keyHandle, bool useZstd);
     // Compresses and encrypts a batch into the block body (without its
     // length), which the caller sends after an int64 big-endian length.
-    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body);
+    // `work` is scratch memory; callers that encode block after block keep
+    // it, and `body`, to reuse their memory.
+    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body,
+                                     QByteArray& work);
+    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body)
+    {
+        QByteArray work;
+        return encodeBlock(batch, keyHandle, useZstd, body, work);
+    }
     static void appendMessage(QByteArray& batch, int code, const QByteArray& payload);
     // The longest run of whole messages at the front of `batch` that stays
     // within `limit` bytes; at least the first message, whatever its size.
@@ -103,6 +111,8 @@ public:
     // A writer batch larger than this is split at message boundaries so that
     // no block outgrows what the receiver accepts.
     static constexpr qsizetype MaxBatchBytes = 64 * 1024 * 1024;
+    // Largest buffer the writer keeps for the next block.
+    static constexpr qsizetype RecycleLimit = 16 * 1024 * 1024;
 
     class TInputDataThread;
     class TOutputDataThread;
