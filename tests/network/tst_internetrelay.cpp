@@ -344,7 +344,7 @@ void TestInternetRelay::relayedChannel()
     QVERIFY(fHost->relaySessions().value(0).directQuestion);
 
     // The probe round reached the Host at its one address, with this viewer's id.
-    QCOMPARE(fHost->probes().size(), 1);
+    QTRY_COMPARE(fHost->probes().size(), 1);
     QCOMPARE(fHost->probes().at(0).viewerId, viewerId);
     QCOMPARE(fHost->probes().at(0).address, QStringLiteral("127.0.0.1"));
     QVERIFY(connection->fDirectProbeTick != 0);
@@ -401,7 +401,7 @@ void TestInternetRelay::hubIsCachedAndProbesAreNotRepeated()
     QCOMPARE(connection->fHubAddress, kHub);
     QCOMPARE(fServer->hellos().value(0).outcome, QStringLiteral("redirect"));
     QCOMPARE(fHub->helloCount(), 1);
-    QCOMPARE(fHost->probes().size(), 1);
+    QTRY_COMPARE(fHost->probes().size(), 1);
 
     // Within the probe interval: the cached hub, no new probes, but the
     // direct question is asked again.

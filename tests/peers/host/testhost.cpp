@@ -21,11 +21,16 @@ constexpr qint32 kMaxProbeMessage = 1048576;
 constexpr qint32 kMaxViewerId = 4096;
 constexpr int kProbeWaitMs = 3000;
 
-// Decrements the counter once when it goes out of scope or on release().
+// Counts up on construction (unless the count was taken already) and down
+// once when it goes out of scope or on release().
 class CountGuard
 {
 public:
-    explicit CountGuard(std::atomic<int>& counter) : fCounter(&counter) { ++counter; }
+    explicit CountGuard(std::atomic<int>& counter, bool counted = false) : fCounter(&counter)
+    {
+        if (!counted)
+            ++counter;
+    }
     ~CountGuard() { release(); }
     void release()
     {
@@ -238,10 +243,14 @@ void TestHost::acceptLoop(Listener& listener, bool relay)
         const int fd = listener.acceptFd(kAcceptStepMs, &fStop);
         if (fd < 0)
             continue;
-        if (relay)
+        if (relay) {
             spawn([this, fd] { serveRelayed(fd); });
-        else
+        } else {
+            // Counted from the accept on, so that a direct question never
+            // overtakes a probe whose thread has not started yet.
+            ++fUnidentified;
             spawn([this, fd] { serveDirect(fd); });
+        }
     }
 }
 
@@ -249,7 +258,7 @@ void TestHost::serveDirect(int fd)
 {
     PlainStream stream(fd);
     CountGuard open(fOpen);
-    CountGuard unidentified(fUnidentified);
+    CountGuard unidentified(fUnidentified, true);
     if (!registerStream(&stream))
         return;
 

@@ -192,6 +192,7 @@ void TestIdServer::serve(int fd, quint16 localPort)
         WireMessage welcome;
         welcome.code = kCodeWelcome;
         WireMessage second;
+        QByteArray answer;
         const Fault fault = fFault;
         if (message.code != kCodeHello) {
             hello.outcome = QStringLiteral("not a hello");
@@ -199,21 +200,21 @@ void TestIdServer::serve(int fd, quint16 localPort)
             hello.outcome = QStringLiteral("silent");
         } else if (fault == Fault::FirstReplyTooLong) {
             hello.outcome = QStringLiteral("first reply too long");
-            viewer.writeBytes(int64LE(kTooLong), kWriteMs);
+            answer = int64LE(kTooLong);
         } else if (!redirect.isEmpty()) {
             hello.outcome = QStringLiteral("redirect");
             second.code = kCodeRedirect;
             second.stringParam = redirect;
-            viewer.writeBytes(framed(welcome) + framed(second), kWriteMs);
+            answer = framed(welcome) + framed(second);
         } else if (!found || (!host.pin.isEmpty() && hello.pinHash != pinHash(host.pin))) {
             hello.outcome = found ? QStringLiteral("wrong PIN") : QStringLiteral("unknown ID");
-            viewer.writeBytes(int64LE(0), kWriteMs);
+            answer = int64LE(0);
         } else if (fault == Fault::CloseAfterFirstReply) {
             hello.outcome = QStringLiteral("closed after the first reply");
-            viewer.writeBytes(framed(welcome), kWriteMs);
+            answer = framed(welcome);
         } else if (fault == Fault::SecondReplyTooLong) {
             hello.outcome = QStringLiteral("second reply too long");
-            viewer.writeBytes(framed(welcome) + int64LE(kTooLong), kWriteMs);
+            answer = framed(welcome) + int64LE(kTooLong);
         } else {
             hello.outcome = QStringLiteral("relay");
             if (candidate.isEmpty()) {
@@ -222,9 +223,13 @@ void TestIdServer::serve(int fd, quint16 localPort)
                 second.code = kCodeRedirect;
                 second.stringParam2 = candidate;
             }
-            relayNow = viewer.writeBytes(framed(welcome) + framed(second), kWriteMs);
+            answer = framed(welcome) + framed(second);
         }
+        // Recorded before the answer goes out: by the time the viewer has
+        // read it, the test can see the hello.
         publish();
+        const bool sent = !answer.isEmpty() && viewer.writeBytes(answer, kWriteMs);
+        relayNow = sent && hello.outcome == QLatin1String("relay");
         if (fault == Fault::Silent)
             viewer.waitReadable(kReadMs);
     }
