@@ -135,7 +135,11 @@ void TMyViewerAuth::process(IAuthMessageChannel& channel)
         processCustomServerPhrase();
         flushOutput(channel);
 
-        if (!cutShort && !fStopRequested && !fAwaitingUser && fProgressTimer.hasExpired(fIdleTimeoutMs)) {
+        // The wait for the Host counts from the person's answer, not while
+        // they are still deciding.
+        if (fAwaitingUser) {
+            fProgressTimer.start();
+        } else if (!cutShort && !fStopRequested && fProgressTimer.hasExpired(fIdleTimeoutMs)) {
             // Logged on, the dialogue is complete and simply ends here.
             QMutexLocker lock(fStateLock.get());
             if (!fLoggedOn) {

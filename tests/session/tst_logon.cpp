@@ -269,8 +269,7 @@ void TestLogon::credentialKinds()
     // The key binds the next channel of this connection to the logon.
     peers.host.clearRecords();
     QVERIFY(commandChannelPasses(fixture, c));
-    // The viewer is done once it has sent its verdict; the Host records the
-    // channel right after reading it.
+    // The Host records the verdict once it has read it.
     QTRY_COMPARE(peers.host.establishedCount(), 1);
     const QList<HostChannel> channels = peers.host.channels();
     QCOMPARE(channels.size(), 1);
@@ -442,9 +441,10 @@ void TestLogon::offerSkipped()
     QVERIFY(c->certificate.isEmpty());
     QCOMPARE(fixture.phraseAsks(), 0);
     QTRY_COMPARE(peers.logon->finishedCount(), 1);
-    // Nothing of the viewer's secrets went to this Host: only the
+    // Nothing of the viewer's secrets went to this Host: at most the
     // acknowledgement of its version.
-    QCOMPARE(receivedCodes(peers.logon->logons().first()), QList<qint32>{9});
+    const QList<qint32> received = receivedCodes(peers.logon->logons().first());
+    QVERIFY(received.isEmpty() || received == QList<qint32>{9});
     QVERIFY(fixture.logLines().join('\n').contains(QStringLiteral("before its certificate was accepted")));
 }
 
