@@ -9,6 +9,8 @@
 #include "session/connectionmanager.h"
 #include "session/viewerauthcredentials.h"
 #include "session/viewerauththread.h"
+#include "host_logon.h"
+#include "testhost.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -53,6 +55,7 @@ private slots:
     void connectionGone();
     void secondLogonRefused();
     void credentialsAndUnreachableHost();
+    void connectionDeletedDuringLogon();
 
 private:
     std::unique_ptr<TConnectionManager> fManager;
@@ -218,6 +221,37 @@ void TstLogonOrchestration::credentialsAndUnreachableHost()
     QVERIFY(!fConnection->fLoggedOn);
     QVERIFY(fLog.lines().contains(QStringLiteral("1 Logon \"Office\": host is unreachable")));
     QCOMPARE(fCommandChannels.load(), 0);
+}
+
+
+// A connection deleted while its logon runs against the test Host: the logon
+// thread holds the connection across blocking steps, so the deletion must
+// park it rather than free it (ASan reports a use-after-free otherwise).
+void TstLogonOrchestration::connectionDeletedDuringLogon()
+{
+    xvmpeer::TestHost host;
+    QVERIFY(host.listen());
+    xvmpeer::HostLogon logon(host);
+    logon.setPassword(QStringLiteral("right password"));
+    logon.setStall(xvmpeer::HostLogon::Stall::AfterCredentials);
+    host.start();
+
+    fConnection->Port = host.port();
+    const QString id = fConnection->fRuntimeId;
+    TMyViewerAuthCredentials given;
+    given.password = QStringLiteral("right password");
+    fManager->tryLogin(*fConnection, 1, true, false, &given);
+    QVERIFY(fConnection->fLogonRunning);
+
+    // The Host has the credentials and now keeps the logon waiting.
+    QTRY_VERIFY_WITH_TIMEOUT(logon.logonCount() == 1 && logon.logons().first().credentialKind != 0, 30000);
+    QVERIFY(fManager->deleteConnection(id));
+    QVERIFY(!fManager->getConnectionById(id));
+
+    // Ending the Host ends the logon; it finishes on a connection that is gone.
+    host.stop();
+    QTRY_VERIFY_WITH_TIMEOUT(fEvents.contains(QStringLiteral("finished")), 60000);
+    QVERIFY(!fEvents.contains(QStringLiteral("action 1")));
 }
 
 QTEST_GUILESS_MAIN(TstLogonOrchestration)
