@@ -61,20 +61,7 @@ void TestIdServer::start()
 void TestIdServer::stop()
 {
     fStop = true;
-    for (std::thread& t : fAcceptThreads)
-        if (t.joinable())
-            t.join();
-    fAcceptThreads.clear();
-    std::vector<std::thread> workers;
-    {
-        std::lock_guard lock(fMutex);
-        for (ByteStream* s : fStreams)
-            s->abort();
-        workers.swap(fWorkers);
-    }
-    for (std::thread& t : workers)
-        if (t.joinable())
-            t.join();
+    joinPeerThreads(fAcceptThreads, fMutex, fStreams, fWorkers);
     fListeners.clear();
 }
 
