@@ -242,19 +242,25 @@ bool PlainStream::writeAll(const char* data, size_t n, int timeoutMs)
     return true;
 }
 
-bool PlainStream::waitReadable(int ms)
+// Waits up to `ms` for data on `fd`, in steps so that an abort is noticed.
+static bool waitFdReadable(int fd, const std::atomic<bool>& aborted, int ms)
 {
     const qint64 deadline = deadlineFrom(ms);
     for (;;) {
-        if (fAborted)
+        if (aborted)
             return false;
         const int step = nextStep(deadline);
-        const int rc = pollOnce(fFd, POLLIN, step < 0 ? 0 : step);
+        const int rc = pollOnce(fd, POLLIN, step < 0 ? 0 : step);
         if (rc != 0)
             return rc > 0;
         if (step < 0)
             return false;
     }
+}
+
+bool PlainStream::waitReadable(int ms)
+{
+    return waitFdReadable(fFd, fAborted, ms);
 }
 
 void PlainStream::abort()
@@ -460,17 +466,7 @@ bool TlsStream::waitReadable(int ms)
 {
     if (SSL_pending(fSsl) > 0)
         return true;
-    const qint64 deadline = deadlineFrom(ms);
-    for (;;) {
-        if (fAborted)
-            return false;
-        const int step = nextStep(deadline);
-        const int rc = pollOnce(fFd, POLLIN, step < 0 ? 0 : step);
-        if (rc != 0)
-            return rc > 0;
-        if (step < 0)
-            return false;
-    }
+    return waitFdReadable(fFd, fAborted, ms);
 }
 
 void TlsStream::abort()
