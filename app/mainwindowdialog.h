@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QDialog;
+
+// A main window that can run as a modal dialog: showModal wraps it in a
+// QDialog centred over its parent and returns the result the window set
+// (1 accepted, 0 cancelled) once it closes.
+class TMainWindowDialog : public QMainWindow
+{
+public:
+    explicit TMainWindowDialog(QWidget* parent = nullptr);
+    ~TMainWindowDialog() override;
+
+    int showModal();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+    QDialog* fDialog = nullptr;
+    int fResult = 0;
+};
