@@ -10,7 +10,11 @@
 #include "core/xmlbase.h"
 #include "network/iohandler.h"
 #include "network/msgtransport.h"
+#include "network/proxyapply.h"
 #include "network/tcpsocket.h"
+#include "connectionmanager.h"
+
+#include <QMutexLocker>
 
 #include <memory>
 
@@ -131,12 +135,18 @@ void TCheckIDStateThread::run()
     int port = firstPort();
 
     auto socket = std::make_unique<network::TTCPSocket>();
-    logLine(QStringLiteral("Check ID Connection. Connecting...: %1:%2").arg(address).arg(port), 0);
+    const QString proxy = network::applyProxySettingsToSocket(*socket, fIdServer.fProxySettings);
+    logLine(QStringLiteral("Check ID Connection. Connecting...: %1:%2%3")
+                .arg(address)
+                .arg(port)
+                .arg(proxy.isEmpty() ? QString() : QStringLiteral(" via proxy ") + proxy),
+            0);
     if (!socket->connectToHost(address, port, 0)) {
         logLine(QStringLiteral("Check ID Connection. Error_1 unable to connect: %1:%2").arg(address).arg(port), 1);
         if (!fIdServer.fIsDefaultServer)
             return;
         socket = std::make_unique<network::TTCPSocket>();
+        network::applyProxySettingsToSocket(*socket, fIdServer.fProxySettings);
         port = FallbackPort;
         logLine(QStringLiteral("Check ID Connection. Re-connecting...: %1:%2").arg(address).arg(port), 0);
         if (!socket->connectToHost(address, port, 0)) {
@@ -194,4 +204,46 @@ void TCheckIDStateThread::run()
             requestInterruption();
     }
     stopTransport();
+}
+
+void TCheckIDStateThread::checkIdConnectionsState(TConnectionManager& manager, QObject& receiver,
+                                                  const char* finishedSlot, bool flag)
+{
+    QMutexLocker locker(&manager.lock());
+    const QList<TMyIdServer> servers = groupByServer(manager.allConnections());
+    for (TMyIdServer server : servers) {
+        auto* thread = new TCheckIDStateThread(server, flag);
+        QObject::connect(thread, SIGNAL(finished()), &receiver, finishedSlot);
+        thread->start(QThread::InheritPriority);
+    }
+}
+
+QList<TConnection*> TCheckIDStateThread::applyStates(TConnectionManager& manager, const TCheckIDStateThread& thread)
+{
+    QList<TConnection*> changed;
+    if (!thread.fAnswered)
+        return changed;
+    const TMyIdServer& server = thread.fIdServer;
+    QMutexLocker locker(&manager.lock());
+    const QList<TConnection*> connections = manager.allConnections();
+    for (TConnection* connection : connections) {
+        TMyXmlLocker record(connection);
+        if (!connection->use_internet_id || connection->fLoggedOn || connection->fLogonRunning)
+            continue;
+        const bool belongs = connection->use_custom_inet_server
+                                 ? !server.fIsDefaultServer
+                                       && server.fServerAddress.compare(connection->inet_server, Qt::CaseInsensitive) == 0
+                                 : server.fIsDefaultServer;
+        if (!belongs)
+            continue;
+        const auto found = thread.fStates.find(TCommonUtils::normalizeInternetId(connection->peer_id));
+        if (found == thread.fStates.end() || found->second.isEmpty())
+            continue;
+        const bool reached = found->second == QLatin1String("1");
+        if (connection->fHostReached != reached) {
+            connection->fHostReached = reached;
+            changed.append(connection);
+        }
+    }
+    return changed;
 }

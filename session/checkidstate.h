@@ -5,12 +5,15 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <map>
 #include <set>
 
 class TMyMessage;
 class TMsgTransportThread;
 class TConnection;
+class TConnectionManager;
+class QObject;
 
 namespace network {
 class TIOHandlerQt;
@@ -42,6 +45,21 @@ public:
 
     TCheckIDStateThread(TMyIdServer& server, bool flag);
 
+    // Starts one check thread per Internet-ID server of the manager's
+    // connections, without waiting for them. Each thread's finished() runs
+    // the receiver's slot (given with SLOT()), queued on the receiver's
+    // thread; the slot applies the answer with applyStates and deletes the
+    // thread later. Every call starts fresh threads.
+    static void checkIdConnectionsState(TConnectionManager& manager, QObject& receiver, const char* finishedSlot,
+                                        bool flag);
+
+    // The answer of a finished thread applied to the connections of its
+    // server that are neither logged on nor logging on: fHostReached becomes
+    // true for the state "1" and false for any other non-empty state; IDs the
+    // answer does not name keep their flag. Returns the connections whose
+    // flag changed (to be redrawn). Nothing changes without an answer.
+    static QList<TConnection*> applyStates(TConnectionManager& manager, const TCheckIDStateThread& thread);
+
     // Groups the Internet-ID connections by server, one entry per server
     // address (case ignored; the first connection fixes the port).
     static QList<TMyIdServer> groupByServer(const QList<TConnection*>& connections);
@@ -56,6 +74,8 @@ public:
     int firstPort() const;
     // Longest wait for the answer after the request; tests shorten it.
     void setAnswerWaitMs(int ms) { fAnswerWaitMs = ms; }
+    // The same for threads created from now on (checkIdConnectionsState).
+    static void setDefaultAnswerWaitMs(int ms) { sDefaultAnswerWaitMs = ms; }
 
     TMyIdServer fIdServer;
     bool fAnswered = false;
@@ -69,5 +89,6 @@ private:
     // Hello frame and the server's reply to it, before the transport starts.
     static bool sendHello(network::TIOHandlerQt& io);
 
-    int fAnswerWaitMs = AnswerWaitMs;
+    static inline std::atomic<int> sDefaultAnswerWaitMs{AnswerWaitMs};
+    int fAnswerWaitMs = sDefaultAnswerWaitMs;
 };

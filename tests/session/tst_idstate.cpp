@@ -8,6 +8,7 @@
 #include "core/universallog.h"
 #include "core/version.h"
 #include "session/checkidstate.h"
+#include "session/connectionmanager.h"
 #include "streamframing.h"
 
 #include <QMutex>
@@ -168,6 +169,34 @@ void runCheck(TCheckIDStateThread& thread)
     QVERIFY(finished.wait(30000));
 }
 
+// Stands where the address-book view applies finished checks: applies each
+// answer to the manager's connections and deletes the thread.
+class TStateApplier : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TStateApplier(TConnectionManager& manager) : fManager(manager) {}
+
+    int fFinished = 0;
+    QList<QString> fChanged; // peer ids of connections whose flag changed
+
+public slots:
+    void checkIdStateThreadFinishedHandler()
+    {
+        auto* thread = qobject_cast<TCheckIDStateThread*>(sender());
+        if (!thread)
+            return;
+        for (TConnection* c : TCheckIDStateThread::applyStates(fManager, *thread))
+            fChanged.append(c->peer_id);
+        ++fFinished;
+        thread->deleteLater();
+    }
+
+private:
+    TConnectionManager& fManager;
+};
+
 } // namespace
 
 class TstIdState : public QObject
@@ -183,6 +212,7 @@ private slots:
     void serverFailures_data();
     void serverFailures();
     void refusedCustomServerNoRetry();
+    void managerCheckAppliesAnswers();
 
 private:
     TRecordingLog fLog;
@@ -317,6 +347,50 @@ void TstIdState::refusedCustomServerNoRetry()
     QCOMPARE(lines.filter("Error_1").size(), 1);
     QCOMPARE(lines.filter("Re-connecting").size(), 0);
     QVERIFY(lines.contains(QStringLiteral("1 Check ID Connection. Error_1 unable to connect: 127.0.0.1:%1").arg(port)));
+}
+
+void TstIdState::managerCheckAppliesAnswers()
+{
+    TStateServer good(TStateServer::Answer, {"111222333=1", "444555666=0", "777888999=1", "121212121="});
+    TStateServer broken(TStateServer::Garbage);
+    const quint16 down = closedPort();
+
+    TConnectionManager manager;
+    bool added = true;
+    auto add = [&manager, &added](std::unique_ptr<TConnection> c, bool reached) {
+        c->fHostReached = reached;
+        TConnection* raw = c.release();
+        added = manager.addConnection(*raw) && added;
+        return raw;
+    };
+    TConnection* online = add(idConnection("111-222-333", true, "127.0.0.1", good.port()), false);
+    TConnection* offline = add(idConnection("444 555 666", true, "127.0.0.1", good.port()), true);
+    TConnection* loggedOn = add(idConnection("777888999", true, "127.0.0.1", good.port()), false);
+    loggedOn->fLoggedOn = true;
+    TConnection* emptyState = add(idConnection("121212121", true, "127.0.0.1", good.port()), true);
+    TConnection* unnamed = add(idConnection("343434343", true, "127.0.0.1", good.port()), true);
+    TConnection* garbage = add(idConnection("565656565", true, "localhost", broken.port()), true);
+    TConnection* unreachable = add(idConnection("787878787", true, "127.0.0.2", down), true);
+    TConnection* notById = add(idConnection("111222333", false), false);
+    notById->use_internet_id = false;
+    QVERIFY(added);
+
+    TStateApplier applier(manager);
+    TCheckIDStateThread::setDefaultAnswerWaitMs(1000);
+    auto restoreWait = qScopeGuard([] { TCheckIDStateThread::setDefaultAnswerWaitMs(TCheckIDStateThread::AnswerWaitMs); });
+    TCheckIDStateThread::checkIdConnectionsState(manager, applier, SLOT(checkIdStateThreadFinishedHandler()), true);
+    QTRY_COMPARE_WITH_TIMEOUT(applier.fFinished, 3, 40000);
+
+    QVERIFY(online->fHostReached);
+    QVERIFY(!offline->fHostReached);
+    QVERIFY(!loggedOn->fHostReached);   // logged on: left alone
+    QVERIFY(emptyState->fHostReached);  // empty state text: unchanged
+    QVERIFY(unnamed->fHostReached);     // not in the answer: unchanged
+    QVERIFY(garbage->fHostReached);     // no answer from its server
+    QVERIFY(unreachable->fHostReached); // server down
+    QVERIFY(!notById->fHostReached);
+    QCOMPARE(applier.fChanged, (QList<QString>{"111-222-333", "444 555 666"}));
+    QCOMPARE(good.fRequestedIds, (QList<QString>{"111222333", "121212121", "343434343", "444555666", "777888999"}));
 }
 
 QTEST_GUILESS_MAIN(TstIdState)
