@@ -284,6 +284,11 @@ private:
     // Takes the given objects out of the lists into the removed list.
     void removeFromLists(const QSet<TConnection*>& connections, const QSet<TGroup*>& groups);
     TGroup* findMoveTarget(const QString& targetGroupId, const QString& targetBookId, bool checkReadOnly);
+    // The group a move or copy of whole fragments lands in (an ordinary group
+    // or a book root) with its book; null when either is missing.
+    TGroup* dropTarget(const QString& targetGroupId, TAddressBook*& book);
+    // The books the fragment's root items come from, first seen first.
+    static QStringList sourceBookIds(TAbFragment& fragment);
     QString uniqueCaption(const QString& caption, QSet<QString>& taken, QHash<QString, int>& lastCounter);
 
     QRecursiveMutex fLock;

@@ -308,28 +308,40 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
     return true;
 }
 
+TGroup* TConnectionManager::dropTarget(const QString& targetGroupId, TAddressBook*& book)
+{
+    TGroup* target = getGroupById(targetGroupId, true);
+    if (!target || (target->fKind != 0 && target->fKind != TGroup::KindRoot))
+        return nullptr;
+    book = getAddressBookById(target->ab_id);
+    return book ? target : nullptr;
+}
+
+QStringList TConnectionManager::sourceBookIds(TAbFragment& fragment)
+{
+    QStringList ids;
+    for (TConnection* c : fragment.getRootConnections()) {
+        if (!ids.contains(c->ab_id))
+            ids.append(c->ab_id);
+    }
+    for (TGroup* g : fragment.getRootGroups()) {
+        if (!ids.contains(g->ab_id))
+            ids.append(g->ab_id);
+    }
+    return ids;
+}
+
 bool TConnectionManager::moveObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
 {
     QMutexLocker locker(&fLock);
-    TGroup* target = getGroupById(targetGroupId, true);
-    if (!target || (target->fKind != 0 && target->fKind != TGroup::KindRoot))
-        return false;
-    TAddressBook* targetBook = getAddressBookById(target->ab_id);
-    if (!targetBook)
+    TAddressBook* targetBook = nullptr;
+    TGroup* target = dropTarget(targetGroupId, targetBook);
+    if (!target)
         return false;
     const QString targetRuntimeId = target->fRuntimeId;
     const QString targetXmlId = target->fXmlId;
     const QString targetBookId = targetBook->id;
-
-    QStringList sourceIds;
-    for (TConnection* c : fragment.getRootConnections()) {
-        if (!sourceIds.contains(c->ab_id))
-            sourceIds.append(c->ab_id);
-    }
-    for (TGroup* g : fragment.getRootGroups()) {
-        if (!sourceIds.contains(g->ab_id))
-            sourceIds.append(g->ab_id);
-    }
+    const QStringList sourceIds = sourceBookIds(fragment);
 
     for (const QString& sourceId : std::as_const(sourceIds)) {
         TAbFragment sub;
@@ -437,24 +449,13 @@ bool TConnectionManager::copyObjects(TAbFragment& fragment, const QString& targe
 bool TConnectionManager::copyObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
 {
     QMutexLocker locker(&fLock);
-    TGroup* target = getGroupById(targetGroupId, true);
-    if (!target || (target->fKind != 0 && target->fKind != TGroup::KindRoot))
-        return false;
-    TAddressBook* targetBook = getAddressBookById(target->ab_id);
-    if (!targetBook)
+    TAddressBook* targetBook = nullptr;
+    TGroup* target = dropTarget(targetGroupId, targetBook);
+    if (!target)
         return false;
     const QString targetRuntimeId = target->fRuntimeId;
     const QString targetBookId = targetBook->id;
-
-    QStringList sourceIds;
-    for (TConnection* c : fragment.getRootConnections()) {
-        if (!sourceIds.contains(c->ab_id))
-            sourceIds.append(c->ab_id);
-    }
-    for (TGroup* g : fragment.getRootGroups()) {
-        if (!sourceIds.contains(g->ab_id))
-            sourceIds.append(g->ab_id);
-    }
+    const QStringList sourceIds = sourceBookIds(fragment);
 
     // From here on every item of the fragment ends in the manager or is
     // deleted. The fragment's lists are emptied so that nothing outside holds
