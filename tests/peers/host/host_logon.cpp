@@ -67,7 +67,7 @@ WireMessage message(qint32 code, qint32 int32Param = 0)
 class HostLogon::Session
 {
 public:
-    enum class Phase { Start, Offered, AwaitPhrase, AwaitOtp, AwaitConfirmation, Stalled };
+    enum class Phase { Start, Offered, AwaitPhrase, AwaitOtp, AwaitConfirmation, Stalled, Ending };
 
     Session(HostLogon& owner, const Config& config, HostLogonRecord& record, qsizetype index, ByteStream& plain,
             const std::atomic<bool>& stop)
@@ -265,6 +265,11 @@ private:
         WireMessage refusal = message(MsgError, error);
         refusal.intParam = param;
         out.append(refusal);
+        if (fConfig.refusalsPerLogon > 0 && ++fRefusals >= fConfig.refusalsPerLogon) {
+            // Enough tries on this channel: the Host ends the logon.
+            fPhase = Phase::Ending;
+            return;
+        }
         // The Host offers again, so that a person can try once more.
         out.append(message(MsgOffer, fConfig.offered));
         fPhase = Phase::Offered;
@@ -412,6 +417,11 @@ private:
             if (!writeTurn(out))
                 break;
             fOwner.publish(fIndex, fRecord);
+            if (fPhase == Phase::Ending) {
+                fTls->writeBytes(int32LE(TurnClose), kWriteMs);
+                waitForClose(*fTls, fStop);
+                break;
+            }
             if (fConfig.stall == Stall::TurnsAfterOffer && fPhase == Phase::Offered) {
                 stall(*fTls);
                 break;
@@ -427,6 +437,7 @@ private:
     const std::atomic<bool>& fStop;
     std::unique_ptr<TlsStream> fTls;
     Phase fPhase = Phase::Start;
+    int fRefusals = 0;
 };
 
 HostLogon::HostLogon(TestHost& host) : fHost(host)
@@ -550,6 +561,12 @@ void HostLogon::setRefusal(qint32 hostError, qint64 intParam)
     std::lock_guard lock(fMutex);
     fConfig.refusal = hostError;
     fConfig.refusalParam = intParam;
+}
+
+void HostLogon::setRefusalsPerLogon(int count)
+{
+    std::lock_guard lock(fMutex);
+    fConfig.refusalsPerLogon = count;
 }
 
 void HostLogon::setKeyLength(int bytes)

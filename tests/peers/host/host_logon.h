@@ -101,6 +101,9 @@ public:
     void setAskConsent(bool on);
     // Refuse every credentials message with this error.
     void setRefusal(qint32 hostError, qint64 intParam = 0);
+    // After this many refusals in one logon the Host ends it instead of
+    // offering again; 0 (the default): it offers again every time.
+    void setRefusalsPerLogon(int count);
     void setKeyLength(int bytes);
     // A message of this code goes out before the offer.
     void setUnknownCodeFirst(qint32 code);
@@ -139,6 +142,7 @@ private:
         bool askConsent = false;
         qint32 refusal = 0;
         qint64 refusalParam = 0;
+        int refusalsPerLogon = 0;
         int keyLength = 32;
         qint32 unknownCode = 0;
         Script script = Script::Honest;

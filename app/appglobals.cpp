@@ -1,0 +1,7 @@
+#include "appglobals.h"
+
+namespace GlobalViewer {
+
+QWidget* AppMainForm = nullptr;
+
+} // namespace GlobalViewer

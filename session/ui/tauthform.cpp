@@ -1,0 +1,687 @@
+#include "tauthform.h"
+
+#include "tlogonsimplepwdframe.h"
+#include "tlogonuserpwdframe.h"
+#include "totprequestform.h"
+#include "ui_tauthform.h"
+
+#include "addressbook/connection.h"
+#include "app/appglobals.h"
+#include "app/apptheme.h"
+#include "core/message.h"
+#include "core/xmlbase.h"
+#include "session/connectionmanager.h"
+#include "session/viewerauthcredentials.h"
+#include "session/viewerauththread.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QUuid>
+
+int TAuthForm::PollIntervalMs = 500;
+int TAuthForm::ReconnectDelayMs = 3000;
+std::function<int(QDialog& dialog)> TAuthForm::RunModal;
+
+namespace {
+
+// A poll in progress; the window is deleted only once the last one returned.
+struct TPollScope
+{
+    explicit TPollScope(qint32& depth) : fDepth(depth) { ++fDepth; }
+    ~TPollScope() { --fDepth; }
+    qint32& fDepth;
+};
+
+} // namespace
+
+TAuthForm::TStateRow TAuthForm::stateRow(qint32 status)
+{
+    switch (status) {
+    case 1:
+    case 10: return {QT_TR_NOOP("Initializing connection..."), true, false, false};
+    case 30: return {QT_TR_NOOP("Access granted"), false, false, false};
+    case 40: return {QT_TR_NOOP("Please, enter your access credentials"), false, false, true};
+    case 50: return {QT_TR_NOOP("Validating certificate..."), true, false, false};
+    case 80: return {QT_TR_NOOP("Authentication interrupted by user"), false, true, true};
+    case 90: return {QT_TR_NOOP("Waiting for remote user to accept connection..."), true, false, false};
+    case 100: return {QT_TR_NOOP("Waiting for remote host..."), true, false, false};
+    case 110: return {QT_TR_NOOP("Custom server security authentication..."), true, false, false};
+    case 600: return {QT_TR_NOOP("Authenticating..."), true, false, false};
+    case 10010: return {QT_TR_NOOP("Wrong password"), false, true, true};
+    case 10020: return {QT_TR_NOOP("Password not set on remote side"), false, true, true};
+    case 10040: return {QT_TR_NOOP("Password not set on remote side"), false, true, false, true};
+    case 10050: return {QT_TR_NOOP("Wrong one-time password"), false, true, true};
+    case 10060: return {QT_TR_NOOP("Connection rejected by remote user"), false, true, true};
+    case 10070: return {QT_TR_NOOP("Windows Security authentication error occurred"), false, true, true};
+    case 10080: return {QT_TR_NOOP("Access denied"), false, true, true};
+    case 10090: return {QT_TR_NOOP("Invalid user credentials"), false, true, true};
+    case 10100:
+        return {QT_TR_NOOP("Unable to access the Host using the current security context. Enter valid "
+                           "credentials, please"),
+                false, true, true};
+    case 10110: return {QT_TR_NOOP("Server sign-in required"), false, true, true};
+    case 10120: return {QT_TR_NOOP("No response from server"), false, true, true};
+    case 10130: return {QT_TR_NOOP("Custom server security authentication error"), false, true, true};
+    case 10140: return {QT_TR_NOOP("Access denied"), false, true, true};
+    case 10150: return {QT_TR_NOOP("An unknown error occurred!"), false, true, true};
+    case 10160: return {QT_TR_NOOP("This authentication method is not enabled in remote Host settings"), false, true, true};
+    case 10170: return {QT_TR_NOOP("Connection rejected on timeout"), false, true, true};
+    default: return {};
+    }
+}
+
+void TAuthForm::install()
+{
+    TConnectionManager::CreateAuthForm = [](TConnectionManager& manager, TViewerAuthThread& thread,
+                                            const QString& runtimeId) {
+        auto* form = new TAuthForm(manager, thread, runtimeId, GlobalViewer::AppMainForm);
+        {
+            TMyXmlLocker lock(thread.fAuth->fCredentials.get());
+            thread.fAuth->fCredentials->uid = form->uid();
+        }
+        connect(&manager, &TConnectionManager::authThreadFinished, form, &TAuthForm::authThreadFinishedHandler);
+    };
+}
+
+TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, const QString& connectionId,
+                     QWidget* parent)
+    : QMainWindow(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      fManager(manager),
+      fThread(&thread),
+      fConnectionId(connectionId),
+      fCredentials(std::make_unique<TMyViewerAuthCredentials>()),
+      fUid(QUuid::createUuid().toString(QUuid::WithBraces)),
+      fUi(std::make_unique<Ui::TAuthForm>())
+{
+    fUi->setupUi(this);
+
+    QFont stateFont = fUi->lbState->font();
+    if (stateFont.pointSizeF() > 0)
+        stateFont.setPointSizeF(stateFont.pointSizeF() + 2);
+    else
+        stateFont.setPixelSize(stateFont.pixelSize() + 3);
+    fUi->lbState->setFont(stateFont);
+    fUi->lbErrorIcon->hide();
+    QSizePolicy policy = fUi->pnIndicator->sizePolicy();
+    policy.setHorizontalPolicy(QSizePolicy::Maximum);
+    fUi->pnIndicator->setSizePolicy(policy);
+    fUi->pnIndicator->hide();
+    fUi->pnIndicator->setIndicatorStyle(BusyIndicator::RectStyle);
+    recolorIndicator();
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, &TAuthForm::recolorIndicator);
+
+    fSimplePwdFrame = new TLogonSimplePwdFrame(this);
+    fSimplePwdFrame->hide();
+    fUserPwdFrame = new TLogonUserPwdFrame(this);
+    fUserPwdFrame->hide();
+    fFrames = {fSimplePwdFrame, fUserPwdFrame};
+
+    lockInput(true);
+    fUi->pnIndicator->show();
+    fUi->lbErrorIcon->hide();
+    fUi->lbState->setText(tr("Preparing..."));
+
+    fReconnectTimer.setSingleShot(true);
+    connect(&fReconnectTimer, &QTimer::timeout, this, &TAuthForm::reconnectTimeoutHandler);
+    connect(&fPollTimer, &QTimer::timeout, this, &TAuthForm::processorTimeoutHandler);
+    fPollTimer.start(PollIntervalMs);
+
+    if (TConnection* c = connection()) {
+        TMyXmlLocker lock(c);
+        setWindowTitle(tr("Authentication %1").arg(c->Caption));
+    }
+}
+
+TAuthForm::~TAuthForm() = default;
+
+TConnection* TAuthForm::connection() const
+{
+    return fManager.getConnectionById(fConnectionId);
+}
+
+void TAuthForm::recolorIndicator()
+{
+    const bool dark = TAppTheme::instance()->isDark();
+    fUi->pnIndicator->setColor(dark ? palette().color(QPalette::WindowText) : QColor(Qt::black));
+}
+
+int TAuthForm::runModal(QDialog& dialog)
+{
+    ++fModalDepth;
+    const int result = RunModal ? RunModal(dialog) : dialog.exec();
+    --fModalDepth;
+    return result;
+}
+
+// ---- state display
+
+void TAuthForm::setGuiState(const QString& text, bool busy, bool error)
+{
+    fUi->pnIndicator->setVisible(busy);
+    fUi->lbErrorIcon->setVisible(error);
+    fUi->lbState->setText(text);
+    adjustSize();
+}
+
+void TAuthForm::lockInput(bool locked)
+{
+    fLocked = locked;
+    if (QPushButton* ok = fUi->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(!locked);
+    if (auto* frame = dynamic_cast<ILogonFrame*>(fCurrentFrame)) {
+        frame->lockUI(locked);
+        if (!locked)
+            frame->displayIt();
+    }
+    adjustSize();
+}
+
+void TAuthForm::updateUiState()
+{
+    if (fReconnectTimer.isActive() || !fThread) {
+        if (!fLocked)
+            lockInput(true);
+        return;
+    }
+    TMyViewerAuth& auth = *fThread->fAuth;
+    const bool busy = auth.fBusy;
+    if (busy != fLocked)
+        lockInput(busy);
+
+    const qint32 status = auth.fStatus;
+    if (status == fShownStatus)
+        return;
+    fShownStatus = status;
+    const TStateRow row = stateRow(status);
+    if (!row.text)
+        return;
+    setGuiState(tr(row.text), row.busy, row.error);
+    if (row.closes) {
+        close();
+        return;
+    }
+    if (row.shown)
+        show();
+}
+
+// ---- the poll
+
+void TAuthForm::processorTimeoutHandler()
+{
+    {
+        TPollScope scope(fPollDepth);
+        updateUiState();
+        while (fThread && !fThread->isInterruptionRequested() && fThread->isRunning() && fModalDepth == 0 &&
+               !fClosing) {
+            TMyMessage message;
+            if (!fThread->fAuth->readMsgUI(message))
+                break;
+            if (message.code == TMyViewerAuth::MsgOffer)
+                msgAuthInitHandler();
+            else if (message.code == TMyViewerAuth::MsgNeedOtp)
+                msgAuthNeedOTPHandler();
+        }
+    }
+    if (fPollDepth == 0 && fDeletePending) {
+        fDeletePending = false;
+        deleteLater();
+    }
+}
+
+// ---- the Host's offer
+
+void TAuthForm::msgAuthInitHandler()
+{
+    if (!fThread)
+        return;
+    const QPointer<TViewerAuthThread> thread(fThread);
+    TMyViewerAuth& auth = *fThread->fAuth;
+
+    if (auth.fAuthKind == 0) {
+        auth.fStatus = TMyViewerAuth::StatusNoMethodEnabled;
+        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
+                                    tr("At least one authentication method must be enabled on the remote Host."),
+                                    QMessageBox::Ok, GlobalViewer::AppMainForm);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+        return;
+    }
+
+    TConnection* c = connection();
+    if (!c) {
+        auth.fStatus = TMyViewerAuth::StatusUnknownError;
+        return;
+    }
+
+    auth.fStatus = TMyViewerAuth::StatusValidatingCertificate;
+    const QByteArray presented = auth.peerCertificate();
+    bool passed = false;
+    {
+        TMyXmlLocker lock(c);
+        // A Host that presents no certificate has nothing to pin or compare
+        // and goes to the person.
+        if (!presented.isEmpty()) {
+            if (c->certificate.isEmpty()) {
+                c->certificate = presented;
+                passed = true;
+            } else {
+                passed = c->certificate.size() == presented.size() && c->certificate == presented;
+            }
+        }
+    }
+    if (passed) {
+        goOnAfterCertificate();
+        return;
+    }
+
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Security alert"),
+                    QStringLiteral("Certificate warning. Potential security breach."),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, GlobalViewer::AppMainForm);
+    const QString info =
+        tr("The host's key does not match the one Viewer has cached in the settings. This means that either the "
+           "host administrator has changed the key, or you have actually connected to another computer pretending "
+           "to be the host.") +
+        QStringLiteral("\n\n") +
+        tr("If you were expecting this change and trust the new key, hit \"Yes\" to update Viewer's cache and "
+           "continue connecting.") +
+        QStringLiteral("\n\n") +
+        tr("If you want to carry on connecting but without updating the cache, hit \"No\".") +
+        QStringLiteral("\n\n") +
+        tr("If you want to abandon the connection completely, hit \"Cancel\". Hitting \"Cancel\" is the ONLY "
+           "guaranteed safe choice.") +
+        QStringLiteral("\n\n") + tr("Save the new key?");
+    box.setInformativeText(info);
+    box.setDefaultButton(QMessageBox::Cancel);
+    const int answer = runModal(box);
+    if (fClosing || thread.isNull() || fThread != thread.data())
+        return;
+
+    switch (answer) {
+    case QMessageBox::Yes: {
+        TConnection* again = connection();
+        if (!again) {
+            fThread->fAuth->fStatus = TMyViewerAuth::StatusUnknownError;
+            return;
+        }
+        {
+            TMyXmlLocker lock(again);
+            again->certificate = presented;
+        }
+        goOnAfterCertificate();
+        break;
+    }
+    case QMessageBox::No:
+        goOnAfterCertificate();
+        break;
+    default:
+        close();
+        break;
+    }
+}
+
+void TAuthForm::goOnAfterCertificate()
+{
+    // The dialogue sends no credentials before it hears that the
+    // certificate passed or that the person chose to go on with it.
+    fThread->fAuth->acceptPeerCertificate();
+    displayAuthFrame();
+    autoStartAuth();
+}
+
+void TAuthForm::displayAuthFrame()
+{
+    if (!fThread) {
+        lockInput(true);
+        return;
+    }
+    TMyViewerAuth& auth = *fThread->fAuth;
+    const int kind = auth.calcAuthKind(auth.fAuthKind.load());
+    switch (kind) {
+    case 0:
+        auth.fBusy = true;
+        auth.fStatus = TMyViewerAuth::StatusNoSuitableMethod;
+        lockInput(true);
+        return;
+    case TMyViewerAuth::KindPassword:
+        showSinglePasswordFrame();
+        break;
+    case TMyViewerAuth::KindUserPassword:
+        showUsernamePasswordFrame();
+        break;
+    case TMyViewerAuth::KindCustomServer:
+        for (QWidget* frame : std::as_const(fFrames))
+            frame->hide();
+        fCurrentFrame = nullptr;
+        break;
+    default:
+        break;
+    }
+    updateUiState();
+    if (fThread)
+        lockInput(fThread->fAuth->fBusy);
+}
+
+void TAuthForm::showSinglePasswordFrame()
+{
+    TConnection* c = connection();
+    if (!c)
+        return;
+    const QString password = c->password();
+    bool save = false;
+    {
+        TMyXmlLocker lock(c);
+        save = c->SavePass;
+    }
+    fSimplePwdFrame->setPassword(password);
+    fSimplePwdFrame->setSavePassword(save);
+    showFrame(fSimplePwdFrame);
+}
+
+void TAuthForm::showUsernamePasswordFrame()
+{
+    TConnection* c = connection();
+    if (!c)
+        return;
+    const QString password = c->myUserPassword();
+    QString name;
+    bool save = false;
+    {
+        TMyXmlLocker lock(c);
+        name = c->my_user_name;
+        save = c->my_user_save_password;
+    }
+    fUserPwdFrame->setUserName(name);
+    fUserPwdFrame->setPassword(password);
+    fUserPwdFrame->setSavePassword(save);
+    showFrame(fUserPwdFrame);
+}
+
+void TAuthForm::showFrame(QWidget* frame)
+{
+    for (QWidget* f : std::as_const(fFrames))
+        f->hide();
+    adjustSize();
+    if (!frame)
+        return;
+    fCurrentFrame = frame;
+    delete fUi->pnContainer->layout();
+    auto* layout = new QHBoxLayout(fUi->pnContainer);
+    layout->setContentsMargins(0, 9, 0, 9);
+    layout->addWidget(frame);
+    frame->setContentsMargins(0, 0, 0, 0);
+    if (QLayout* own = frame->layout())
+        own->setContentsMargins(2, 3, 9, 4);
+    if (auto* f = dynamic_cast<ILogonFrame*>(frame))
+        f->displayIt();
+    frame->show();
+    adjustSize();
+}
+
+// ---- submitting credentials
+
+void TAuthForm::autoStartAuth()
+{
+    TConnection* c = connection();
+    if (!c || !fThread)
+        return;
+    TMyViewerAuth& auth = *fThread->fAuth;
+    if (fCurrentFrame == fSimplePwdFrame) {
+        bool save = false;
+        {
+            TMyXmlLocker lock(c);
+            save = c->SavePass;
+        }
+        QString given;
+        {
+            TMyXmlLocker lock(auth.fCredentials.get());
+            given = auth.fCredentials->password;
+        }
+        if (!fAutoSubmitted && save && !c->password().isEmpty() && !given.isEmpty()) {
+            fAutoSubmitted = true;
+            showSinglePasswordFrame();
+            acceptSinglePasswordFrame();
+        } else {
+            auth.fStatus = TMyViewerAuth::StatusWaitingForUser;
+        }
+    } else if (fCurrentFrame == fUserPwdFrame) {
+        bool save = false;
+        QString name;
+        {
+            TMyXmlLocker lock(c);
+            save = c->my_user_save_password;
+            name = c->my_user_name;
+        }
+        if (!fAutoSubmitted && save && !name.isEmpty() && !c->myUserPassword().isEmpty()) {
+            fAutoSubmitted = true;
+            showUsernamePasswordFrame();
+            acceptUsernamePasswordFrame();
+        } else {
+            auth.fStatus = TMyViewerAuth::StatusWaitingForUser;
+        }
+    } else if (!fCurrentFrame && auth.calcAuthKind(auth.fAuthKind.load()) == TMyViewerAuth::KindCustomServer) {
+        startCustomServerAuth();
+    }
+}
+
+void TAuthForm::on_buttonBox_accepted()
+{
+    if (QPushButton* ok = fUi->buttonBox->button(QDialogButtonBox::Ok))
+        ok->setEnabled(false);
+    if (fCurrentFrame == fSimplePwdFrame) {
+        acceptSinglePasswordFrame();
+    } else if (fCurrentFrame == fUserPwdFrame) {
+        acceptUsernamePasswordFrame();
+    } else if (!fCurrentFrame && fThread) {
+        TMyViewerAuth& auth = *fThread->fAuth;
+        if (auth.calcAuthKind(auth.fAuthKind.load()) == TMyViewerAuth::KindCustomServer)
+            startCustomServerAuth();
+    }
+    updateUiState();
+}
+
+void TAuthForm::on_buttonBox_rejected()
+{
+    close();
+}
+
+void TAuthForm::acceptSinglePasswordFrame()
+{
+    TConnection* c = connection();
+    if (!fThread || !c)
+        return;
+    const bool save = fSimplePwdFrame->savePassword();
+    {
+        TMyXmlLocker lock(c);
+        c->SavePass = save;
+        if (!save)
+            c->AutoLogin = false;
+    }
+    c->setPassword(fSimplePwdFrame->password());
+    TMyViewerAuthCredentials credentials;
+    credentials.allow_interact = true;
+    credentials.password = c->password();
+    fThread->fAuth->beginAuth(credentials, TMyViewerAuth::KindPassword);
+}
+
+void TAuthForm::acceptUsernamePasswordFrame()
+{
+    TConnection* c = connection();
+    if (!fThread || !c)
+        return;
+    const bool save = fUserPwdFrame->savePassword();
+    const QString typed = fUserPwdFrame->password();
+    if (save)
+        c->setMyUserPassword(typed);
+    TMyViewerAuthCredentials credentials;
+    {
+        TMyXmlLocker lock(c);
+        c->my_user_save_password = save;
+        c->my_user_name = fUserPwdFrame->userName();
+        credentials.my_user_name = c->my_user_name;
+    }
+    credentials.allow_interact = true;
+    credentials.need_my_user_name = true;
+    credentials.my_user_password = typed;
+    fThread->fAuth->beginAuth(credentials, TMyViewerAuth::KindUserPassword);
+}
+
+void TAuthForm::startCustomServerAuth()
+{
+    if (!fThread)
+        return;
+    TMyViewerAuthCredentials credentials;
+    credentials.allow_interact = true;
+    if (!fThread->fAuth->beginAuth(credentials, TMyViewerAuth::KindCustomServer)) {
+        // No signed-in address-book account: OK retries once the person has
+        // signed in.
+        updateUiState();
+        lockInput(false);
+    }
+}
+
+// ---- one-time password
+
+void TAuthForm::msgAuthNeedOTPHandler()
+{
+    if (!fThread)
+        return;
+    const QPointer<TViewerAuthThread> thread(fThread);
+    TOTPRequestForm prompt(this);
+    const bool accepted = runModal(prompt) == QDialog::Accepted;
+    if (!accepted) {
+        if (fThread) {
+            fThread->fAuth->fStatus = TMyViewerAuth::StatusInterrupted;
+            fThread->fAuth->fBusy = false;
+        }
+        return;
+    }
+    if (fClosing || thread.isNull() || fThread != thread.data())
+        return;
+    TMyMessage answer;
+    answer.code = TMyViewerAuth::MsgOtp;
+    answer.string_param = prompt.otp();
+    fThread->fAuth->sendMsgUI(answer);
+    fThread->fAuth->fStatus = TMyViewerAuth::StatusAuthenticating;
+}
+
+// ---- end of an attempt, new attempts
+
+void TAuthForm::authThreadFinishedHandler(TViewerAuthThread* thread)
+{
+    if (fClosing || !thread || thread != fThread)
+        return;
+    {
+        TMyViewerAuthCredentials* given = thread->fAuth->fCredentials.get();
+        TMyXmlLocker lock(given);
+        fCredentials->assign(*given);
+    }
+    fThread = nullptr;
+
+    QString message;
+    const qint32 status = thread->fAuth->fStatus;
+    if (status == TMyViewerAuth::StatusConnecting) {
+        message = tr("Unable to connect.");
+    } else if (status == TMyViewerAuth::StatusChannelOpen) {
+        message = tr("Failed to initialize authentication process.");
+    } else if (thread->fResultLoggedOn) {
+        close();
+        return;
+    }
+
+    show();
+    if (fAttempts >= MaxAttempts) {
+        close();
+        return;
+    }
+    lockInput(true);
+    fUi->lbState->setText(message + QLatin1Char(' ') + tr("Attempts left:") + QLatin1Char(' ') +
+                          QString::number(MaxAttempts - fAttempts));
+    fUi->pnIndicator->show();
+    fUi->lbErrorIcon->show();
+    adjustSize();
+    fReconnectTimer.start(ReconnectDelayMs);
+    fShownStatus = 0;
+    setLogonRunning(true);
+}
+
+void TAuthForm::reconnectTimeoutHandler()
+{
+    doReconnect();
+}
+
+void TAuthForm::doReconnect()
+{
+    if (fClosing || !connection())
+        return;
+    ++fAttempts;
+    fAutoSubmitted = false;
+    fThread = fManager.createAndInitAuthThread(fConnectionId, fCredentials.get());
+    fThread->start(QThread::InheritPriority);
+}
+
+void TAuthForm::setLogonRunning(bool running)
+{
+    TConnection* c = connection();
+    if (!c)
+        return;
+    {
+        TMyXmlLocker lock(c);
+        if (c->fLogonRunning == running)
+            return;
+        c->fLogonRunning = running;
+    }
+    fManager.doConnectionViewUpdate(fConnectionId);
+}
+
+// ---- closing and keys
+
+void TAuthForm::closeEvent(QCloseEvent* event)
+{
+    if (fClosing) {
+        event->accept();
+        return;
+    }
+    const bool attemptPending = fReconnectTimer.isActive();
+    fClosing = true;
+    fReconnectTimer.stop();
+    fPollTimer.stop();
+    if (fThread) {
+        fThread->fAuth->fStopRequested = true;
+        fThread->requestInterruption();
+        fThread->wait();
+        fThread = nullptr;
+    }
+    if (attemptPending)
+        setLogonRunning(false);
+    fUid.clear();
+    event->accept();
+    QMainWindow::closeEvent(event);
+    if (fPollDepth > 0)
+        fDeletePending = true;
+    else
+        deleteLater();
+}
+
+void TAuthForm::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (QPushButton* ok = fUi->buttonBox->button(QDialogButtonBox::Ok); ok && ok->isEnabled())
+            on_buttonBox_accepted();
+        break;
+    case Qt::Key_Escape:
+        if (QPushButton* cancel = fUi->buttonBox->button(QDialogButtonBox::Cancel); cancel && cancel->isEnabled())
+            close();
+        break;
+    default:
+        break;
+    }
+    QMainWindow::keyPressEvent(event);
+}

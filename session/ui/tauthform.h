@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QDialog>
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class TConnection;
+class TConnectionManager;
+class TLogonSimplePwdFrame;
+class TLogonUserPwdFrame;
+class TMyViewerAuthCredentials;
+class TViewerAuthThread;
+
+namespace Ui {
+class TAuthForm;
+}
+
+// The small window that accompanies one logon a person may take part in.
+// It is created hidden with the logon thread and polls the thread's logon
+// dialogue: it shows the state as a line of text with a busy indicator or an
+// error icon, checks the Host's certificate against the pinned one (asking
+// the person when they differ), offers the credential frame the Host's offer
+// calls for or submits saved credentials at once, asks for one-time
+// passwords, and after a failed attempt starts a new logon thread, up to
+// five times. It shows itself only when the person has something to see or
+// do, and deletes itself when it closes.
+class TAuthForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int MaxAttempts = 5;
+
+    // How a row of the state display renders a dialogue status.
+    struct TStateRow
+    {
+        const char* text = nullptr; // null: the status leaves the display as it was
+        bool busy = false;
+        bool error = false;
+        bool shown = false;  // the window makes itself visible
+        bool closes = false; // the window closes right after rendering
+    };
+    static TStateRow stateRow(qint32 status);
+
+    // Pacing; tests shorten them.
+    static int PollIntervalMs;
+    static int ReconnectDelayMs;
+    // Runs the window's modal boxes (the certificate question and the
+    // one-time-password prompt) and returns their result; empty: exec().
+    static std::function<int(QDialog& dialog)> RunModal;
+
+    // Makes the connection manager create this window for every logon that
+    // may ask the person, with the application's main window as parent.
+    static void install();
+
+    TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, const QString& connectionId,
+              QWidget* parent = nullptr);
+    ~TAuthForm() override;
+
+    // Identifier of the window, copied into the logon's credentials; empty
+    // once the window closes.
+    QString uid() const { return fUid; }
+    TViewerAuthThread* thread() const { return fThread; }
+    int attempts() const { return fAttempts; }
+
+public slots:
+    void authThreadFinishedHandler(TViewerAuthThread* thread);
+    void reconnectTimeoutHandler();
+    void processorTimeoutHandler();
+    void on_buttonBox_accepted();
+    void on_buttonBox_rejected();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void updateUiState();
+    void setGuiState(const QString& text, bool busy, bool error);
+    void displayAuthFrame();
+    void showFrame(QWidget* frame);
+    void showSinglePasswordFrame();
+    void showUsernamePasswordFrame();
+    void autoStartAuth();
+    void acceptSinglePasswordFrame();
+    void acceptUsernamePasswordFrame();
+    void startCustomServerAuth();
+    void msgAuthInitHandler();
+    void msgAuthNeedOTPHandler();
+    void doReconnect();
+    void setLogonRunning(bool running);
+
+    // Disables (or enables again) OK and the frame's inputs; an unlocked
+    // frame gets the focus.
+    void lockInput(bool locked);
+    void recolorIndicator();
+    // Certificate check, then the frame or an automatic submission.
+    void goOnAfterCertificate();
+    int runModal(QDialog& dialog);
+    TConnection* connection() const;
+
+    TConnectionManager& fManager;
+    TViewerAuthThread* fThread = nullptr;
+    const QString fConnectionId;
+    qint32 fAttempts = 0;
+    QTimer fReconnectTimer;
+    QTimer fPollTimer;
+    std::unique_ptr<TMyViewerAuthCredentials> fCredentials;
+    qint32 fShownStatus = 0;
+    QWidget* fCurrentFrame = nullptr;
+    bool fLocked = true;
+    bool fClosing = false;
+    qint32 fModalDepth = 0;
+    qint32 fPollDepth = 0;
+    bool fDeletePending = false;
+    QList<QWidget*> fFrames;
+    QString fUid;
+    TLogonSimplePwdFrame* fSimplePwdFrame = nullptr;
+    TLogonUserPwdFrame* fUserPwdFrame = nullptr;
+    std::unique_ptr<Ui::TAuthForm> fUi;
+    // Saved credentials go out on their own once per logon thread: after the
+    // Host refused them and offered again, the person decides.
+    bool fAutoSubmitted = false;
+};

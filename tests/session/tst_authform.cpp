@@ -1,0 +1,557 @@
+// The logon window with a person taking part, against the test Host: saved
+// credentials submitted on their own, typed credentials, wrong passwords and
+// new attempts, a changed certificate, one-time passwords, and closing the
+// window in the middle of a logon. Modal boxes are answered through the
+// window's seam. With XVM_SCREENSHOT_DIR set, every window state is saved
+// there as a picture.
+
+#include "logonfixture.h"
+
+#include "host_logon.h"
+#include "testhost.h"
+
+#include "addressbook/connection.h"
+#include "core/encryption.h"
+#include "core/globalviewer.h"
+#include "session/channelopener.h"
+#include "session/commandprocessor.h"
+#include "session/connectionmanager.h"
+#include "session/ui/tauthform.h"
+#include "session/ui/tlogonsimplepwdframe.h"
+#include "session/ui/tlogonuserpwdframe.h"
+#include "session/ui/totprequestform.h"
+#include "session/viewerauththread.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+using namespace xvmpeer;
+using namespace xvmtest;
+
+namespace {
+
+const QString kPassword = QStringLiteral("Host-Pa55word!");
+const QString kAccount = QStringLiteral("alice");
+const QString kAccountPassword = QStringLiteral("Acc0unt-Secret");
+const QString kOtp = QStringLiteral("908172");
+constexpr int kWaitMs = 30000;
+
+void saveShot(QWidget* widget, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !widget)
+        return;
+    QCoreApplication::processEvents();
+    widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Counts the times a window is shown.
+class ShowCounter : public QObject
+{
+public:
+    int shows = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
+} // namespace
+
+class TstAuthForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qRegisterMetaType<TViewerAuthThread*>(); }
+    void init();
+    void cleanup();
+    void savedPasswordSubmittedUnseen();
+    void typedCredentials_data();
+    void typedCredentials();
+    void refusedSavedPasswordNotResent();
+    void wrongPasswordNewAttempts();
+    void cancelWhileAttemptPending();
+    void changedCertificate_data();
+    void changedCertificate();
+    void oneTimePassword_data();
+    void oneTimePassword();
+    void closedInTheMiddle();
+    void noUsableKind_data();
+    void noUsableKind();
+
+private:
+    // Starts a logon with the window; the window as created.
+    TAuthForm* startLogon();
+    QString stateText() const;
+    bool errorShown() const;
+    bool finishedLoggedOn() const;
+    // Credentials messages the Host received, over all logons.
+    int credentialMessages() const;
+
+    std::unique_ptr<LogonFixture> fFixture;
+    std::unique_ptr<TestHost> fHost;
+    std::unique_ptr<HostLogon> fLogon;
+    std::unique_ptr<TConnectionManager> fManager;
+    std::unique_ptr<QSignalSpy> fFinished;
+    TConnection* fConnection = nullptr;
+    QPointer<TAuthForm> fForm;
+    QList<bool> fResults; // fResultLoggedOn of every finished logon thread
+    std::atomic<int> fCommands{0};
+};
+
+void TstAuthForm::init()
+{
+    fFixture = std::make_unique<LogonFixture>();
+    fHost = std::make_unique<TestHost>();
+    QVERIFY(fHost->listen());
+    fLogon = std::make_unique<HostLogon>(*fHost);
+    fLogon->setPassword(kPassword);
+    fLogon->setAccount(kAccount, kAccountPassword);
+    fHost->start();
+
+    fManager = std::make_unique<TConnectionManager>();
+    fConnection = new TConnection();
+    fConnection->Caption = QStringLiteral("Office");
+    fConnection->PeerHost = QStringLiteral("127.0.0.1");
+    fConnection->Port = fHost->port();
+    QVERIFY(fManager->addConnection(*fConnection));
+    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->getConnectionById(id); };
+    // Command 26 after a logon is not part of these tests.
+    fCommands = 0;
+    SessionChannels::OpenChannel = [this](TConnection& c, int mode) -> std::optional<TOpenChannel> {
+        if (mode == TCommandProcessorThread::ChannelMode) {
+            ++fCommands;
+            return std::nullopt;
+        }
+        return SessionChannels::openTransportChannel(c, mode);
+    };
+
+    TAuthForm::install();
+    TAuthForm::PollIntervalMs = 50;
+    TAuthForm::ReconnectDelayMs = 100;
+    TAuthForm::RunModal = nullptr;
+    fResults.clear();
+    fFinished = std::make_unique<QSignalSpy>(fManager.get(), &TConnectionManager::authThreadFinished);
+    connect(fManager.get(), &TConnectionManager::authThreadFinished, this,
+            [this](TViewerAuthThread* thread) { fResults.append(thread->fResultLoggedOn); });
+}
+
+void TstAuthForm::cleanup()
+{
+    if (fForm)
+        fForm->close();
+    // Let deleteLater and the last thread hand-backs run.
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!fConnection->fLogonRunning, kWaitMs);
+    // Every successful logon sends command 26; its thread is done with the
+    // manager once it asked for its channel.
+    QTRY_COMPARE_WITH_TIMEOUT(fCommands.load(), int(fResults.count(true)), kWaitMs);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w))
+            delete w;
+    TConnectionManager::CreateAuthForm = nullptr;
+    TAuthForm::RunModal = nullptr;
+    SessionChannels::OpenChannel = SessionChannels::openTransportChannel;
+    if (fConnection->fSessionKeyHandle)
+        TMyEncryption::removeOpenSSLKey(fConnection->fSessionKeyHandle);
+    fFinished.reset();
+    fManager.reset();
+    // The Host's threads use its logon part until they have stopped.
+    fHost->stop();
+    fLogon.reset();
+    fHost.reset();
+    fFixture.reset();
+}
+
+TAuthForm* TstAuthForm::startLogon()
+{
+    QSet<QWidget*> before;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        before.insert(w);
+    fManager->tryLogin(*fConnection, 1, true, true, nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* form = qobject_cast<TAuthForm*>(w); form && !before.contains(w))
+            fForm = form;
+    return fForm;
+}
+
+QString TstAuthForm::stateText() const
+{
+    return fForm ? fForm->findChild<QLabel*>("lbState")->text() : QString();
+}
+
+bool TstAuthForm::errorShown() const
+{
+    return fForm && fForm->findChild<QLabel*>("lbErrorIcon")->isVisibleTo(fForm);
+}
+
+int TstAuthForm::credentialMessages() const
+{
+    int count = 0;
+    for (const HostLogonRecord& record : fLogon->logons())
+        for (const WireMessage& m : record.received)
+            count += m.code == 3 ? 1 : 0;
+    return count;
+}
+
+bool TstAuthForm::finishedLoggedOn() const
+{
+    return !fResults.isEmpty() && fResults.last();
+}
+
+void TstAuthForm::savedPasswordSubmittedUnseen()
+{
+    fConnection->SavePass = true;
+    fConnection->setPassword(kPassword);
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    QVERIFY(!form->isVisible());
+    QCOMPARE(form->windowTitle(), QStringLiteral("Authentication Office"));
+    {
+        TMyViewerAuthCredentials* given = form->thread()->fAuth->fCredentials.get();
+        TMyXmlLocker lock(given);
+        QCOMPARE(given->uid, form->uid());
+        QVERIFY(given->allow_interact);
+    }
+    QVERIFY(QUuid::fromString(form->uid()).toString(QUuid::WithBraces) == form->uid());
+    ShowCounter shows;
+    form->installEventFilter(&shows);
+
+    QVERIFY(fFinished->wait(kWaitMs));
+    QVERIFY(finishedLoggedOn());
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QCOMPARE(shows.shows, 0);
+    QVERIFY(fConnection->fLoggedOn);
+    QCOMPARE(fConnection->certificate, fLogon->certificate().certPem);
+    QCOMPARE(fLogon->logons().size(), 1);
+    QCOMPARE(fLogon->logons().first().credentialKind, 1);
+}
+
+void TstAuthForm::typedCredentials_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("save");
+    QTest::newRow("password, saved") << 1 << true;
+    QTest::newRow("password, not saved") << 1 << false;
+    QTest::newRow("account, saved") << 2 << true;
+    QTest::newRow("account, not saved") << 2 << false;
+}
+
+void TstAuthForm::typedCredentials()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, save);
+    fLogon->setOfferedKinds(kind);
+    const QString storedAccountPassword = QStringLiteral("stored-before");
+    fConnection->setMyUserPassword(storedAccountPassword);
+    fConnection->my_user_save_password = !save;
+    fConnection->SavePass = !save;
+    fConnection->AutoLogin = true;
+
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Please, enter your access credentials"), kWaitMs);
+    QVERIFY(!errorShown());
+    auto* ok = form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+    QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kWaitMs);
+    saveShot(form, kind == 1 ? "typed-password" : "typed-account");
+
+    QWidget* frame = kind == 1 ? static_cast<QWidget*>(form->findChild<TLogonSimplePwdFrame*>())
+                               : static_cast<QWidget*>(form->findChild<TLogonUserPwdFrame*>());
+    QVERIFY(frame && frame->isVisibleTo(form));
+    auto* password = frame->findChild<QLineEdit*>("edPassword");
+    QVERIFY(password->isEnabled());
+    if (kind == 2) {
+        auto* user = frame->findChild<QLineEdit*>("edUserName");
+        user->setText(kAccount);
+    }
+    password->setText(kind == 1 ? kPassword : kAccountPassword);
+    frame->findChild<QCheckBox*>("cbSavePassword")->setChecked(save);
+    // Return in the password field submits.
+    QTest::keyClick(password, Qt::Key_Return);
+
+    QVERIFY(fFinished->wait(kWaitMs));
+    QVERIFY(finishedLoggedOn());
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QCOMPARE(fLogon->logons().first().credentialKind, kind);
+    if (kind == 1) {
+        QCOMPARE(fConnection->SavePass, save);
+        QCOMPARE(fConnection->AutoLogin, save);
+    } else {
+        QCOMPARE(fConnection->my_user_save_password, save);
+        QCOMPARE(fConnection->my_user_name, kAccount);
+        QCOMPARE(fConnection->myUserPassword(), save ? kAccountPassword : storedAccountPassword);
+    }
+}
+
+void TstAuthForm::refusedSavedPasswordNotResent()
+{
+    // A Host that offers again after a refusal: the saved password that it
+    // refused goes out once, then the person decides.
+    fConnection->SavePass = true;
+    fConnection->setPassword(QStringLiteral("wrong"));
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Please, enter your access credentials"), kWaitMs);
+    QVERIFY(form->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(credentialMessages(), 1, kWaitMs);
+
+    auto* password = form->findChild<TLogonSimplePwdFrame*>()->findChild<QLineEdit*>("edPassword");
+    password->setText(kPassword);
+    form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(fFinished->wait(kWaitMs));
+    QVERIFY(finishedLoggedOn());
+    QCOMPARE(fLogon->logonCount(), 1);
+    QCOMPARE(credentialMessages(), 2);
+}
+
+void TstAuthForm::wrongPasswordNewAttempts()
+{
+    fLogon->setRefusalsPerLogon(1);
+    fConnection->SavePass = true;
+    fConnection->setPassword(QStringLiteral("wrong"));
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+
+    // The first attempt ends: the attempts left, error icon and busy
+    // indicator, then a new logon thread.
+    QVERIFY(fFinished->wait(kWaitMs));
+    QVERIFY(form->isVisible());
+    QCOMPARE(stateText(), QStringLiteral(" Attempts left: 5"));
+    QVERIFY(errorShown());
+    QVERIFY(form->findChild<QWidget*>("pnIndicator")->isVisibleTo(form));
+    QVERIFY(fConnection->fLogonRunning);
+    saveShot(form, "attempts-left");
+    QTRY_COMPARE_WITH_TIMEOUT(form->attempts(), 1, kWaitMs);
+
+    // Five new attempts in all; the sixth failure closes the window.
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), 6 * kWaitMs);
+    QCOMPARE(fFinished->count(), 6);
+    QCOMPARE(fLogon->logonCount(), 6);
+    QVERIFY(!fConnection->fLogonRunning);
+    QVERIFY(!fConnection->fLoggedOn);
+    QCOMPARE(fFixture->logLines().filter(QStringLiteral("Logon \"Office\": failed (invalid password)")).size(), 6);
+}
+
+void TstAuthForm::cancelWhileAttemptPending()
+{
+    TAuthForm::ReconnectDelayMs = 60000;
+    fLogon->setRefusalsPerLogon(1);
+    fConnection->SavePass = true;
+    fConnection->setPassword(QStringLiteral("wrong"));
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    QVERIFY(fFinished->wait(kWaitMs));
+    QVERIFY(fConnection->fLogonRunning);
+    QSignalSpy views(fManager.get(), &TConnectionManager::connectionViewUpdated);
+
+    auto* cancel = form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel);
+    cancel->click();
+    QVERIFY(!fConnection->fLogonRunning);
+    QCOMPARE(views.count(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QCOMPARE(fLogon->logonCount(), 1);
+}
+
+void TstAuthForm::changedCertificate_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+    QTest::newRow("no") << int(QMessageBox::No);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+}
+
+void TstAuthForm::changedCertificate()
+{
+    QFETCH(int, answer);
+    const QByteArray pinned = PeerCertificate::generate("another host").certPem;
+    fConnection->certificate = pinned;
+    fConnection->SavePass = true;
+    fConnection->setPassword(kPassword);
+
+    QString title;
+    QString text;
+    QString info;
+    int defaultButton = 0;
+    int asked = 0;
+    TAuthForm::RunModal = [&](QDialog& dialog) {
+        ++asked;
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box)
+            return dialog.exec();
+        title = box->windowTitle();
+        text = box->text();
+        info = box->informativeText();
+        defaultButton = box->standardButton(box->defaultButton());
+        QTimer::singleShot(0, box, [box, answer] {
+            saveShot(box, "certificate-question");
+            box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        return box->exec();
+    };
+
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    QVERIFY(fFinished->wait(kWaitMs));
+    QCOMPARE(asked, 1);
+    QCOMPARE(title, QStringLiteral("Security alert"));
+    QCOMPARE(text, QStringLiteral("Certificate warning. Potential security breach."));
+    QVERIFY(info.startsWith(QStringLiteral("The host's key does not match the one Viewer has cached")));
+    QVERIFY(info.contains(QStringLiteral("\n\nIf you want to carry on connecting but without updating the cache, "
+                                         "hit \"No\".\n\n")));
+    QVERIFY(info.endsWith(QStringLiteral("\n\nSave the new key?")));
+    QCOMPARE(defaultButton, int(QMessageBox::Cancel));
+
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    const HostLogonRecord record = fLogon->logons().first();
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(!finishedLoggedOn());
+        QVERIFY(!record.credentialsAccepted);
+        QCOMPARE(fConnection->certificate, pinned);
+    } else {
+        QVERIFY(finishedLoggedOn());
+        QCOMPARE(fConnection->certificate, answer == QMessageBox::Yes ? fLogon->certificate().certPem : pinned);
+    }
+    QVERIFY(!fConnection->fLogonRunning);
+}
+
+void TstAuthForm::oneTimePassword_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TstAuthForm::oneTimePassword()
+{
+    QFETCH(bool, typed);
+    fLogon->setOneTimePassword(kOtp);
+    fConnection->SavePass = true;
+    fConnection->setPassword(kPassword);
+    int asked = 0;
+    TAuthForm::RunModal = [&](QDialog& dialog) {
+        ++asked;
+        auto* prompt = qobject_cast<TOTPRequestForm*>(&dialog);
+        if (!prompt)
+            return dialog.exec();
+        QTimer::singleShot(0, prompt, [prompt, typed] {
+            if (!typed) {
+                prompt->reject();
+                return;
+            }
+            QTest::keyClicks(prompt->findChild<QLineEdit*>("edOtpText"), kOtp);
+            saveShot(prompt, "one-time-password");
+            prompt->findChild<QPushButton*>("btnOk")->click();
+        });
+        return prompt->exec();
+    };
+
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    if (typed) {
+        QVERIFY(fFinished->wait(kWaitMs));
+        QVERIFY(finishedLoggedOn());
+        QVERIFY(fLogon->logons().first().otpAccepted);
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Authentication interrupted by user"), kWaitMs);
+        QVERIFY(errorShown());
+        QVERIFY(form->isVisible());
+        saveShot(form, "interrupted");
+        form->close();
+        QVERIFY(fFinished->wait(kWaitMs));
+        QVERIFY(!finishedLoggedOn());
+        QVERIFY(fFixture->logLines().contains(QStringLiteral("Logon \"Office\": canceled")));
+    }
+    QCOMPARE(asked, 1);
+}
+
+void TstAuthForm::closedInTheMiddle()
+{
+    // The Host never offers: the window stays hidden and locked.
+    fLogon->setStall(HostLogon::Stall::Offer);
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Initializing connection..."), kWaitMs);
+    saveShot(form, "initializing");
+    TViewerAuthThread* thread = form->thread();
+    QVERIFY(thread && thread->isRunning());
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY(fForm);
+    QVERIFY(fForm->uid().isEmpty());
+    QVERIFY(fForm->thread() == nullptr);
+    QVERIFY(thread->isFinished());
+
+    QVERIFY(fFinished->wait(kWaitMs));
+    QVERIFY(!finishedLoggedOn());
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QVERIFY(!fConnection->fLogonRunning);
+    QVERIFY(!fConnection->fLoggedOn);
+}
+
+void TstAuthForm::noUsableKind_data()
+{
+    QTest::addColumn<int>("offered");
+    QTest::newRow("no kind offered") << 0;
+    QTest::newRow("only Windows security, no priority") << 4;
+}
+
+void TstAuthForm::noUsableKind()
+{
+    QFETCH(int, offered);
+    fLogon->setOfferedKinds(offered);
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    if (offered == 0) {
+        // A separate warning box; the window closes by itself.
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+        QMessageBox* warning = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
+                warning = box;
+        QVERIFY(warning);
+        QCOMPARE(warning->text(), QStringLiteral("At least one authentication method must be enabled on the remote Host."));
+        QCOMPARE(warning->icon(), QMessageBox::Warning);
+        QVERIFY(!warning->isModal());
+        saveShot(warning, "no-method");
+        QPointer<QMessageBox> guard(warning);
+        warning->close();
+        QTRY_VERIFY(guard.isNull());
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(stateText(),
+                                  QStringLiteral("This authentication method is not enabled in remote Host settings"),
+                                  kWaitMs);
+        QVERIFY(form->isVisible());
+        QVERIFY(errorShown());
+        QVERIFY(!form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+        saveShot(form, "no-suitable-method");
+        // Only closing is left: Return with OK disabled does nothing, Escape
+        // closes.
+        QTest::keyClick(form, Qt::Key_Return);
+        QVERIFY(fForm && fForm->isVisible());
+        QTest::keyClick(form, Qt::Key_Escape);
+        QVERIFY(!form->isVisible());
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fFinished->count(), 1, kWaitMs);
+    QVERIFY(!finishedLoggedOn());
+    QCOMPARE(credentialMessages(), 0);
+}
+
+QTEST_MAIN(TstAuthForm)
+#include "tst_authform.moc"
