@@ -20,6 +20,12 @@
 
 namespace xvmtest {
 
+// Credentials the test Host is configured with.
+inline const QString kPassword = QStringLiteral("Host-Pa55word!");
+inline const QString kAccount = QStringLiteral("alice");
+inline const QString kAccountPassword = QStringLiteral("Acc0unt-Secret");
+inline const QString kOtp = QStringLiteral("908172");
+
 class LogonFixture
 {
 public:

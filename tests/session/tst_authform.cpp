@@ -42,10 +42,6 @@ using namespace xvmtest;
 
 namespace {
 
-const QString kPassword = QStringLiteral("Host-Pa55word!");
-const QString kAccount = QStringLiteral("alice");
-const QString kAccountPassword = QStringLiteral("Acc0unt-Secret");
-const QString kOtp = QStringLiteral("908172");
 constexpr int kWaitMs = 30000;
 
 void saveShot(QWidget* widget, const QString& name)
@@ -97,6 +93,8 @@ private slots:
 private:
     // Starts a logon with the window; the window as created.
     TAuthForm* startLogon();
+    // A logon with a wrong saved password that the Host refuses, then ends.
+    TAuthForm* startRefusedLogon();
     QString stateText() const;
     bool errorShown() const;
     bool finishedLoggedOn() const;
@@ -176,6 +174,14 @@ void TstAuthForm::cleanup()
     fLogon.reset();
     fHost.reset();
     fFixture.reset();
+}
+
+TAuthForm* TstAuthForm::startRefusedLogon()
+{
+    fLogon->setRefusalsPerLogon(1);
+    fConnection->SavePass = true;
+    fConnection->setPassword(QStringLiteral("wrong"));
+    return startLogon();
 }
 
 TAuthForm* TstAuthForm::startLogon()
@@ -323,10 +329,7 @@ void TstAuthForm::refusedSavedPasswordNotResent()
 
 void TstAuthForm::wrongPasswordNewAttempts()
 {
-    fLogon->setRefusalsPerLogon(1);
-    fConnection->SavePass = true;
-    fConnection->setPassword(QStringLiteral("wrong"));
-    TAuthForm* form = startLogon();
+    TAuthForm* form = startRefusedLogon();
     QVERIFY(form);
 
     // The first attempt ends: the attempts left, error icon and busy
@@ -352,10 +355,7 @@ void TstAuthForm::wrongPasswordNewAttempts()
 void TstAuthForm::cancelWhileAttemptPending()
 {
     TAuthForm::ReconnectDelayMs = 60000;
-    fLogon->setRefusalsPerLogon(1);
-    fConnection->SavePass = true;
-    fConnection->setPassword(QStringLiteral("wrong"));
-    TAuthForm* form = startLogon();
+    TAuthForm* form = startRefusedLogon();
     QVERIFY(form);
     QVERIFY(fFinished->wait(kWaitMs));
     QVERIFY(fConnection->fLogonRunning);

@@ -27,12 +27,8 @@ using namespace xvmtest;
 namespace {
 
 const QString kHostId = QStringLiteral("123456789");
-const QString kPassword = QStringLiteral("Host-Pa55word!");
-const QString kAccount = QStringLiteral("alice");
-const QString kAccountPassword = QStringLiteral("Acc0unt-Secret");
 const QString kServerSid = QStringLiteral("sid-7c2f9a01");
 const QString kPhrase = QStringLiteral("Phrase-from-the-server");
-const QString kOtp = QStringLiteral("908172");
 constexpr int kPhraseRequest = 4711;
 constexpr int kWaitMs = 60000;
 
