@@ -9,6 +9,8 @@ class QDialog;
 // (1 accepted, 0 cancelled) once it closes.
 class TMainWindowDialog : public QMainWindow
 {
+    Q_OBJECT
+
 public:
     explicit TMainWindowDialog(QWidget* parent = nullptr);
     ~TMainWindowDialog() override;

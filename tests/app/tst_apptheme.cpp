@@ -1,0 +1,371 @@
+#include "app/apptheme.h"
+#include "app/colorschemehints.h"
+#include "app/pluginpaths.h"
+#include "app/themedsvgiconengine.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+#include <vector>
+
+Q_DECLARE_METATYPE(TAppTheme::TMode)
+
+namespace {
+
+const QColor LightInk(0x34, 0x49, 0x5e);
+const QColor DarkInk(0xc9, 0xd1, 0xd9);
+const QColor Sentinel(0xff, 0x00, 0xff);
+
+// Every clearly visible pixel of the image has the colour.
+bool allVisiblePixelsAre(const QImage& source, const QColor& colour)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    int visible = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (qAlpha(pixel) < 64)
+                continue;
+            ++visible;
+            if (qAbs(qRed(pixel) - colour.red()) > 4 || qAbs(qGreen(pixel) - colour.green()) > 4
+                || qAbs(qBlue(pixel) - colour.blue()) > 4)
+                return false;
+        }
+    }
+    return visible > 0;
+}
+
+// Same size, and every pixel as opaque as in the other image.
+bool sameShape(const QImage& first, const QImage& second)
+{
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    if (a.size() != b.size())
+        return false;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (qAbs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y))) > 2)
+                return false;
+    return true;
+}
+
+QColor iconPixel(const QString& path, const QPoint& at)
+{
+    return QColor(QIcon(path).pixmap(QSize(32, 32), 1.0).toImage().pixel(at));
+}
+
+// Counts the style changes a widget receives (setStyleSheet sends one).
+class TStyleChangeCounter : public QObject
+{
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+// The theme is one object per process with a one-time set-up, so the cases
+// run in order: before init, init (this run's arguments force dark), then
+// the changes of the running program.
+class TestAppTheme : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void modeFromArguments_data();
+    void modeFromArguments();
+    void modeFromString_data();
+    void modeFromString();
+    void lightBeforeInit();
+    void initTakesThemeArgumentOverSavedMode();
+    void darkStandardIconsAreReinked();
+    void setModeWithCurrentModeDoesNothing();
+    void setModeSwitchesAndNotifiesOnce_data();
+    void setModeSwitchesAndNotifiesOnce();
+    void paletteChangeAgainstThreshold_data();
+    void paletteChangeAgainstThreshold();
+    void colourSchemeSignalRefreshesLater();
+    void svgIconsFollowTheTheme();
+};
+
+void TestAppTheme::modeFromArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<TAppTheme::TMode>("mode");
+    const TAppTheme::TMode untouched = TAppTheme::Light; // the value passed in
+    QTest::newRow("separate value") << QStringList{"prog", "--theme", "dark"} << true << TAppTheme::Dark;
+    QTest::newRow("one dash, upper-case value") << QStringList{"prog", "-theme=DARK"} << true << TAppTheme::Dark;
+    QTest::newRow("no dash, blanks") << QStringList{"prog", "theme= Light "} << true << TAppTheme::Light;
+    QTest::newRow("auto") << QStringList{"prog", "--theme", "auto"} << true << TAppTheme::System;
+    QTest::newRow("system") << QStringList{"prog", "--theme=System"} << true << TAppTheme::System;
+    QTest::newRow("after other arguments") << QStringList{"prog", "--verbose", "x", "---theme=dark"} << true
+                                           << TAppTheme::Dark;
+    QTest::newRow("key is case-sensitive") << QStringList{"prog", "--Theme=dark"} << false << untouched;
+    QTest::newRow("theme last") << QStringList{"prog", "--theme"} << false << untouched;
+    QTest::newRow("empty value") << QStringList{"prog", "--theme="} << false << untouched;
+    QTest::newRow("first theme argument decides")
+        << QStringList{"prog", "--theme=bogus", "--theme=dark"} << false << untouched;
+    QTest::newRow("separate bad value") << QStringList{"prog", "--theme", "blue", "--theme=dark"} << false
+                                        << untouched;
+    QTest::newRow("program name only") << QStringList{"--theme=dark"} << false << untouched;
+    QTest::newRow("no arguments") << QStringList{} << false << untouched;
+    QTest::newRow("prefix of another key") << QStringList{"prog", "--themes=dark"} << false << untouched;
+}
+
+void TestAppTheme::modeFromArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, found);
+    QFETCH(TAppTheme::TMode, mode);
+    TAppTheme::TMode result = TAppTheme::Light;
+    QCOMPARE(TAppTheme::modeFromArguments(args, result), found);
+    QCOMPARE(result, mode);
+}
+
+void TestAppTheme::modeFromString_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TAppTheme::TMode>("mode");
+    QTest::newRow("dark") << " Dark\n" << TAppTheme::Dark;
+    QTest::newRow("light") << "LIGHT" << TAppTheme::Light;
+    QTest::newRow("system") << "system" << TAppTheme::System;
+    QTest::newRow("auto") << "auto" << TAppTheme::System;
+    QTest::newRow("empty") << "" << TAppTheme::System;
+    QTest::newRow("other") << "darker" << TAppTheme::System;
+}
+
+void TestAppTheme::modeFromString()
+{
+    QFETCH(QString, text);
+    QFETCH(TAppTheme::TMode, mode);
+    QCOMPARE(TAppTheme::modeFromString(text), mode);
+}
+
+void TestAppTheme::lightBeforeInit()
+{
+    TAppTheme* theme = TAppTheme::instance();
+    QCOMPARE(TAppTheme::instance(), theme);
+    QCOMPARE(theme->mode(), TAppTheme::System);
+    QVERIFY(!theme->isDark());
+    QCOMPARE(TThemedSvgIconEngine::inkColor(), LightInk);
+    QCOMPARE(theme->colorName(TAppTheme::StatusOk), QStringLiteral("#008000"));
+    QCOMPARE(theme->color(TAppTheme::Accent), QColor(0x00, 0x78, 0xd4));
+    QVERIFY(!theme->color(TAppTheme::TRole(-1)).isValid());
+    QVERIFY(!theme->color(TAppTheme::TRole(11)).isValid());
+
+    // In the light state the style's icon comes back as it is.
+    const QIcon stock = QApplication::style()->standardIcon(QStyle::SP_ArrowBack);
+    const QIcon icon = theme->standardIcon(QStyle::SP_ArrowBack, nullptr);
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(16).toImage(), stock.pixmap(16).toImage());
+}
+
+void TestAppTheme::initTakesThemeArgumentOverSavedMode()
+{
+    TAppTheme* theme = TAppTheme::instance();
+    QSignalSpy changed(theme, &TAppTheme::changed);
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
+    TAppTheme::init(TAppTheme::Light); // main passed "--theme dark"
+    qInstallMessageHandler(previous);
+
+    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    QCOMPARE(theme->mode(), TAppTheme::Dark);
+    QVERIFY(theme->isDark());
+    QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);
+    QCOMPARE(TThemedSvgIconEngine::inkColor(), DarkInk);
+    QCOMPARE(theme->colorName(TAppTheme::StatusOk), QStringLiteral("#6ccb5f"));
+    QCOMPARE(theme->colorName(TAppTheme::Ink), QStringLiteral("#c9d1d9"));
+
+    // The first evaluation is not a change; a second init is ignored.
+    TAppTheme::init(TAppTheme::Light);
+    QCOMPARE(theme->mode(), TAppTheme::Dark);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestAppTheme::darkStandardIconsAreReinked()
+{
+    TAppTheme* theme = TAppTheme::instance();
+    QVERIFY(theme->isDark());
+    QLabel widget;
+    for (const QWidget* owner : {static_cast<const QWidget*>(nullptr), static_cast<const QWidget*>(&widget)}) {
+        for (QStyle::StandardPixmap which : {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward}) {
+            const QIcon icon = theme->standardIcon(which, owner);
+            const QIcon stock = QApplication::style()->standardIcon(which);
+            const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
+            QVERIFY(!sizes.isEmpty());
+            QVERIFY(sizes.size() <= 6);
+            for (const QSize& size : sizes) {
+                const QImage image = icon.pixmap(size).toImage();
+                QVERIFY2(allVisiblePixelsAre(image, DarkInk), qPrintable(QStringLiteral("size %1").arg(size.width())));
+                QVERIFY(sameShape(image, stock.pixmap(image.size()).toImage()));
+            }
+        }
+    }
+    // A standard pixmap the style has no icon for stays null.
+    QVERIFY(theme->standardIcon(QStyle::SP_CustomBase, nullptr).isNull());
+}
+
+void TestAppTheme::setModeWithCurrentModeDoesNothing()
+{
+    TAppTheme* theme = TAppTheme::instance();
+    QCOMPARE(theme->mode(), TAppTheme::Dark);
+    // A refresh would set the ink again.
+    TThemedSvgIconEngine::setInkColor(Sentinel);
+    theme->setMode(TAppTheme::Dark);
+    QCOMPARE(TThemedSvgIconEngine::inkColor(), Sentinel);
+    theme->refreshState();
+    QCOMPARE(TThemedSvgIconEngine::inkColor(), DarkInk);
+}
+
+void TestAppTheme::setModeSwitchesAndNotifiesOnce_data()
+{
+    // Rows run in order, each from the state the row before left.
+    QTest::addColumn<TAppTheme::TMode>("mode");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark to light") << TAppTheme::Light << false;
+    QTest::newRow("light to dark") << TAppTheme::Dark << true;
+    QTest::newRow("dark to system (light here)") << TAppTheme::System << false;
+}
+
+void TestAppTheme::setModeSwitchesAndNotifiesOnce()
+{
+    QFETCH(TAppTheme::TMode, mode);
+    QFETCH(bool, dark);
+    TAppTheme* theme = TAppTheme::instance();
+    QCOMPARE(theme->isDark(), !dark);
+
+    QLabel styled;
+    styled.setStyleSheet(QStringLiteral("QLabel{color:palette(link);}"));
+    QLabel plain;
+    TStyleChangeCounter styledChanges;
+    TStyleChangeCounter plainChanges;
+    styled.installEventFilter(&styledChanges);
+    plain.installEventFilter(&plainChanges);
+    int styleChangesAtSignal = -1;
+    QSignalSpy changed(theme, &TAppTheme::changed);
+    connect(theme, &TAppTheme::changed, &styled, [&] { styleChangesAtSignal = styledChanges.count; });
+
+    theme->setMode(mode);
+    QCOMPARE(theme->mode(), mode);
+    QCOMPARE(theme->isDark(), dark);
+    QCOMPARE(QGuiApplication::palette().color(QPalette::Window).lightness() < 128, dark);
+    QCOMPARE(TThemedSvgIconEngine::inkColor(), dark ? DarkInk : LightInk);
+    QCOMPARE(changed.count(), 0); // queued, outside the palette handling
+    const int styleChangesBefore = styledChanges.count;
+
+    QTRY_COMPARE(changed.count(), 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), 1);
+    // Style sheets were set again before the signal; other widgets untouched.
+    QVERIFY(styleChangesAtSignal > styleChangesBefore);
+    QCOMPARE(plainChanges.count, 0);
+}
+
+void TestAppTheme::paletteChangeAgainstThreshold_data()
+{
+    QTest::addColumn<int>("lightness");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("128 stays light") << 128 << false;
+    QTest::newRow("240 stays light") << 240 << false;
+    QTest::newRow("127 turns dark") << 127 << true;
+}
+
+void TestAppTheme::paletteChangeAgainstThreshold()
+{
+    QFETCH(int, lightness);
+    QFETCH(bool, dark);
+    TAppTheme* theme = TAppTheme::instance();
+    QCOMPARE(theme->mode(), TAppTheme::System);
+    QVERIFY(!theme->isDark());
+    const QPalette system = QGuiApplication::palette();
+    QSignalSpy changed(theme, &TAppTheme::changed);
+
+    TThemedSvgIconEngine::setInkColor(Sentinel);
+    QApplication::setPalette(QPalette(QColor::fromHsl(0, 0, lightness)));
+    QCOMPARE(QGuiApplication::palette().color(QPalette::Window).lightness(), lightness);
+    QCOMPARE(theme->isDark(), dark);
+    QCOMPARE(TThemedSvgIconEngine::inkColor(), dark ? DarkInk : LightInk);
+    if (dark)
+        QTRY_COMPARE(changed.count(), 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.count(), dark ? 1 : 0);
+
+    QApplication::setPalette(system);
+    QVERIFY(!theme->isDark());
+    if (dark)
+        QTRY_COMPARE(changed.count(), 2);
+}
+
+void TestAppTheme::colourSchemeSignalRefreshesLater()
+{
+    TAppTheme* theme = TAppTheme::instance();
+    TThemedSvgIconEngine::setInkColor(Sentinel);
+    emit TColorSchemeHints::instance()->colorSchemeChanged();
+    QCOMPARE(TThemedSvgIconEngine::inkColor(), Sentinel);
+    QTRY_COMPARE(TThemedSvgIconEngine::inkColor(), theme->isDark() ? DarkInk : LightInk);
+}
+
+void TestAppTheme::svgIconsFollowTheTheme()
+{
+    TAppTheme* theme = TAppTheme::instance();
+    QVERIFY(TThemedSvgIconEngine::isActive());
+    const QString key = QStringLiteral(":/images/key-2-filled.svg");
+    const QString error = QStringLiteral(":/images/error-32.svg");
+    const QPoint inkSpot(14, 14);
+    const QPoint redSpot(6, 16);
+    QVERIFY(!theme->isDark());
+    const QIcon held(key);
+    QCOMPARE(held.name(), QStringLiteral("themed-svg"));
+    QCOMPARE(iconPixel(key, inkSpot), LightInk);
+    QCOMPARE(QColor(held.pixmap(32).toImage().pixel(inkSpot)), LightInk);
+    QCOMPARE(iconPixel(error, redSpot), QColor(0xd8, 0x3b, 0x2b));
+
+    QSignalSpy changed(theme, &TAppTheme::changed);
+    theme->setMode(TAppTheme::Dark);
+    QTRY_COMPARE(changed.count(), 1);
+    // Also an icon made before the change, its light picture cached.
+    QCOMPARE(QColor(held.pixmap(32).toImage().pixel(inkSpot)), DarkInk);
+    QCOMPARE(iconPixel(key, inkSpot), DarkInk);
+    QCOMPARE(iconPixel(error, redSpot), QColor(0xd8, 0x3b, 0x2b));
+
+    theme->setMode(TAppTheme::Light);
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(QColor(held.pixmap(32).toImage().pixel(inkSpot)), LightInk);
+}
+
+int main(int argc, char** argv)
+{
+    // The program's own SVG icon engine must serve the icons.
+    pluginpaths::hideInstalledIconEngines();
+    // This run's theme argument, read by TAppTheme::init.
+    std::vector<char*> appArgs(argv, argv + argc);
+    char themeKey[] = "--theme";
+    char themeValue[] = "dark";
+    appArgs.push_back(themeKey);
+    appArgs.push_back(themeValue);
+    int appArgc = int(appArgs.size());
+    appArgs.push_back(nullptr);
+    QApplication app(appArgc, appArgs.data());
+    TestAppTheme test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_apptheme.moc"
