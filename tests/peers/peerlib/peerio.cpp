@@ -69,6 +69,12 @@ int pollOnce(int fd, short events, int ms)
     return 1; // readable, writable, or an error/hang-up the next call reports
 }
 
+// The poll events an SSL_ERROR_WANT_READ or _WANT_WRITE asks for.
+short pollEventsFor(int sslError)
+{
+    return sslError == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN;
+}
+
 // OpenSSL writes to its socket with plain write(), which raises SIGPIPE once
 // the other side has gone; a peer must see that as a failed write instead.
 void ignoreSigPipe()
@@ -176,81 +182,47 @@ bool ByteStream::writeInt64BE(qint64 value, int timeoutMs)
     return writeAll(b, 8, timeoutMs);
 }
 
-// --- PlainStream ---
+// --- SocketStream ---
 
-PlainStream::PlainStream(int fd) : fFd(fd)
-{
-    setNonBlocking(fFd);
-    setNoDelay(fFd);
-}
-
-PlainStream::~PlainStream()
+SocketStream::~SocketStream()
 {
     if (fFd >= 0)
         ::close(fFd);
 }
 
-bool PlainStream::readExact(char* out, size_t n, int timeoutMs)
+bool SocketStream::transfer(size_t n, int timeoutMs, const Attempt& attempt)
 {
     const qint64 deadline = deadlineFrom(timeoutMs);
     size_t done = 0;
     while (done < n) {
         if (fAborted)
             return false;
-        const ssize_t got = ::recv(fFd, out + done, n - done, 0);
-        if (got > 0) {
-            done += size_t(got);
+        short wait = 0;
+        const qint64 moved = attempt(done, wait);
+        if (moved > 0) {
+            done += size_t(moved);
             continue;
         }
-        if (got == 0) {
-            fEof = true;
+        if (moved < 0)
             return false;
-        }
-        if (errno == EINTR)
+        if (!wait)
             continue;
-        if (errno != EAGAIN && errno != EWOULDBLOCK) {
-            fEof = true;
-            return false;
-        }
         const int step = nextStep(deadline);
-        if (step < 0 || pollOnce(fFd, POLLIN, step) < 0)
+        if (step < 0 || pollOnce(fFd, wait, step) < 0)
             return false;
     }
     return true;
 }
 
-bool PlainStream::writeAll(const char* data, size_t n, int timeoutMs)
-{
-    const qint64 deadline = deadlineFrom(timeoutMs);
-    size_t done = 0;
-    while (done < n) {
-        if (fAborted)
-            return false;
-        const ssize_t put = ::send(fFd, data + done, n - done, MSG_NOSIGNAL);
-        if (put > 0) {
-            done += size_t(put);
-            continue;
-        }
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
-            return false;
-        const int step = nextStep(deadline);
-        if (step < 0 || pollOnce(fFd, POLLOUT, step) < 0)
-            return false;
-    }
-    return true;
-}
-
-// Waits up to `ms` for data on `fd`, in steps so that an abort is noticed.
-static bool waitFdReadable(int fd, const std::atomic<bool>& aborted, int ms)
+// Waits up to `ms` for data, in steps so that an abort is noticed.
+bool SocketStream::waitReadable(int ms)
 {
     const qint64 deadline = deadlineFrom(ms);
     for (;;) {
-        if (aborted)
+        if (fAborted)
             return false;
         const int step = nextStep(deadline);
-        const int rc = pollOnce(fd, POLLIN, step < 0 ? 0 : step);
+        const int rc = pollOnce(fFd, POLLIN, step < 0 ? 0 : step);
         if (rc != 0)
             return rc > 0;
         if (step < 0)
@@ -258,23 +230,18 @@ static bool waitFdReadable(int fd, const std::atomic<bool>& aborted, int ms)
     }
 }
 
-bool PlainStream::waitReadable(int ms)
-{
-    return waitFdReadable(fFd, fAborted, ms);
-}
-
-void PlainStream::abort()
+void SocketStream::abort()
 {
     fAborted = true;
     ::shutdown(fFd, SHUT_RDWR);
 }
 
-void PlainStream::shutdownWrite()
+void SocketStream::shutdownWrite()
 {
     ::shutdown(fFd, SHUT_WR);
 }
 
-bool PlainStream::peerClosed()
+bool SocketStream::peerClosed()
 {
     if (fEof)
         return true;
@@ -288,19 +255,58 @@ bool PlainStream::peerClosed()
     return fEof;
 }
 
+// --- PlainStream ---
+
+PlainStream::PlainStream(int fd) : SocketStream(fd)
+{
+    setNonBlocking(fFd);
+    setNoDelay(fFd);
+}
+
+bool PlainStream::readExact(char* out, size_t n, int timeoutMs)
+{
+    return transfer(n, timeoutMs, [&](size_t done, short& wait) -> qint64 {
+        const ssize_t got = ::recv(fFd, out + done, n - done, 0);
+        if (got > 0)
+            return got;
+        if (got < 0 && errno == EINTR)
+            return 0;
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            wait = POLLIN;
+            return 0;
+        }
+        fEof = true; // closed by the other side, or reset
+        return -1;
+    });
+}
+
+bool PlainStream::writeAll(const char* data, size_t n, int timeoutMs)
+{
+    return transfer(n, timeoutMs, [&](size_t done, short& wait) -> qint64 {
+        const ssize_t put = ::send(fFd, data + done, n - done, MSG_NOSIGNAL);
+        if (put > 0)
+            return put;
+        if (put < 0 && errno == EINTR)
+            return 0;
+        if (put < 0 && errno != EAGAIN && errno != EWOULDBLOCK)
+            return -1;
+        wait = POLLOUT;
+        return 0;
+    });
+}
+
 // --- TlsStream ---
 
-TlsStream::TlsStream(int fd, ssl_ctx_st* ctx, ssl_st* ssl) : fFd(fd), fCtx(ctx), fSsl(ssl)
+TlsStream::TlsStream(int fd, ssl_ctx_st* ctx, ssl_st* ssl) : SocketStream(fd), fCtx(ctx), fSsl(ssl)
 {
     ignoreSigPipe();
 }
 
+// The descriptor is closed by the base after the TLS state is gone.
 TlsStream::~TlsStream()
 {
     SSL_free(fSsl);
     SSL_CTX_free(fCtx);
-    if (fFd >= 0)
-        ::close(fFd);
 }
 
 std::unique_ptr<TlsStream> TlsStream::acceptServer(int fd, const PeerCertificate& cert, int timeoutMs, QString* error)
@@ -405,94 +411,55 @@ bool TlsStream::waitFor(int sslError, qint64 deadline)
         const int step = nextStep(deadline);
         if (step < 0)
             return false;
-        const int rc = pollOnce(fFd, sslError == SSL_ERROR_WANT_WRITE ? POLLOUT : POLLIN, step);
+        const int rc = pollOnce(fFd, pollEventsFor(sslError), step);
         if (rc != 0)
             return rc > 0;
     }
 }
 
+qint64 TlsStream::sslAttempt(int rc, short& wait)
+{
+    if (rc > 0)
+        return rc;
+    const int e = SSL_get_error(fSsl, rc);
+    if (e != SSL_ERROR_WANT_READ && e != SSL_ERROR_WANT_WRITE)
+        return -1;
+    wait = pollEventsFor(e);
+    return 0;
+}
+
 bool TlsStream::readExact(char* out, size_t n, int timeoutMs)
 {
-    const qint64 deadline = deadlineFrom(timeoutMs);
-    size_t done = 0;
-    while (done < n) {
-        if (fAborted || fEof)
-            return false;
+    return transfer(n, timeoutMs, [&](size_t done, short& wait) -> qint64 {
+        if (fEof)
+            return -1;
         ERR_clear_error();
-        const int want = int(std::min<size_t>(n - done, INT_MAX));
-        const int got = SSL_read(fSsl, out + done, want);
-        if (got > 0) {
-            done += size_t(got);
-            continue;
-        }
-        const int e = SSL_get_error(fSsl, got);
-        if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
-            if (!waitFor(e, deadline))
-                return false;
-            continue;
-        }
-        fEof = true; // close-notify, reset or protocol error
-        return false;
-    }
-    return true;
+        const qint64 got = sslAttempt(SSL_read(fSsl, out + done, int(std::min<size_t>(n - done, INT_MAX))), wait);
+        if (got < 0)
+            fEof = true; // close-notify, reset or protocol error
+        return got;
+    });
 }
 
 bool TlsStream::writeAll(const char* data, size_t n, int timeoutMs)
 {
-    const qint64 deadline = deadlineFrom(timeoutMs);
-    size_t done = 0;
-    while (done < n) {
-        if (fAborted)
-            return false;
+    return transfer(n, timeoutMs, [&](size_t done, short& wait) -> qint64 {
         ERR_clear_error();
-        const int want = int(std::min<size_t>(n - done, INT_MAX));
-        const int put = SSL_write(fSsl, data + done, want);
-        if (put > 0) {
-            done += size_t(put);
-            continue;
-        }
-        const int e = SSL_get_error(fSsl, put);
-        if (e == SSL_ERROR_WANT_READ || e == SSL_ERROR_WANT_WRITE) {
-            if (!waitFor(e, deadline))
-                return false;
-            continue;
-        }
-        return false;
-    }
-    return true;
+        return sslAttempt(SSL_write(fSsl, data + done, int(std::min<size_t>(n - done, INT_MAX))), wait);
+    });
 }
 
 bool TlsStream::waitReadable(int ms)
 {
     if (SSL_pending(fSsl) > 0)
         return true;
-    return waitFdReadable(fFd, fAborted, ms);
-}
-
-void TlsStream::abort()
-{
-    fAborted = true;
-    ::shutdown(fFd, SHUT_RDWR);
+    return SocketStream::waitReadable(ms);
 }
 
 void TlsStream::shutdownWrite()
 {
     SSL_shutdown(fSsl); // close-notify, best effort
-    ::shutdown(fFd, SHUT_WR);
-}
-
-bool TlsStream::peerClosed()
-{
-    if (fEof)
-        return true;
-    pollfd p{fFd, POLLIN, 0};
-    if (::poll(&p, 1, 0) <= 0)
-        return false;
-    char c;
-    const ssize_t got = ::recv(fFd, &c, 1, MSG_PEEK);
-    if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-        fEof = true;
-    return fEof;
+    SocketStream::shutdownWrite();
 }
 
 QByteArray TlsStream::peerCertificatePem() const

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -53,17 +54,16 @@ public:
     bool writeInt64BE(qint64 value, int timeoutMs);
 };
 
-// Plain TCP on a socket descriptor that the stream owns.
-class PlainStream : public ByteStream
+// What the plain and the TLS stream share: the socket descriptor the stream
+// owns, abort and end-of-stream handling, and the loop that moves bytes in
+// poll steps.
+class SocketStream : public ByteStream
 {
 public:
-    explicit PlainStream(int fd);
-    ~PlainStream() override;
-    PlainStream(const PlainStream&) = delete;
-    PlainStream& operator=(const PlainStream&) = delete;
+    ~SocketStream() override;
+    SocketStream(const SocketStream&) = delete;
+    SocketStream& operator=(const SocketStream&) = delete;
 
-    bool readExact(char* out, size_t n, int timeoutMs) override;
-    bool writeAll(const char* data, size_t n, int timeoutMs) override;
     bool waitReadable(int ms) override;
     void abort() override;
     void shutdownWrite() override;
@@ -71,20 +71,37 @@ public:
 
     int fd() const { return fFd; }
 
-private:
+protected:
+    explicit SocketStream(int fd) : fFd(fd) {}
+
+    // One try at moving bytes, given how many are done already: returns how
+    // many more it moved (> 0); or 0 with `wait` set to the poll events to wait
+    // for (left at 0: try again at once); or < 0 to give up.
+    using Attempt = std::function<qint64(size_t done, short& wait)>;
+    // Repeats `attempt` until n bytes are done; false on abort, on give-up or
+    // when timeoutMs passes first (timeoutMs < 0: no limit).
+    bool transfer(size_t n, int timeoutMs, const Attempt& attempt);
+
     int fFd;
     std::atomic<bool> fAborted{false};
     std::atomic<bool> fEof{false};
 };
 
-// TLS over a socket descriptor that the stream owns. Used by one thread at a
-// time (abort() excepted).
-class TlsStream : public ByteStream
+// Plain TCP.
+class PlainStream : public SocketStream
+{
+public:
+    explicit PlainStream(int fd);
+
+    bool readExact(char* out, size_t n, int timeoutMs) override;
+    bool writeAll(const char* data, size_t n, int timeoutMs) override;
+};
+
+// TLS. Used by one thread at a time (abort() excepted).
+class TlsStream : public SocketStream
 {
 public:
     ~TlsStream() override;
-    TlsStream(const TlsStream&) = delete;
-    TlsStream& operator=(const TlsStream&) = delete;
 
     // Server side of the handshake with the given certificate, TLS 1.2 or
     // later. Null with a reason in `error` on failure; the descriptor is
@@ -97,9 +114,7 @@ public:
     bool readExact(char* out, size_t n, int timeoutMs) override;
     bool writeAll(const char* data, size_t n, int timeoutMs) override;
     bool waitReadable(int ms) override;
-    void abort() override;
     void shutdownWrite() override;
-    bool peerClosed() override;
 
     // PEM of the other side's certificate, empty when it sent none.
     QByteArray peerCertificatePem() const;
@@ -112,12 +127,11 @@ private:
     // Waits for the descriptor per the last SSL error; false on abort or
     // time-out. `deadline` in steady-clock milliseconds, < 0 for none.
     bool waitFor(int sslError, qint64 deadline);
+    // The result of an SSL_read or SSL_write as one try of transfer().
+    qint64 sslAttempt(int rc, short& wait);
 
-    int fFd;
     ssl_ctx_st* fCtx;
     ssl_st* fSsl;
-    std::atomic<bool> fAborted{false};
-    bool fEof = false;
 };
 
 // A listening TCP socket, on loopback unless told otherwise.
