@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kReadMs = 15000;
 constexpr int kWriteMs = 15000;
-constexpr int kAcceptStepMs = 100;
 constexpr qint32 kPreamble = 8;
 constexpr qint32 kModeProbe = 22;
 constexpr qint32 kModeLogon = 3;
@@ -76,17 +75,22 @@ bool TestHost::listenRelay(const QByteArray& address, quint16 port)
 
 void TestHost::start()
 {
-    fStop = false;
-    if (fDirect.port())
-        fAcceptThreads.emplace_back([this] { acceptLoop(fDirect, false); });
+    fThreads.start();
+    if (fDirect.port()) {
+        fThreads.acceptOn(fDirect, [this](int fd) {
+            // Counted from the accept on, so that a direct question never
+            // overtakes a probe whose thread has not started yet.
+            ++fUnidentified;
+            fThreads.spawn([this, fd] { serveDirect(fd); });
+        });
+    }
     if (fRelay.port())
-        fAcceptThreads.emplace_back([this] { acceptLoop(fRelay, true); });
+        fThreads.acceptOn(fRelay, [this](int fd) { fThreads.spawn([this, fd] { serveRelayed(fd); }); });
 }
 
 void TestHost::stop()
 {
-    fStop = true;
-    joinPeerThreads(fAcceptThreads, fMutex, fStreams, fWorkers);
+    fThreads.stop();
     fDirect.close();
     fRelay.close();
 }
@@ -201,52 +205,12 @@ void TestHost::publish(const Slot& slot, const HostChannel& channel)
     *slot = channel;
 }
 
-bool TestHost::registerStream(ByteStream* stream)
-{
-    std::lock_guard lock(fMutex);
-    if (fStop) {
-        stream->abort();
-        return false;
-    }
-    fStreams.push_back(stream);
-    return true;
-}
-
-void TestHost::unregisterStream(ByteStream* stream)
-{
-    std::lock_guard lock(fMutex);
-    std::erase(fStreams, stream);
-}
-
-void TestHost::spawn(std::function<void()> work)
-{
-    std::lock_guard lock(fMutex);
-    fWorkers.emplace_back(std::move(work));
-}
-
-void TestHost::acceptLoop(Listener& listener, bool relay)
-{
-    while (!fStop) {
-        const int fd = listener.acceptFd(kAcceptStepMs, &fStop);
-        if (fd < 0)
-            continue;
-        if (relay) {
-            spawn([this, fd] { serveRelayed(fd); });
-        } else {
-            // Counted from the accept on, so that a direct question never
-            // overtakes a probe whose thread has not started yet.
-            ++fUnidentified;
-            spawn([this, fd] { serveDirect(fd); });
-        }
-    }
-}
-
 void TestHost::serveDirect(int fd)
 {
     PlainStream stream(fd);
     CountGuard open(fOpen);
     CountGuard unidentified(fUnidentified, true);
-    if (!registerStream(&stream))
+    if (!fThreads.registerStream(&stream))
         return;
 
     qint32 first = 0;
@@ -267,7 +231,7 @@ void TestHost::serveDirect(int fd)
             serveChannel(stream, channel);
         }
     }
-    unregisterStream(&stream);
+    fThreads.unregisterStream(&stream);
 }
 
 void TestHost::serveProbe(ByteStream& stream)
@@ -292,7 +256,7 @@ void TestHost::serveRelayed(int fd)
 {
     PlainStream stream(fd);
     CountGuard open(fOpen);
-    if (!registerStream(&stream))
+    if (!fThreads.registerStream(&stream))
         return;
 
     HostRelaySession session;
@@ -348,7 +312,7 @@ void TestHost::serveRelayed(int fd)
             }
         }
     }
-    unregisterStream(&stream);
+    fThreads.unregisterStream(&stream);
 }
 
 QString TestHost::answerFor(const QString& viewerId)
@@ -365,7 +329,7 @@ QString TestHost::answerFor(const QString& viewerId)
     // A probe that was sent just before the question may still be on its
     // way through this Host's accept loop.
     const qint64 deadline = steadyMs() + kProbeWaitMs;
-    while (fUnidentified > 0 && steadyMs() < deadline && !fStop)
+    while (fUnidentified > 0 && steadyMs() < deadline && !fThreads.stopping())
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     std::lock_guard lock(fMutex);
     for (const HostProbe& probe : fProbes)
@@ -433,9 +397,9 @@ void TestHost::serveChannel(ByteStream& stream, HostChannel channel)
         handler = fHandlers.value(channel.mode);
     }
     if (handler)
-        handler(channel, stream, fStop);
+        handler(channel, stream, fThreads.stopFlag());
     else
-        waitForClose(stream, fStop);
+        waitForClose(stream, fThreads.stopFlag());
     done();
 }
 

@@ -13,6 +13,7 @@
 // hostile Host could.
 
 #include "peerio.h"
+#include "peerthreads.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -127,7 +128,6 @@ public:
     void clearRecords();
 
 private:
-    void acceptLoop(Listener& listener, bool relay);
     void serveDirect(int fd);
     void serveRelayed(int fd);
     void serveChannel(ByteStream& stream, HostChannel channel);
@@ -137,18 +137,12 @@ private:
     using Slot = std::shared_ptr<HostChannel>;
     Slot record(const HostChannel& channel);
     void publish(const Slot& slot, const HostChannel& channel);
-    bool registerStream(ByteStream* stream);
-    void unregisterStream(ByteStream* stream);
-    void spawn(std::function<void()> work);
 
     Listener fDirect;
     Listener fRelay;
-    std::atomic<bool> fStop{false};
-    std::vector<std::thread> fAcceptThreads;
+    PeerThreads fThreads;
 
-    mutable std::mutex fMutex; // settings, records, threads, streams
-    std::vector<std::thread> fWorkers;
-    std::vector<ByteStream*> fStreams;
+    mutable std::mutex fMutex; // settings and records
     std::map<QString, QByteArray> fSessions;
     QString fPhrase;
     QStringList fAddresses;

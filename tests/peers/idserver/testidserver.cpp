@@ -14,7 +14,6 @@ namespace {
 constexpr int kReadMs = 15000;
 constexpr int kWriteMs = 15000;
 constexpr int kConnectMs = 5000;
-constexpr int kAcceptStepMs = 100;
 constexpr qint64 kMaxHello = 1048576;
 constexpr qint64 kTooLong = 2 * 1048576;
 constexpr qint32 kCodeHello = 1;
@@ -53,15 +52,17 @@ quint16 TestIdServer::port(int i) const
 
 void TestIdServer::start()
 {
-    fStop = false;
-    for (auto& listener : fListeners)
-        fAcceptThreads.emplace_back([this, l = listener.get()] { acceptLoop(l); });
+    fThreads.start();
+    for (auto& listener : fListeners) {
+        fThreads.acceptOn(*listener, [this, localPort = listener->port()](int fd) {
+            fThreads.spawn([this, fd, localPort] { serve(fd, localPort); });
+        });
+    }
 }
 
 void TestIdServer::stop()
 {
-    fStop = true;
-    joinPeerThreads(fAcceptThreads, fMutex, fStreams, fWorkers);
+    fThreads.stop();
     fListeners.clear();
 }
 
@@ -101,40 +102,11 @@ void TestIdServer::clearRecords()
     fHellos.clear();
 }
 
-bool TestIdServer::registerStream(ByteStream* stream)
-{
-    std::lock_guard lock(fMutex);
-    if (fStop) {
-        stream->abort();
-        return false;
-    }
-    fStreams.push_back(stream);
-    return true;
-}
-
-void TestIdServer::unregisterStream(ByteStream* stream)
-{
-    std::lock_guard lock(fMutex);
-    std::erase(fStreams, stream);
-}
-
-void TestIdServer::acceptLoop(Listener* listener)
-{
-    const quint16 localPort = listener->port();
-    while (!fStop) {
-        const int fd = listener->acceptFd(kAcceptStepMs, &fStop);
-        if (fd < 0)
-            continue;
-        std::lock_guard lock(fMutex);
-        fWorkers.emplace_back([this, fd, localPort] { serve(fd, localPort); });
-    }
-}
-
 void TestIdServer::serve(int fd, quint16 localPort)
 {
     PlainStream viewer(fd);
     ++fOpen;
-    if (!registerStream(&viewer)) {
+    if (!fThreads.registerStream(&viewer)) {
         --fOpen;
         return;
     }
@@ -225,7 +197,7 @@ void TestIdServer::serve(int fd, quint16 localPort)
         relay(viewer, host);
     else
         viewer.shutdownWrite();
-    unregisterStream(&viewer);
+    fThreads.unregisterStream(&viewer);
     --fOpen;
 }
 
@@ -235,7 +207,7 @@ void TestIdServer::relay(PlainStream& viewer, const HostEntry& host)
     if (hostFd < 0)
         return;
     PlainStream hostStream(hostFd);
-    if (!registerStream(&hostStream))
+    if (!fThreads.registerStream(&hostStream))
         return;
     ++fRelays;
 
@@ -243,7 +215,7 @@ void TestIdServer::relay(PlainStream& viewer, const HostEntry& host)
     pollfd fds[2] = {{viewer.fd(), POLLIN, 0}, {hostStream.fd(), POLLIN, 0}};
     char buffer[16384];
     bool open = true;
-    while (open && !fStop) {
+    while (open && !fThreads.stopping()) {
         const int rc = ::poll(fds, 2, 50);
         if (rc < 0 && errno != EINTR)
             break;
@@ -259,7 +231,7 @@ void TestIdServer::relay(PlainStream& viewer, const HostEntry& host)
                 open = false;
         }
     }
-    unregisterStream(&hostStream);
+    fThreads.unregisterStream(&hostStream);
 }
 
 } // namespace xvmpeer

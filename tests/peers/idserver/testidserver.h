@@ -8,6 +8,7 @@
 // recorded for the tests.
 
 #include "peerio.h"
+#include "peerthreads.h"
 
 #include <QByteArray>
 #include <QList>
@@ -81,19 +82,13 @@ private:
         QString pin;
     };
 
-    void acceptLoop(Listener* listener);
     void serve(int fd, quint16 localPort);
     void relay(PlainStream& viewer, const HostEntry& host);
-    bool registerStream(ByteStream* stream);
-    void unregisterStream(ByteStream* stream);
 
     std::vector<std::unique_ptr<Listener>> fListeners;
-    std::vector<std::thread> fAcceptThreads;
-    std::atomic<bool> fStop{false};
+    PeerThreads fThreads;
 
-    mutable std::mutex fMutex;
-    std::vector<std::thread> fWorkers;
-    std::vector<ByteStream*> fStreams;
+    mutable std::mutex fMutex; // settings and records
     std::map<QString, HostEntry> fHosts;
     QString fRedirect;
     QString fExtraCandidate;

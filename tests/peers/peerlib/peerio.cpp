@@ -587,23 +587,4 @@ int connectTcp(const QByteArray& address, quint16 port, int timeoutMs)
     return fd;
 }
 
-void joinPeerThreads(std::vector<std::thread>& acceptThreads, std::mutex& mutex, std::vector<ByteStream*>& streams,
-                     std::vector<std::thread>& workers)
-{
-    for (std::thread& t : acceptThreads)
-        if (t.joinable())
-            t.join();
-    acceptThreads.clear();
-    std::vector<std::thread> running;
-    {
-        std::lock_guard lock(mutex);
-        for (ByteStream* s : streams)
-            s->abort();
-        running.swap(workers);
-    }
-    for (std::thread& t : running)
-        if (t.joinable())
-            t.join();
-}
-
 } // namespace xvmpeer

@@ -12,9 +12,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 struct ssl_st;
 struct ssl_ctx_st;
@@ -161,10 +158,5 @@ int connectTcp(const QByteArray& address, quint16 port, int timeoutMs);
 
 // Steady clock in milliseconds.
 qint64 steadyMs();
-
-// Ends a peer's threads once its stop flag is set: joins the accept loops,
-// aborts every open stream (under `mutex`) and joins the connection workers.
-void joinPeerThreads(std::vector<std::thread>& acceptThreads, std::mutex& mutex, std::vector<ByteStream*>& streams,
-                     std::vector<std::thread>& workers);
 
 } // namespace xvmpeer
