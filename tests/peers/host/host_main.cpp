@@ -4,34 +4,18 @@
 //   xvm-test-host [--port N] [--relay-port N] [--session ID=HEXKEY]...
 //                 [--protocol N] [--addresses A,B,...] [--direct-answer none|probed|ADDRESS]
 
+#include "peertool.h"
 #include "testhost.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
-#include <thread>
-
 using namespace xvmpeer;
-
-namespace {
-
-void out(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Test Host for the viewer's channels (loopback only)"));
-    parser.addHelpOption();
-    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Direct port (0: any)."),
-                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption portOpt = portOption(QStringLiteral("Direct port (0: any)."));
     const QCommandLineOption relayOpt(QStringLiteral("relay-port"),
                                       QStringLiteral("Port for connections relayed by the ID server."),
                                       QStringLiteral("N"));
@@ -46,15 +30,16 @@ int main(int argc, char** argv)
     const QCommandLineOption answerOpt(QStringLiteral("direct-answer"),
                                        QStringLiteral("none, probed, or an address."), QStringLiteral("ANSWER"),
                                        QStringLiteral("none"));
-    parser.addOptions({portOpt, relayOpt, sessionOpt, protocolOpt, addressesOpt, answerOpt});
-    parser.process(app);
+    QCommandLineParser parser;
+    parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
+                     {portOpt, relayOpt, sessionOpt, protocolOpt, addressesOpt, answerOpt});
 
     TestHost host;
     for (const QString& s : parser.values(sessionOpt)) {
         const qsizetype eq = s.indexOf(QLatin1Char('='));
         const QByteArray key = QByteArray::fromHex(s.mid(eq + 1).toLatin1());
         if (eq <= 0 || key.size() != 32) {
-            out(QStringLiteral("bad session: ") + s);
+            printLine(QStringLiteral("bad session: ") + s);
             return 2;
         }
         host.addSession(s.left(eq), key);
@@ -69,31 +54,30 @@ int main(int argc, char** argv)
         host.setDirectAnswer(TestHost::DirectAnswer::Fixed, answer);
 
     if (!host.listen("127.0.0.1", quint16(parser.value(portOpt).toUInt()))) {
-        out(QStringLiteral("cannot listen"));
+        printLine(QStringLiteral("cannot listen"));
         return 1;
     }
-    out(QStringLiteral("listening on 127.0.0.1:%1").arg(host.port()));
+    printLine(QStringLiteral("listening on 127.0.0.1:%1").arg(host.port()));
     if (parser.isSet(relayOpt)) {
         if (!host.listenRelay("127.0.0.1", quint16(parser.value(relayOpt).toUInt()))) {
-            out(QStringLiteral("cannot listen for the relay"));
+            printLine(QStringLiteral("cannot listen for the relay"));
             return 1;
         }
-        out(QStringLiteral("relay connections on 127.0.0.1:%1").arg(host.relayPort()));
+        printLine(QStringLiteral("relay connections on 127.0.0.1:%1").arg(host.relayPort()));
     }
     host.start();
 
     qsizetype shownChannels = 0;
     qsizetype shownProbes = 0;
-    for (;;) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    reportForever([&] {
         const QList<HostChannel> channels = host.channels();
         for (; shownChannels < channels.size(); ++shownChannels) {
             const HostChannel& c = channels.at(shownChannels);
-            out(QStringLiteral("channel: mode %1, id %2, %3").arg(c.mode).arg(c.runtimeId,
+            printLine(QStringLiteral("channel: mode %1, id %2, %3").arg(c.mode).arg(c.runtimeId,
                 c.viaRelay ? QStringLiteral("relayed") : QStringLiteral("direct")));
         }
         const QList<HostProbe> probes = host.probes();
         for (; shownProbes < probes.size(); ++shownProbes)
-            out(QStringLiteral("probe: %1 from %2").arg(probes.at(shownProbes).address, probes.at(shownProbes).viewerId));
-    }
+            printLine(QStringLiteral("probe: %1 from %2").arg(probes.at(shownProbes).address, probes.at(shownProbes).viewerId));
+    });
 }

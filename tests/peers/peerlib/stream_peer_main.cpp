@@ -9,24 +9,18 @@
 // --zstd, encrypted when a 64-digit session key is given); the TLS batch mode
 // is the reads-first TLS server with a certificate made at start.
 
+#include "peertool.h"
 #include "streampeer.h"
 #include "tlsbatchpeer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <thread>
 
 using namespace xvmpeer;
 
 namespace {
-
-void out(const QString& line)
-{
-    std::fprintf(stdout, "%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 void serveStream(int fd, const QByteArray& key, bool zstd, int keepAliveMs)
 {
@@ -39,13 +33,13 @@ void serveStream(int fd, const QByteArray& key, bool zstd, int keepAliveMs)
     peer.setKeepAliveInterval(keepAliveMs);
     peer.setEcho(true);
     peer.setObserver([](const PeerMessage& m) {
-        out(QStringLiteral("message: code %1, %2 bytes").arg(m.code).arg(m.payload.size()));
+        printLine(QStringLiteral("message: code %1, %2 bytes").arg(m.code).arg(m.payload.size()));
     });
     peer.serve(fd);
     while (!peer.connectionClosed())
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     if (!peer.protocolError().isEmpty())
-        out(QStringLiteral("protocol error: ") + peer.protocolError());
+        printLine(QStringLiteral("protocol error: ") + peer.protocolError());
 }
 
 void serveTlsBatch(int fd)
@@ -58,10 +52,10 @@ void serveTlsBatch(int fd)
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const QList<QByteArray> got = peer.takeReceived();
         for (const QByteArray& m : got)
-            out(QStringLiteral("message %1: %2 bytes").arg(++seen).arg(m.size()));
+            printLine(QStringLiteral("message %1: %2 bytes").arg(++seen).arg(m.size()));
     }
     if (!peer.error().isEmpty())
-        out(QStringLiteral("error: ") + peer.error());
+        printLine(QStringLiteral("error: ") + peer.error());
 }
 
 } // namespace
@@ -69,40 +63,37 @@ void serveTlsBatch(int fd)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Test peer for the viewer's message transports (loopback only)"));
-    parser.addHelpOption();
-    const QCommandLineOption portOpt(QStringLiteral("port"), QStringLiteral("Port to listen on (0: any)."),
-                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption portOpt = portOption(QStringLiteral("Port to listen on (0: any)."));
     const QCommandLineOption keyOpt(QStringLiteral("key"), QStringLiteral("Session key, 64 hex digits."),
                                     QStringLiteral("HEX"));
     const QCommandLineOption zstdOpt(QStringLiteral("zstd"), QStringLiteral("zstd blocks instead of zlib."));
     const QCommandLineOption kaOpt(QStringLiteral("keepalive"), QStringLiteral("Keep-alive interval, 0: none."),
                                    QStringLiteral("MS"), QStringLiteral("2000"));
     const QCommandLineOption tlsOpt(QStringLiteral("tls-batch"), QStringLiteral("Speak the TLS batch transport."));
-    parser.addOptions({portOpt, keyOpt, zstdOpt, kaOpt, tlsOpt});
-    parser.process(app);
+    QCommandLineParser parser;
+    parseCommandLine(parser, app, QStringLiteral("Test peer for the viewer's message transports (loopback only)"),
+                     {portOpt, keyOpt, zstdOpt, kaOpt, tlsOpt});
 
     const QByteArray key = QByteArray::fromHex(parser.value(keyOpt).toLatin1());
     if (parser.isSet(keyOpt) && key.size() != 32) {
-        out(QStringLiteral("the key must be 64 hexadecimal digits"));
+        printLine(QStringLiteral("the key must be 64 hexadecimal digits"));
         return 2;
     }
     Listener listener;
     if (!listener.listen("127.0.0.1", quint16(parser.value(portOpt).toUInt()))) {
-        out(QStringLiteral("cannot listen"));
+        printLine(QStringLiteral("cannot listen"));
         return 1;
     }
-    out(QStringLiteral("listening on 127.0.0.1:%1").arg(listener.port()));
+    printLine(QStringLiteral("listening on 127.0.0.1:%1").arg(listener.port()));
     for (;;) {
         const int fd = listener.acceptFd(-1);
         if (fd < 0)
             return 1;
-        out(QStringLiteral("connection accepted"));
+        printLine(QStringLiteral("connection accepted"));
         if (parser.isSet(tlsOpt))
             serveTlsBatch(fd);
         else
             serveStream(fd, key, parser.isSet(zstdOpt), parser.value(kaOpt).toInt());
-        out(QStringLiteral("connection closed"));
+        printLine(QStringLiteral("connection closed"));
     }
 }
