@@ -4,6 +4,7 @@
 // and the test Host.
 
 #include "channelsupport.h"
+#include "testdata.h"
 #include "testhost.h"
 #include "testidserver.h"
 
@@ -18,7 +19,6 @@
 #include "network/transportcontext.h"
 
 #include <QTest>
-#include <QtEndian>
 
 using namespace xvmtest;
 using xvmpeer::HostChannel;
@@ -31,20 +31,6 @@ namespace {
 const QString kHostId = QStringLiteral("123 456 789");
 const QString kServer = QStringLiteral("127.0.0.1");
 const QString kHub = QStringLiteral("127.0.0.2");
-
-QByteArray be32(qint32 v)
-{
-    QByteArray b(4, 0);
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-QByteArray le64(qint64 v)
-{
-    QByteArray b(8, 0);
-    qToLittleEndian(v, b.data());
-    return b;
-}
 
 QByteArray utf16(const QString& s)
 {

@@ -15,26 +15,8 @@
 #include <QTest>
 
 using namespace xvmpeer;
-
-namespace {
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
-
-QByteArray le64(qint64 v)
-{
-    QByteArray b(8, '\0');
-    for (int i = 0; i < 8; ++i)
-        b[i] = char((quint64(v) >> (8 * i)) & 0xff);
-    return b;
-}
-
-} // namespace
+using xvmtest::le32;
+using xvmtest::le64;
 
 class TestMsgCodec : public QObject
 {

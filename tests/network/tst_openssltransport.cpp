@@ -6,6 +6,7 @@
 #include "network/transportlimits.h"
 
 #include "peercrypto.h"
+#include "testdata.h"
 #include "tlsbatchpeer.h"
 
 #include <QDir>
@@ -14,28 +15,14 @@
 #include <memory>
 
 using namespace xvmpeer;
+using xvmtest::le32;
+using xvmtest::le64;
 
 namespace {
 
 int threadCount()
 {
     return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
-}
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    for (int i = 0; i < 4; ++i)
-        b[i] = char((quint32(v) >> (8 * i)) & 0xff);
-    return b;
-}
-
-QByteArray le64(qint64 v)
-{
-    QByteArray b(8, '\0');
-    for (int i = 0; i < 8; ++i)
-        b[i] = char((quint64(v) >> (8 * i)) & 0xff);
-    return b;
 }
 
 struct TlsChannel

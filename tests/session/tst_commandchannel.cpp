@@ -12,27 +12,18 @@
 #include "session/channelopener.h"
 #include "session/commandprocessor.h"
 
+#include "testdata.h"
+
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtEndian>
 #include <QtTest>
 
+using xvmtest::be32;
+using xvmtest::le32;
+
 namespace {
-
-QByteArray be32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    qToBigEndian(v, b.data());
-    return b;
-}
-
-QByteArray le32(qint32 v)
-{
-    QByteArray b(4, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
 
 QByteArray seal(quint32 key, const QByteArray& plain)
 {

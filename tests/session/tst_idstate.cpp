@@ -10,6 +10,7 @@
 #include "session/checkidstate.h"
 #include "session/connectionmanager.h"
 #include "streamframing.h"
+#include "testdata.h"
 
 #include <QMutex>
 #include <QSignalSpy>
@@ -20,14 +21,9 @@
 
 #include <memory>
 
-namespace {
+using xvmtest::le64;
 
-QByteArray le64(qint64 v)
-{
-    QByteArray b(8, '\0');
-    qToLittleEndian(v, b.data());
-    return b;
-}
+namespace {
 
 class TRecordingLog : public TUniversalLog
 {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QtEndian>
 
 namespace xvmtest {
 
@@ -27,6 +28,27 @@ QByteArray hex(const char* text)
     QByteArray compact(text);
     compact.replace(' ', QByteArray()).replace('\n', QByteArray());
     return QByteArray::fromHex(compact);
+}
+
+QByteArray le32(qint32 value)
+{
+    QByteArray b(4, '\0');
+    qToLittleEndian(value, b.data());
+    return b;
+}
+
+QByteArray le64(qint64 value)
+{
+    QByteArray b(8, '\0');
+    qToLittleEndian(value, b.data());
+    return b;
+}
+
+QByteArray be32(qint32 value)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian(value, b.data());
+    return b;
 }
 
 } // namespace xvmtest

@@ -11,5 +11,9 @@ QString sourceDir();
 QByteArray readTestData(const QString& relativePath);
 // Bytes from hex text; blanks are ignored ("FE 14 01 00").
 QByteArray hex(const char* text);
+// Integers as the wire carries them, for building expected bytes.
+QByteArray le32(qint32 value);
+QByteArray le64(qint64 value);
+QByteArray be32(qint32 value);
 
 } // namespace xvmtest
