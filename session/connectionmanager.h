@@ -290,6 +290,11 @@ private:
     // The books the fragment's root items come from, first seen first.
     static QStringList sourceBookIds(TAbFragment& fragment);
     QString uniqueCaption(const QString& caption, QSet<QString>& taken, QHash<QString, int>& lastCounter);
+    // Takes copied items into `live` in the target's book; the top ones land
+    // under the target with captions that its children do not use yet.
+    template <typename Item>
+    void adoptCopies(const QList<Item*>& copies, QList<Item*>& live, const TGroup& target, const QString& bookId,
+                     QString Item::*caption);
 
     QRecursiveMutex fLock;
     QList<TConnection*> fConnections;

@@ -410,40 +410,31 @@ bool TConnectionManager::copyObjects(TAbFragment& fragment, const QString& targe
     renewAllIds(&fragment.fConnections, &fragment.fGroups);
     fragment.fOwnsItems = false;
 
-    QSet<QString> connectionCaptions;
-    for (TConnection* c : std::as_const(fConnections)) {
-        if (c->fParentId == target->fRuntimeId)
-            connectionCaptions.insert(c->Caption);
-    }
-    QHash<QString, int> connectionCounters;
-    for (TConnection* c : std::as_const(fragment.fConnections)) {
-        if (c->fragment_root) {
-            c->fParentId = target->fRuntimeId;
-            c->fXmlParentId = target->fXmlId;
-            c->Caption = uniqueCaption(c->Caption, connectionCaptions, connectionCounters);
-        }
-        c->ab_id = targetBookId;
-        takeOutOfRemoved(c);
-        fConnections.append(c);
-    }
-
-    QSet<QString> groupCaptions;
-    for (TGroup* g : std::as_const(fGroups)) {
-        if (g->fParentId == target->fRuntimeId)
-            groupCaptions.insert(g->caption);
-    }
-    QHash<QString, int> groupCounters;
-    for (TGroup* g : std::as_const(fragment.fGroups)) {
-        if (g->fragment_root) {
-            g->fParentId = target->fRuntimeId;
-            g->fXmlParentId = target->fXmlId;
-            g->caption = uniqueCaption(g->caption, groupCaptions, groupCounters);
-        }
-        g->ab_id = targetBookId;
-        takeOutOfRemoved(g);
-        fGroups.append(g);
-    }
+    adoptCopies(fragment.fConnections, fConnections, *target, targetBookId, &TConnection::Caption);
+    adoptCopies(fragment.fGroups, fGroups, *target, targetBookId, &TGroup::caption);
     return true;
+}
+
+template <typename Item>
+void TConnectionManager::adoptCopies(const QList<Item*>& copies, QList<Item*>& live, const TGroup& target,
+                                     const QString& bookId, QString Item::*caption)
+{
+    QSet<QString> taken;
+    for (Item* item : std::as_const(live)) {
+        if (item->fParentId == target.fRuntimeId)
+            taken.insert(item->*caption);
+    }
+    QHash<QString, int> counters;
+    for (Item* item : copies) {
+        if (item->fragment_root) {
+            item->fParentId = target.fRuntimeId;
+            item->fXmlParentId = target.fXmlId;
+            item->*caption = uniqueCaption(item->*caption, taken, counters);
+        }
+        item->ab_id = bookId;
+        takeOutOfRemoved(item);
+        live.append(item);
+    }
 }
 
 bool TConnectionManager::copyObjectsEx(TAbFragment& fragment, const QString& targetGroupId)

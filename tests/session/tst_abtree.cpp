@@ -504,6 +504,8 @@ void TstAbTree::copies_data()
     const QStringList none;
     QTest::newRow("next to a sibling of the same caption")
         << QStringList{"c11"} << "g1" << "" << true << QStringList{"c11 (1)"} << none;
+    QTest::newRow("group next to a sibling of the same caption")
+        << QStringList{"g11"} << "g1" << "" << true << QStringList{"g11 (1)", "c111"} << none;
     QTest::newRow("group with its subtree to another book")
         << QStringList{"g1"} << "g3" << "" << true << QStringList{"g1", "g11", "c11", "c111"} << none;
     QTest::newRow("into a read-only target") << QStringList{"cA"} << "g2" << "g2 read-only" << false << none << none;
