@@ -217,14 +217,6 @@ private:
         return fTls->writeBytes(turn, kWriteMs);
     }
 
-    static QByteArray int32LE(qint32 value)
-    {
-        const uint32_t v = uint32_t(value);
-        QByteArray out;
-        out.append(char(v & 0xff)).append(char((v >> 8) & 0xff)).append(char((v >> 16) & 0xff)).append(char(v >> 24));
-        return out;
-    }
-
     void firstTurn(QList<WireMessage>& out)
     {
         if (fConfig.unknownCode != 0)

@@ -25,23 +25,6 @@ QString escapeXml(const QString& text)
 
 } // namespace
 
-QByteArray int32BE(qint32 value)
-{
-    const uint32_t v = uint32_t(value);
-    QByteArray out;
-    out.append(char(v >> 24)).append(char((v >> 16) & 0xff)).append(char((v >> 8) & 0xff)).append(char(v & 0xff));
-    return out;
-}
-
-QByteArray int64LE(qint64 value)
-{
-    uint64_t v = uint64_t(value);
-    QByteArray out;
-    for (int i = 0; i < 8; ++i, v >>= 8)
-        out.append(char(v & 0xff));
-    return out;
-}
-
 bool readInt32BE(ByteStream& stream, qint32& value, int timeoutMs)
 {
     unsigned char b[4];

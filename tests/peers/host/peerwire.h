@@ -13,8 +13,6 @@
 
 namespace xvmpeer {
 
-QByteArray int32BE(qint32 value);
-QByteArray int64LE(qint64 value);
 bool readInt32BE(ByteStream& stream, qint32& value, int timeoutMs);
 bool writeInt32BE(ByteStream& stream, qint32 value, int timeoutMs);
 

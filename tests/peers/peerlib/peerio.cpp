@@ -105,7 +105,33 @@ qint64 steadyMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// --- ByteStream helpers: byte orders written out by hand ---
+// --- Byte orders written out by hand ---
+
+QByteArray int32LE(qint32 value)
+{
+    const uint32_t v = uint32_t(value);
+    QByteArray out;
+    out.append(char(v & 0xff)).append(char((v >> 8) & 0xff)).append(char((v >> 16) & 0xff)).append(char(v >> 24));
+    return out;
+}
+
+QByteArray int32BE(qint32 value)
+{
+    const uint32_t v = uint32_t(value);
+    QByteArray out;
+    out.append(char(v >> 24)).append(char((v >> 16) & 0xff)).append(char((v >> 8) & 0xff)).append(char(v & 0xff));
+    return out;
+}
+
+QByteArray int64LE(qint64 value)
+{
+    uint64_t v = uint64_t(value);
+    QByteArray out;
+    for (int i = 0; i < 8; ++i, v >>= 8)
+        out.append(char(v & 0xff));
+    return out;
+}
+
 
 bool ByteStream::readBytes(QByteArray& out, qint64 n, int timeoutMs)
 {
@@ -159,18 +185,12 @@ bool ByteStream::readInt64BE(qint64& value, int timeoutMs)
 
 bool ByteStream::writeInt32LE(qint32 value, int timeoutMs)
 {
-    const uint32_t v = uint32_t(value);
-    const char b[4] = {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char((v >> 24) & 0xff)};
-    return writeAll(b, 4, timeoutMs);
+    return writeBytes(int32LE(value), timeoutMs);
 }
 
 bool ByteStream::writeInt64LE(qint64 value, int timeoutMs)
 {
-    uint64_t v = uint64_t(value);
-    char b[8];
-    for (int i = 0; i < 8; ++i, v >>= 8)
-        b[i] = char(v & 0xff);
-    return writeAll(b, 8, timeoutMs);
+    return writeBytes(int64LE(value), timeoutMs);
 }
 
 bool ByteStream::writeInt64BE(qint64 value, int timeoutMs)

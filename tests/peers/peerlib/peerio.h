@@ -51,6 +51,11 @@ public:
     bool writeInt64BE(qint64 value, int timeoutMs);
 };
 
+// Integers as wire bytes.
+QByteArray int32LE(qint32 value);
+QByteArray int32BE(qint32 value);
+QByteArray int64LE(qint64 value);
+
 // What the plain and the TLS stream share: the socket descriptor the stream
 // owns, abort and end-of-stream handling, and the loop that moves bytes in
 // poll steps.

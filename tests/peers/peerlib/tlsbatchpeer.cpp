@@ -11,23 +11,6 @@ namespace {
 constexpr int kHandshakeTimeoutMs = 15000;
 constexpr int kBodyTimeoutMs = 30000;
 constexpr int kCloseWaitMs = 10000;
-
-QByteArray int32LE(qint32 value)
-{
-    const uint32_t v = uint32_t(value);
-    QByteArray out;
-    out.append(char(v & 0xff)).append(char((v >> 8) & 0xff)).append(char((v >> 16) & 0xff)).append(char(v >> 24));
-    return out;
-}
-
-QByteArray int64LE(qint64 value)
-{
-    uint64_t v = uint64_t(value);
-    QByteArray out;
-    for (int i = 0; i < 8; ++i, v >>= 8)
-        out.append(char(v & 0xff));
-    return out;
-}
 } // namespace
 
 TlsBatchPeer::TlsBatchPeer() : fCert(PeerCertificate::generate()) {}
