@@ -41,19 +41,6 @@ enum : qint32 {
     ErrorDeniedByServer = 1009
 };
 
-// Reads and drops whatever comes until the other side closes or the Host
-// stops: a Host that stalls keeps the connection open and says nothing.
-void waitForClose(ByteStream& stream, const std::atomic<bool>& stop)
-{
-    char sink[256];
-    while (!stop) {
-        if (!stream.waitReadable(50))
-            continue;
-        if (!stream.readExact(sink, 1, kReadMs))
-            return;
-    }
-}
-
 WireMessage message(qint32 code, qint32 int32Param = 0)
 {
     WireMessage m;
@@ -93,7 +80,7 @@ private:
     void stall(ByteStream& stream)
     {
         fOwner.publish(fIndex, fRecord);
-        waitForClose(stream, fStop);
+        waitForClose(stream, fStop, kReadMs);
     }
 
     bool opening()
@@ -403,7 +390,7 @@ private:
             if (confirmed) {
                 // Logged on: the Host ends the dialogue.
                 fTls->writeBytes(int32LE(TurnClose), kWriteMs);
-                waitForClose(*fTls, fStop);
+                waitForClose(*fTls, fStop, kReadMs);
                 break;
             }
             if (!writeTurn(out))
@@ -411,7 +398,7 @@ private:
             fOwner.publish(fIndex, fRecord);
             if (fPhase == Phase::Ending) {
                 fTls->writeBytes(int32LE(TurnClose), kWriteMs);
-                waitForClose(*fTls, fStop);
+                waitForClose(*fTls, fStop, kReadMs);
                 break;
             }
             if (fConfig.stall == Stall::TurnsAfterOffer && fPhase == Phase::Offered) {

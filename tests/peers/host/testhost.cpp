@@ -42,18 +42,6 @@ private:
     std::atomic<int>* fCounter;
 };
 
-void waitForClose(ByteStream& stream, const std::atomic<bool>& stop)
-{
-    char sink = 0;
-    while (!stop) {
-        if (!stream.waitReadable(50))
-            continue;
-        // One byte at a time keeps this simple; nothing here needs speed.
-        if (!stream.readExact(&sink, 1, kReadMs))
-            return;
-    }
-}
-
 } // namespace
 
 TestHost::TestHost() : fPhrase(QString::fromUtf8(XVM_AUTH_TEST_PHRASE)) {}
@@ -399,7 +387,7 @@ void TestHost::serveChannel(ByteStream& stream, HostChannel channel)
     if (handler)
         handler(channel, stream, fThreads.stopFlag());
     else
-        waitForClose(stream, fThreads.stopFlag());
+        waitForClose(stream, fThreads.stopFlag(), kReadMs);
     done();
 }
 

@@ -607,4 +607,16 @@ int connectTcp(const QByteArray& address, quint16 port, int timeoutMs)
     return fd;
 }
 
+void waitForClose(ByteStream& stream, const std::atomic<bool>& stop, int readTimeoutMs)
+{
+    char sink = 0;
+    while (!stop) {
+        if (!stream.waitReadable(50))
+            continue;
+        // One byte at a time keeps this simple; nothing here needs speed.
+        if (!stream.readExact(&sink, 1, readTimeoutMs))
+            return;
+    }
+}
+
 } // namespace xvmpeer

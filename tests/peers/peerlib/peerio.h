@@ -161,6 +161,10 @@ private:
 // A connected TCP descriptor with TCP_NODELAY, or -1.
 int connectTcp(const QByteArray& address, quint16 port, int timeoutMs);
 
+// Reads and drops whatever comes until the other side closes or `stop` is
+// set: a peer that stalls keeps the connection open and says nothing.
+void waitForClose(ByteStream& stream, const std::atomic<bool>& stop, int readTimeoutMs);
+
 // Steady clock in milliseconds.
 qint64 steadyMs();
 
