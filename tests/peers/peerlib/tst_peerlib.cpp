@@ -2,6 +2,7 @@
 // peers are right on their own before the viewer is measured against them.
 
 #include "peercrypto.h"
+#include "peerio.h"
 #include "streamframing.h"
 #include "streampeer.h"
 #include "tlsbatchpeer.h"
@@ -9,6 +10,9 @@
 #include "testdata.h"
 
 #include <QTest>
+
+#include <memory>
+#include <thread>
 
 using namespace xvmpeer;
 
@@ -115,6 +119,70 @@ private Q_SLOTS:
         QCOMPARE(got[0], (PeerMessage{1, "one"}));
         QCOMPARE(got[1], (PeerMessage{2, {}}));
         QVERIFY(server.protocolError().isEmpty());
+    }
+
+    // The plain and the TLS stream keep the same promises: whole reads and
+    // writes, a time-out that leaves the stream usable, end of stream once
+    // the other side stops sending, and abort() ending a read at once.
+    void byteStreams_data()
+    {
+        QTest::addColumn<bool>("tls");
+        QTest::newRow("plain") << false;
+        QTest::newRow("tls") << true;
+    }
+
+    void byteStreams()
+    {
+        QFETCH(bool, tls);
+        Listener listener;
+        QVERIFY(listener.listen());
+        const int clientFd = connectTcp("127.0.0.1", listener.port(), 5000);
+        QVERIFY(clientFd >= 0);
+        const int serverFd = listener.acceptFd(5000);
+        QVERIFY(serverFd >= 0);
+        std::unique_ptr<ByteStream> server, client;
+        if (tls) {
+            const PeerCertificate cert = PeerCertificate::generate();
+            std::unique_ptr<TlsStream> accepted;
+            std::thread handshake([&] { accepted = TlsStream::acceptServer(serverFd, cert, 10000); });
+            client = TlsStream::connectClient(clientFd, 10000);
+            handshake.join();
+            server = std::move(accepted);
+        } else {
+            server = std::make_unique<PlainStream>(serverFd);
+            client = std::make_unique<PlainStream>(clientFd);
+        }
+        QVERIFY(server && client);
+
+        // More than the socket buffers hold, so both sides wait in between.
+        QByteArray big(4 * 1024 * 1024, '\0');
+        for (qsizetype i = 0; i < big.size(); ++i)
+            big[i] = char(i * 7 + i / 4096);
+        bool written = false;
+        std::thread writer([&] { written = server->writeBytes(big, 30000); });
+        QByteArray got;
+        const bool read = client->readBytes(got, big.size(), 30000);
+        writer.join();
+        QVERIFY(read && written);
+        QVERIFY(got == big);
+
+        char c = 0;
+        QVERIFY(!client->readExact(&c, 1, 50));
+        QVERIFY(!client->peerClosed());
+
+        QVERIFY(server->writeInt32LE(-7, 5000));
+        server->shutdownWrite();
+        qint32 value = 0;
+        QVERIFY(client->readInt32LE(value, 5000));
+        QCOMPARE(value, -7);
+        QVERIFY(!client->readExact(&c, 1, 5000));
+        QVERIFY(client->peerClosed());
+
+        bool blockedRead = true;
+        std::thread reader([&] { blockedRead = server->readExact(&c, 1, -1); });
+        server->abort();
+        reader.join();
+        QVERIFY(!blockedRead);
     }
 
     void tlsBatchPeersTalk()
