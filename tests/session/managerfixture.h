@@ -1,5 +1,6 @@
 #pragma once
 
+#include "linelog.h"
 #include "addressbook/abfragment.h"
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
@@ -30,36 +31,11 @@ inline void initStoredPasswordKey()
 }
 
 // Collects the lines of the event log for one test.
-class TRecordingLog : public TUniversalLog
+class TRecordingLog : public xvmtest::LineLog
 {
 public:
     TRecordingLog() { GlobalViewer::Log = this; }
     ~TRecordingLog() override { GlobalViewer::Log = nullptr; }
-
-    void log(QString text, int level) override
-    {
-        QMutexLocker locker(&fMutex);
-        fLines.append(QString::number(level) + QLatin1Char(' ') + text);
-    }
-
-    QStringList lines()
-    {
-        QMutexLocker locker(&fMutex);
-        return fLines;
-    }
-
-    bool contains(const QString& part)
-    {
-        for (const QString& line : lines()) {
-            if (line.contains(part))
-                return true;
-        }
-        return false;
-    }
-
-private:
-    QMutex fMutex;
-    QStringList fLines;
 };
 
 // The two options values the manager uses, in a real options record.

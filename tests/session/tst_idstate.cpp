@@ -1,6 +1,7 @@
 // Internet-ID online-state check: grouping by server, the state answer, and
 // whole checks against loopback state servers.
 
+#include "linelog.h"
 #include "addressbook/connection.h"
 #include "core/commonutils.h"
 #include "core/globalconst.h"
@@ -24,25 +25,6 @@
 using xvmtest::le64;
 
 namespace {
-
-class TRecordingLog : public TUniversalLog
-{
-public:
-    void log(QString text, int level) override
-    {
-        QMutexLocker lock(&fMutex);
-        fLines.append(QStringLiteral("%1 %2").arg(level).arg(text));
-    }
-    QStringList lines()
-    {
-        QMutexLocker lock(&fMutex);
-        return fLines;
-    }
-
-private:
-    QMutex fMutex;
-    QStringList fLines;
-};
 
 // An Internet-ID state server on loopback: takes the hello, replies, then
 // speaks the stream transport without a key and answers the state request.
@@ -211,7 +193,7 @@ private slots:
     void managerCheckAppliesAnswers();
 
 private:
-    TRecordingLog fLog;
+    xvmtest::LineLog fLog;
 };
 
 void TstIdState::initTestCase()

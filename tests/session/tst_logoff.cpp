@@ -1,5 +1,6 @@
 // Logoff: telling the Host on its own channel and forgetting the logon.
 
+#include "linelog.h"
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
@@ -21,30 +22,6 @@
 #include <memory>
 
 namespace {
-
-class TLines : public TUniversalLog
-{
-public:
-    void log(QString text, int level) override
-    {
-        QMutexLocker lock(&fMutex);
-        fLines.append(QString::number(level) + QLatin1Char(' ') + text);
-    }
-    QStringList lines()
-    {
-        QMutexLocker lock(&fMutex);
-        return fLines;
-    }
-    void clear()
-    {
-        QMutexLocker lock(&fMutex);
-        fLines.clear();
-    }
-
-private:
-    QMutex fMutex;
-    QStringList fLines;
-};
 
 // The Host's end of a logoff channel: records the words it receives.
 class TLogoffHostPeer : public QObject
@@ -101,7 +78,7 @@ private:
     TConnection* addConnection(bool reached, bool loggedOn, qint32 hostVersion);
 
     std::unique_ptr<TConnectionManager> fManager;
-    TLines fLog;
+    xvmtest::LineLog fLog;
     quint16 fPeerPort = 0;
     int fChannelsOpened = 0;
 };

@@ -1,5 +1,6 @@
 // The start and the end of a logon in the connection manager.
 
+#include "linelog.h"
 #include "addressbook/connection.h"
 #include "core/globalviewer.h"
 #include "core/universallog.h"
@@ -22,25 +23,6 @@
 
 namespace {
 
-class TLines : public TUniversalLog
-{
-public:
-    void log(QString text, int level) override
-    {
-        QMutexLocker lock(&fMutex);
-        fLines.append(QString::number(level) + QLatin1Char(' ') + text);
-    }
-    QStringList lines()
-    {
-        QMutexLocker lock(&fMutex);
-        return fLines;
-    }
-
-private:
-    QMutex fMutex;
-    QStringList fLines;
-};
-
 } // namespace
 
 class TstLogonOrchestration : public QObject
@@ -60,7 +42,7 @@ private slots:
 private:
     std::unique_ptr<TConnectionManager> fManager;
     std::unique_ptr<TTransportContextManager> fContexts;
-    TLines fLog;
+    xvmtest::LineLog fLog;
     TConnection* fConnection = nullptr;
     QStringList fEvents;
     std::atomic<int> fCommandChannels{0};
