@@ -1,3 +1,5 @@
+#include "eventcounter.h"
+
 #include "app/apptheme.h"
 #include "app/colorschemehints.h"
 #include "app/pluginpaths.h"
@@ -58,19 +60,6 @@ QColor iconPixel(const QString& path, const QPoint& at)
 {
     return QColor(QIcon(path).pixmap(QSize(32, 32), 1.0).toImage().pixel(at));
 }
-
-// Counts the style changes a widget receives (setStyleSheet sends one).
-class TStyleChangeCounter : public QObject
-{
-public:
-    int count = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::StyleChange)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -253,8 +242,9 @@ void TestAppTheme::setModeSwitchesAndNotifiesOnce()
     QLabel styled;
     styled.setStyleSheet(QStringLiteral("QLabel{color:palette(link);}"));
     QLabel plain;
-    TStyleChangeCounter styledChanges;
-    TStyleChangeCounter plainChanges;
+    // setStyleSheet sends a style change.
+    xvmtest::EventCounter styledChanges(QEvent::StyleChange);
+    xvmtest::EventCounter plainChanges(QEvent::StyleChange);
     styled.installEventFilter(&styledChanges);
     plain.installEventFilter(&plainChanges);
     int styleChangesAtSignal = -1;

@@ -5,6 +5,7 @@
 // window's seam. With XVM_SCREENSHOT_DIR set, every window state is saved
 // there as a picture.
 
+#include "eventcounter.h"
 #include "logonfixture.h"
 
 #include "host_logon.h"
@@ -52,19 +53,6 @@ void saveShot(QWidget* widget, const QString& name)
     QCoreApplication::processEvents();
     widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
-
-// Counts the times a window is shown.
-class ShowCounter : public QObject
-{
-public:
-    int shows = 0;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show)
-            ++shows;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -235,13 +223,13 @@ void TstAuthForm::savedPasswordSubmittedUnseen()
         QVERIFY(given->allow_interact);
     }
     QVERIFY(QUuid::fromString(form->uid()).toString(QUuid::WithBraces) == form->uid());
-    ShowCounter shows;
+    EventCounter shows(QEvent::Show);
     form->installEventFilter(&shows);
 
     QVERIFY(fFinished->wait(kWaitMs));
     QVERIFY(finishedLoggedOn());
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
-    QCOMPARE(shows.shows, 0);
+    QCOMPARE(shows.count, 0);
     QVERIFY(fConnection->fLoggedOn);
     QCOMPARE(fConnection->certificate, fLogon->certificate().certPem);
     QCOMPARE(fLogon->logons().size(), 1);
