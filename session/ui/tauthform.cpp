@@ -122,9 +122,7 @@ TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, con
     fFrames = {fSimplePwdFrame, fUserPwdFrame};
 
     lockInput(true);
-    fUi->pnIndicator->show();
-    fUi->lbErrorIcon->hide();
-    fUi->lbState->setText(tr("Preparing..."));
+    setGuiState(tr("Preparing..."), true, false);
 
     fReconnectTimer.setSingleShot(true);
     connect(&fReconnectTimer, &QTimer::timeout, this, &TAuthForm::reconnectTimeoutHandler);
