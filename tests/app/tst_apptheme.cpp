@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -16,6 +18,7 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(TAppTheme::TMode)
+Q_DECLARE_METATYPE(QStyle::StandardPixmap)
 
 namespace {
 
@@ -56,6 +59,45 @@ bool sameShape(const QImage& first, const QImage& second)
     return true;
 }
 
+// Standard icons of known pictures: two one-colour glyphs (the second with
+// soft, half-transparent edges) and a full-colour picture.
+class TestIconStyle : public QProxyStyle
+{
+public:
+    TestIconStyle()
+        : QProxyStyle(QStringLiteral("fusion"))
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which != SP_ArrowBack && which != SP_ArrowForward && which != SP_ArrowUp)
+            return QProxyStyle::standardIcon(which, option, widget);
+        QIcon icon;
+        for (int size : {16, 32}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing, which == SP_ArrowForward);
+            const QPolygonF arrow({QPointF(size * 0.2, size * 0.5), QPointF(size * 0.6, size * 0.15),
+                                   QPointF(size * 0.6, size * 0.85)});
+            if (which == SP_ArrowUp) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(0x3c, 0x9a, 0x2d));
+                painter.drawEllipse(pixmap.rect());
+                painter.setBrush(Qt::white);
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(which == SP_ArrowBack ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
+            }
+            painter.drawPolygon(arrow);
+            painter.end();
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    }
+};
+
 QColor iconPixel(const QString& path, const QPoint& at)
 {
     return QColor(QIcon(path).pixmap(QSize(32, 32), 1.0).toImage().pixel(at));
@@ -77,7 +119,9 @@ private slots:
     void modeFromString();
     void lightBeforeInit();
     void initTakesThemeArgumentOverSavedMode();
+    void darkStandardIconsAreReinked_data();
     void darkStandardIconsAreReinked();
+    void darkFusionIconsKeepTheirPicture();
     void setModeWithCurrentModeDoesNothing();
     void setModeSwitchesAndNotifiesOnce_data();
     void setModeSwitchesAndNotifiesOnce();
@@ -187,25 +231,61 @@ void TestAppTheme::initTakesThemeArgumentOverSavedMode()
     QCOMPARE(changed.count(), 0);
 }
 
+void TestAppTheme::darkStandardIconsAreReinked_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("which");
+    QTest::addColumn<bool>("glyph");
+    // The test style draws these two as one-colour glyphs and the third as a
+    // coloured disc with a white arrow, as Fusion draws its arrows.
+    QTest::newRow("black glyph") << QStyle::SP_ArrowBack << true;
+    QTest::newRow("grey glyph, soft edges") << QStyle::SP_ArrowForward << true;
+    QTest::newRow("full colour") << QStyle::SP_ArrowUp << false;
+}
+
 void TestAppTheme::darkStandardIconsAreReinked()
 {
+    QFETCH(QStyle::StandardPixmap, which);
+    QFETCH(bool, glyph);
     TAppTheme* theme = TAppTheme::instance();
     QVERIFY(theme->isDark());
+    TestIconStyle style;
     QLabel widget;
-    for (const QWidget* owner : {static_cast<const QWidget*>(nullptr), static_cast<const QWidget*>(&widget)}) {
-        for (QStyle::StandardPixmap which : {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward}) {
-            const QIcon icon = theme->standardIcon(which, owner);
-            const QIcon stock = QApplication::style()->standardIcon(which);
-            const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
-            QVERIFY(!sizes.isEmpty());
-            QVERIFY(sizes.size() <= 6);
-            for (const QSize& size : sizes) {
-                const QImage image = icon.pixmap(size).toImage();
-                QVERIFY2(allVisiblePixelsAre(image, DarkInk), qPrintable(QStringLiteral("size %1").arg(size.width())));
-                QVERIFY(sameShape(image, stock.pixmap(image.size()).toImage()));
-            }
-        }
+    widget.setStyle(&style);
+    const QIcon stock = style.standardIcon(which, nullptr, &widget);
+    const QIcon icon = theme->standardIcon(which, &widget);
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
+    QVERIFY(!sizes.isEmpty());
+    QVERIFY(sizes.size() <= 6);
+    for (const QSize& size : sizes) {
+        const QImage image = icon.pixmap(size).toImage();
+        const QImage original = stock.pixmap(image.size()).toImage();
+        QVERIFY(sameShape(image, original));
+        if (glyph)
+            QVERIFY2(allVisiblePixelsAre(image, DarkInk), qPrintable(QStringLiteral("size %1").arg(size.width())));
+        else
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), original.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TestAppTheme::darkFusionIconsKeepTheirPicture()
+{
+    // The application style is Fusion here: its back and forward arrows are
+    // white arrows on a coloured disc and must not turn into grey discs; its
+    // title-bar glyphs are re-inked.
+    TAppTheme* theme = TAppTheme::instance();
+    QVERIFY(theme->isDark());
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    for (QStyle::StandardPixmap which : {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward}) {
+        const QImage stock = QApplication::style()->standardIcon(which).pixmap(32).toImage();
+        const QImage themed = theme->standardIcon(which, nullptr).pixmap(32).toImage();
+        QCOMPARE(themed, stock);
+        QVERIFY(!allVisiblePixelsAre(themed, DarkInk));
+    }
+    const QIcon close = theme->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr);
+    const QList<QSize> sizes = close.availableSizes(QIcon::Normal, QIcon::Off);
+    QVERIFY(!sizes.isEmpty());
+    QVERIFY(allVisiblePixelsAre(close.pixmap(sizes.first()).toImage(), DarkInk));
     // A standard pixmap the style has no icon for stays null.
     QVERIFY(theme->standardIcon(QStyle::SP_CustomBase, nullptr).isNull());
 }
