@@ -26,6 +26,34 @@ const QColor LightInk(0x34, 0x49, 0x5e);
 const QColor DarkInk(0xc9, 0xd1, 0xd9);
 const QColor Sentinel(0xff, 0x00, 0xff);
 
+// The eleven colour roles: light colour, dark colour.
+const struct
+{
+    TAppTheme::TRole role;
+    const char* light;
+    const char* dark;
+} s_Roles[] = {
+    {TAppTheme::Ink, "#34495e", "#c9d1d9"},           {TAppTheme::SecondaryText, "#5c5e60", "#c5c5c5"},
+    {TAppTheme::MutedText, "#86888a", "#8b8b8b"},     {TAppTheme::Accent, "#0078d4", "#60cdff"},
+    {TAppTheme::Success, "#107c10", "#6ccb5f"},       {TAppTheme::Warning, "#9d5d00", "#fce100"},
+    {TAppTheme::Error, "#c42b1c", "#ff99a4"},         {TAppTheme::StatusIdle, "#808080", "#9a9a9a"},
+    {TAppTheme::StatusOk, "#008000", "#6ccb5f"},      {TAppTheme::StatusWarning, "#ff8c00", "#ffa940"},
+    {TAppTheme::StatusError, "#ff0000", "#ff6b6b"},
+};
+
+// Every role has its colour of the current state.
+void verifyRoleColours(const TAppTheme& theme)
+{
+    QCOMPARE(std::size(s_Roles), size_t(TAppTheme::RoleCount));
+    for (const auto& row : s_Roles) {
+        const QString expected = QString::fromLatin1(theme.isDark() ? row.dark : row.light);
+        QCOMPARE(theme.colorName(row.role), expected);
+        QCOMPARE(theme.color(row.role), QColor(expected));
+    }
+    QVERIFY(!theme.color(TAppTheme::TRole(-1)).isValid());
+    QVERIFY(!theme.color(TAppTheme::TRole(11)).isValid());
+}
+
 // Every clearly visible pixel of the image has the colour.
 bool allVisiblePixelsAre(const QImage& source, const QColor& colour)
 {
@@ -192,10 +220,9 @@ void TestAppTheme::lightBeforeInit()
     QCOMPARE(theme->mode(), TAppTheme::System);
     QVERIFY(!theme->isDark());
     QCOMPARE(TThemedSvgIconEngine::inkColor(), LightInk);
-    QCOMPARE(theme->colorName(TAppTheme::StatusOk), QStringLiteral("#008000"));
-    QCOMPARE(theme->color(TAppTheme::Accent), QColor(0x00, 0x78, 0xd4));
-    QVERIFY(!theme->color(TAppTheme::TRole(-1)).isValid());
-    QVERIFY(!theme->color(TAppTheme::TRole(11)).isValid());
+    verifyRoleColours(*theme);
+    if (QTest::currentTestFailed())
+        return;
 
     // In the light state the style's icon comes back as it is.
     const QIcon stock = QApplication::style()->standardIcon(QStyle::SP_ArrowBack);
@@ -220,8 +247,9 @@ void TestAppTheme::initTakesThemeArgumentOverSavedMode()
     QVERIFY(theme->isDark());
     QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);
     QCOMPARE(TThemedSvgIconEngine::inkColor(), DarkInk);
-    QCOMPARE(theme->colorName(TAppTheme::StatusOk), QStringLiteral("#6ccb5f"));
-    QCOMPARE(theme->colorName(TAppTheme::Ink), QStringLiteral("#c9d1d9"));
+    verifyRoleColours(*theme);
+    if (QTest::currentTestFailed())
+        return;
 
     // The first evaluation is not a change; a second init is ignored.
     TAppTheme::init(TAppTheme::Light);
