@@ -4,6 +4,7 @@
 #include "screenlimits.h"
 
 #include <QMutexLocker>
+#include <QRegion>
 
 #include <vpx/vp8dx.h>
 
@@ -31,6 +32,23 @@ void widenToEven(TRect& r)
     r.top &= ~1;
     r.right += r.right & 1;
     r.bottom += r.bottom & 1;
+}
+
+// Beyond this many pieces in the area converted so far, overlapping
+// rectangles are converted again rather than cut: the region's cost grows
+// with its pieces, and a Host may send thousands of rectangles.
+constexpr int kMaxConvertedPieces = 64;
+
+// One block of the picture into dst, with the picture's own strides.
+bool convertBlock(const vpx_image_t* image, int pixelOrder, unsigned char* dst, ptrdiff_t dstStride, const QRect& r)
+{
+    const uint8_t* y = image->planes[VPX_PLANE_Y] + ptrdiff_t(r.top()) * image->stride[VPX_PLANE_Y] + r.left();
+    const uint8_t* u = image->planes[VPX_PLANE_U] + ptrdiff_t(r.top() / 2) * image->stride[VPX_PLANE_U] + r.left() / 2;
+    const uint8_t* v = image->planes[VPX_PLANE_V] + ptrdiff_t(r.top() / 2) * image->stride[VPX_PLANE_V] + r.left() / 2;
+    uint8_t* out = TScreenFrame::dataAtPos(dst, r.left(), r.top(), dstStride, 4);
+    const auto convert = pixelOrder == 1 ? libyuv::I420ToABGR : libyuv::I420ToARGB;
+    return convert(y, image->stride[VPX_PLANE_Y], u, image->stride[VPX_PLANE_U], v, image->stride[VPX_PLANE_V], out,
+                   int(dstStride), r.width(), r.height()) == 0;
 }
 
 } // namespace
@@ -152,6 +170,9 @@ bool TVpxDecoder::convertImage(const vpx_image_t* image, int pixelOrder, unsigne
     const TRect picture{0, 0, int32_t(image->d_w), int32_t(image->d_h)};
     const ptrdiff_t dstStride = ptrdiff_t(bounds.width()) * bytesPerPixel;
 
+    // Rectangles often overlap (a moved window's old and new place): each
+    // pixel is converted once, as long as the converted area stays simple.
+    QRegion converted;
     for (TRect& r : rects) {
         if (!bounds.containsRect(r)) {
             std::fputs("The rectangle is outside the screen area\n", stderr);
@@ -163,19 +184,22 @@ bool TVpxDecoder::convertImage(const vpx_image_t* image, int pixelOrder, unsigne
             r.intersectWith(bounds);
             r.intersectWith(picture);
         }
-
-        const uint8_t* y = image->planes[VPX_PLANE_Y] + ptrdiff_t(r.top) * image->stride[VPX_PLANE_Y] + r.left;
-        const uint8_t* u =
-            image->planes[VPX_PLANE_U] + ptrdiff_t(r.top / 2) * image->stride[VPX_PLANE_U] + r.left / 2;
-        const uint8_t* v =
-            image->planes[VPX_PLANE_V] + ptrdiff_t(r.top / 2) * image->stride[VPX_PLANE_V] + r.left / 2;
-        uint8_t* out = TScreenFrame::dataAtPos(dst, r.left, r.top, dstStride, bytesPerPixel);
-        const int w = int(r.width());
-        const int h = int(r.height());
-        const auto convert = pixelOrder == 1 ? libyuv::I420ToABGR : libyuv::I420ToARGB;
-        // An empty rectangle (all zero) is refused by libyuv and reported.
-        if (convert(y, image->stride[VPX_PLANE_Y], u, image->stride[VPX_PLANE_U], v, image->stride[VPX_PLANE_V], out,
-                    int(dstStride), w, h) != 0)
+        // libyuv refuses an empty block; that is reported as its failure.
+        if (r.isEmpty()) {
+            std::fputs("libyuv::I420ToARGB failed: 1\n", stderr);
+            continue;
+        }
+        const QRect area = TGeometryQtHelper::rectToQRect(r);
+        bool failed = false;
+        if (converted.rectCount() > kMaxConvertedPieces) {
+            failed = !convertBlock(image, pixelOrder, dst, dstStride, area);
+        } else {
+            // Even edges minus even edges leave even edges.
+            for (const QRect& piece : QRegion(area) - converted)
+                failed = !convertBlock(image, pixelOrder, dst, dstStride, piece) || failed;
+            converted += area;
+        }
+        if (failed)
             std::fputs("libyuv::I420ToARGB failed: 1\n", stderr);
     }
     return true;

@@ -43,7 +43,14 @@ std::list<TRect> rectsFor(const QString& kind, int n, int w, int h)
         return {{0, 0, 6, 4}, {w - 5, 0, w, h}, {0, h - 3, w, h}, {w - 1, h - 1, w, h}, {0, 10, 1, 20}};
     if (kind == QLatin1String("odd")) // odd left, top, right and bottom edges
         return {{33, 17, 70, 51}, {1, 1, 2, 2}, {w - 2, 5, w - 1, 9}, {7, h - 8, 20, h - 1}, {9, 9, 9, 30}};
-    std::list<TRect> out; // what the synthetic desktop changed since the last frame
+    std::list<TRect> out;
+    if (kind == QLatin1String("many overlapping")) { // more than the converted area keeps apart
+        for (int y = n % 3; y < h; y += 7)
+            for (int x = n % 5; x < w; x += 9)
+                out.push_back({x, y, std::min(x + 11, w), std::min(y + 10, h)});
+        return out;
+    }
+    // What the synthetic desktop changed since the last frame.
     for (const xvmpeer::PixelRect& r : xvmpeer::SyntheticDesktop(w, h).changedRects(n))
         out.push_back({r.left, r.top, r.right, r.bottom});
     return out;
@@ -118,7 +125,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("rects");
         QTest::addColumn<int>("pixelOrder");
         for (const char* c : {"vpxenc", "peer"})
-            for (const char* r : {"whole", "edges", "odd", "desktop changes"})
+            for (const char* r : {"whole", "edges", "odd", "desktop changes", "many overlapping"})
                 QTest::addRow("%s, %s", c, r) << QString::fromLatin1(c) << QString::fromLatin1(r) << 0;
         QTest::newRow("vpxenc, odd, ABGR") << QStringLiteral("vpxenc") << QStringLiteral("odd") << 1;
         QTest::newRow("peer, desktop changes, ABGR") << QStringLiteral("peer") << QStringLiteral("desktop changes") << 1;
