@@ -1,23 +1,13 @@
 // Arbitrary bytes as a cursor bitmap. Checks: a loaded image is a
 // Format_ARGB32 image within the cursor bounds whose rows are the file's
 // rows bottom-up, read independently here from the offset in the header.
+#include "fuzzcheck.h"
 #include "screen/graphicutils.h"
 #include "screen/screenlimits.h"
 
 #include <QtEndian>
 
-#include <cstdlib>
 #include <cstring>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

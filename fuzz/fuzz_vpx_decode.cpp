@@ -7,24 +7,15 @@
 //   bytes little-endian data length, then the data (cut at the input's end).
 // Checks: the rectangles written back are empty or inside the buffer with
 // even left and top; ASan and UBSan watch every read and write.
+#include "fuzzcheck.h"
 #include "screen/screenframe.h"
 #include "screen/screenlimits.h"
 #include "screen/vpxdecoder.h"
 
 #include <QtEndian>
 
-#include <cstdlib>
+#include <algorithm>
 #include <list>
-
-namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
