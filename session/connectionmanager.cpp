@@ -297,6 +297,7 @@ void TConnectionManager::fillNormalRoots()
         root->ab_id = book->id;
         root->caption = book->caption;
         root->fOrderIndex = position;
+        root->fReadOnly = book->fReadOnly;
         fRoots.append(root);
     }
 }
