@@ -162,7 +162,7 @@ bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnec
 void reportRepairs(const QString& fileName, int repaired)
 {
     if (repaired > 0) {
-        logLine(QStringLiteral("Address book file \"%1\": %2 damaged entries repaired "
+        logLine(QStringLiteral("Address book file %1: %2 damaged entries repaired "
                                "(duplicate ids, missing or circular parent groups)")
                     .arg(QDir::toNativeSeparators(fileName))
                     .arg(repaired),
@@ -199,7 +199,7 @@ void readBookFile(TBookRead& read)
 void reportBookRead(const TBookRead& read)
 {
     if (read.fromBackup)
-        qWarning() << "Address book file is missing or corrupt, loaded from backup:" << read.fileName;
+        qWarning().noquote() << "Address book file is missing or corrupt, loaded from backup:" << read.fileName;
     reportRepairs(read.fileName, read.repaired);
 }
 
@@ -290,7 +290,7 @@ bool TConnectionManager::loadAddressBooks()
         }
         ok = false;
         fFailedBooks.insert(failedBookKey(*book));
-        logLine(QStringLiteral("Address book \"%1\" could not be loaded from \"%2\" or from its backup copy. "
+        logLine(QStringLiteral("Address book \"%1\" could not be loaded from %2 or from its backup copy. "
                                "The file is kept as it is; the book is neither changed nor saved until it "
                                "loads again or the file is replaced.")
                     .arg(book->caption, QDir::toNativeSeparators(book->file_name)),

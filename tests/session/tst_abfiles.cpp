@@ -221,8 +221,10 @@ void TstAbFiles::damagedFileAndBackup()
     if (!backup.isNull())
         QVERIFY(writeFile(book->file_name + QStringLiteral(".bak"), backup));
     if (warning) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^Address book file is missing or corrupt, loaded from backup: .*A\\.xml")));
+        // The file name as it is, without quotes around it.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Address book file is missing or corrupt, loaded from "
+                                                               "backup: /[^\"]*/A\\.xml$")));
     }
     QCOMPARE(f.manager.loadAddressBooks(), result);
     QCOMPARE(f.manager.getConnectionList(QStringLiteral("A"), true).size(), connections);
