@@ -234,11 +234,12 @@ public:
 
     // ---- logon
 
-    // Makes the logon window for a logon that may ask the user; set by the
-    // user-interface library (the manager itself holds no widgets).
+    // Makes the logon window for a logon that may ask the user; set on the
+    // manager by the user-interface library (TAuthForm::install), as the
+    // manager itself holds no widgets. Without one no window is made.
     using AuthFormFactory = std::function<void(TConnectionManager& manager, TViewerAuthThread& thread,
                                                const QString& runtimeId)>;
-    static AuthFormFactory CreateAuthForm;
+    void setAuthFormFactory(AuthFormFactory factory) { fAuthFormFactory = std::move(factory); }
 
     // Starts a logon unless one runs for the connection.
     void tryLogin(TConnection& connection, int action, bool needLogon, bool showForm,
@@ -298,6 +299,7 @@ private:
     QHash<const TConnection*, int> fHolds;
     QSet<QString> fFailedBooks;
     IAddressBookOptions* fOptions = nullptr;
+    AuthFormFactory fAuthFormFactory;
 };
 
 namespace GlobalViewer {

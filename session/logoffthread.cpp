@@ -37,9 +37,7 @@ void TLogoffThread::run()
             hostVersion = connection->fHostVersion->version;
         }
     }
-    if (!SessionChannels::OpenChannel)
-        return;
-    const std::optional<TOpenChannel> channel = SessionChannels::OpenChannel(connection, ChannelMode);
+    const std::optional<TOpenChannel> channel = SessionChannels::openChannel(connection, ChannelMode);
     if (!channel || !channel->fIo)
         return;
     if (!channel->fIo->writeInt32(1, true))

@@ -11,8 +11,6 @@
 
 #include <QDebug>
 
-TConnectionManager::AuthFormFactory TConnectionManager::CreateAuthForm;
-
 QString TConnectionManager::logonStatusText(qint32 status)
 {
     switch (status) {
@@ -61,8 +59,8 @@ void TConnectionManager::tryLogin(TConnection& connection, int action, bool need
     local.next_action = action;
 
     TViewerAuthThread* thread = createAndInitAuthThread(runtimeId, &local);
-    if (showForm && CreateAuthForm)
-        CreateAuthForm(*this, *thread, runtimeId);
+    if (showForm && fAuthFormFactory)
+        fAuthFormFactory(*this, *thread, runtimeId);
 
     {
         TMyXmlLocker record(&connection);

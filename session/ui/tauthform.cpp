@@ -8,7 +8,9 @@
 #include "addressbook/connection.h"
 #include "app/appglobals.h"
 #include "app/apptheme.h"
+#include "app/modal.h"
 #include "core/message.h"
+#include "core/uiseam.h"
 #include "core/xmlbase.h"
 #include "session/connectionmanager.h"
 #include "session/viewerauthcredentials.h"
@@ -22,10 +24,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QUuid>
-
-int TAuthForm::PollIntervalMs = 500;
-int TAuthForm::ReconnectDelayMs = 3000;
-std::function<int(QDialog& dialog)> TAuthForm::RunModal;
 
 namespace {
 
@@ -77,15 +75,20 @@ TAuthForm::TStateRow TAuthForm::stateRow(qint32 status)
 
 void TAuthForm::install()
 {
-    TConnectionManager::CreateAuthForm = [](TConnectionManager& manager, TViewerAuthThread& thread,
-                                            const QString& runtimeId) {
+    if (GlobalViewer::ConnectionManager)
+        install(*GlobalViewer::ConnectionManager);
+}
+
+void TAuthForm::install(TConnectionManager& manager)
+{
+    manager.setAuthFormFactory([](TConnectionManager& manager, TViewerAuthThread& thread, const QString& runtimeId) {
         auto* form = new TAuthForm(manager, thread, runtimeId, GlobalViewer::AppMainForm);
         {
             TMyXmlLocker lock(thread.fAuth->fCredentials.get());
             thread.fAuth->fCredentials->uid = form->uid();
         }
         connect(&manager, &TConnectionManager::authThreadFinished, form, &TAuthForm::authThreadFinishedHandler);
-    };
+    });
 }
 
 TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, const QString& connectionId,
@@ -127,7 +130,7 @@ TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, con
     fReconnectTimer.setSingleShot(true);
     connect(&fReconnectTimer, &QTimer::timeout, this, &TAuthForm::reconnectTimeoutHandler);
     connect(&fPollTimer, &QTimer::timeout, this, &TAuthForm::processorTimeoutHandler);
-    fPollTimer.start(PollIntervalMs);
+    fPollTimer.start(UiSeam::pauseMs(UiSeam::TPause::LogonWindowPoll));
 
     if (TConnection* c = connection()) {
         TMyXmlLocker lock(c);
@@ -151,7 +154,7 @@ void TAuthForm::recolorIndicator()
 int TAuthForm::runModal(QDialog& dialog)
 {
     ++fModalDepth;
-    const int result = RunModal ? RunModal(dialog) : dialog.exec();
+    const int result = Modal::run(dialog);
     --fModalDepth;
     return result;
 }
@@ -245,9 +248,8 @@ void TAuthForm::msgAuthInitHandler()
         auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
                                     tr("At least one authentication method must be enabled on the remote Host."),
                                     QMessageBox::Ok, GlobalViewer::AppMainForm);
-        box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
-        box->show();
+        Modal::show(box);
         return;
     }
 
@@ -603,7 +605,7 @@ void TAuthForm::authThreadFinishedHandler(TViewerAuthThread* thread)
     fUi->pnIndicator->show();
     fUi->lbErrorIcon->show();
     adjustSize();
-    fReconnectTimer.start(ReconnectDelayMs);
+    fReconnectTimer.start(UiSeam::pauseMs(UiSeam::TPause::LogonWindowReconnect));
     fShownStatus = 0;
     setLogonRunning(true);
 }
