@@ -260,26 +260,25 @@ void TAuthForm::msgAuthInitHandler()
     }
 
     auth.fStatus = TMyViewerAuth::StatusValidatingCertificate;
-    const QByteArray presented = auth.peerCertificate();
-    bool passed = false;
-    {
-        TMyXmlLocker lock(c);
-        // A Host that presents no certificate has nothing to pin or compare
-        // and goes to the person.
-        if (!presented.isEmpty()) {
-            if (c->certificate.isEmpty()) {
-                c->certificate = presented;
-                passed = true;
-            } else {
-                passed = c->certificate.size() == presented.size() && c->certificate == presented;
-            }
-        }
-    }
-    if (passed) {
+    const TCertificatePin pin(auth.peerCertificate());
+    if (pin.check(*c) == TCertificatePin::TCheck::Passed) {
         goOnAfterCertificate();
         return;
     }
 
+    const TCertificatePin::TChoice choice = askAboutCertificate();
+    if (fClosing || thread.isNull() || fThread != thread.data())
+        return;
+    // Looked up again: the connection may have gone while the person read.
+    switch (pin.decide(connection(), choice)) {
+    case TCertificatePin::TOutcome::GoOn: goOnAfterCertificate(); break;
+    case TCertificatePin::TOutcome::Abandon: close(); break;
+    case TCertificatePin::TOutcome::ConnectionGone: fThread->fAuth->fStatus = TMyViewerAuth::StatusUnknownError; break;
+    }
+}
+
+TCertificatePin::TChoice TAuthForm::askAboutCertificate()
+{
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Security alert"),
                     QStringLiteral("Certificate warning. Potential security breach."),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, GlobalViewer::AppMainForm);
@@ -298,30 +297,10 @@ void TAuthForm::msgAuthInitHandler()
         QStringLiteral("\n\n") + tr("Save the new key?");
     box.setInformativeText(info);
     box.setDefaultButton(QMessageBox::Cancel);
-    const int answer = runModal(box);
-    if (fClosing || thread.isNull() || fThread != thread.data())
-        return;
-
-    switch (answer) {
-    case QMessageBox::Yes: {
-        TConnection* again = connection();
-        if (!again) {
-            fThread->fAuth->fStatus = TMyViewerAuth::StatusUnknownError;
-            return;
-        }
-        {
-            TMyXmlLocker lock(again);
-            again->certificate = presented;
-        }
-        goOnAfterCertificate();
-        break;
-    }
-    case QMessageBox::No:
-        goOnAfterCertificate();
-        break;
-    default:
-        close();
-        break;
+    switch (runModal(box)) {
+    case QMessageBox::Yes: return TCertificatePin::TChoice::ReplacePin;
+    case QMessageBox::No: return TCertificatePin::TChoice::KeepPin;
+    default: return TCertificatePin::TChoice::Abandon;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/certificatepin.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMainWindow>
@@ -98,6 +100,8 @@ private:
     // Certificate check, then the frame or an automatic submission.
     void goOnAfterCertificate();
     int runModal(QDialog& dialog);
+    // The person's answer to a certificate that did not pass.
+    TCertificatePin::TChoice askAboutCertificate();
     TConnection* connection() const;
 
     TConnectionManager& fManager;
