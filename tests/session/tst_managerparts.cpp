@@ -36,31 +36,12 @@ TAddressBook* addBook(TConnectionStore& store, const QString& id, const QString&
 
 TGroup* addGroup(TConnectionStore& store, const QString& bookId, TGroup* parent, const QString& caption)
 {
-    auto* g = new TGroup();
-    g->fRuntimeId = TMyXmlBaseWithId::generateId();
-    g->ab_id = bookId;
-    g->caption = caption;
-    g->fParentId = parent ? parent->fRuntimeId : bookId;
-    g->fXmlParentId = parent ? parent->fXmlId : QString();
-    if (!store.addGroup(*g)) {
-        delete g;
-        return nullptr;
-    }
-    return g;
+    return TTreeBuilder::placed(store, TTreeBuilder::newGroup(bookId, parent, caption));
 }
 
 TConnection* addConnection(TConnectionStore& store, const QString& bookId, TGroup* parent, const QString& caption)
 {
-    auto* c = new TConnection();
-    c->ab_id = bookId;
-    c->Caption = caption;
-    c->fParentId = parent ? parent->fRuntimeId : bookId;
-    c->fXmlParentId = parent ? parent->fXmlId : QString();
-    if (!store.addConnection(*c)) {
-        delete c;
-        return nullptr;
-    }
-    return c;
+    return TTreeBuilder::placed(store, TTreeBuilder::newConnection(bookId, parent, caption));
 }
 
 QList<TTreeChange::TKind> kinds(const QList<TTreeChange>& changes)
