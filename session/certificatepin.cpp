@@ -1,6 +1,7 @@
 #include "certificatepin.h"
 
 #include "addressbook/connection.h"
+#include "core/commonutils.h"
 #include "core/xmlbase.h"
 
 #include <utility>
@@ -16,7 +17,7 @@ TCertificatePin::TCheck TCertificatePin::check(TConnection& connection) const
         connection.certificate = fPresented;
         return TCheck::Passed;
     }
-    return connection.certificate == fPresented ? TCheck::Passed : TCheck::Ask;
+    return TCommonUtils::isByteArrayEqual(connection.certificate, fPresented) ? TCheck::Passed : TCheck::Ask;
 }
 
 TCertificatePin::TOutcome TCertificatePin::decide(TConnection* connection, TChoice choice) const

@@ -6,9 +6,9 @@ class TConnection;
 
 // The decision on a Host's certificate during a logon: compared with the one
 // pinned in the connection, pinned when none is yet, and what the person's
-// answer does when they differ. The logon window only asks the person; the
-// comparison and the changes to the pin happen here, under the connection's
-// record lock.
+// answer does when they differ. The logon window only asks the person, and a
+// logon without a window ends where it would ask; the comparison and the
+// changes to the pin happen here, under the connection's record lock.
 class TCertificatePin
 {
 public:
