@@ -66,5 +66,21 @@ if(NOT XVM_LOGON_IDLE_TIMEOUT_MS MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "XVM_LOGON_IDLE_TIMEOUT_MS must be a positive number")
 endif()
 
+# Screen channel: the largest body of a Host packet (frame packet, discarded
+# block, message), of a monitor list and of the session-configuration
+# document a Host may announce; a longer one ends the session as a failed
+# read.
+set(XVM_MAX_SCREEN_PACKET_BYTES "134217728"
+    CACHE STRING "Largest body of one screen-channel packet from a Host, in bytes")
+set(XVM_MAX_SCREEN_MONITOR_LIST_BYTES "1048576"
+    CACHE STRING "Largest monitor-list document a Host may send, in bytes")
+set(XVM_MAX_SCREEN_CONFIG_BYTES "65536"
+    CACHE STRING "Largest session-configuration document a Host may send, in bytes")
+foreach(_bound XVM_MAX_SCREEN_PACKET_BYTES XVM_MAX_SCREEN_MONITOR_LIST_BYTES XVM_MAX_SCREEN_CONFIG_BYTES)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)
