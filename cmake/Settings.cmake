@@ -66,6 +66,15 @@ if(NOT XVM_LOGON_IDLE_TIMEOUT_MS MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "XVM_LOGON_IDLE_TIMEOUT_MS must be a positive number")
 endif()
 
+# Remote screen: what a Host's screen frames may make the viewer allocate.
+# The screen size bounds every frame buffer, decoded VP8 picture and image
+# rectangle; the cursor size bounds cursor records and cursor bitmaps.
+set(XVM_MAX_SCREEN_SIDE "16384"
+    CACHE STRING "Widest and tallest Host screen the viewer shows, in pixels")
+set(XVM_MAX_SCREEN_PIXELS "67108864"
+    CACHE STRING "Largest Host screen area the viewer shows, in pixels")
+set(XVM_MAX_CURSOR_SIZE "512"
+    CACHE STRING "Largest side of a Host's cursor image, in pixels")
 # Screen channel: the largest body of a Host packet (frame packet, discarded
 # block, message), of a monitor list and of the session-configuration
 # document a Host may announce; a longer one ends the session as a failed
@@ -76,11 +85,15 @@ set(XVM_MAX_SCREEN_MONITOR_LIST_BYTES "1048576"
     CACHE STRING "Largest monitor-list document a Host may send, in bytes")
 set(XVM_MAX_SCREEN_CONFIG_BYTES "65536"
     CACHE STRING "Largest session-configuration document a Host may send, in bytes")
-foreach(_bound XVM_MAX_SCREEN_PACKET_BYTES XVM_MAX_SCREEN_MONITOR_LIST_BYTES XVM_MAX_SCREEN_CONFIG_BYTES)
+foreach(_bound XVM_MAX_SCREEN_SIDE XVM_MAX_SCREEN_PIXELS XVM_MAX_CURSOR_SIZE
+               XVM_MAX_SCREEN_PACKET_BYTES XVM_MAX_SCREEN_MONITOR_LIST_BYTES XVM_MAX_SCREEN_CONFIG_BYTES)
     if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
         message(FATAL_ERROR "${_bound} must be a positive number")
     endif()
 endforeach()
+if(XVM_MAX_SCREEN_SIDE GREATER 65535)
+    message(FATAL_ERROR "XVM_MAX_SCREEN_SIDE must be at most 65535 (frame records carry the size in 16 bits)")
+endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)
