@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry.h"
 #include "screenprotocol.h"
 
 #include <QList>
@@ -14,7 +15,6 @@ class QPoint;
 class QRecursiveMutex;
 class TXmlMonitorInfoList;
 class TXmlTerminalSessionList;
-struct TRect;
 
 // How the screen threads reach the render frame. The screen thread (S), the
 // input thread (I) and the output thread (O) call it while the window's GUI
