@@ -11,6 +11,7 @@
 
 #include "addressbook/connection.h"
 #include "channelsupport.h"
+#include "core/compression.h"
 #include "core/encryption.h"
 #include "core/globalviewer.h"
 #include "host_screen.h"
@@ -81,6 +82,8 @@ private slots:
     void hostileOpening_data();
     void hostileOpening();
     void liveSession();
+    void liveDesktop_data();
+    void liveDesktop();
     void keepAliveCadenceAndOneSessionValue();
     void throughputProbeEndToEnd();
     void frameAcksForOldHosts();
@@ -442,6 +445,50 @@ void TstScreenThread::liveSession()
     QCOMPARE(endState(), 0);
     QVERIFY(fScreen->errors().isEmpty());
     QCOMPARE(fScreen->sessionValues(), QList<qint32>{0});
+}
+
+void TstScreenThread::liveDesktop_data()
+{
+    QTest::addColumn<bool>("vp8");
+    QTest::addColumn<int>("hostVersion");
+    QTest::newRow("VP8") << true << HostScreen::CurrentVersion;
+    QTest::newRow("zstd bitmaps") << false << HostScreen::CurrentVersion;
+    QTest::newRow("zlib bitmaps") << false << 70269;
+}
+
+void TstScreenThread::liveDesktop()
+{
+    QFETCH(bool, vp8);
+    QFETCH(int, hostVersion);
+    connection().fHostVersion->version = hostVersion;
+    fScreen->setHostVersion(hostVersion);
+    HostScreenConfig config;
+    config.screenWidth = 320;
+    config.screenHeight = 200;
+    fScreen->setConfig(config);
+    fScreen->setLiveDesktop(50, vp8);
+    start();
+    waitForSession();
+    QTRY_VERIFY_WITH_TIMEOUT(fFrames.count() >= 3, kSessionMs);
+
+    // The first frame covers the whole screen in one record.
+    QMutexLocker locker(&fFrames.mutex);
+    const QByteArray first = fFrames.payloads.first();
+    const base::TSendRecord header = base::TSendRecord::fromBytes(first.constData(), first.size());
+    QCOMPARE(header.kind, quint8(vp8 ? base::TSendRecord::KindVp8 : base::TSendRecord::KindBitmap));
+    if (vp8) {
+        QCOMPARE(header.width, quint16(320));
+        QCOMPARE(header.height, quint16(200));
+        QCOMPARE(qFromLittleEndian<qint32>(first.constData() + base::TSendRecord::Size + 12), 1); // key frame
+    } else {
+        QCOMPARE(header.rect.toQRect(), QRect(0, 0, 320, 200));
+        const QByteArray packed = first.mid(base::TSendRecord::Size, header.length);
+        QByteArray bmp;
+        QVERIFY(hostVersion >= 70270 ? TZstdCompressionQt::decompressData(packed, bmp)
+                                     : TMyZLibCompressor::gzipDecompress(packed, bmp));
+        QVERIFY(bmp.startsWith("BM"));
+        QCOMPARE(bmp.size(), 54 + 320 * 200 * 4);
+    }
 }
 
 void TstScreenThread::keepAliveCadenceAndOneSessionValue()

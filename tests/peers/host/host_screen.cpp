@@ -1,6 +1,7 @@
 #include "host_screen.h"
 
 #include "peercrypto.h"
+#include "vp8encoder.h"
 
 #include <QXmlStreamWriter>
 #include <QtEndian>
@@ -152,6 +153,48 @@ QByteArray bmp32(int width, int height, const std::function<quint32(int x, int y
 
 } // namespace screenrecords
 
+// ---- desktop
+
+HostDesktop::HostDesktop(int width, int height, bool vp8) : fDesktop(width, height)
+{
+    if (vp8)
+        fEncoder = std::make_unique<Vp8Encoder>(width, height);
+}
+
+HostDesktop::~HostDesktop() = default;
+
+QByteArray HostDesktop::nextFrame(bool zstd)
+{
+    const int n = fFrame++;
+    fDesktop.render(n, fPixels);
+    const int w = fDesktop.width();
+    const int h = fDesktop.height();
+    const HostRect screen{0, 0, w, h};
+    QList<HostRect> changed;
+    for (const PixelRect& r : fDesktop.changedRects(n))
+        changed.append(HostRect{r.left, r.top, r.right, r.bottom});
+
+    if (fEncoder) {
+        std::vector<uint8_t> data;
+        bool key = false;
+        if (!fEncoder->encode(fPixels.data(), w * 4, false, data, key))
+            return {};
+        if (key)
+            changed = {screen};
+        return screenrecords::vp8(key, 80, screen, screen, changed,
+                                  QByteArray(reinterpret_cast<const char*>(data.data()), qsizetype(data.size())));
+    }
+    QByteArray records;
+    for (const HostRect& r : changed) {
+        const QByteArray bmp = screenrecords::bmp32(r.right - r.left, r.bottom - r.top, [&](int x, int y) {
+            const uint8_t* p = fPixels.data() + (size_t(r.top + y) * size_t(w) + size_t(r.left + x)) * 4;
+            return quint32(p[3]) << 24 | quint32(p[2]) << 16 | quint32(p[1]) << 8 | p[0];
+        });
+        records += screenrecords::bitmap(r, quint16(w), quint16(h), bmp, zstd);
+    }
+    return records;
+}
+
 // ---- documents
 
 QByteArray monitorListDocument(const QList<HostMonitor>& monitors)
@@ -284,6 +327,13 @@ void HostScreen::setProbeEcho(int bytes)
     fProbeEcho = bytes;
 }
 
+void HostScreen::setLiveDesktop(int fps, bool vp8)
+{
+    std::lock_guard lock(fMutex);
+    fDesktopFps = fps;
+    fDesktopVp8 = vp8;
+}
+
 QByteArray HostScreen::seal(const QByteArray& plain) const
 {
     return aesBlobEncrypt(fKey, plain);
@@ -414,6 +464,16 @@ void HostScreen::serve(ByteStream& stream, const std::atomic<bool>& stop)
         std::lock_guard lock(fMutex);
         fOpen = true;
     }
+    std::unique_ptr<HostDesktop> desktop;
+    int frameMs = 0;
+    {
+        std::lock_guard lock(fMutex);
+        if (fDesktopFps > 0 && fConfig.screenWidth > 0 && fConfig.screenHeight > 0) {
+            desktop = std::make_unique<HostDesktop>(int(fConfig.screenWidth), int(fConfig.screenHeight), fDesktopVp8);
+            frameMs = 1000 / fDesktopFps;
+        }
+    }
+    qint64 nextFrameAt = steadyMs();
     std::atomic<bool> readerDone{false};
     std::thread reader([&] {
         readViewer(stream, stop);
@@ -430,6 +490,12 @@ void HostScreen::serve(ByteStream& stream, const std::atomic<bool>& stop)
                               [&] { return !fQueue.empty() || stop || readerDone; });
             if (stop || readerDone)
                 break;
+            if (fQueue.empty() && desktop && steadyMs() >= nextFrameAt) {
+                lock.unlock();
+                nextFrameAt = steadyMs() + frameMs;
+                sendFrame(desktop->nextFrame(zstd()));
+                continue;
+            }
             if (fQueue.empty())
                 continue;
             item = std::move(fQueue.front());

@@ -15,6 +15,7 @@
 // instead of zstd frames.
 
 #include "peerwire.h"
+#include "syntheticdesktop.h"
 #include "testhost.h"
 
 #include <QByteArray>
@@ -25,8 +26,10 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace xvmpeer {
 
@@ -66,6 +69,31 @@ QByteArray vp8(bool keyFrame, quint32 quality, const HostRect& frame, const Host
 QByteArray bmp32(int width, int height, const std::function<quint32(int x, int y)>& argb);
 
 } // namespace screenrecords
+
+class Vp8Encoder;
+
+// The Host's desktop as frame records: the synthetic desktop, frame after
+// frame, as VP8 records from libvpx's encoder (a key frame first, then delta
+// frames with their changed rectangles) or as bitmap rectangles of the
+// changed areas (the whole screen first).
+class HostDesktop
+{
+public:
+    HostDesktop(int width, int height, bool vp8);
+    ~HostDesktop();
+    HostDesktop(const HostDesktop&) = delete;
+    HostDesktop& operator=(const HostDesktop&) = delete;
+
+    // The records of the next frame; empty when the encoder failed.
+    QByteArray nextFrame(bool zstd);
+    int framesMade() const { return fFrame; }
+
+private:
+    SyntheticDesktop fDesktop;
+    std::unique_ptr<Vp8Encoder> fEncoder;
+    std::vector<uint8_t> fPixels;
+    int fFrame = 0;
+};
 
 struct HostMonitor
 {
@@ -145,6 +173,9 @@ public:
     void setOpeningCut(int bytes);
     // Echoes the viewer's throughput probes with data of this size; -1: no echo.
     void setProbeEcho(int bytes);
+    // Shows a live desktop of the configuration's screen size: a frame every
+    // 1000 / fps ms whenever nothing else is queued (0: none).
+    void setLiveDesktop(int fps, bool vp8);
 
     // ---- traffic, queued and sent in order once a session runs
     void sendRaw(const QByteArray& bytes);
@@ -211,6 +242,8 @@ private:
     std::optional<qint64> fConfigLength;
     int fOpeningCut = -1;
     int fProbeEcho = -1;
+    int fDesktopFps = 0;
+    bool fDesktopVp8 = true;
     // traffic and records
     std::deque<Outgoing> fQueue;
     int fSessions = 0;
