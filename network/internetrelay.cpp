@@ -264,7 +264,7 @@ bool connectToServer(TTransportContext& ctx, const QString& host, int port, int 
 
 bool relayHandshake(TTransportContext& ctx, int redirects)
 {
-    TConnection* connection = ctx.fConnection;
+    TConnection* connection = ctx.fConnection.get();
     TRelaySettings s;
     {
         TMyXmlLocker lock(connection);
