@@ -7,6 +7,7 @@
 
 #include "addressbook/connection.h"
 #include "core/commonutils.h"
+#include "core/globalviewer.h"
 #include "core/tickcount.h"
 #include "core/version.h"
 #include "network/msgtransport.h"
@@ -18,8 +19,6 @@
 #include <memory>
 
 using TP = TScreenProtocol;
-
-std::function<TConnectionHold(const QString& id)> TRenderThread::HoldConnection;
 
 namespace {
 
@@ -129,7 +128,8 @@ void TRenderThread::run()
     if (!GlobalViewer::ContextManager)
         return;
     std::unique_ptr<TTransportContext, TContextRelease> context(GlobalViewer::ContextManager->createContext());
-    TConnectionHold connection = HoldConnection ? HoldConnection(fConnectionId) : TConnectionHold();
+    TConnectionHold connection =
+        GlobalViewer::FindConnectionById ? GlobalViewer::FindConnectionById(fConnectionId) : TConnectionHold();
     if (!connection)
         return;
 
@@ -143,7 +143,7 @@ void TRenderThread::run()
         return;
     }
 
-    context->fConnection = connection.get();
+    context->fConnection = connection.duplicate();
     context->fMode = TTransportContext::ModeScreen;
     // The connect may replace the context's socket, so a stop can close it
     // only once the channel is open.

@@ -5,7 +5,6 @@
 #include "screenchannel.h"
 
 #include "core/message.h"
-#include "session/connectionmanager.h"
 
 #include <QByteArray>
 #include <QMutex>
@@ -34,7 +33,9 @@ class TTCPSocket;
 // fFilesRequestHandler and the seams, starts it, and stops it with
 // requestStop() and wait(); fEndState and fSessionStarted are read after
 // finished. The signals are emitted on this thread. The connection record
-// is held for the whole run and read and written only under its own lock.
+// is held for the whole run (GlobalViewer::FindConnectionById; the channel's
+// context keeps a hold of its own) and read and written only under its own
+// lock.
 class TRenderThread : public QThread
 {
     Q_OBJECT
@@ -44,10 +45,6 @@ public:
     static constexpr int MessagePollMs = 200;
     // Throughput reported when a probe comes back within a second.
     static constexpr qint64 FastLinkBytesPerSecond = 100 * 1048576;
-
-    // How screen threads hold their connection: the connection manager's
-    // holdConnectionById, set once at start-up. Empty: no connection is found.
-    static std::function<TConnectionHold(const QString& id)> HoldConnection;
 
     TRenderThread(const QString& connectionId, IRenderSink* sink);
     ~TRenderThread() override;

@@ -17,7 +17,7 @@
 #include "host_screen.h"
 #include "mockclock.h"
 #include "network/transportcontext.h"
-#include "session/connectionmanager.h"
+#include "testconnections.h"
 #include "testdata.h"
 #include "testhost.h"
 
@@ -111,8 +111,8 @@ private:
     std::unique_ptr<xvmtest::Session> fSession;
     std::unique_ptr<TestHost> fHost;
     std::unique_ptr<HostScreen> fScreen;
-    std::unique_ptr<TConnectionManager> fManager;
-    TConnection* fConnection = nullptr;
+    std::unique_ptr<xvmtest::TestConnections> fConnections;
+    std::unique_ptr<TConnection> fConnection;
     std::unique_ptr<RecordingSink> fSink;
     std::unique_ptr<TRenderThread> fThread;
     FrameLog fFrames;
@@ -130,16 +130,14 @@ void TstScreenThread::init()
     fScreen->install(*fHost);
     fHost->start();
 
-    fManager = std::make_unique<TConnectionManager>();
-    std::unique_ptr<TConnection> c = xvmtest::makeConnection(fHost->port(), *fSession);
-    c->fLoggedOn = true;
-    c->fHostVersion->fOsInfo->client_os = 4;
-    c->fHostVersion->fOsInfo->os_version_major = 6;
-    c->codec_type = 1;
-    fConnection = c.get();
-    QVERIFY(fManager->addConnection(*c.release()));
+    fConnection = xvmtest::makeConnection(fHost->port(), *fSession);
+    fConnection->fLoggedOn = true;
+    fConnection->fHostVersion->fOsInfo->client_os = 4;
+    fConnection->fHostVersion->fOsInfo->os_version_major = 6;
+    fConnection->codec_type = 1;
+    fConnections = std::make_unique<xvmtest::TestConnections>(true);
+    fConnections->list(fConnection->fRuntimeId, *fConnection);
     fHost->addSession(fConnection->fRuntimeId, fSession->key);
-    TRenderThread::HoldConnection = [this](const QString& id) { return fManager->holdConnectionById(id); };
 
     fSink = std::make_unique<RecordingSink>();
     fFrames.payloads.clear();
@@ -154,12 +152,12 @@ void TstScreenThread::cleanup()
         QVERIFY(fThread->wait(kSessionMs));
         fThread.reset();
     }
-    TRenderThread::HoldConnection = nullptr;
+    QCOMPARE(fConnections->holdCount(), 0);
+    fConnections.reset();
     fHost->stop();
     fHost.reset();
     fScreen.reset();
-    fManager.reset();
-    fConnection = nullptr;
+    fConnection.reset();
     fSink.reset();
     fSession.reset();
     GlobalViewer::ContextManager = nullptr;
@@ -381,6 +379,10 @@ void TstScreenThread::liveSession()
     connect(fThread.get(), &TRenderThread::hostClipboardChanged, this, [&] { ++changed; });
     connect(fThread.get(), &TRenderThread::clipboardFilesReceived, this, [&](const QByteArray&) { ++files; });
     waitForSession();
+    // The connection is deleted from its book meanwhile: the session keeps
+    // its hold on the record and goes on.
+    QCOMPARE(fConnections->holdCount(*fConnection), 2);
+    fConnections->unlist(fConnection->fRuntimeId);
 
     fScreen->sendMonitorList(monitorListDocument({{1, "DISPLAY1", {0, 0, 1024, 768}, {0, 0, 1024, 728}, 1},
                                                   {2, "DISPLAY2", {1024, 0, 2048, 768}, {}, 0}}));
