@@ -5,9 +5,9 @@
 
 #include <QMutexLocker>
 
-TRenderInputThread::TRenderInputThread(const TScreenChannel& channel, IRenderSink* sink, TIOSynchronizer* sync,
-                                       TMsgManager<TMyMessage>* messages, TMsgManager<TMyMessage>* auxMessages,
-                                       bool useZstd)
+TScreenChannelThread::TScreenChannelThread(const TScreenChannel& channel, IRenderSink* sink, TIOSynchronizer* sync,
+                                           TMsgManager<TMyMessage>* messages, TMsgManager<TMyMessage>* auxMessages,
+                                           bool useZstd)
     : fChannel(channel),
       fSink(sink),
       fSync(sync),
@@ -15,6 +15,12 @@ TRenderInputThread::TRenderInputThread(const TScreenChannel& channel, IRenderSin
       fAuxMessages(auxMessages),
       fUseZstd(useZstd)
 {
+}
+
+void TScreenChannelThread::recordFailure(qint32 endState)
+{
+    if (!isInterruptionRequested())
+        fEndState = endState;
 }
 
 void TRenderInputThread::run()
@@ -35,8 +41,7 @@ void TRenderInputThread::run()
             break;
         }
         if (result == TScreenChannelReader::PacketFailed) {
-            if (!isInterruptionRequested())
-                fEndState = reader.endState();
+            recordFailure(reader.endState());
             break;
         }
     }

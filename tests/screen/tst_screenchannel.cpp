@@ -102,6 +102,43 @@ struct FakeFrames : IFramePayloadReader
     }
 };
 
+// One channel's surroundings: the bytes the Host sends, the write lock, a
+// recording sink, the two message managers and the payloads the frame
+// reader was given.
+struct Rig
+{
+    explicit Rig(const QByteArray& input = {}) : io(input) {}
+
+    TScreenChannelReader& reader(quint32 key, qint32 hostVersion, qint32 frameAnswer = 0)
+    {
+        fReader = std::make_unique<TScreenChannelReader>(TScreenChannel{&io, key, hostVersion}, writeLock, sink,
+                                                         messages, aux);
+        auto frames = std::make_unique<FakeFrames>();
+        frames->payloads = &payloads;
+        frames->answer = frameAnswer;
+        fReader->setFrameReader(std::move(frames));
+        return *fReader;
+    }
+    TScreenChannelWriter& writer(quint32 key, qint32 hostVersion, bool zstd = true)
+    {
+        fWriter = std::make_unique<TScreenChannelWriter>(TScreenChannel{&io, key, hostVersion}, writeLock, sink,
+                                                         messages, aux, zstd);
+        return *fWriter;
+    }
+    QList<Sent> sent() const { return splitViewerPackets(io.written()); }
+
+    network::TMemoryIOHandler io;
+    QRecursiveMutex writeLock;
+    RecordingSink sink;
+    TMsgManager<TMyMessage> messages;
+    TMsgManager<TMyMessage> aux;
+    QList<QByteArray> payloads;
+
+private:
+    std::unique_ptr<TScreenChannelReader> fReader;
+    std::unique_ptr<TScreenChannelWriter> fWriter;
+};
+
 } // namespace
 
 class TstScreenChannel : public QObject
@@ -163,25 +200,21 @@ void TstScreenChannel::cleanupTestCase()
 
 void TstScreenChannel::packetsWithoutBody()
 {
-    network::TMemoryIOHandler io(pkt(3) + pkt(4) + pkt(6) + pkt(8) + pkt(10) + pkt(99) + pkt(12) + pkt(9) +
-                                 pkt(TP::HostDiscard, "dropped") + pkt(5) + pkt(3));
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    TScreenChannelReader reader({&io, fKey, kCurrentHost}, writeLock, sink, messages, aux);
+    Rig rig(pkt(3) + pkt(4) + pkt(6) + pkt(8) + pkt(10) + pkt(99) + pkt(12) + pkt(9) +
+            pkt(TP::HostDiscard, "dropped") + pkt(5) + pkt(3));
+    TScreenChannelReader& reader = rig.reader(fKey, kCurrentHost);
     for (int i = 0; i < 9; ++i)
         QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketHandled);
     QCOMPARE(reader.readPacket(), TScreenChannelReader::HostEnded);
     QCOMPARE(reader.endState(), 0);
-    QCOMPARE(io.inputLeft(), 4);
+    QCOMPARE(rig.io.inputLeft(), 4);
 
-    QCOMPARE(io.written(), pkt(TP::ViewerPong));
-    std::unique_ptr<TMyMessage> changed(messages.receiveMessageGet());
+    QCOMPARE(rig.io.written(), pkt(TP::ViewerPong));
+    std::unique_ptr<TMyMessage> changed(rig.messages.receiveMessageGet());
     QVERIFY(changed);
     QCOMPARE(changed->code, qint32(TP::MsgHostClipboardChanged));
-    QVERIFY(!messages.isMessagesToReceive());
-    QVERIFY(sink.calls().isEmpty());
+    QVERIFY(!rig.messages.isMessagesToReceive());
+    QVERIFY(rig.sink.calls().isEmpty());
 }
 
 void TstScreenChannel::framePackets_data()
@@ -203,19 +236,10 @@ void TstScreenChannel::framePackets()
     QFETCH(bool, acknowledged);
 
     // An empty payload travels as length 0 and is never decrypted.
-    network::TMemoryIOHandler io(pkt(TP::HostFrame, records.isEmpty() ? QByteArray() : seal(records)));
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    QList<QByteArray> payloads;
-    auto frames = std::make_unique<FakeFrames>();
-    frames->payloads = &payloads;
-    TScreenChannelReader reader({&io, fKey, hostVersion}, writeLock, sink, messages, aux);
-    reader.setFrameReader(std::move(frames));
-    QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketHandled);
-    QCOMPARE(io.written(), acknowledged ? pkt(TP::ViewerPong) : QByteArray());
-    QCOMPARE(payloads, records.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{records});
+    Rig rig(pkt(TP::HostFrame, records.isEmpty() ? QByteArray() : seal(records)));
+    QCOMPARE(rig.reader(fKey, hostVersion).readPacket(), TScreenChannelReader::PacketHandled);
+    QCOMPARE(rig.io.written(), acknowledged ? pkt(TP::ViewerPong) : QByteArray());
+    QCOMPARE(rig.payloads, records.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{records});
 }
 
 void TstScreenChannel::frameReaderEndsTheSession_data()
@@ -228,17 +252,8 @@ void TstScreenChannel::frameReaderEndsTheSession_data()
 void TstScreenChannel::frameReaderEndsTheSession()
 {
     QFETCH(int, answer);
-    network::TMemoryIOHandler io(pkt(TP::HostFrame, seal("x")) + pkt(12));
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    QList<QByteArray> payloads;
-    auto frames = std::make_unique<FakeFrames>();
-    frames->payloads = &payloads;
-    frames->answer = answer;
-    TScreenChannelReader reader({&io, fKey, kCurrentHost}, writeLock, sink, messages, aux);
-    reader.setFrameReader(std::move(frames));
+    Rig rig(pkt(TP::HostFrame, seal("x")) + pkt(12));
+    TScreenChannelReader& reader = rig.reader(fKey, kCurrentHost, answer);
     QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketFailed);
     QCOMPARE(reader.endState(), answer);
 }
@@ -265,16 +280,12 @@ void TstScreenChannel::monitorLists()
     QFETCH(QStringList, calls);
 
     const QByteArray body = encrypted && !document.isEmpty() ? seal(document) : document;
-    network::TMemoryIOHandler io(pkt(TP::HostMonitorList, body) + pkt(TP::HostPing));
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    TScreenChannelReader reader({&io, fKey, hostVersion}, writeLock, sink, messages, aux);
+    Rig rig(pkt(TP::HostMonitorList, body) + pkt(TP::HostPing));
+    TScreenChannelReader& reader = rig.reader(fKey, hostVersion);
     QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketHandled);
     QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketHandled);
-    QCOMPARE(sink.calls(), calls);
-    QCOMPARE(io.inputLeft(), 0);
+    QCOMPARE(rig.sink.calls(), calls);
+    QCOMPARE(rig.io.inputLeft(), 0);
 }
 
 void TstScreenChannel::messages()
@@ -287,13 +298,9 @@ void TstScreenChannel::messages()
         pkt(TP::HostAuxMessage, seal(messageBytes(77))) + be32(TP::HostAuxMessage) + be32(-1) + pkt(TP::HostEnd);
 
     for (const bool withHandler : {true, false}) {
-        network::TMemoryIOHandler io(input);
-        QRecursiveMutex writeLock;
-        RecordingSink sink;
-        TMsgManager<TMyMessage> messages;
-        TMsgManager<TMyMessage> aux;
+        Rig rig(input);
         QList<int> handled;
-        TScreenChannelReader reader({&io, fKey, kCurrentHost}, writeLock, sink, messages, aux);
+        TScreenChannelReader& reader = rig.reader(fKey, kCurrentHost);
         if (withHandler) {
             reader.setFilesRequestHandler([&](TMyMessage* m) {
                 handled.append(m->code);
@@ -306,7 +313,7 @@ void TstScreenChannel::messages()
         QCOMPARE(r, TScreenChannelReader::HostEnded);
 
         QList<int> received;
-        while (TMyMessage* m = messages.receiveMessageGet()) {
+        while (TMyMessage* m = rig.messages.receiveMessageGet()) {
             received.append(m->code);
             delete m;
         }
@@ -317,20 +324,15 @@ void TstScreenChannel::messages()
         } else {
             QCOMPARE(received, (QList<int>{TP::MsgClipboardContent, TP::MsgClipboardFilesRequest, 0}));
         }
-        std::unique_ptr<TMyMessage> auxMessage(aux.receiveMessageGet());
+        std::unique_ptr<TMyMessage> auxMessage(rig.aux.receiveMessageGet());
         QCOMPARE(auxMessage->code, 77);
-        QVERIFY(!aux.isMessagesToReceive());
+        QVERIFY(!rig.aux.isMessagesToReceive());
     }
 
     // Hosts before 69110 send kind-13 messages in the clear.
-    network::TMemoryIOHandler io(pkt(TP::HostMessage, messageBytes(TP::MsgClipboardFileList, "list")));
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    TScreenChannelReader reader({&io, fKey, 69109}, writeLock, sink, messages, aux);
-    QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketHandled);
-    std::unique_ptr<TMyMessage> m(messages.receiveMessageGet());
+    Rig rig(pkt(TP::HostMessage, messageBytes(TP::MsgClipboardFileList, "list")));
+    QCOMPARE(rig.reader(fKey, 69109).readPacket(), TScreenChannelReader::PacketHandled);
+    std::unique_ptr<TMyMessage> m(rig.messages.receiveMessageGet());
     QCOMPARE(m->code, qint32(TP::MsgClipboardFileList));
     QCOMPARE(m->data, QByteArray("list"));
 }
@@ -370,22 +372,14 @@ void TstScreenChannel::hostileHost()
     QFETCH(QByteArray, input);
     QFETCH(int, endState);
 
-    network::TMemoryIOHandler io(input);
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    QList<QByteArray> payloads;
-    auto frames = std::make_unique<FakeFrames>();
-    frames->payloads = &payloads;
-    TScreenChannelReader reader({&io, fKey, hostVersion}, writeLock, sink, messages, aux);
-    reader.setFrameReader(std::move(frames));
+    Rig rig(input);
+    TScreenChannelReader& reader = rig.reader(fKey, hostVersion);
     QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketFailed);
     QCOMPARE(reader.endState(), endState);
-    QVERIFY(payloads.isEmpty());
-    QVERIFY(io.written().isEmpty());
-    QVERIFY(!messages.isMessagesToReceive());
-    QVERIFY(!aux.isMessagesToReceive());
+    QVERIFY(rig.payloads.isEmpty());
+    QVERIFY(rig.io.written().isEmpty());
+    QVERIFY(!rig.messages.isMessagesToReceive());
+    QVERIFY(!rig.aux.isMessagesToReceive());
 }
 
 // ---- writer
@@ -393,22 +387,18 @@ void TstScreenChannel::hostileHost()
 void TstScreenChannel::firstPassOrder()
 {
     xvmtest::MockClock clock;
-    network::TMemoryIOHandler io;
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
+    Rig rig;
     auto* main = new TMyMessage();
     main->code = TP::MsgClipboardSet;
     main->data = "local clipboard";
-    messages.sendMessageAdd(main);
+    rig.messages.sendMessageAdd(main);
     auto* second = new TMyMessage();
     second->code = 42;
-    aux.sendMessageAdd(second);
+    rig.aux.sendMessageAdd(second);
 
-    TScreenChannelWriter writer({&io, fKey, kCurrentHost}, writeLock, sink, messages, aux, true);
+    TScreenChannelWriter& writer = rig.writer(fKey, kCurrentHost);
     QCOMPARE(writer.runPass(), TScreenChannelWriter::PassIdle);
-    QList<Sent> sent = splitViewerPackets(io.written());
+    const QList<Sent> sent = rig.sent();
     QCOMPARE(kinds(sent), (QList<qint32>{14, 13, 6}));
     QCOMPARE(sent[2].value, 0);
     TMyMessage read;
@@ -417,41 +407,32 @@ void TstScreenChannel::firstPassOrder()
     QVERIFY(read.unSerialize(open(sent[1].body)));
     QCOMPARE(read.code, qint32(TP::MsgClipboardSet));
     QCOMPARE(read.data, QByteArray("local clipboard"));
-    QVERIFY(!messages.isMessagesToSend());
+    QVERIFY(!rig.messages.isMessagesToSend());
 
-    io.clearWritten();
+    rig.io.clearWritten();
     for (int i = 0; i < 3; ++i)
         QCOMPARE(writer.runPass(), TScreenChannelWriter::PassIdle);
-    QVERIFY(io.written().isEmpty());
+    QVERIFY(rig.io.written().isEmpty());
 }
 
 void TstScreenChannel::oldHostMessagesAreDropped()
 {
     xvmtest::MockClock clock;
-    network::TMemoryIOHandler io;
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    messages.sendMessageAdd(new TMyMessage());
-    aux.sendMessageAdd(new TMyMessage());
-    TScreenChannelWriter writer({&io, fKey, 70139}, writeLock, sink, messages, aux, true);
-    QCOMPARE(writer.runPass(), TScreenChannelWriter::PassIdle);
-    QCOMPARE(kinds(splitViewerPackets(io.written())), QList<qint32>{6});
-    QVERIFY(!messages.isMessagesToSend());
-    QVERIFY(!aux.isMessagesToSend());
+    Rig rig;
+    rig.messages.sendMessageAdd(new TMyMessage());
+    rig.aux.sendMessageAdd(new TMyMessage());
+    QCOMPARE(rig.writer(fKey, 70139).runPass(), TScreenChannelWriter::PassIdle);
+    QCOMPARE(kinds(rig.sent()), QList<qint32>{6});
+    QVERIFY(!rig.messages.isMessagesToSend());
+    QVERIFY(!rig.aux.isMessagesToSend());
 }
 
 void TstScreenChannel::keepAliveCadence()
 {
     xvmtest::MockClock clock;
-    network::TMemoryIOHandler io;
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    TScreenChannelWriter writer({&io, fKey, kCurrentHost}, writeLock, sink, messages, aux, true);
-    auto keepAlives = [&] { return kinds(splitViewerPackets(io.written())).count(3); };
+    Rig rig;
+    TScreenChannelWriter& writer = rig.writer(fKey, kCurrentHost);
+    auto keepAlives = [&] { return kinds(rig.sent()).count(3); };
 
     writer.runPass();
     clock.advance(2000);
@@ -464,7 +445,7 @@ void TstScreenChannel::keepAliveCadence()
     // Also while events flow: the next one 2100 ms later.
     for (int i = 0; i < 5; ++i) {
         clock.advance(700);
-        sink.appendEvent({1, i, 0, 0, 0});
+        rig.sink.appendEvent({1, i, 0, 0, 0});
         QCOMPARE(writer.runPass(), TScreenChannelWriter::PassEvents);
         QCOMPARE(keepAlives(), i < 2 ? 1 : 2);
     }
@@ -487,33 +468,29 @@ void TstScreenChannel::eventBlocks()
 {
     QFETCH(bool, zstd);
     xvmtest::MockClock clock;
-    network::TMemoryIOHandler io;
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    TScreenChannelWriter writer({&io, fKey, kCurrentHost}, writeLock, sink, messages, aux, zstd);
+    Rig rig;
+    TScreenChannelWriter& writer = rig.writer(fKey, kCurrentHost, zstd);
     writer.runPass();
-    io.clearWritten();
+    rig.io.clearWritten();
 
     const base::TMyInputEvent a{1, 2, 3, 4, 5};
     const base::TMyInputEvent b{2, -1, 65535, 0, 1};
     const base::TMyInputEvent c{3, 0, 0, 0, 0};
-    const unsigned char first = sink.currentEventBuffer();
-    sink.appendEvent(a);
-    sink.appendEvent(b);
+    const unsigned char first = rig.sink.currentEventBuffer();
+    rig.sink.appendEvent(a);
+    rig.sink.appendEvent(b);
     QCOMPARE(writer.runPass(), TScreenChannelWriter::PassEvents);
     // Events added now go to the other buffer; the sent ones stay in theirs
     // until the next swap.
-    QCOMPARE(sink.currentEventBuffer(), first ^ 1);
-    QCOMPARE(sink.bufferContents(first).size(), 2);
-    sink.appendEvent(c);
+    QCOMPARE(rig.sink.currentEventBuffer(), first ^ 1);
+    QCOMPARE(rig.sink.bufferContents(first).size(), 2);
+    rig.sink.appendEvent(c);
     QCOMPARE(writer.runPass(), TScreenChannelWriter::PassEvents);
-    QVERIFY(sink.bufferContents(first).isEmpty());
+    QVERIFY(rig.sink.bufferContents(first).isEmpty());
     QCOMPARE(writer.runPass(), TScreenChannelWriter::PassIdle);
-    QVERIFY(sink.bufferContents(first ^ 1).isEmpty());
+    QVERIFY(rig.sink.bufferContents(first ^ 1).isEmpty());
 
-    const QList<Sent> sent = splitViewerPackets(io.written());
+    const QList<Sent> sent = rig.sent();
     QCOMPARE(kinds(sent), (QList<qint32>{4, 4}));
     QList<QByteArray> blocks;
     for (const Sent& s : sent) {
@@ -534,48 +511,39 @@ void TstScreenChannel::eventBlocks()
 void TstScreenChannel::probeWhenIdle()
 {
     xvmtest::MockClock clock;
-    network::TMemoryIOHandler io;
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
-    TScreenChannelWriter writer({&io, fKey, kCurrentHost}, writeLock, sink, messages, aux, true);
+    Rig rig;
+    TScreenChannelWriter& writer = rig.writer(fKey, kCurrentHost);
     auto probes = [&] {
-        int n = 0;
-        for (const Sent& s : splitViewerPackets(io.written())) {
+        QList<qint64> ticks;
+        for (const Sent& s : rig.sent()) {
             TMyMessage m;
             if (s.kind == 13 && m.unSerialize(open(s.body)) && m.code == TP::MsgThroughputProbe)
-                ++n;
+                ticks.append(m.int_param);
         }
-        return n;
+        return ticks;
     };
 
     // Input that keeps coming holds the probe back.
     for (int i = 0; i < 4; ++i) {
         clock.advance(5000);
-        sink.appendEvent({1, 0, 0, 0, 0});
+        rig.sink.appendEvent({1, 0, 0, 0, 0});
         writer.runPass();
     }
-    QVERIFY(!messages.isMessagesToSend());
+    QVERIFY(!rig.messages.isMessagesToSend());
     // The first idle pass after more than 10 s queues one; the next sends it.
     writer.runPass();
-    QVERIFY(messages.isMessagesToSend());
+    QVERIFY(rig.messages.isMessagesToSend());
     const qint64 queuedAt = clock.tickCount();
     writer.runPass();
-    QCOMPARE(probes(), 1);
-    for (const Sent& s : splitViewerPackets(io.written())) {
-        TMyMessage m;
-        if (s.kind == 13 && m.unSerialize(open(s.body)))
-            QCOMPARE(m.int_param, queuedAt);
-    }
+    QCOMPARE(probes(), QList<qint64>{queuedAt});
     clock.advance(10000);
     writer.runPass();
     writer.runPass();
-    QCOMPARE(probes(), 1);
+    QCOMPARE(probes().size(), 1);
     clock.advance(1);
     writer.runPass();
     writer.runPass();
-    QCOMPARE(probes(), 2);
+    QCOMPARE(probes().size(), 2);
 }
 
 void TstScreenChannel::writerFailures_data()
@@ -602,22 +570,18 @@ void TstScreenChannel::writerFailures()
     QFETCH(int, endState);
 
     xvmtest::MockClock clock;
-    network::TMemoryIOHandler io;
-    io.setWriteLimit(writeLimit);
-    QRecursiveMutex writeLock;
-    RecordingSink sink;
-    TMsgManager<TMyMessage> messages;
-    TMsgManager<TMyMessage> aux;
+    Rig rig;
+    rig.io.setWriteLimit(writeLimit);
     if (withMessage)
-        messages.sendMessageAdd(new TMyMessage());
-    sink.appendEvent({1, 0, 0, 0, 0});
-    TScreenChannelWriter writer({&io, withKey ? fKey : 0u, kCurrentHost}, writeLock, sink, messages, aux, true);
+        rig.messages.sendMessageAdd(new TMyMessage());
+    rig.sink.appendEvent({1, 0, 0, 0, 0});
+    TScreenChannelWriter& writer = rig.writer(withKey ? fKey : 0u, kCurrentHost);
     if (failCompression)
         writer.setCompressor([](const QByteArray&, QByteArray&) { return false; });
     QCOMPARE(writer.runPass(), TScreenChannelWriter::PassFailed);
     QCOMPARE(writer.endState(), endState);
     // Nothing of the failed packet went out.
-    for (const Sent& s : splitViewerPackets(io.written()))
+    for (const Sent& s : rig.sent())
         QVERIFY(s.kind != 4);
 }
 

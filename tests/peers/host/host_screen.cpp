@@ -23,13 +23,6 @@ constexpr qint32 kFirstEncryptedDocuments = 69110;
 constexpr qint32 kFrameAckBelow = 68002;
 constexpr int kEventBytes = 20;
 
-QByteArray le32(qint32 v)
-{
-    QByteArray out(4, '\0');
-    qToLittleEndian<qint32>(v, out.data());
-    return out;
-}
-
 QByteArray le16(quint16 v)
 {
     QByteArray out(2, '\0');
@@ -39,7 +32,7 @@ QByteArray le16(quint16 v)
 
 QByteArray rectBytes(const HostRect& r)
 {
-    return le32(r.left) + le32(r.top) + le32(r.right) + le32(r.bottom);
+    return int32LE(r.left) + int32LE(r.top) + int32LE(r.right) + int32LE(r.bottom);
 }
 
 QByteArray packet(qint32 kind, const QByteArray& body)
@@ -91,7 +84,7 @@ namespace screenrecords {
 QByteArray header(quint8 kind, qint32 length, const HostRect& rect, quint16 word24, quint16 word26,
                   qint32 cursorSize)
 {
-    QByteArray h = le32(0) + le32(length) + rectBytes(rect) + le16(word24) + le16(word26) + le32(cursorSize) +
+    QByteArray h = int32LE(0) + int32LE(length) + rectBytes(rect) + le16(word24) + le16(word26) + int32LE(cursorSize) +
                    le16(0);
     h.append(char(kind));
     h.append('\0');
@@ -129,11 +122,11 @@ QByteArray move(const HostRect& rect, quint16 sourceX, quint16 sourceY)
 QByteArray vp8(bool keyFrame, quint32 quality, const HostRect& frame, const HostRect& screen,
                const QList<HostRect>& dirty, const QByteArray& data)
 {
-    QByteArray body = le32(0) + le32(0) + le32(0) + le32(keyFrame ? 1 : 0) + le32(qint32(quality)) +
-                      rectBytes(frame) + rectBytes(screen) + le32(qint32(dirty.size()));
+    QByteArray body = int32LE(0) + int32LE(0) + int32LE(0) + int32LE(keyFrame ? 1 : 0) + int32LE(qint32(quality)) +
+                      rectBytes(frame) + rectBytes(screen) + int32LE(qint32(dirty.size()));
     for (const HostRect& r : dirty)
         body += rectBytes(r);
-    body += le32(qint32(data.size())) + data;
+    body += int32LE(qint32(data.size())) + data;
     return header(kVp8, 0, frame, quint16(screen.right - screen.left), quint16(screen.bottom - screen.top)) + body;
 }
 
@@ -141,12 +134,12 @@ QByteArray bmp32(int width, int height, const std::function<quint32(int x, int y
 {
     const qint32 imageBytes = width * height * 4;
     QByteArray out;
-    out += QByteArray("BM") + le32(14 + 40 + imageBytes) + le32(0) + le32(14 + 40);
-    out += le32(40) + le32(width) + le32(height) + le16(1) + le16(32) + le32(0) + le32(imageBytes) + le32(2835) +
-           le32(2835) + le32(0) + le32(0);
+    out += QByteArray("BM") + int32LE(14 + 40 + imageBytes) + int32LE(0) + int32LE(14 + 40);
+    out += int32LE(40) + int32LE(width) + int32LE(height) + le16(1) + le16(32) + int32LE(0) + int32LE(imageBytes) + int32LE(2835) +
+           int32LE(2835) + int32LE(0) + int32LE(0);
     for (int y = height - 1; y >= 0; --y) {
         for (int x = 0; x < width; ++x)
-            out += le32(qint32(argb(x, y)));
+            out += int32LE(qint32(argb(x, y)));
     }
     return out;
 }
@@ -635,79 +628,31 @@ void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)
 
 // ---- observations
 
-int HostScreen::sessionsOpened() const
+template <typename T>
+T HostScreen::locked(const T& member) const
 {
     std::lock_guard lock(fMutex);
-    return fSessions;
+    return member;
 }
 
-QByteArray HostScreen::configAnswer() const
-{
-    std::lock_guard lock(fMutex);
-    return fConfigAnswer;
-}
-
-int HostScreen::keepAlives() const
-{
-    std::lock_guard lock(fMutex);
-    return fKeepAlives;
-}
-
-QList<qint32> HostScreen::sessionValues() const
-{
-    std::lock_guard lock(fMutex);
-    return fSessionValues;
-}
-
-int HostScreen::pongs() const
-{
-    std::lock_guard lock(fMutex);
-    return fPongs;
-}
-
-QList<bool> HostScreen::frameAcks() const
-{
-    std::lock_guard lock(fMutex);
-    return fFrameAcks;
-}
-
-QList<QList<ViewerInputEvent>> HostScreen::eventBlocks() const
-{
-    std::lock_guard lock(fMutex);
-    return fEventBlocks;
-}
+int HostScreen::sessionsOpened() const { return locked(fSessions); }
+QByteArray HostScreen::configAnswer() const { return locked(fConfigAnswer); }
+int HostScreen::keepAlives() const { return locked(fKeepAlives); }
+QList<qint32> HostScreen::sessionValues() const { return locked(fSessionValues); }
+int HostScreen::pongs() const { return locked(fPongs); }
+QList<bool> HostScreen::frameAcks() const { return locked(fFrameAcks); }
+QList<QList<ViewerInputEvent>> HostScreen::eventBlocks() const { return locked(fEventBlocks); }
+QList<QPair<qint32, WireMessage>> HostScreen::messages() const { return locked(fMessages); }
+QList<qint32> HostScreen::packetKinds() const { return locked(fPacketKinds); }
+QStringList HostScreen::errors() const { return locked(fErrors); }
+bool HostScreen::channelOpen() const { return locked(fOpen); }
 
 QList<ViewerInputEvent> HostScreen::events() const
 {
-    std::lock_guard lock(fMutex);
     QList<ViewerInputEvent> all;
-    for (const auto& block : fEventBlocks)
+    for (const auto& block : eventBlocks())
         all += block;
     return all;
-}
-
-QList<QPair<qint32, WireMessage>> HostScreen::messages() const
-{
-    std::lock_guard lock(fMutex);
-    return fMessages;
-}
-
-QList<qint32> HostScreen::packetKinds() const
-{
-    std::lock_guard lock(fMutex);
-    return fPacketKinds;
-}
-
-QStringList HostScreen::errors() const
-{
-    std::lock_guard lock(fMutex);
-    return fErrors;
-}
-
-bool HostScreen::channelOpen() const
-{
-    std::lock_guard lock(fMutex);
-    return fOpen;
 }
 
 } // namespace xvmpeer

@@ -228,6 +228,9 @@ private:
     void queueFrame(const QByteArray& body);
     QByteArray seal(const QByteArray& plain) const;
     void error(const QString& text);
+    // A copy of a member taken under the lock.
+    template <typename T>
+    T locked(const T& member) const;
 
     const QByteArray fKey;
     mutable std::mutex fMutex;
