@@ -260,7 +260,9 @@ bool TRenderThread::processRspMsg(TMyMessage& message)
     case TP::MsgThroughputProbe: {
         if (message.data.isEmpty())
             break;
-        const float elapsed = float(TTickCount::getTickCount() - message.int_param) / 1000.0f;
+        // In floating point from the start: the Host's tick may be anything,
+        // and an integer difference could overflow.
+        const float elapsed = float((double(TTickCount::getTickCount()) - double(message.int_param)) / 1000.0);
         const float throughput =
             elapsed < 1.0f ? float(FastLinkBytesPerSecond) : float(message.data.size()) / elapsed;
         const long rounded = std::lround(throughput);

@@ -23,6 +23,7 @@
 
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace xvmpeer;
@@ -33,6 +34,7 @@ namespace {
 constexpr int kSessionMs = 20000;
 // A Host that stops sending is noticed at the socket's read time-out (15 s).
 constexpr int kSilenceMs = 40000;
+constexpr qint64 kNow = 101000;
 
 // Records what the frame reader is handed and answers with a set end state.
 struct FrameLog
@@ -658,41 +660,41 @@ void TstScreenThread::stopIsPrompt()
 {
     start();
     waitForSession();
-    QElapsedTimer timer;
-    timer.start();
     fThread->requestStop();
-    // Well within the socket's read time-out: the closed channel ends the
-    // blocked read at once, and a stop is no failure.
+    // The closed channel ends the blocked read at once instead of at the
+    // socket's 15 s read time-out, and a stop is no failure.
     QCOMPARE(endState(10000), 0);
-    QVERIFY(timer.elapsed() < 10000);
 }
 
 void TstScreenThread::throughputArithmetic_data()
 {
-    QTest::addColumn<qint64>("elapsedMs");
+    QTest::addColumn<qint64>("probeTick");
     QTest::addColumn<int>("bytes");
     QTest::addColumn<int>("value"); // -1: no event
 
-    QTest::newRow("within a second") << qint64(999) << 10 << 0;
-    QTest::newRow("exactly 150000 B/s") << qint64(2000) << 300000 << 0;
-    QTest::newRow("149999 B/s") << qint64(2000) << 299998 << 1;
-    QTest::newRow("half rounds away from zero") << qint64(2000) << 299999 << 0;
-    QTest::newRow("no data") << qint64(5000) << 0 << -1;
-    QTest::newRow("echo from the future") << qint64(-5000) << 10 << 0;
+    // The mock clock reads kNow when the echo is handled.
+    QTest::newRow("within a second") << kNow - 999 << 10 << 0;
+    QTest::newRow("exactly 150000 B/s") << kNow - 2000 << 300000 << 0;
+    QTest::newRow("149999 B/s") << kNow - 2000 << 299998 << 1;
+    QTest::newRow("half rounds away from zero") << kNow - 2000 << 299999 << 0;
+    QTest::newRow("no data") << kNow - 5000 << 0 << -1;
+    QTest::newRow("echo from the future") << kNow + 5000 << 10 << 0;
+    QTest::newRow("tick of the distant past") << std::numeric_limits<qint64>::min() << 10 << 1;
+    QTest::newRow("tick of the distant future") << std::numeric_limits<qint64>::max() << 10 << 0;
 }
 
 void TstScreenThread::throughputArithmetic()
 {
-    QFETCH(qint64, elapsedMs);
+    QFETCH(qint64, probeTick);
     QFETCH(int, bytes);
     QFETCH(int, value);
 
     xvmtest::MockClock clock;
-    clock.advance(100000);
+    clock.advance(kNow - clock.tickCount());
     TRenderThread thread(fConnection->fRuntimeId, fSink.get());
     TMyMessage echo;
     echo.code = TP::MsgThroughputProbe;
-    echo.int_param = clock.tickCount() - elapsedMs;
+    echo.int_param = probeTick;
     echo.data = QByteArray(bytes, 'x');
     QVERIFY(thread.processRspMsg(echo));
     if (value < 0) {
