@@ -31,7 +31,7 @@ namespace {
 constexpr int kWidth = 1920;
 constexpr int kHeight = 1080;
 constexpr int kFrames = 90;
-constexpr int kRounds = 7;
+constexpr int kRounds = 11;
 
 bool makeClip(const QTemporaryDir& dir, const xvmpeer::SyntheticDesktop& desktop, QString& ivf)
 {

@@ -5,6 +5,7 @@
 // dialogue must end, and whatever it did must leave the connection and the
 // key store consistent.
 
+#include "fuzzcheck.h"
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalviewer.h"
@@ -51,12 +52,6 @@ struct Setup : IConnectionOwner
     void releaseConnectionHold(TConnection&) override {}
     bool isConnectionListed(TConnection&) override { return true; }
 };
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "videofiles.h"
 
+#include "peerio.h"
+
 #include <QtEndian>
 
 namespace xvmpeer {
@@ -9,39 +11,25 @@ namespace {
 constexpr int kIvfHeader = 32;
 constexpr int kIvfFrameHeader = 12;
 
-void appendLE16(QByteArray& out, quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    out.append(b, 2);
-}
-
-void appendLE32(QByteArray& out, quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    out.append(b, 4);
-}
-
 } // namespace
 
 QByteArray ivfFile(int width, int height, const std::vector<std::vector<uint8_t>>& frames)
 {
     QByteArray out("DKIF");
-    appendLE16(out, 0);          // version
-    appendLE16(out, kIvfHeader); // header size
+    out += int16LE(0);          // version
+    out += int16LE(kIvfHeader); // header size
     out.append("VP80");
-    appendLE16(out, quint16(width));
-    appendLE16(out, quint16(height));
-    appendLE32(out, 30); // time base: 1/30 s
-    appendLE32(out, 1);
-    appendLE32(out, quint32(frames.size()));
-    appendLE32(out, 0);
-    quint32 pts = 0;
+    out += int16LE(quint16(width));
+    out += int16LE(quint16(height));
+    out += int32LE(30); // time base: 1/30 s
+    out += int32LE(1);
+    out += int32LE(qint32(frames.size()));
+    out += int32LE(0);
+    qint32 pts = 0;
     for (const auto& f : frames) {
-        appendLE32(out, quint32(f.size()));
-        appendLE32(out, pts++);
-        appendLE32(out, 0);
+        out += int32LE(qint32(f.size()));
+        out += int32LE(pts++);
+        out += int32LE(0);
         out.append(reinterpret_cast<const char*>(f.data()), qsizetype(f.size()));
     }
     return out;
