@@ -297,6 +297,7 @@ void TConnectionManager::fillNormalRoots()
         root->ab_id = book->id;
         root->caption = book->caption;
         root->fOrderIndex = position;
+        root->fReadOnly = book->fReadOnly;
         fRoots.append(root);
     }
 }
@@ -317,6 +318,8 @@ void TConnectionManager::clearLists()
 bool TConnectionManager::addConnection(TConnection& connection)
 {
     QMutexLocker locker(&fLock);
+    if (refuseEditOfDamagedBook(connection.ab_id))
+        return false;
     for (TConnection* c : std::as_const(fConnections)) {
         if (c == &connection || c->fRuntimeId == connection.fRuntimeId)
             return false;
@@ -329,6 +332,8 @@ bool TConnectionManager::addConnection(TConnection& connection)
 bool TConnectionManager::addGroup(TGroup& group)
 {
     QMutexLocker locker(&fLock);
+    if (refuseEditOfDamagedBook(group.ab_id))
+        return false;
     for (TGroup* g : std::as_const(fGroups)) {
         if (g == &group || g->fRuntimeId == group.fRuntimeId)
             return false;

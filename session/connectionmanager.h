@@ -130,9 +130,11 @@ public:
     void fillNormalRoots();
     // Takes every connection and group out of the lists (into the removed list).
     void clearLists();
-    // False when that object or another with its run-time id is listed;
+    // False when that object or another with its run-time id is listed, or
+    // when its book is one whose damaged file is kept (bookEditRefusal);
     // otherwise the manager owns it.
     bool addConnection(TConnection& connection);
+    // The same for a group.
     bool addGroup(TGroup& group);
     void addToRemoved(TMyXmlBase& object);
     QList<TMyXmlBase*> removedObjects();
@@ -151,7 +153,10 @@ public:
     static bool loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
                                          QList<TConnection*>& connections, QList<TGroup*>& groups,
                                          const QString& fileNameForLog = QString());
-    bool saveAddressBooks();
+    // Writes every active book. False when a book was not written: its write
+    // failed, or its file failed to load and is kept as it is (see
+    // failedBookIds); `notWritten` receives the ids of those books.
+    bool saveAddressBooks(QStringList* notWritten = nullptr);
     // The book file of the items of one book (root groups left out). The
     // passwords of connections that do not keep them are cleared in the
     // records as well. Empty when the document cannot be built.
@@ -168,10 +173,15 @@ public:
     void getAddressBookList(TAddressBookList& list);
     TAddressBookList& addressBookList() { return fBooks; }
     // Books whose file and ".bak" copy both failed to load at the last
-    // loadAddressBooks. Their files are left as they are: saving skips them
-    // until they load again or allowSavingFailedBook is called for them.
+    // loadAddressBooks. Their files are left as they are: saving skips them,
+    // and edits into them (a connection or group added, an import, a move or
+    // copy) are refused, until they load again or the person chooses to
+    // replace the damaged file (allowSavingFailedBook): from then on the book
+    // is edited and saved over it.
     QStringList failedBookIds();
     void allowSavingFailedBook(const QString& bookId);
+    // Why the book cannot be edited now, for the person; empty when it can.
+    QString bookEditRefusal(const QString& bookId);
     // The built-in book's file: <configuration folder>address_books/general_ab.xml.
     static QString generalAddressBookFileName();
     // The file of a synchronised book, <configuration folder>address_books/
@@ -263,6 +273,9 @@ private:
     // Takes the given objects out of the lists into the removed list.
     void removeFromLists(const QSet<TConnection*>& connections, const QSet<TGroup*>& groups);
     TGroup* findMoveTarget(const QString& targetGroupId, const QString& targetBookId, bool checkReadOnly);
+    // True, with a log line, when edits of the book are refused because its
+    // damaged file is kept.
+    bool refuseEditOfDamagedBook(const QString& bookId);
     // The group a move or copy of whole fragments lands in (an ordinary group
     // or a book root) with its book; null when either is missing.
     TGroup* dropTarget(const QString& targetGroupId, TAddressBook*& book);

@@ -47,24 +47,6 @@ private:
     std::atomic<bool>* fStop;
 };
 
-QByteArray bookFile(int groups, int connectionsPerGroup, const QString& prefix)
-{
-    QByteArray xml = "<?xml version='1.0'?>\n<address_book version=\"70910\">\n <groups>\n";
-    for (int g = 0; g < groups; ++g)
-        xml += "  <group id=\"g" + QByteArray::number(g) + "\" parent_group_id=\"\"><caption>group " +
-               QByteArray::number(g) + "</caption></group>\n";
-    xml += " </groups>\n <connections>\n";
-    for (int g = 0; g < groups; ++g) {
-        for (int c = 0; c < connectionsPerGroup; ++c) {
-            xml += "  <connection id=\"c" + QByteArray::number(g) + "-" + QByteArray::number(c) +
-                   "\" parent_group_id=\"g" + QByteArray::number(g) + "\"><Caption>" + prefix.toUtf8() +
-                   QByteArray::number(g * connectionsPerGroup + c) + "</Caption></connection>\n";
-        }
-    }
-    xml += " </connections>\n</address_book>\n";
-    return xml;
-}
-
 struct TThreadsFixture
 {
     explicit TThreadsFixture(int groups = 5, int connectionsPerGroup = 10)
@@ -87,7 +69,7 @@ struct TThreadsFixture
         QDir().mkpath(config.filePath(QStringLiteral("address_books")));
         QFile file(book->file_name);
         if (file.open(QIODevice::WriteOnly))
-            file.write(bookFile(groups, connectionsPerGroup, QStringLiteral("pc ")));
+            file.write(bookFileBytes(groups, connectionsPerGroup, QStringLiteral("pc ")));
     }
     ~TThreadsFixture()
     {
