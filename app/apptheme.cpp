@@ -5,12 +5,14 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMetaObject>
 #include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QWidget>
 
+#include <algorithm>
 #include <mutex>
 
 namespace {
@@ -35,6 +37,33 @@ QColor roleColor(int role, bool dark)
     if (role < 0 || role >= TAppTheme::RoleCount)
         return QColor();
     return QColor(QLatin1String(s_Colors[role][dark ? 1 : 0]));
+}
+
+// A glyph drawn in one colour, its shape and edges carried by transparency:
+// every clearly visible pixel has nearly the same colour. Such icons are
+// drawn for a light background and vanish on a dark one unless re-inked.
+bool isOneColourShape(const QImage& source)
+{
+    constexpr int OpaqueAlpha = 128;
+    constexpr int MaxChannelSpread = 80;
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    int low[3] = {255, 255, 255};
+    int high[3] = {0, 0, 0};
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(line[x]) < OpaqueAlpha)
+                continue;
+            const int channels[3] = {qRed(line[x]), qGreen(line[x]), qBlue(line[x])};
+            for (int i = 0; i < 3; ++i) {
+                low[i] = std::min(low[i], channels[i]);
+                high[i] = std::max(high[i], channels[i]);
+                if (high[i] - low[i] > MaxChannelSpread)
+                    return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -190,19 +219,30 @@ QIcon TAppTheme::standardIcon(QStyle::StandardPixmap pixmap, const QWidget* widg
     if (!fDark || icon.isNull())
         return icon;
 
-    const QColor ink = roleColor(Ink, true);
-    QIcon inked;
+    QList<QPixmap> sources;
     for (int size : {16, 24, 32}) {
         for (qreal ratio : {1.0, 2.0}) {
-            QPixmap source = icon.pixmap(QSize(size, size), ratio, QIcon::Normal, QIcon::Off);
+            const QPixmap source = icon.pixmap(QSize(size, size), ratio, QIcon::Normal, QIcon::Off);
             if (source.isNull())
                 continue;
-            QPainter painter(&source);
-            painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-            painter.fillRect(source.rect(), ink);
-            painter.end();
-            inked.addPixmap(source, QIcon::Normal, QIcon::Off);
+            // A full-colour picture stays as the style drew it: re-inked it
+            // would be a plain silhouette (a coloured disc with a white arrow
+            // turns into a grey disc), and it is readable on a dark
+            // background anyway.
+            if (!isOneColourShape(source.toImage()))
+                return icon;
+            sources.append(source);
         }
+    }
+
+    const QColor ink = roleColor(Ink, true);
+    QIcon inked;
+    for (QPixmap& source : sources) {
+        QPainter painter(&source);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        painter.fillRect(source.rect(), ink);
+        painter.end();
+        inked.addPixmap(source, QIcon::Normal, QIcon::Off);
     }
     return inked;
 }

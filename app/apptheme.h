@@ -43,6 +43,10 @@ public:
 
     QColor color(TRole role) const;
     QString colorName(TRole role) const;
+    // The style's standard icon (of the widget's style, else the
+    // application's). In the dark state an icon drawn as a one-colour glyph
+    // comes back re-inked in the ink colour at 16, 24 and 32 pixels (scales 1
+    // and 2); a full-colour picture comes back unchanged.
     QIcon standardIcon(QStyle::StandardPixmap pixmap, const QWidget* widget) const;
     bool isDark() const { return fDark; }
 

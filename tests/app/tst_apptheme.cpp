@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
@@ -16,12 +18,41 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(TAppTheme::TMode)
+Q_DECLARE_METATYPE(QStyle::StandardPixmap)
 
 namespace {
 
 const QColor LightInk(0x34, 0x49, 0x5e);
 const QColor DarkInk(0xc9, 0xd1, 0xd9);
 const QColor Sentinel(0xff, 0x00, 0xff);
+
+// The eleven colour roles: light colour, dark colour.
+const struct
+{
+    TAppTheme::TRole role;
+    const char* light;
+    const char* dark;
+} s_Roles[] = {
+    {TAppTheme::Ink, "#34495e", "#c9d1d9"},           {TAppTheme::SecondaryText, "#5c5e60", "#c5c5c5"},
+    {TAppTheme::MutedText, "#86888a", "#8b8b8b"},     {TAppTheme::Accent, "#0078d4", "#60cdff"},
+    {TAppTheme::Success, "#107c10", "#6ccb5f"},       {TAppTheme::Warning, "#9d5d00", "#fce100"},
+    {TAppTheme::Error, "#c42b1c", "#ff99a4"},         {TAppTheme::StatusIdle, "#808080", "#9a9a9a"},
+    {TAppTheme::StatusOk, "#008000", "#6ccb5f"},      {TAppTheme::StatusWarning, "#ff8c00", "#ffa940"},
+    {TAppTheme::StatusError, "#ff0000", "#ff6b6b"},
+};
+
+// Every role has its colour of the current state.
+void verifyRoleColours(const TAppTheme& theme)
+{
+    QCOMPARE(std::size(s_Roles), size_t(TAppTheme::RoleCount));
+    for (const auto& row : s_Roles) {
+        const QString expected = QString::fromLatin1(theme.isDark() ? row.dark : row.light);
+        QCOMPARE(theme.colorName(row.role), expected);
+        QCOMPARE(theme.color(row.role), QColor(expected));
+    }
+    QVERIFY(!theme.color(TAppTheme::TRole(-1)).isValid());
+    QVERIFY(!theme.color(TAppTheme::TRole(11)).isValid());
+}
 
 // Every clearly visible pixel of the image has the colour.
 bool allVisiblePixelsAre(const QImage& source, const QColor& colour)
@@ -56,6 +87,45 @@ bool sameShape(const QImage& first, const QImage& second)
     return true;
 }
 
+// Standard icons of known pictures: two one-colour glyphs (the second with
+// soft, half-transparent edges) and a full-colour picture.
+class TestIconStyle : public QProxyStyle
+{
+public:
+    TestIconStyle()
+        : QProxyStyle(QStringLiteral("fusion"))
+    {
+    }
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (which != SP_ArrowBack && which != SP_ArrowForward && which != SP_ArrowUp)
+            return QProxyStyle::standardIcon(which, option, widget);
+        QIcon icon;
+        for (int size : {16, 32}) {
+            QPixmap pixmap(size, size);
+            pixmap.fill(Qt::transparent);
+            QPainter painter(&pixmap);
+            painter.setRenderHint(QPainter::Antialiasing, which == SP_ArrowForward);
+            const QPolygonF arrow({QPointF(size * 0.2, size * 0.5), QPointF(size * 0.6, size * 0.15),
+                                   QPointF(size * 0.6, size * 0.85)});
+            if (which == SP_ArrowUp) {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(QColor(0x3c, 0x9a, 0x2d));
+                painter.drawEllipse(pixmap.rect());
+                painter.setBrush(Qt::white);
+            } else {
+                painter.setPen(Qt::NoPen);
+                painter.setBrush(which == SP_ArrowBack ? QColor(Qt::black) : QColor(0x60, 0x60, 0x60));
+            }
+            painter.drawPolygon(arrow);
+            painter.end();
+            icon.addPixmap(pixmap);
+        }
+        return icon;
+    }
+};
+
 QColor iconPixel(const QString& path, const QPoint& at)
 {
     return QColor(QIcon(path).pixmap(QSize(32, 32), 1.0).toImage().pixel(at));
@@ -77,7 +147,9 @@ private slots:
     void modeFromString();
     void lightBeforeInit();
     void initTakesThemeArgumentOverSavedMode();
+    void darkStandardIconsAreReinked_data();
     void darkStandardIconsAreReinked();
+    void darkFusionIconsKeepTheirPicture();
     void setModeWithCurrentModeDoesNothing();
     void setModeSwitchesAndNotifiesOnce_data();
     void setModeSwitchesAndNotifiesOnce();
@@ -148,10 +220,9 @@ void TestAppTheme::lightBeforeInit()
     QCOMPARE(theme->mode(), TAppTheme::System);
     QVERIFY(!theme->isDark());
     QCOMPARE(TThemedSvgIconEngine::inkColor(), LightInk);
-    QCOMPARE(theme->colorName(TAppTheme::StatusOk), QStringLiteral("#008000"));
-    QCOMPARE(theme->color(TAppTheme::Accent), QColor(0x00, 0x78, 0xd4));
-    QVERIFY(!theme->color(TAppTheme::TRole(-1)).isValid());
-    QVERIFY(!theme->color(TAppTheme::TRole(11)).isValid());
+    verifyRoleColours(*theme);
+    if (QTest::currentTestFailed())
+        return;
 
     // In the light state the style's icon comes back as it is.
     const QIcon stock = QApplication::style()->standardIcon(QStyle::SP_ArrowBack);
@@ -176,8 +247,9 @@ void TestAppTheme::initTakesThemeArgumentOverSavedMode()
     QVERIFY(theme->isDark());
     QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);
     QCOMPARE(TThemedSvgIconEngine::inkColor(), DarkInk);
-    QCOMPARE(theme->colorName(TAppTheme::StatusOk), QStringLiteral("#6ccb5f"));
-    QCOMPARE(theme->colorName(TAppTheme::Ink), QStringLiteral("#c9d1d9"));
+    verifyRoleColours(*theme);
+    if (QTest::currentTestFailed())
+        return;
 
     // The first evaluation is not a change; a second init is ignored.
     TAppTheme::init(TAppTheme::Light);
@@ -187,25 +259,61 @@ void TestAppTheme::initTakesThemeArgumentOverSavedMode()
     QCOMPARE(changed.count(), 0);
 }
 
+void TestAppTheme::darkStandardIconsAreReinked_data()
+{
+    QTest::addColumn<QStyle::StandardPixmap>("which");
+    QTest::addColumn<bool>("glyph");
+    // The test style draws these two as one-colour glyphs and the third as a
+    // coloured disc with a white arrow, as Fusion draws its arrows.
+    QTest::newRow("black glyph") << QStyle::SP_ArrowBack << true;
+    QTest::newRow("grey glyph, soft edges") << QStyle::SP_ArrowForward << true;
+    QTest::newRow("full colour") << QStyle::SP_ArrowUp << false;
+}
+
 void TestAppTheme::darkStandardIconsAreReinked()
 {
+    QFETCH(QStyle::StandardPixmap, which);
+    QFETCH(bool, glyph);
     TAppTheme* theme = TAppTheme::instance();
     QVERIFY(theme->isDark());
+    TestIconStyle style;
     QLabel widget;
-    for (const QWidget* owner : {static_cast<const QWidget*>(nullptr), static_cast<const QWidget*>(&widget)}) {
-        for (QStyle::StandardPixmap which : {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward}) {
-            const QIcon icon = theme->standardIcon(which, owner);
-            const QIcon stock = QApplication::style()->standardIcon(which);
-            const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
-            QVERIFY(!sizes.isEmpty());
-            QVERIFY(sizes.size() <= 6);
-            for (const QSize& size : sizes) {
-                const QImage image = icon.pixmap(size).toImage();
-                QVERIFY2(allVisiblePixelsAre(image, DarkInk), qPrintable(QStringLiteral("size %1").arg(size.width())));
-                QVERIFY(sameShape(image, stock.pixmap(image.size()).toImage()));
-            }
-        }
+    widget.setStyle(&style);
+    const QIcon stock = style.standardIcon(which, nullptr, &widget);
+    const QIcon icon = theme->standardIcon(which, &widget);
+    QVERIFY(!icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes(QIcon::Normal, QIcon::Off);
+    QVERIFY(!sizes.isEmpty());
+    QVERIFY(sizes.size() <= 6);
+    for (const QSize& size : sizes) {
+        const QImage image = icon.pixmap(size).toImage();
+        const QImage original = stock.pixmap(image.size()).toImage();
+        QVERIFY(sameShape(image, original));
+        if (glyph)
+            QVERIFY2(allVisiblePixelsAre(image, DarkInk), qPrintable(QStringLiteral("size %1").arg(size.width())));
+        else
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32), original.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+void TestAppTheme::darkFusionIconsKeepTheirPicture()
+{
+    // The application style is Fusion here: its back and forward arrows are
+    // white arrows on a coloured disc and must not turn into grey discs; its
+    // title-bar glyphs are re-inked.
+    TAppTheme* theme = TAppTheme::instance();
+    QVERIFY(theme->isDark());
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    for (QStyle::StandardPixmap which : {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward}) {
+        const QImage stock = QApplication::style()->standardIcon(which).pixmap(32).toImage();
+        const QImage themed = theme->standardIcon(which, nullptr).pixmap(32).toImage();
+        QCOMPARE(themed, stock);
+        QVERIFY(!allVisiblePixelsAre(themed, DarkInk));
+    }
+    const QIcon close = theme->standardIcon(QStyle::SP_TitleBarCloseButton, nullptr);
+    const QList<QSize> sizes = close.availableSizes(QIcon::Normal, QIcon::Off);
+    QVERIFY(!sizes.isEmpty());
+    QVERIFY(allVisiblePixelsAre(close.pixmap(sizes.first()).toImage(), DarkInk));
     // A standard pixmap the style has no icon for stays null.
     QVERIFY(theme->standardIcon(QStyle::SP_CustomBase, nullptr).isNull());
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDir>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+namespace xvmtest {
+
+// Saves a picture of the widget as NAME.png into the folder named by
+// XVM_TEST_GRAB_DIR, for looking at a window drawn by a test (for instance
+// under Xvfb with QT_QPA_PLATFORM=xcb); does nothing when the variable is not
+// set. Returns the picture.
+inline QPixmap grabForViewing(QWidget& widget, const QString& name)
+{
+    const QPixmap picture = widget.grab();
+    const QString folder = qEnvironmentVariable("XVM_TEST_GRAB_DIR");
+    if (!folder.isEmpty() && QDir().mkpath(folder))
+        picture.save(QDir(folder).filePath(name + QLatin1String(".png")));
+    return picture;
+}
+
+} // namespace xvmtest
