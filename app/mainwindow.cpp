@@ -293,13 +293,13 @@ void MainWindow::doKeepAlive()
 {
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
     // The address-book controller redraws the rows of connectionViewUpdated.
-    for (const QString& id : TConnectionPolling::keepAlive(*manager, &TConnectionPolling::sendCommand))
+    for (const QString& id : TConnectionPolling::keepAlive(*manager, fSendCommand))
         manager->doConnectionViewUpdate(id);
 }
 
 void MainWindow::doSystemInfoUpdate()
 {
-    TConnectionPolling::systemInformation(shownConnections(), &TConnectionPolling::sendCommand);
+    TConnectionPolling::systemInformation(shownConnections(), fSendCommand);
 }
 
 QList<TConnection*> MainWindow::shownConnections()

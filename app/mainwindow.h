@@ -69,6 +69,9 @@ public:
     void doKeepAlive();
     void doSystemInfoUpdate();
     TConnectionPolling& polling() { return fPolling; }
+    // How the passes send their commands; TConnectionPolling::sendCommand
+    // unless a test follows the command threads.
+    void setCommandSender(TConnectionPolling::SendCommand send) { fSendCommand = std::move(send); }
 
     Ui_MainWindow* form() const { return ui; }
 
@@ -102,5 +105,6 @@ private:
     bool fResetLayout = false;
     bool fShownOnce = false;
     TConnectionPolling fPolling;
+    TConnectionPolling::SendCommand fSendCommand = &TConnectionPolling::sendCommand;
     Ui_MainWindow* ui = nullptr;
 };
