@@ -405,6 +405,13 @@ void TstMainWindow::startupLineLogged()
                             TViewerLog::dayFileName(TTickCount::currentDate());
     QVERIFY(QString::fromUtf8(readFileBytes(dayFile)).contains(QStringLiteral("Viewer started. Version: 2.1.2.0")));
     QVERIFY(child<TEventLogView>(window, "teLog")->toPlainText().contains(QStringLiteral("Viewer started.")));
+    const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        window.show();
+        action(window, "actShowEventLog")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.grab().save(shots + QStringLiteral("/mainwindow-connection-log.png")));
+    }
 
     window.close();
     QVERIFY(GlobalViewer::ViewerLog->entries().last().text == QStringLiteral("Closing."));
