@@ -17,7 +17,8 @@ class TAppTheme : public QObject
 
 public:
     enum TMode { System = 0, Light = 1, Dark = 2 };
-    enum TRole {
+    // Fixed to int: a value outside the roles is valid and gives no colour.
+    enum TRole : int {
         Ink = 0,
         SecondaryText,
         MutedText,

@@ -15,7 +15,9 @@
 class TIconLib
 {
 public:
-    enum IconName {
+    // Fixed to int: any int value is a valid IconName, and those without an
+    // icon get the null icon.
+    enum IconName : int {
         IconFolder = 0,
         IconOnline = 1,
         IconOffline = 2,

@@ -17,6 +17,8 @@
 #include <QSvgRenderer>
 #include <QtPlugin>
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 
@@ -140,14 +142,26 @@ void TThemedSvgIconEngine::addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QI
 
 QString TThemedSvgIconEngine::cacheKey(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) const
 {
-    return QStringLiteral("$themed_svgicon_%1_%2_%3_%4_%5_%6_%7")
-        .arg(fSerial)
-        .arg(int(mode))
-        .arg(int(state))
-        .arg(size.width())
-        .arg(size.height())
-        .arg(qRound(scale * 1000))
-        .arg(uint(gInk), 8, 16, QLatin1Char('0'));
+    // Built on every paint, so written into one buffer with a single string
+    // allocation: "$themed_svgicon_<serial>_<mode>_<state>_<width>_<height>_
+    // <scale x 1000>_<ink as eight hex digits>".
+    static constexpr char Prefix[] = "$themed_svgicon_";
+    char buffer[sizeof(Prefix) + 6 * 21 + 8];
+    char* out = std::copy(Prefix, Prefix + sizeof(Prefix) - 1, buffer);
+    char* const end = buffer + sizeof(buffer);
+    const long long fields[] = {fSerial, int(mode), int(state), size.width(), size.height(), qRound64(scale * 1000)};
+    for (long long field : fields) {
+        out = std::to_chars(out, end, field).ptr;
+        *out++ = '_';
+    }
+    const auto ink = std::to_chars(out, end, uint(gInk), 16);
+    const std::ptrdiff_t digits = ink.ptr - out;
+    if (digits < 8) {
+        std::copy_backward(out, ink.ptr, out + 8);
+        std::fill(out, out + (8 - digits), '0');
+    }
+    out += 8;
+    return QString::fromLatin1(buffer, out - buffer);
 }
 
 bool TThemedSvgIconEngine::loadRenderer(QSvgRenderer& renderer, int key) const

@@ -1,4 +1,5 @@
 #include "eventcounter.h"
+#include "warningcapture.h"
 
 #include "app/apptheme.h"
 #include "app/colorschemehints.h"
@@ -235,14 +236,11 @@ void TestAppTheme::initTakesThemeArgumentOverSavedMode()
 {
     TAppTheme* theme = TAppTheme::instance();
     QSignalSpy changed(theme, &TAppTheme::changed);
-    static QStringList messages;
-    messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { messages << text; });
-    TAppTheme::init(TAppTheme::Light); // main passed "--theme dark"
-    qInstallMessageHandler(previous);
-
-    QVERIFY2(messages.isEmpty(), qPrintable(messages.join(QLatin1Char('\n'))));
+    {
+        xvmtest::WarningCapture capture;
+        TAppTheme::init(TAppTheme::Light); // main passed "--theme dark"
+        QVERIFY2(capture.messages.isEmpty(), qPrintable(capture.messages.join(QLatin1Char('\n'))));
+    }
     QCOMPARE(theme->mode(), TAppTheme::Dark);
     QVERIFY(theme->isDark());
     QVERIFY(QGuiApplication::palette().color(QPalette::Window).lightness() < 128);

@@ -1,4 +1,5 @@
 #include "tempconfigdir.h"
+#include "warningcapture.h"
 #include "widgetgrab.h"
 
 #include "app/languagemanager.h"
@@ -11,28 +12,6 @@
 #include <QTest>
 #include <QTranslator>
 #include <QVBoxLayout>
-
-namespace {
-
-// Warnings written while the object lives.
-class WarningLog
-{
-public:
-    WarningLog() { fPrevious = qInstallMessageHandler(&WarningLog::record); s_lines.clear(); }
-    ~WarningLog() { qInstallMessageHandler(fPrevious); }
-    QStringList lines() const { return s_lines; }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type == QtWarningMsg)
-            s_lines << text;
-    }
-    static inline QStringList s_lines;
-    QtMessageHandler fPrevious = nullptr;
-};
-
-} // namespace
 
 // The system locale of this run is French (Canada): see main.
 class TestLanguageManager : public QObject
@@ -315,11 +294,11 @@ void TestLanguageManager::qtBaseTranslations()
 {
     QFETCH(QString, code);
     QFETCH(bool, loaded);
-    WarningLog warnings;
+    xvmtest::WarningCapture capture;
     QTranslator translator;
     QCOMPARE(TLanguageManager::loadQtBaseTranslator(translator, code), loaded);
     QCOMPARE(translator.isEmpty(), !loaded);
-    QCOMPARE(warnings.lines(), QStringList());
+    QCOMPARE(capture.warnings, QStringList());
 }
 
 void TestLanguageManager::translatedTextsAppear()
@@ -358,13 +337,13 @@ void TestLanguageManager::translatedTextsAppear()
 
 void TestLanguageManager::missingTranslationWarns()
 {
-    WarningLog warnings;
+    xvmtest::WarningCapture capture;
     QTranslator translator;
     QVERIFY(!TLanguageManager::loadAndInstall(translator, QStringLiteral("viewer"), QStringLiteral("xx")));
-    QCOMPARE(warnings.lines(),
+    QCOMPARE(capture.warnings,
              QStringList{QStringLiteral("TLanguageManager: failed to load translation file: :/i18n/viewer_vtl_xx.qm")});
     QVERIFY(!TLanguageManager::loadAndInstall(translator, QStringLiteral("other"), QStringLiteral("de")));
-    QCOMPARE(warnings.lines().size(), 2);
+    QCOMPARE(capture.warnings.size(), 2);
     QCOMPARE(QCoreApplication::translate("TAuthForm", "Preparing..."), QStringLiteral("Preparing..."));
 }
 

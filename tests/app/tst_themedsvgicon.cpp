@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPluginLoader>
 #include <QStyle>
 #include <QStyleOption>
@@ -89,6 +90,8 @@ private slots:
     void reinking_data();
     void reinking();
     void inkChangeRendersCachedIconAnew();
+    void cacheKeyNamesSerialStateSizeScaleAndInk_data();
+    void cacheKeyNamesSerialStateSizeScaleAndInk();
     void invalidFileIsNotRegistered();
     void laterFileReplacesEarlier();
     void addedPixmapServesMatchingSize();
@@ -184,6 +187,38 @@ void TestThemedSvgIcon::reinking()
     const QPixmap darkPixmap = icon.pixmap(16);
     QCOMPARE(pixelAt(darkPixmap, 4, 8), dark);
     QCOMPARE(pixelAt(darkPixmap, 12, 8), Red);
+}
+
+void TestThemedSvgIcon::cacheKeyNamesSerialStateSizeScaleAndInk_data()
+{
+    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QString>("tail"); // after the serial
+    QTest::newRow("dark, 16 at 2.0") << DarkInk << QSize(16, 16) << 2.0 << "_0_1_16_16_2000_ffc9d1d9";
+    QTest::newRow("light, 24 x 12 at 1.25") << LightInk << QSize(24, 12) << 1.25 << "_0_1_24_12_1250_ff34495e";
+    QTest::newRow("zeros inside the ink") << QColor(0, 0, 0x0a) << QSize(8, 8) << 1.0 << "_0_1_8_8_1000_ff00000a";
+}
+
+void TestThemedSvgIcon::cacheKeyNamesSerialStateSizeScaleAndInk()
+{
+    QFETCH(QColor, ink);
+    QFETCH(QSize, size);
+    QFETCH(double, scale);
+    QFETCH(QString, tail);
+    TThemedSvgIconEngine::setInkColor(ink);
+    TThemedSvgIconEngine engine;
+    engine.addFile(write(QStringLiteral("key.svg"), twoHalves("#34495e")), QSize(), QIcon::Normal, QIcon::Off);
+    QPixmapCache::clear();
+    QVERIFY(!engine.scaledPixmap(size, QIcon::Normal, QIcon::Off, scale).isNull());
+    // The engine's serial is not known from outside: exactly one serial
+    // names the picture in the cache.
+    int found = 0;
+    QPixmap cached;
+    for (int serial = 0; serial < 100000; ++serial)
+        found += QPixmapCache::find(QStringLiteral("$themed_svgicon_%1").arg(serial) + tail, &cached) ? 1 : 0;
+    QCOMPARE(found, 1);
+    QCOMPARE(cached.devicePixelRatio(), scale);
 }
 
 void TestThemedSvgIcon::inkChangeRendersCachedIconAnew()

@@ -3,6 +3,7 @@
 
 #include "tempconfigdir.h"
 #include "testoptions.h"
+#include "warningcapture.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,31 +17,7 @@
 
 namespace {
 
-// Collects the warnings written while it lives.
-class WarningCapture
-{
-public:
-    WarningCapture()
-    {
-        sCurrent = this;
-        fPrevious = qInstallMessageHandler(handler);
-    }
-    ~WarningCapture()
-    {
-        qInstallMessageHandler(fPrevious);
-        sCurrent = nullptr;
-    }
-    QStringList warnings;
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
-    {
-        if (type == QtWarningMsg && sCurrent)
-            sCurrent->warnings.append(message);
-    }
-    static inline WarningCapture* sCurrent = nullptr;
-    QtMessageHandler fPrevious = nullptr;
-};
+using xvmtest::WarningCapture;
 
 QByteArray readFile(const QString& path)
 {
