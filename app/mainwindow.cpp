@@ -392,6 +392,8 @@ void MainWindow::showDamagedBooks()
                                        "it under another name.")
                                         .arg(book.caption, QDir::toNativeSeparators(book.fileName)),
                                     QMessageBox::NoButton, this);
+        // The caption and the path come from files: never read as rich text.
+        box->setTextFormat(Qt::PlainText);
         box->setObjectName(QStringLiteral("damagedBook_") + book.id);
         box->setAttribute(Qt::WA_DeleteOnClose);
         QPushButton* keep = box->addButton(tr("Keep aside"), QMessageBox::RejectRole);
@@ -409,6 +411,7 @@ void MainWindow::showDamagedBooks()
                                                   "moved aside. Nothing was changed.")
                                                    .arg(caption),
                                                QMessageBox::Ok, this);
+                failed->setTextFormat(Qt::PlainText);
                 failed->setAttribute(Qt::WA_DeleteOnClose);
                 failed->open();
                 return;

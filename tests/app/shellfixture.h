@@ -7,10 +7,10 @@
 #include "addressbook/group.h"
 #include "app/options/opts.h"
 #include "session/connectionmanager.h"
+#include "testdata.h"
 
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -18,19 +18,6 @@
 #include <vector>
 
 namespace xvmtest {
-
-inline QByteArray readFileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline bool writeFileBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // A book file of `count` connections "Host 1" ... at the top level of the
 // book, pointing at host:port.

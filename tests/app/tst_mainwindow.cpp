@@ -487,6 +487,7 @@ void TstMainWindow::damagedBookShownAtStart()
         QTRY_VERIFY((box = window.findChild<QMessageBox*>(QStringLiteral("damagedBook_branches"))) != nullptr);
         QTRY_VERIFY(box->isVisible());
         QVERIFY(box->text().contains(QStringLiteral("\"Branches\"")));
+        QCOMPARE(box->textFormat(), Qt::PlainText); // a caption is never taken for markup
         QVERIFY(box->text().contains(QDir::toNativeSeparators(bookFile)));
         const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
         if (!shots.isEmpty())

@@ -7,6 +7,7 @@
 #include "syncserver/syncserverconnect.h"
 
 #include "tempconfigdir.h"
+#include "testdata.h"
 
 #include <QDirIterator>
 #include <QDomDocument>
@@ -14,18 +15,6 @@
 #include <QTest>
 
 namespace {
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // An element as text that does not depend on attribute order or indentation.
 QString canonical(const QDomNode& node)
@@ -160,9 +149,9 @@ void TstOpts::defaultsAndFallback()
     QFETCH(QByteArray, file);
     QFETCH(QByteArray, backup);
     if (!file.isEmpty())
-        QVERIFY(writeFile(fFile, file));
+        QVERIFY(xvmtest::writeFileBytes(fFile, file));
     if (!backup.isEmpty())
-        QVERIFY(writeFile(fFile + ".bak", backup));
+        QVERIFY(xvmtest::writeFileBytes(fFile + ".bak", backup));
     if (!backup.isEmpty())
         QTest::ignoreMessage(QtWarningMsg,
                              qPrintable("TOptBase: options file is missing or corrupt, restored from backup: \"" +
@@ -232,7 +221,7 @@ void TstOpts::everyElementRoundTrips()
     QVERIFY(opts.save(true));
 
     QDomDocument doc;
-    const QDomElement root = rootOf(readFile(fFile), doc);
+    const QDomElement root = rootOf(xvmtest::readFileBytes(fFile), doc);
     QCOMPARE(root.tagName(), QStringLiteral("options"));
     QCOMPARE(root.attribute(QStringLiteral("version")), QStringLiteral("70910"));
     QCOMPARE(childNames(root), kListedOrder);
@@ -280,7 +269,7 @@ void TstOpts::everyElementRoundTrips()
     back.log_errors = false;
     QVERIFY(back.save(true));
     QDomDocument doc2;
-    QCOMPARE(childNames(rootOf(readFile(fFile), doc2)), kListedOrder);
+    QCOMPARE(childNames(rootOf(xvmtest::readFileBytes(fFile), doc2)), kListedOrder);
     TOpts again(fFile);
     QVERIFY(again.load());
     QVERIFY(again.theme.isEmpty());
@@ -290,7 +279,7 @@ void TstOpts::everyElementRoundTrips()
 
 void TstOpts::unknownElementsSurviveASave()
 {
-    QVERIFY(writeFile(fFile, kForeignDocument));
+    QVERIFY(xvmtest::writeFileBytes(fFile, kForeignDocument));
     QDomDocument original;
     const QDomElement originalRoot = rootOf(kForeignDocument, original);
 
@@ -309,7 +298,7 @@ void TstOpts::unknownElementsSurviveASave()
     QVERIFY(reread.save(true));
 
     QDomDocument saved;
-    const QDomElement savedRoot = rootOf(readFile(fFile), saved);
+    const QDomElement savedRoot = rootOf(xvmtest::readFileBytes(fFile), saved);
     const QStringList kept{"future_panel", "server_connect_context", "empty_marker"};
     QCOMPARE(childNames(savedRoot), kListedOrder + kept);
     for (const QString& name : {QStringLiteral("future_panel"), QStringLiteral("server_connect_context"),
@@ -318,14 +307,14 @@ void TstOpts::unknownElementsSurviveASave()
     QCOMPARE(savedRoot.firstChildElement(QStringLiteral("theme")).text(), QStringLiteral("light"));
 
     // Loading another document forgets what the previous one kept.
-    QVERIFY(writeFile(fFile, "<options><theme>dark</theme></options>"));
+    QVERIFY(xvmtest::writeFileBytes(fFile, "<options><theme>dark</theme></options>"));
     QVERIFY(reread.load());
     QVERIFY(reread.keptElementNames().isEmpty());
 }
 
 void TstOpts::keptRecords()
 {
-    QVERIFY(writeFile(fFile, kForeignDocument));
+    QVERIFY(xvmtest::writeFileBytes(fFile, kForeignDocument));
     TOpts opts(fFile);
     QVERIFY(opts.load());
 

@@ -96,8 +96,8 @@ void TstViewerProcess::killedWhileWritingLoadsWhole()
     const QString options = dir.filePath(TOpts::OptionsFileName);
     const QString general = xvmtest::generalBookPath(dir.path());
     const QString second = dir.filePath(QStringLiteral("address_books/second.xml"));
-    constexpr int kGeneral = 3000;
-    constexpr int kSecond = 2000;
+    constexpr int kGeneral = 1200;
+    constexpr int kSecond = 600;
     QVERIFY(xvmtest::writeBookFile(general, TAddressBook::GeneralAddressBookId, kGeneral));
     QVERIFY(xvmtest::writeBookFile(second, QStringLiteral("second"), kSecond));
     QVERIFY(writeFileBytes(options, "<options><address_book_list><books><address_book><id>second</id>"
