@@ -1,0 +1,3 @@
+if(TARGET xvm_options)
+    xvm_add_fuzzer(options SOURCES fuzz_options.cpp LIBS xvm_options)
+endif()
