@@ -33,6 +33,9 @@ public:
     // Run-time: the server's content of the book has been applied. Once set,
     // it stays set.
     bool fContentReceived = false;
+    // Run-time: the server marks the whole book read-only (the last content
+    // applied said so); its root group carries the flag.
+    bool fReadOnly = false;
 };
 
 // The configured address books ("address_book_list"); owns its books.

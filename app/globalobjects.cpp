@@ -1,6 +1,7 @@
 #include "globalobjects.h"
 
 #include "app/iconlib.h"
+#include "core/connectionhold.h"
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"
 #include "network/transportcontext.h"
@@ -34,8 +35,10 @@ void initGlobalViewer()
 
     TAuthForm::install();
 
-    std::function<TConnection*(const QString&)> find = [](const QString& id) -> TConnection* {
-        return ConnectionManager ? ConnectionManager->getConnectionById(id) : nullptr;
+    // Looked up and held in one step under the manager's lock: the one way
+    // a worker thread gets a connection.
+    std::function<TConnectionHold(const QString&)> find = [](const QString& id) {
+        return ConnectionManager ? ConnectionManager->holdConnectionById(id) : TConnectionHold();
     };
     FindConnectionById.swap(find);
     std::function<void(const QString&)> notify = [](const QString& id) {

@@ -150,15 +150,11 @@ MainWindow::~MainWindow()
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
     {
         TMyXmlLocker locker(opts);
-        const bool booksSaved = manager->saveAddressBooks();
-        if (!booksSaved) {
-            const QStringList failed = manager->failedBookIds();
-            logLine(failed.isEmpty()
-                        ? QStringLiteral("Not every address book could be written.")
-                        : QStringLiteral("Address books not written, their files being damaged: %1")
-                              .arg(failed.join(QStringLiteral(", "))),
+        QStringList notWritten;
+        if (!manager->saveAddressBooks(&notWritten))
+            logLine(QStringLiteral("Address books not written (their write failed or their damaged file is kept): %1")
+                        .arg(notWritten.join(QStringLiteral(", "))),
                     2);
-        }
         manager->getAddressBookList(opts->address_book_list);
         saveMyState();
         // The address-book controller is deleted here; it stores the current
@@ -333,10 +329,7 @@ void MainWindow::checkIdStateThreadFinishedHandler()
     if (!thread)
         return;
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
-    QStringList changed;
-    for (const TConnection* connection : TCheckIDStateThread::applyStates(*manager, *thread))
-        changed.append(connection->fRuntimeId);
-    for (const QString& id : std::as_const(changed))
+    for (const QString& id : TCheckIDStateThread::applyStates(*manager, *thread))
         manager->doConnectionViewUpdate(id);
     thread->deleteLater();
 }

@@ -1,5 +1,5 @@
-# Fails the configure step when one of the given targets reaches Qt Widgets,
-# directly or through any library it links.
+# Every library a target links, directly or through the libraries it links;
+# the guards below fail the configure step on a forbidden Qt module in it.
 function(_xvm_collect_links target out_var)
     set(seen "${${out_var}}")
     if(NOT TARGET ${target})
@@ -36,17 +36,30 @@ function(_xvm_collect_links target out_var)
     set(${out_var} "${seen}" PARENT_SCOPE)
 endfunction()
 
-function(xvm_forbid_widgets)
-    foreach(target IN LISTS ARGN)
+# Fails the configure step when one of `targets` reaches a Qt module whose
+# name matches `modules` (a regular expression on the module name).
+function(_xvm_forbid_qt modules what targets)
+    foreach(target IN LISTS targets)
         if(NOT TARGET ${target})
             continue()
         endif()
         set(all "")
         _xvm_collect_links(${target} all)
         foreach(lib IN LISTS all)
-            if(lib MATCHES "^Qt[0-9]*::(Widgets|Gui)$")
-                message(FATAL_ERROR "${target} links ${lib}: the protocol and record libraries must not depend on widgets")
+            if(lib MATCHES "^Qt[0-9]*::(${modules})$")
+                message(FATAL_ERROR "${target} links ${lib}: ${what}")
             endif()
         endforeach()
     endforeach()
+endfunction()
+
+# The protocol and record libraries: neither Qt Gui nor Qt Widgets.
+function(xvm_forbid_widgets)
+    _xvm_forbid_qt("Widgets|Gui" "the protocol and record libraries must not depend on widgets" "${ARGN}")
+endfunction()
+
+# Libraries that hold images as data (the remote screen's protocol, decoder
+# and frame buffer): Qt Gui is allowed, Qt Widgets is not.
+function(xvm_forbid_widgets_only)
+    _xvm_forbid_qt("Widgets" "this library holds images as data and must not depend on widgets" "${ARGN}")
 endfunction()

@@ -66,5 +66,23 @@ if(NOT XVM_LOGON_IDLE_TIMEOUT_MS MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "XVM_LOGON_IDLE_TIMEOUT_MS must be a positive number")
 endif()
 
+# Remote screen: what a Host's screen frames may make the viewer allocate.
+# The screen size bounds every frame buffer, decoded VP8 picture and image
+# rectangle; the cursor size bounds cursor records and cursor bitmaps.
+set(XVM_MAX_SCREEN_SIDE "16384"
+    CACHE STRING "Widest and tallest Host screen the viewer shows, in pixels")
+set(XVM_MAX_SCREEN_PIXELS "67108864"
+    CACHE STRING "Largest Host screen area the viewer shows, in pixels")
+set(XVM_MAX_CURSOR_SIZE "512"
+    CACHE STRING "Largest side of a Host's cursor image, in pixels")
+foreach(_bound XVM_MAX_SCREEN_SIDE XVM_MAX_SCREEN_PIXELS XVM_MAX_CURSOR_SIZE)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
+if(XVM_MAX_SCREEN_SIDE GREATER 65535)
+    message(FATAL_ERROR "XVM_MAX_SCREEN_SIDE must be at most 65535 (frame records carry the size in 16 bits)")
+endif()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

@@ -9,7 +9,7 @@ namespace GlobalViewer {
 
 QString ConfigPath;
 
-std::function<TConnection*(const QString& id)> FindConnectionById;
+std::function<TConnectionHold(const QString& id)> FindConnectionById;
 std::function<void(const QString& id)> NotifyConnectionViewUpdate;
 std::function<void(const QString& id)> NotifyAuthorizationLost;
 std::function<TLoggedOnServerInfo()> GetLoggedOnServerInfo;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "connectionhold.h"
+
 #include <QString>
 
 #include <functional>
-
-class TConnection;
 
 // The configuration folder and the hooks through which the transport, logon
 // and channel code reaches the application's objects without depending on
@@ -31,7 +31,11 @@ extern QString ConfigPath;
 
 // Hooks: empty until filled. A caller tests a hook before calling it unless
 // the application always fills it.
-extern std::function<TConnection*(const QString& id)> FindConnectionById;
+
+// The connection with that run-time id, held (see TConnectionHold); an empty
+// hold when none is listed. Any thread; the only way a worker thread gets a
+// connection record.
+extern std::function<TConnectionHold(const QString& id)> FindConnectionById;
 extern std::function<void(const QString& id)> NotifyConnectionViewUpdate;
 extern std::function<void(const QString& id)> NotifyAuthorizationLost;
 extern std::function<TLoggedOnServerInfo()> GetLoggedOnServerInfo;

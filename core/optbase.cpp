@@ -66,7 +66,7 @@ QByteArray TSafeFile::readAll(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     if (file.size() > maxReadSize()) {
-        qWarning() << "TSafeFile: file is larger than" << maxReadSize() << "bytes, not read:" << fileName;
+        qWarning().noquote() << "TSafeFile: file is larger than" << maxReadSize() << "bytes, not read:" << fileName;
         return {};
     }
     QByteArray bytes = file.readAll();

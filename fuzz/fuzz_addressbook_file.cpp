@@ -7,6 +7,7 @@
 //     must give the same items.
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
 //     move, bits 2-4 the target group. Afterwards every walk must end.
+#include "fuzzcheck.h"
 #include "buildsettings.h"
 
 #include "addressbook/abfragment.h"
@@ -25,12 +26,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 // Whether the document nests deeper than the records accept.
 bool nestsTooDeep(const QByteArray& bytes)

@@ -1,6 +1,7 @@
 // Arbitrary blobs to TMyEncryptionQt::decryptData under a fixed registered
 // key. A refused blob must come back unchanged; an accepted one must survive
 // a second round trip.
+#include "fuzzcheck.h"
 #include "core/encryption.h"
 
 #include <cstdlib>
@@ -18,12 +19,6 @@ uint32_t fuzzKeyHandle()
         return TMyEncryption::addOpenSSLKey(key);
     }();
     return handle;
-}
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
 }
 
 } // namespace

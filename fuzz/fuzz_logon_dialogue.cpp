@@ -5,6 +5,7 @@
 // dialogue must end, and whatever it did must leave the connection and the
 // key store consistent.
 
+#include "fuzzcheck.h"
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalviewer.h"
@@ -22,7 +23,8 @@ namespace {
 const QByteArray kCertificate = "-----BEGIN CERTIFICATE-----\nMIIBfuzz\n-----END CERTIFICATE-----\n";
 constexpr int kMaxTurns = 256;
 
-struct Setup
+// The one connection record, always listed; holds on it need no counting.
+struct Setup : IConnectionOwner
 {
     TConnection connection;
     bool signedIn = false;
@@ -32,8 +34,8 @@ struct Setup
     {
         TTransportLimits::setMaxMessageSize(256 * 1024);
         TTransportLimits::setMaxBatchSize(1024 * 1024);
-        GlobalViewer::FindConnectionById = [this](const QString& id) -> TConnection* {
-            return id == connection.fRuntimeId ? &connection : nullptr;
+        GlobalViewer::FindConnectionById = [this](const QString& id) {
+            return id == connection.fRuntimeId ? TConnectionHold(*this, connection) : TConnectionHold();
         };
         GlobalViewer::GetLoggedOnServerInfo = [this] {
             GlobalViewer::TLoggedOnServerInfo info;
@@ -45,13 +47,11 @@ struct Setup
             return phraseAnswers-- > 0 ? QString() : QStringLiteral("fuzz-phrase");
         };
     }
-};
 
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
+    void addConnectionHold(TConnection&) override {}
+    void releaseConnectionHold(TConnection&) override {}
+    bool isConnectionListed(TConnection&) override { return true; }
+};
 
 } // namespace
 

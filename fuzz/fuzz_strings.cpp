@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the string-list reader and the Base64 reader, and
 // checks that what they produce survives the matching writers unchanged.
+#include "fuzzcheck.h"
 #include "core/commonutils.h"
 #include "core/hashutils.h"
 
@@ -7,12 +8,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 void stringList(const QByteArray& input)
 {

@@ -4,6 +4,7 @@
 // Checks: every archive reads back through an independent parse and zlib's
 // inflate to the same content, name, CRC and sizes; every backup file name
 // is one plain file name of at most 215 bytes.
+#include "fuzzcheck.h"
 #include "core/viewerbackup.h"
 #include "core/zip.h"
 
@@ -17,12 +18,6 @@
 #include <cstdlib>
 
 namespace {
-
-void check(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 quint16 u16(const QByteArray& b, qsizetype at)
 {

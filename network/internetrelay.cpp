@@ -116,8 +116,15 @@ QStringList TRelayWire::planProbes(const QStringList& addresses, const QString& 
     QStringList plan = addresses;
     if (!extraCandidate.isEmpty() && !plan.contains(extraCandidate))
         plan.append(extraCandidate);
-    if (maxProbes >= 0 && plan.size() > maxProbes)
-        plan.resize(maxProbes);
+    if (maxProbes < 0 || plan.size() <= maxProbes)
+        return plan;
+    // The address the ID server saw is the likeliest to work: a cut keeps it
+    // in the last place the cap leaves when the Host's own list would crowd
+    // it out.
+    const qsizetype at = extraCandidate.isEmpty() ? -1 : plan.indexOf(extraCandidate);
+    plan.resize(maxProbes);
+    if (at >= maxProbes && maxProbes > 0)
+        plan.last() = extraCandidate;
     return plan;
 }
 
@@ -264,7 +271,7 @@ bool connectToServer(TTransportContext& ctx, const QString& host, int port, int 
 
 bool relayHandshake(TTransportContext& ctx, int redirects)
 {
-    TConnection* connection = ctx.fConnection;
+    TConnection* connection = ctx.fConnection.get();
     TRelaySettings s;
     {
         TMyXmlLocker lock(connection);

@@ -57,7 +57,8 @@ public:
     static TListResult readAddressList(network::TIOHandlerQt& io, QStringList& addresses);
 
     // The addresses to probe: the list, then the extra candidate when it is
-    // not listed yet, at most maxProbes of them.
+    // not listed yet, at most maxProbes of them; a cut list keeps the extra
+    // candidate (in its last place when the cap would drop it).
     static QStringList planProbes(const QStringList& addresses, const QString& extraCandidate, int maxProbes);
 
     enum class TAnswerResult {

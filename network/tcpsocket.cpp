@@ -484,11 +484,28 @@ bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int6
     return true;
 }
 
-bool TTcpSocketBase::plainDataWaiting()
+// Looks at the next byte without taking it: an end of stream or an error
+// means that the peer has closed the connection.
+TTcpSocketBase::TDataState TTcpSocketBase::peekState(int fd)
+{
+    char byte = 0;
+    const ssize_t r = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    if (r > 0)
+        return TDataState::Waiting;
+    if (r == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+        return TDataState::Closed;
+    return TDataState::None;
+}
+
+TTcpSocketBase::TDataState TTcpSocketBase::plainDataState()
 {
     std::shared_lock fdLock(fFdMutex);
+    if (fPlainFd < 0)
+        return TDataState::None;
     int available = 0;
-    return fPlainFd >= 0 && ::ioctl(fPlainFd, FIONREAD, &available) == 0 && available > 0;
+    if (::ioctl(fPlainFd, FIONREAD, &available) == 0 && available > 0)
+        return TDataState::Waiting;
+    return peekState(fPlainFd);
 }
 
 bool TTcpSocketBase::write(const std::vector<uint8_t>& data)
@@ -496,16 +513,17 @@ bool TTcpSocketBase::write(const std::vector<uint8_t>& data)
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size());
 }
 
-bool TTcpSocketBase::checkDataNow()
+TTcpSocketBase::TDataState TTcpSocketBase::checkDataNow()
 {
+    if (fTlsActive && fTlsStream && SSL_pending(fTlsStream->native_handle()) > 0)
+        return TDataState::Waiting;
+    auto& socket = fTlsActive && fTlsStream ? fTlsStream->next_layer() : fTcpSocket;
+    if (!socket.is_open())
+        return TDataState::None;
     asio::error_code ec;
-    if (fTlsActive && fTlsStream) {
-        if (SSL_pending(fTlsStream->native_handle()) > 0)
-            return true;
-        auto& socket = fTlsStream->next_layer();
-        return socket.is_open() && socket.available(ec) > 0 && !ec;
-    }
-    return fTcpSocket.is_open() && fTcpSocket.available(ec) > 0 && !ec;
+    if (socket.available(ec) > 0 && !ec)
+        return TDataState::Waiting;
+    return peekState(socket.native_handle());
 }
 
 bool TTcpSocketBase::isDataOnSource(int ms)
@@ -515,26 +533,26 @@ bool TTcpSocketBase::isDataOnSource(int ms)
     std::unique_lock lock(fReadMutex);
     if (!fConnected || fAsyncUsed)
         return false;
-    // Set once the connection turned readable and still no byte was waiting:
-    // the peer has closed, and waiting for readability would return at once.
-    bool readableWithoutData = false;
     for (;;) {
         const bool tls = tlsInUse();
-        const bool waiting = tls ? detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, false)
-                                 : plainDataWaiting();
-        if (waiting)
+        const TDataState state =
+            tls ? detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, TDataState::None)
+                : plainDataState();
+        if (state == TDataState::Waiting)
             return true;
+        if (state == TDataState::Closed) {
+            // Nothing more will come: the owner's loop ends now instead of at
+            // its next write or time-out.
+            fConnected = false;
+            return false;
+        }
         if (ms == 0)
             return false;
         lock.unlock();
         const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
         if (elapsed >= ms)
             return false;
-        const int64_t step = std::min<int64_t>(10, ms - elapsed);
-        if (readableWithoutData)
-            std::this_thread::sleep_for(milliseconds(step));
-        else
-            readableWithoutData = waitReadable(tls, step);
+        waitReadable(tls, std::min<int64_t>(10, ms - elapsed));
         lock.lock();
         if (!fConnected)
             return false;

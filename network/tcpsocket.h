@@ -59,6 +59,9 @@ public:
     bool read(std::vector<uint8_t>& data, std::size_t n);
     bool write(const std::vector<uint8_t>& data);
     // Whether bytes are waiting; with ms > 0 checks every 10 ms for up to ms.
+    // A connection the peer has closed, with nothing left to read, is no
+    // longer idle: it is marked closed (connected() turns false) and the
+    // result is false, at the first check that sees it.
     bool isDataOnSource(int ms);
     void close();
 
@@ -102,10 +105,14 @@ private:
     bool loadServerContext();
     void closeSocketsOnIoThread();
     void closeSocketsNow();
-    bool checkDataNow();
+    // Whether bytes wait on the connection, or the peer has closed it (an end
+    // of stream or an error with nothing left to read).
+    enum class TDataState { None, Waiting, Closed };
+    TDataState checkDataNow();
+    static TDataState peekState(int fd);
     bool tlsInUse() const;
     bool plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs);
-    bool plainDataWaiting();
+    TDataState plainDataState();
     // Waits up to ms for the connection to turn readable; true when it did.
     bool waitReadable(bool tls, int64_t ms);
     void adoptPlainFd();

@@ -28,7 +28,7 @@ QString applyProxy(TTransportContext& ctx)
 {
     QString settings;
     {
-        TMyXmlLocker lock(ctx.fConnection);
+        TMyXmlLocker lock(ctx.fConnection.get());
         settings = ctx.fConnection->proxy_settings_new;
     }
     return network::applyProxySettingsToSocket(*ctx.fSocket, settings);
@@ -89,7 +89,7 @@ bool connectDirect(TTransportContext& ctx, const QString& host, int port, const 
 
 bool TTransportContext::makeConnection(TTransportContext& ctx, bool checkSecurity)
 {
-    TConnection* connection = ctx.fConnection;
+    TConnection* connection = ctx.fConnection.get();
     if (!connection || !ctx.fSocket)
         return false;
 
@@ -161,7 +161,7 @@ bool TTransportContext::makeConnection(TTransportContext& ctx, bool checkSecurit
 
 bool TTransportContext::authConnection(TTransportContext& ctx)
 {
-    TConnection* connection = ctx.fConnection;
+    TConnection* connection = ctx.fConnection.get();
     if (!connection || !ctx.fSocket || !ctx.fSocket->connected())
         return false;
     network::TIOHandlerQt& io = *ctx.fSocket;

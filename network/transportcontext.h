@@ -2,17 +2,20 @@
 
 #include "tcpsocket.h"
 
+#include "core/connectionhold.h"
+
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
 
 #include <memory>
 
-class TConnection;
-
-// One channel of the viewer to a Host: the socket, the connection record it
-// belongs to and the channel mode, and after set-up the session-key handle
-// and the Host's version number that the channel's protocol needs.
+// One channel of the viewer to a Host: the socket, a hold on the connection
+// record it belongs to and the channel mode, and after set-up the session-key
+// handle and the Host's version number that the channel's protocol needs.
+// The context holds its connection itself, so the record outlives the
+// channel whatever the address books do meanwhile: the worker gives it a
+// duplicate of its own hold (TConnectionHold::duplicate).
 //
 // makeConnection opens the channel: directly (through the connection's proxy
 // when it has one) or through the Internet-ID relay, then the preamble, and
@@ -64,7 +67,7 @@ public:
 
     std::unique_ptr<network::TTCPSocket> fSocket;
     qint32 fMode = 0;
-    TConnection* fConnection = nullptr;
+    TConnectionHold fConnection;
     quint32 fKeyHandle = 0;
     qint32 fHostVersionNumber = 0;
     // True from the start of the session part of authConnection until the

@@ -20,8 +20,12 @@ bool isHexDigit(QChar c)
 
 bool buildMagicPacket(const QString& mac, QByteArray& packet)
 {
+    // Separators and blanks between the digits go: colons, hyphens, spaces,
+    // tabs and no-break spaces.
     QString digits = mac;
-    digits.remove(QLatin1Char(':')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    digits.removeIf([](QChar c) {
+        return c == u':' || c == u'-' || c == u' ' || c == u'\t' || c == QChar::Nbsp;
+    });
     if (digits.size() != 2 * kMacBytes)
         return false;
     for (const QChar c : digits) {

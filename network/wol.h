@@ -16,7 +16,8 @@ struct TWolDestination
 };
 
 // The 102-byte magic packet for a MAC address written with ":", "-" or blanks
-// between the digits, or none; false when the text is not 6 bytes of hex.
+// (spaces, tabs, no-break spaces) between or around the digits, or none; false
+// when the text is not 6 bytes of hex.
 bool buildMagicPacket(const QString& mac, QByteArray& packet);
 
 // The addresses a packet for host goes to after the broadcast: the host's

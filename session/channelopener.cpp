@@ -4,14 +4,14 @@
 
 namespace SessionChannels {
 
-std::optional<TOpenChannel> openTransportChannel(TConnection& connection, int mode)
+std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode)
 {
-    if (!GlobalViewer::ContextManager)
+    if (!connection || !GlobalViewer::ContextManager)
         return std::nullopt;
     std::shared_ptr<TTransportContext> context = GlobalViewer::ContextManager->createSharedContext();
     if (!context)
         return std::nullopt;
-    context->fConnection = &connection;
+    context->fConnection = connection.duplicate();
     context->fMode = mode;
     if (!TTransportContext::makeConnection(*context, true))
         return std::nullopt;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "core/connectionhold.h"
+
 #include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class TConnection;
 
 namespace network {
 class TIOHandlerQt;
@@ -29,12 +29,13 @@ namespace SessionChannels {
 
 // A channel of the given mode through a transport context of
 // GlobalViewer::ContextManager, with the security check; nothing when the
-// channel could not be opened or the check failed.
-std::optional<TOpenChannel> openTransportChannel(TConnection& connection, int mode);
+// channel could not be opened or the check failed. The context keeps a hold
+// of its own on the connection for as long as the channel lives.
+std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode);
 
 // How the command and logoff threads open their channels: transport contexts
 // unless replaced (tests put a plain loopback opener here).
-using ChannelOpener = std::function<std::optional<TOpenChannel>(TConnection& connection, int mode)>;
+using ChannelOpener = std::function<std::optional<TOpenChannel>(const TConnectionHold& connection, int mode)>;
 extern ChannelOpener OpenChannel;
 
 } // namespace SessionChannels

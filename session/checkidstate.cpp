@@ -218,9 +218,9 @@ void TCheckIDStateThread::checkIdConnectionsState(TConnectionManager& manager, Q
     }
 }
 
-QList<TConnection*> TCheckIDStateThread::applyStates(TConnectionManager& manager, const TCheckIDStateThread& thread)
+QList<QString> TCheckIDStateThread::applyStates(TConnectionManager& manager, const TCheckIDStateThread& thread)
 {
-    QList<TConnection*> changed;
+    QList<QString> changed;
     if (!thread.fAnswered)
         return changed;
     const TMyIdServer& server = thread.fIdServer;
@@ -242,7 +242,7 @@ QList<TConnection*> TCheckIDStateThread::applyStates(TConnectionManager& manager
         const bool reached = found->second == QLatin1String("1");
         if (connection->fHostReached != reached) {
             connection->fHostReached = reached;
-            changed.append(connection);
+            changed.append(connection->fRuntimeId);
         }
     }
     return changed;

@@ -56,9 +56,10 @@ public:
     // The answer of a finished thread applied to the connections of its
     // server that are neither logged on nor logging on: fHostReached becomes
     // true for the state "1" and false for any other non-empty state; IDs the
-    // answer does not name keep their flag. Returns the connections whose
-    // flag changed (to be redrawn). Nothing changes without an answer.
-    static QList<TConnection*> applyStates(TConnectionManager& manager, const TCheckIDStateThread& thread);
+    // answer does not name keep their flag. Returns the run-time ids of the
+    // connections whose flag changed (to be redrawn). Nothing changes without
+    // an answer. User-interface thread.
+    static QList<QString> applyStates(TConnectionManager& manager, const TCheckIDStateThread& thread);
 
     // Groups the Internet-ID connections by server, one entry per server
     // address (case ignored; the first connection fixes the port).

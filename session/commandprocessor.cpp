@@ -89,7 +89,7 @@ void TCommandProcessorThread::finishedHandler(TCommandProcessorThread& thread)
     const std::optional<TReply> reply = parseReply(thread.fReply);
     if (!reply || !GlobalViewer::FindConnectionById)
         return;
-    TConnection* connection = GlobalViewer::FindConnectionById(thread.fConnectionId);
+    const TConnectionHold connection = GlobalViewer::FindConnectionById(thread.fConnectionId);
     if (!connection)
         return;
     processor(*connection, reply->code, reply->strings, reply->data);
@@ -118,10 +118,12 @@ void TCommandProcessorThread::run()
 {
     if (!GlobalViewer::FindConnectionById || !SessionChannels::OpenChannel)
         return;
-    TConnection* connection = GlobalViewer::FindConnectionById(fConnectionId);
+    // Held until the command ends: the channel set-up reads the record across
+    // the connect and the security check.
+    const TConnectionHold connection = GlobalViewer::FindConnectionById(fConnectionId);
     if (!connection)
         return;
-    const std::optional<TOpenChannel> channel = SessionChannels::OpenChannel(*connection, ChannelMode);
+    const std::optional<TOpenChannel> channel = SessionChannels::OpenChannel(connection, ChannelMode);
     if (!channel || !channel->fIo)
         return;
     runExchange(*channel->fIo, channel->fKeyHandle, channel->fHostVersionNumber, channel->fClose);

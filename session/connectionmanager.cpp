@@ -7,6 +7,7 @@
 #include "core/optbase.h"
 
 #include <QMutexLocker>
+#include <QThread>
 
 #include <vector>
 
@@ -21,40 +22,6 @@ const QString TConnectionManager::ImportRootId = QStringLiteral("import-root");
 namespace GlobalViewer {
 TConnectionManager* ConnectionManager = nullptr;
 } // namespace GlobalViewer
-
-// ---- TConnectionHold
-
-TConnectionHold::~TConnectionHold()
-{
-    reset();
-}
-
-TConnectionHold::TConnectionHold(TConnectionHold&& other) noexcept
-    : fManager(other.fManager), fConnection(other.fConnection)
-{
-    other.fManager = nullptr;
-    other.fConnection = nullptr;
-}
-
-TConnectionHold& TConnectionHold::operator=(TConnectionHold&& other) noexcept
-{
-    if (this != &other) {
-        reset();
-        fManager = other.fManager;
-        fConnection = other.fConnection;
-        other.fManager = nullptr;
-        other.fConnection = nullptr;
-    }
-    return *this;
-}
-
-void TConnectionHold::reset()
-{
-    if (fManager && fConnection)
-        fManager->releaseHold(fConnection);
-    fManager = nullptr;
-    fConnection = nullptr;
-}
 
 // ---- TConnectionManager
 
@@ -83,6 +50,15 @@ TConnectionManager::~TConnectionManager()
 
 TConnection* TConnectionManager::getConnectionById(const QString& id)
 {
+    // A worker thread would keep the pointer across its blocking steps; it
+    // takes a hold instead.
+    Q_ASSERT_X(QThread::currentThread() == thread(), "TConnectionManager::getConnectionById",
+               "worker threads hold connections through holdConnectionById");
+    return findConnection(id);
+}
+
+TConnection* TConnectionManager::findConnection(const QString& id)
+{
     if (id.isEmpty())
         return nullptr;
     QMutexLocker locker(&fLock);
@@ -95,24 +71,53 @@ TConnection* TConnectionManager::getConnectionById(const QString& id)
 
 TConnectionHold TConnectionManager::holdConnectionById(const QString& id)
 {
+    // The lookup and the hold are one step under the lock: between them the
+    // user-interface thread can neither take the connection out nor free it.
     QMutexLocker locker(&fLock);
-    TConnection* c = getConnectionById(id);
+    TConnection* c = findConnection(id);
     if (!c)
         return {};
-    ++fHolds[c];
-    return TConnectionHold(this, c);
+    return TConnectionHold(*this, *c);
 }
 
-void TConnectionManager::releaseHold(TConnection* connection)
+int TConnectionManager::holdCount(const TConnection& connection)
 {
     QMutexLocker locker(&fLock);
-    auto it = fHolds.find(connection);
+    return fHolds.value(&connection, 0);
+}
+
+int TConnectionManager::holdCount()
+{
+    QMutexLocker locker(&fLock);
+    int total = 0;
+    for (const int n : std::as_const(fHolds))
+        total += n;
+    return total;
+}
+
+void TConnectionManager::addConnectionHold(TConnection& connection)
+{
+    QMutexLocker locker(&fLock);
+    ++fHolds[&connection];
+}
+
+void TConnectionManager::releaseConnectionHold(TConnection& connection)
+{
+    QMutexLocker locker(&fLock);
+    auto it = fHolds.find(&connection);
     if (it == fHolds.end())
         return;
     if (--it.value() > 0)
         return;
     fHolds.erase(it);
     trimRemoved();
+}
+
+bool TConnectionManager::isConnectionListed(TConnection& connection)
+{
+    // A held connection is either listed or parked; it is never freed.
+    QMutexLocker locker(&fLock);
+    return !fRemovedSet.contains(&connection);
 }
 
 TGroup* TConnectionManager::getGroupById(const QString& id, bool withRoots)
@@ -292,6 +297,7 @@ void TConnectionManager::fillNormalRoots()
         root->ab_id = book->id;
         root->caption = book->caption;
         root->fOrderIndex = position;
+        root->fReadOnly = book->fReadOnly;
         fRoots.append(root);
     }
 }
@@ -312,6 +318,8 @@ void TConnectionManager::clearLists()
 bool TConnectionManager::addConnection(TConnection& connection)
 {
     QMutexLocker locker(&fLock);
+    if (refuseEditOfDamagedBook(connection.ab_id))
+        return false;
     for (TConnection* c : std::as_const(fConnections)) {
         if (c == &connection || c->fRuntimeId == connection.fRuntimeId)
             return false;
@@ -324,6 +332,8 @@ bool TConnectionManager::addConnection(TConnection& connection)
 bool TConnectionManager::addGroup(TGroup& group)
 {
     QMutexLocker locker(&fLock);
+    if (refuseEditOfDamagedBook(group.ab_id))
+        return false;
     for (TGroup* g : std::as_const(fGroups)) {
         if (g == &group || g->fRuntimeId == group.fRuntimeId)
             return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "addressbook/addressbooklist.h"
+#include "core/connectionhold.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -42,51 +43,23 @@ public:
     virtual void setSkippedAbList(const QString& value) = 0;
 };
 
-// A connection kept valid for a worker thread for as long as the hold lives,
-// even when the user interface deletes or reloads it meanwhile (it is then
-// parked in the manager's removed list and not freed before the hold ends).
-// A hold must end before the manager is destroyed.
-class TConnectionHold
-{
-public:
-    TConnectionHold() = default;
-    ~TConnectionHold();
-    TConnectionHold(TConnectionHold&& other) noexcept;
-    TConnectionHold& operator=(TConnectionHold&& other) noexcept;
-    TConnectionHold(const TConnectionHold&) = delete;
-    TConnectionHold& operator=(const TConnectionHold&) = delete;
-
-    TConnection* get() const { return fConnection; }
-    TConnection* operator->() const { return fConnection; }
-    explicit operator bool() const { return fConnection != nullptr; }
-    void reset();
-
-private:
-    friend class TConnectionManager;
-    TConnectionHold(TConnectionManager* manager, TConnection* connection)
-        : fManager(manager), fConnection(connection)
-    {
-    }
-
-    TConnectionManager* fManager = nullptr;
-    TConnection* fConnection = nullptr;
-};
-
 // Owner of everything loaded from the address books: the connections and
 // groups of every book in two flat lists, the list of books and one root
 // group per active book. The tree is not stored as a tree: every item names
 // its parent by run-time id (fParentId), and every lookup and walk follows
 // those ids.
 //
-// The lists change only on the user-interface thread, always under the one
-// recursive lock; worker threads only look connections up (the hook
-// GlobalViewer::FindConnectionById) and read them under the record's own
-// lock. Connections and groups taken out of the lists are never freed at
-// once: they are parked in the removed list, which frees the oldest when it
-// holds more than RemovedListLimit objects, so a pointer a worker got a
-// moment ago stays valid. A worker that keeps a connection across blocking
-// steps holds it with holdConnectionById.
-class TConnectionManager : public QObject
+// Threads. The lists change only on the user-interface thread, always under
+// the one recursive lock. Worker threads get a connection only as a hold
+// (holdConnectionById, which the application puts behind the hook
+// GlobalViewer::FindConnectionById) and read and write it under the record's
+// own lock. The lookups that give bare pointers (getConnectionById,
+// allConnections, the walks) are for the user-interface thread: a pointer is
+// good until control returns to the event loop. Connections and groups taken
+// out of the lists are not freed at once: they are parked in the removed
+// list, which frees the oldest when it holds more than RemovedListLimit
+// objects, never one that is held.
+class TConnectionManager : public QObject, private IConnectionOwner
 {
     Q_OBJECT
 
@@ -120,10 +93,15 @@ public:
 
     // ---- store, lookups and walks
 
-    // Null for an empty id (without taking the lock).
+    // Null for an empty id (without taking the lock). User-interface thread.
     TConnection* getConnectionById(const QString& id);
-    // The same, kept valid until the hold ends; an empty hold when none.
+    // The listed connection with that run-time id, kept valid until the hold
+    // ends; an empty hold when none. Any thread.
     TConnectionHold holdConnectionById(const QString& id);
+    // Holds not yet released, on one connection or on all (tests and
+    // diagnostics). Every hold must end before the manager is destroyed.
+    int holdCount(const TConnection& connection);
+    int holdCount();
     // User-interface thread only; takes no lock.
     TGroup* getGroupById(const QString& id, bool withRoots);
     TAddressBook* getAddressBookById(const QString& id);
@@ -152,9 +130,11 @@ public:
     void fillNormalRoots();
     // Takes every connection and group out of the lists (into the removed list).
     void clearLists();
-    // False when that object or another with its run-time id is listed;
+    // False when that object or another with its run-time id is listed, or
+    // when its book is one whose damaged file is kept (bookEditRefusal);
     // otherwise the manager owns it.
     bool addConnection(TConnection& connection);
+    // The same for a group.
     bool addGroup(TGroup& group);
     void addToRemoved(TMyXmlBase& object);
     QList<TMyXmlBase*> removedObjects();
@@ -173,7 +153,10 @@ public:
     static bool loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
                                          QList<TConnection*>& connections, QList<TGroup*>& groups,
                                          const QString& fileNameForLog = QString());
-    bool saveAddressBooks();
+    // Writes every active book. False when a book was not written: its write
+    // failed, or its file failed to load and is kept as it is (see
+    // failedBookIds); `notWritten` receives the ids of those books.
+    bool saveAddressBooks(QStringList* notWritten = nullptr);
     // The book file of the items of one book (root groups left out). The
     // passwords of connections that do not keep them are cleared in the
     // records as well. Empty when the document cannot be built.
@@ -190,10 +173,15 @@ public:
     void getAddressBookList(TAddressBookList& list);
     TAddressBookList& addressBookList() { return fBooks; }
     // Books whose file and ".bak" copy both failed to load at the last
-    // loadAddressBooks. Their files are left as they are: saving skips them
-    // until they load again or allowSavingFailedBook is called for them.
+    // loadAddressBooks. Their files are left as they are: saving skips them,
+    // and edits into them (a connection or group added, an import, a move or
+    // copy) are refused, until they load again or the person chooses to
+    // replace the damaged file (allowSavingFailedBook): from then on the book
+    // is edited and saved over it.
     QStringList failedBookIds();
     void allowSavingFailedBook(const QString& bookId);
+    // Why the book cannot be edited now, for the person; empty when it can.
+    QString bookEditRefusal(const QString& bookId);
     // The built-in book's file: <configuration folder>address_books/general_ab.xml.
     static QString generalAddressBookFileName();
     // The file of a synchronised book, <configuration folder>address_books/
@@ -276,14 +264,18 @@ Q_SIGNALS:
     void authThreadFinished(TViewerAuthThread* thread);
 
 private:
-    friend class TConnectionHold;
-
-    void releaseHold(TConnection* connection);
+    void addConnectionHold(TConnection& connection) override;
+    void releaseConnectionHold(TConnection& connection) override;
+    bool isConnectionListed(TConnection& connection) override;
+    TConnection* findConnection(const QString& id);
     void trimRemoved();
     void takeOutOfRemoved(TMyXmlBase* object);
     // Takes the given objects out of the lists into the removed list.
     void removeFromLists(const QSet<TConnection*>& connections, const QSet<TGroup*>& groups);
     TGroup* findMoveTarget(const QString& targetGroupId, const QString& targetBookId, bool checkReadOnly);
+    // True, with a log line, when edits of the book are refused because its
+    // damaged file is kept.
+    bool refuseEditOfDamagedBook(const QString& bookId);
     // The group a move or copy of whole fragments lands in (an ordinary group
     // or a book root) with its book; null when either is missing.
     TGroup* dropTarget(const QString& targetGroupId, TAddressBook*& book);
@@ -303,7 +295,7 @@ private:
     QList<TMyXmlBase*> fRemoved;
     QSet<TMyXmlBase*> fRemovedSet;
     QList<TGroup*> fRoots;
-    QHash<TConnection*, int> fHolds;
+    QHash<const TConnection*, int> fHolds;
     QSet<QString> fFailedBooks;
     IAddressBookOptions* fOptions = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
 #include <QThread>
@@ -161,7 +162,7 @@ bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnec
 void reportRepairs(const QString& fileName, int repaired)
 {
     if (repaired > 0) {
-        logLine(QStringLiteral("Address book file \"%1\": %2 damaged entries repaired "
+        logLine(QStringLiteral("Address book file %1: %2 damaged entries repaired "
                                "(duplicate ids, missing or circular parent groups)")
                     .arg(QDir::toNativeSeparators(fileName))
                     .arg(repaired),
@@ -198,7 +199,7 @@ void readBookFile(TBookRead& read)
 void reportBookRead(const TBookRead& read)
 {
     if (read.fromBackup)
-        qWarning() << "Address book file is missing or corrupt, loaded from backup:" << read.fileName;
+        qWarning().noquote() << "Address book file is missing or corrupt, loaded from backup:" << read.fileName;
     reportRepairs(read.fileName, read.repaired);
 }
 
@@ -289,8 +290,9 @@ bool TConnectionManager::loadAddressBooks()
         }
         ok = false;
         fFailedBooks.insert(failedBookKey(*book));
-        logLine(QStringLiteral("Address book \"%1\" could not be loaded from \"%2\" or from its backup copy. "
-                               "The file is kept as it is and the book is not saved until it loads again.")
+        logLine(QStringLiteral("Address book \"%1\" could not be loaded from %2 or from its backup copy. "
+                               "The file is kept as it is; the book is neither changed nor saved until it "
+                               "loads again or the file is replaced.")
                     .arg(book->caption, QDir::toNativeSeparators(book->file_name)),
                 2);
     }
@@ -357,7 +359,7 @@ bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QSt
     return TSafeFile::write(fileName, bytes, keepBackup);
 }
 
-bool TConnectionManager::saveAddressBooks()
+bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
 {
     const TOptBase* optionsRecord = fOptions ? &fOptions->optionsRecord() : nullptr;
     TViewerBackup::backupFile(optionsRecord ? optionsRecord->fFileName : TOptBase::fDefaultFileName, QString());
@@ -378,12 +380,15 @@ bool TConnectionManager::saveAddressBooks()
     // the other, in list order, as they would be without the workers.
     QList<QList<TAddressBook*>> tasks;
     QHash<QString, qsizetype> taskOfFile;
+    QSet<const TAddressBook*> unwritten;
     for (TAddressBook* book : std::as_const(books)) {
         if (!book->active)
             continue;
         TViewerBackup::backupFile(book->file_name, book->id);
-        if (failed.contains(failedBookKey(*book)))
+        if (failed.contains(failedBookKey(*book))) {
+            unwritten.insert(book);
             continue;
+        }
         auto it = taskOfFile.constFind(book->file_name);
         if (it == taskOfFile.cend()) {
             taskOfFile.insert(book->file_name, tasks.size());
@@ -392,14 +397,23 @@ bool TConnectionManager::saveAddressBooks()
             tasks[*it].append(book);
         }
     }
-    std::atomic<bool> ok{true};
+    QMutex unwrittenMutex;
     runEach(tasks.size(), [&](qsizetype i) {
         for (const TAddressBook* book : std::as_const(tasks[i])) {
-            if (!saveAddressBooksToFile(book->id, book->file_name, connections, groups, true))
-                ok = false;
+            if (!saveAddressBooksToFile(book->id, book->file_name, connections, groups, true)) {
+                QMutexLocker unwrittenLocker(&unwrittenMutex);
+                unwritten.insert(book);
+            }
         }
     });
-    return ok;
+    if (notWritten) {
+        notWritten->clear();
+        for (const TAddressBook* book : std::as_const(books)) {
+            if (unwritten.contains(book))
+                notWritten->append(book->id);
+        }
+    }
+    return unwritten.isEmpty();
 }
 
 bool TConnectionManager::createNewAddressBookFile(const QString& fileName)
@@ -435,6 +449,31 @@ void TConnectionManager::allowSavingFailedBook(const QString& bookId)
     fFailedBooks.removeIf([&](const QString& key) { return key.section(QLatin1Char('\n'), 0, 0) == bookId; });
 }
 
+QString TConnectionManager::bookEditRefusal(const QString& bookId)
+{
+    QMutexLocker locker(&fLock);
+    const TAddressBook* book = fBooks.getAddressBookById(bookId);
+    if (!book || !fFailedBooks.contains(failedBookKey(*book)))
+        return {};
+    return tr("The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so "
+              "they are refused until the damaged file is replaced.")
+        .arg(book->caption, QDir::toNativeSeparators(book->file_name));
+}
+
+bool TConnectionManager::refuseEditOfDamagedBook(const QString& bookId)
+{
+    QMutexLocker locker(&fLock);
+    if (fFailedBooks.isEmpty())
+        return false;
+    const TAddressBook* book = fBooks.getAddressBookById(bookId);
+    if (!book || !fFailedBooks.contains(failedBookKey(*book)))
+        return false;
+    logLine(QStringLiteral("Address book \"%1\": the change is refused, its damaged file is kept until it is replaced")
+                .arg(book->caption),
+            1);
+    return true;
+}
+
 // ---- import
 
 namespace {
@@ -464,7 +503,7 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
 
     QMutexLocker locker(&fLock);
     TGroup* target = getGroupById(targetGroupId, true);
-    if (rootName != XmlTagNameAddressBook || !target) {
+    if (rootName != XmlTagNameAddressBook || !target || refuseEditOfDamagedBook(target->ab_id)) {
         qDeleteAll(fileConnections);
         qDeleteAll(fileGroups);
         return false;

@@ -265,6 +265,9 @@ void TConnectionManager::syncAddressBookContent(TMyABEntity& entity)
     fGroups.append(newGroups);
     fConnections.append(newConnections);
 
+    // The book keeps the flag too, so that roots rebuilt later carry it.
+    if (TAddressBook* book = fBooks.getAddressBookById(bookId))
+        book->fReadOnly = entity.read_only;
     for (TGroup* root : std::as_const(fRoots)) {
         if (root->ab_id == bookId)
             root->fReadOnly = entity.read_only;

@@ -200,6 +200,8 @@ TGroup* TConnectionManager::findMoveTarget(const QString& targetGroupId, const Q
         return nullptr;
     if (checkReadOnly && target->fReadOnly)
         return nullptr;
+    if (refuseEditOfDamagedBook(target->ab_id))
+        return nullptr;
     return target;
 }
 

@@ -21,13 +21,15 @@ void TLogoffThread::run()
 {
     if (!GlobalViewer::FindConnectionById)
         return;
-    TConnection* connection = GlobalViewer::FindConnectionById(fConnectionId);
+    // Held until the logoff ends: the channel set-up reads the record across
+    // the connect and the security check.
+    const TConnectionHold connection = GlobalViewer::FindConnectionById(fConnectionId);
     if (!connection)
         return;
     qint32 hostVersion = 0;
     bool hasHostVersion = false;
     {
-        TMyXmlLocker lock(connection);
+        TMyXmlLocker lock(connection.get());
         if (!connection->fLoggedOn)
             return;
         if (connection->fHostVersion) {
@@ -37,7 +39,7 @@ void TLogoffThread::run()
     }
     if (!SessionChannels::OpenChannel)
         return;
-    const std::optional<TOpenChannel> channel = SessionChannels::OpenChannel(*connection, ChannelMode);
+    const std::optional<TOpenChannel> channel = SessionChannels::OpenChannel(connection, ChannelMode);
     if (!channel || !channel->fIo)
         return;
     if (!channel->fIo->writeInt32(1, true))

@@ -88,17 +88,26 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
     qDebug() << "authThreadFinishedHandler";
     qDebug() << thread.metaObject()->className();
 
-    // Whatever path the handler takes, its end is announced.
+    // Whatever path the handler takes, its end is announced; then the logon
+    // lets go of its connection.
     struct TEndGuard
     {
         TConnectionManager* manager;
         TViewerAuthThread* thread;
-        ~TEndGuard() { emit manager->authThreadFinished(thread); }
+        ~TEndGuard()
+        {
+            emit manager->authThreadFinished(thread);
+            thread->fAuth->releaseConnection();
+        }
     } guard{this, &thread};
 
     TConnection* connection = getConnectionById(thread.fConnectionId);
-    if (!connection)
+    if (!connection) {
+        // Deleted or reloaded away while the logon ran: a failure, whatever
+        // the Host answered (the logon window and the upgrade job read it).
+        thread.endForRemovedConnection();
         return;
+    }
 
     QString runtimeId;
     QString caption;

@@ -76,6 +76,11 @@ int TMyViewerAuth::calcAuthKind(const int& /*offered*/)
     return 0;
 }
 
+bool TMyViewerAuth::connectionRemoved()
+{
+    return false;
+}
+
 void TMyViewerAuth::setAuthCredentials(TMyViewerAuthCredentials& credentials)
 {
     fCredentials->assign(credentials);
@@ -110,6 +115,14 @@ void TMyViewerAuth::process(IAuthMessageChannel& channel)
     for (;;) {
         if (!channel.isRunning() || cutShort || fStopRequested)
             break;
+        if (connectionRemoved()) {
+            // Whatever the Host says from here on would log on a connection
+            // that is no longer in the address books.
+            log(QStringLiteral("Auth: the connection was removed from the address book, the logon ends"), 1);
+            failForRemovedConnection();
+            cutShort = true;
+            break;
+        }
         pauseMs(fCyclePauseMs);
         bool ready = true;
         while (!channel.isInitialized()) {
@@ -268,6 +281,17 @@ bool TMyViewerAuth::processPeerMessage(TMyMessage& message)
         fUiMessages.push_back(std::move(copy));
     }
     return result;
+}
+
+void TMyViewerAuth::failForRemovedConnection()
+{
+    QMutexLocker lock(fStateLock.get());
+    fLoggedOn = false;
+    // A logon that never started keeps "none"; a refusal the Host explained
+    // and a cancellation keep their status.
+    if (fStatus != StatusNone && fStatus < StatusWrongPassword && fStatus != StatusInterrupted)
+        fStatus = StatusUnknownError;
+    fBusy = false;
 }
 
 bool TMyViewerAuth::failProtocol(const QString& reason)

@@ -131,6 +131,9 @@ public:
     virtual ~TMyViewerAuth();
     virtual TConnection* getConnectionById(const QString& id);
     virtual int calcAuthKind(const int& offered);
+    // The connection has been deleted or its book reloaded while the
+    // dialogue ran: the dialogue ends as a failure. Never in the base class.
+    virtual bool connectionRemoved();
 
     TMyViewerAuth(const TMyViewerAuth&) = delete;
     TMyViewerAuth& operator=(const TMyViewerAuth&) = delete;
@@ -154,6 +157,11 @@ public:
     bool readMsgUI(TMyMessage& message);
     void clearInputMessages();
     void clearOutputMessages();
+
+    // Ends the dialogue's result as a failure because its connection is gone:
+    // not logged on, and the status "unknown error" unless the logon never
+    // started or the status tells of a refusal or a cancellation.
+    void failForRemovedConnection();
 
     // The logon window reports that the certificate passed its check or that
     // the person chose to go on with it.

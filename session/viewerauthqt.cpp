@@ -9,14 +9,28 @@
 
 #include <algorithm>
 
+namespace {
+
+TConnectionHold holdConnection(const QString& id)
+{
+    return GlobalViewer::FindConnectionById ? GlobalViewer::FindConnectionById(id) : TConnectionHold();
+}
+
+} // namespace
+
 TMyViewerAuthQt::TMyViewerAuthQt(const QString& connectionId, bool interactive)
-    : TMyViewerAuth(connectionId, interactive)
+    : TMyViewerAuth(connectionId, interactive), fConnection(holdConnection(connectionId))
 {
 }
 
 TConnection* TMyViewerAuthQt::getConnectionById(const QString& id)
 {
-    return GlobalViewer::FindConnectionById ? GlobalViewer::FindConnectionById(id) : nullptr;
+    return id == fConnectionId && fConnection.isListed() ? fConnection.get() : nullptr;
+}
+
+bool TMyViewerAuthQt::connectionRemoved()
+{
+    return fConnection && !fConnection.isListed();
 }
 
 int TMyViewerAuthQt::calcAuthKind(const int& offered)

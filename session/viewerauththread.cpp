@@ -79,17 +79,39 @@ bool TViewerAuthThread::runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts
 
 void TViewerAuthThread::run()
 {
+    runLogon();
+    if (fAuth->connectionRemoved())
+        endForRemovedConnection();
+}
+
+void TViewerAuthThread::endForRemovedConnection()
+{
+    fResultLoggedOn = false;
+    fAuth->failForRemovedConnection();
+    TConnection* connection = fAuth->connectionHold().get();
+    if (!connection)
+        return;
+    TMyXmlLocker lock(connection);
+    if (connection->fSessionKeyHandle != 0)
+        TMyEncryption::removeOpenSSLKey(connection->fSessionKeyHandle);
+    connection->fSessionKeyHandle = 0;
+    connection->fLoggedOn = false;
+}
+
+void TViewerAuthThread::runLogon()
+{
     TTransportContextManager* manager = GlobalViewer::ContextManager;
     if (!manager)
         return;
-    // Released at the end of run, on this thread: a logged-on connection
-    // starts its keep-alive count afresh, then the channel closes.
+    const TConnectionHold& connection = fAuth->connectionHold();
+    if (!connection.isListed())
+        return;
+    // Released at the end of the logon, on this thread: a logged-on
+    // connection starts its keep-alive count afresh, then the channel closes.
     const std::shared_ptr<TTransportContext> context(manager->createContext(), [this, manager](TTransportContext* ctx) {
-        if (fResultLoggedOn && GlobalViewer::FindConnectionById) {
-            if (TConnection* connection = GlobalViewer::FindConnectionById(fConnectionId)) {
-                TMyXmlLocker lock(connection);
-                connection->fMissedKeepAlives = 0;
-            }
+        if (fResultLoggedOn && ctx->fConnection) {
+            TMyXmlLocker lock(ctx->fConnection.get());
+            ctx->fConnection->fMissedKeepAlives = 0;
         }
         manager->deleteContext(ctx);
     });
@@ -97,10 +119,7 @@ void TViewerAuthThread::run()
         context->fSocket = std::make_unique<network::TTCPSocket>(network::TTcpSocketBase::DefaultConnectTimeoutMs,
                                                                  fReadTimeoutMs, fReadTimeoutMs);
 
-    TConnection* connection = GlobalViewer::FindConnectionById ? GlobalViewer::FindConnectionById(fConnectionId) : nullptr;
-    if (!connection)
-        return;
-    context->fConnection = connection;
+    context->fConnection = connection.duplicate();
     context->fMode = TTransportContext::ModeLogon;
     fAuth->fStatus = TMyViewerAuth::StatusConnecting;
     if (!TTransportContext::makeConnection(*context, true))

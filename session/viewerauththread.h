@@ -16,6 +16,11 @@ class TIOHandlerQt;
 // unless the Host reports that this viewer's session is still logged on,
 // hands the socket to the TLS logon dialogue (fAuth). The orchestration
 // reads the results after `finished`.
+//
+// The connection is held (by the dialogue) from the construction until the
+// orchestration has handled the end of the logon. A connection deleted or
+// reloaded away while the logon runs ends it as a failure, never as logged
+// on.
 class TViewerAuthThread : public QThread
 {
     Q_OBJECT
@@ -41,6 +46,12 @@ public:
     // false on any read or write failure or a wrong echo.
     static bool runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts& facts);
 
+    // The connection is gone: the result becomes a failure and a session key
+    // the logon left in the record is forgotten. Run on the logon thread when
+    // it sees the removal, and on the user-interface thread after `finished`
+    // when the orchestration no longer finds the connection.
+    void endForRemovedConnection();
+
     const QString fConnectionId;
     bool fResultLoggedOn = false;
     bool fResultHostReached = false;
@@ -54,4 +65,7 @@ public:
 
 protected:
     void run() override;
+
+private:
+    void runLogon();
 };

@@ -499,6 +499,8 @@ void TstMainWindow::damagedBookShownAtStart()
         button->click();
         QTRY_VERIFY(!window.findChild<QMessageBox*>(QStringLiteral("damagedBook_branches")));
         QCOMPARE(GlobalViewer::ConnectionManager->failedBookIds().isEmpty(), replace);
+        // Edits into the book are refused until it is replaced.
+        QCOMPARE(GlobalViewer::ConnectionManager->bookEditRefusal(QStringLiteral("branches")).isEmpty(), replace);
         if (replace) {
             const QStringList asideFiles =
                 QDir(fDir->filePath(QStringLiteral("address_books"))).entryList({"branches.xml.damaged-*"});

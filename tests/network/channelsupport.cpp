@@ -3,6 +3,7 @@
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "network/transportcontext.h"
+#include "testconnections.h"
 
 #include <QRandomGenerator>
 
@@ -110,7 +111,7 @@ OpenedChannel openChannel(TConnection& connection, int mode, bool check)
 {
     OpenedChannel ch;
     ch.ctx = GlobalViewer::ContextManager->createSharedContext();
-    ch.ctx->fConnection = &connection;
+    ch.ctx->fConnection = TestConnections::shared().hold(connection);
     ch.ctx->fMode = mode;
     ch.ok = TTransportContext::makeConnection(*ch.ctx, check);
     return ch;

@@ -246,8 +246,16 @@ void TestInternetRelay::probePlan_data()
     QTest::newRow("extra candidate added") << ab << "10.0.0.9" << QStringList{"10.0.0.1", "10.0.0.2", "10.0.0.9"};
     QTest::newRow("extra candidate listed already") << ab << "10.0.0.2" << ab;
     QTest::newRow("only the extra candidate") << QStringList() << "10.0.0.9" << QStringList{"10.0.0.9"};
-    QTest::newRow("capped") << numberedAddresses(XVM_RELAY_MAX_PROBES + 5) << "10.9.9.9"
-                            << numberedAddresses(XVM_RELAY_MAX_PROBES);
+    // A cut list still probes the address the ID server saw.
+    const int cap = XVM_RELAY_MAX_PROBES;
+    const QStringList many = numberedAddresses(cap + 5);
+    QTest::newRow("capped, candidate kept") << many << "10.9.9.9" << many.mid(0, cap - 1) + QStringList{"10.9.9.9"};
+    QTest::newRow("a full list and the candidate") << many.mid(0, cap) << "10.9.9.9"
+                                                    << many.mid(0, cap - 1) + QStringList{"10.9.9.9"};
+    QTest::newRow("capped, candidate listed beyond the cap")
+        << many << many.last() << many.mid(0, cap - 1) + QStringList{many.last()};
+    QTest::newRow("capped, candidate listed within the cap") << many << many.at(2) << many.mid(0, cap);
+    QTest::newRow("capped, no candidate") << many << QString() << many.mid(0, cap);
 }
 
 void TestInternetRelay::probePlan()

@@ -328,6 +328,22 @@ private Q_SLOTS:
         QVERIFY(!ch.transport->read(code, payload));
     }
 
+    // The peer stops sending but goes on reading: the reader sees the end at
+    // its next data check and the transport ends without an error code. The
+    // writer's keep-alives would still go through, and the mock clock holds
+    // the silence time-out back, so nothing else could end it.
+    void peerStopsSending()
+    {
+        xvmtest::MockClock clock;
+        Channel ch;
+        QVERIFY(ch.open());
+        ch.peer.send(1, "last words");
+        ch.peer.finishSending();
+        QTRY_VERIFY(ch.transport->isFinished());
+        QCOMPARE(ch.error(), 0);
+        QVERIFY(!ch.socket.connected());
+    }
+
     // With the input buffer at its limit the reader stops taking blocks, so
     // the peer is held back; the buffer never grows by more than one block,
     // and everything arrives once the owner reads.

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void closedPeer();
     void emptyWriteAndZeroRead();
     void checkForData();
+    void peerCloseEndsDataCheck_data();
+    void peerCloseEndsDataCheck();
     void connectFailures();
     void connectTimesOut();
     void closeEndsBlockedRead_data();
@@ -197,6 +199,54 @@ void TestTcpSocket::checkForData()
     QByteArray out;
     QVERIFY(socket.readData(3, out));
     QCOMPARE(out, QByteArray("abc"));
+}
+
+void TestTcpSocket::peerCloseEndsDataCheck_data()
+{
+    QTest::addColumn<bool>("tls");
+    QTest::newRow("plain") << false;
+    QTest::newRow("TLS, closed without notice") << true;
+}
+
+// The peer sends four bytes and closes. Once they are read, the data check
+// reports the connection closed instead of idle: the owner's loop ends at
+// its next check, not at its next write or read time-out.
+void TestTcpSocket::peerCloseEndsDataCheck()
+{
+    QFETCH(bool, tls);
+    QTemporaryDir dir;
+    QByteArray cert;
+    QByteArray key;
+    std::unique_ptr<LoopbackPeer> peer;
+    if (tls) {
+        QVERIFY(xvmtest::makeSelfSignedCertificate(dir.path(), cert, key));
+        peer = std::make_unique<LoopbackPeer>([](LoopbackPeer&, int fd) {
+            SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+            SSL* ssl = SSL_new(ctx);
+            SSL_set_fd(ssl, fd);
+            if (SSL_connect(ssl) == 1)
+                SSL_write(ssl, "ping", 4);
+            SSL_free(ssl);
+            SSL_CTX_free(ctx);
+        });
+    } else {
+        peer = std::make_unique<LoopbackPeer>(LoopbackPeer::sendThenClose("ping"));
+    }
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer->port()));
+    if (tls) {
+        socket.fTlsRole = 2;
+        socket.setServerCertQt(cert);
+        socket.setServerPrivateKeyQt(key);
+        QVERIFY(socket.doHandshake());
+    }
+    QVERIFY(socket.checkForDataOnSource(10000));
+    QByteArray ping;
+    QVERIFY(socket.readData(4, ping));
+    QCOMPARE(ping, QByteArray("ping"));
+    QTRY_VERIFY(peer->finished());
+    QTRY_VERIFY((socket.checkForDataOnSource(10), !socket.connected()));
+    QVERIFY(!socket.checkForDataOnSource(0));
 }
 
 void TestTcpSocket::connectFailures()

@@ -164,7 +164,7 @@ void TestTransportContext::managerListsLiveContexts()
     TTransportContext* b = fManager->createContext();
     QVERIFY(a->fSocket && !a->fSocket->connected());
     QCOMPARE(a->fMode, 0);
-    QCOMPARE(a->fConnection, nullptr);
+    QVERIFY(!a->fConnection);
     QCOMPARE(fManager->contextCount(), 2);
 
     QVERIFY(fManager->deleteContext(a));

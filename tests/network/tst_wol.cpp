@@ -103,6 +103,9 @@ void TestWol::macForms_data()
     QTest::newRow("colons, mixed case") << QStringLiteral("00:11:22:AA:bb:cc") << true;
     QTest::newRow("dashes") << QStringLiteral("00-11-22-AA-BB-CC") << true;
     QTest::newRow("blanks") << QStringLiteral("00 11 22 aa bb cc") << true;
+    QTest::newRow("tabs and no-break spaces") << QStringLiteral("00\t11\u00a022 aa\t\tbb\u00a0cc") << true;
+    QTest::newRow("blanks around") << QStringLiteral(" \t00:11:22:AA:BB:CC\u00a0") << true;
+    QTest::newRow("line break") << QStringLiteral("001122\naabbcc") << false;
     QTest::newRow("bare") << QStringLiteral("001122aabbcc") << true;
     QTest::newRow("dots") << QStringLiteral("0011.22AA.BBCC") << false;
     QTest::newRow("not hex") << QStringLiteral("0011223344GG") << false;

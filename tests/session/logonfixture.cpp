@@ -23,10 +23,6 @@ LogonFixture::LogonFixture()
     TViewerLog::installMessageHandler();
     GlobalViewer::ContextManager = fContexts.get();
 
-    GlobalViewer::FindConnectionById = [this](const QString& id) -> TConnection* {
-        QMutexLocker lock(&fMutex);
-        return fConnections.value(id, nullptr);
-    };
     GlobalViewer::GetLoggedOnServerInfo = [this]() {
         QMutexLocker lock(&fMutex);
         GlobalViewer::TLoggedOnServerInfo info;
@@ -70,13 +66,15 @@ TConnection* LogonFixture::addConnection(const QString& caption)
     connection->Caption = caption;
     QMutexLocker lock(&fMutex);
     fConnections.insert(connection->fRuntimeId, connection);
+    fHeld.list(connection->fRuntimeId, *connection);
     return connection;
 }
 
 void LogonFixture::removeConnection(const QString& runtimeId)
 {
     QMutexLocker lock(&fMutex);
-    // Kept alive until the fixture ends: a thread may still hold the pointer.
+    // Kept alive until the fixture ends: a thread may still hold it.
+    fHeld.unlist(runtimeId);
     if (TConnection* c = fConnections.take(runtimeId))
         fRemoved.append(c);
 }

@@ -10,6 +10,7 @@
 #include "core/viewerlog.h"
 #include "network/transportcontext.h"
 #include "tempconfigdir.h"
+#include "testconnections.h"
 
 #include <QMap>
 #include <QMutex>
@@ -50,9 +51,12 @@ public:
     QStringList logLines() const;
     QString dayFileText() const;
     TTransportContextManager& contexts() { return *fContexts; }
+    // The holds on the fixture's connections.
+    TestConnections& held() { return fHeld; }
 
 private:
     TempConfigDir fConfig;
+    TestConnections fHeld{true};
     std::unique_ptr<TViewerLog> fLog;
     std::unique_ptr<TTransportContextManager> fContexts;
     mutable QMutex fMutex;

@@ -158,6 +158,29 @@ public:
     TConnectionManager& m;
 };
 
+// A book file of `groups` top-level groups with `connectionsPerGroup`
+// connections each, captioned `prefix` and a running number from 0; with a
+// port, every connection reaches 127.0.0.1 on it.
+inline QByteArray bookFileBytes(int groups, int connectionsPerGroup, const QString& prefix, quint16 port = 0)
+{
+    const QByteArray address =
+        port ? "<PeerHost>127.0.0.1</PeerHost><Port>" + QByteArray::number(port) + "</Port>" : QByteArray();
+    QByteArray xml = "<?xml version='1.0'?>\n<address_book version=\"70910\">\n <groups>\n";
+    for (int g = 0; g < groups; ++g)
+        xml += "  <group id=\"g" + QByteArray::number(g) + "\" parent_group_id=\"\"><caption>group " +
+               QByteArray::number(g) + "</caption></group>\n";
+    xml += " </groups>\n <connections>\n";
+    for (int g = 0; g < groups; ++g) {
+        for (int c = 0; c < connectionsPerGroup; ++c) {
+            xml += "  <connection id=\"c" + QByteArray::number(g) + "-" + QByteArray::number(c) +
+                   "\" parent_group_id=\"g" + QByteArray::number(g) + "\"><Caption>" + prefix.toUtf8() +
+                   QByteArray::number(g * connectionsPerGroup + c) + "</Caption>" + address + "</connection>\n";
+        }
+    }
+    xml += " </connections>\n</address_book>\n";
+    return xml;
+}
+
 inline QStringList captions(const QList<TConnection*>& list)
 {
     QStringList out;

@@ -221,8 +221,10 @@ void TstAbFiles::damagedFileAndBackup()
     if (!backup.isNull())
         QVERIFY(writeFile(book->file_name + QStringLiteral(".bak"), backup));
     if (warning) {
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
-                                               "^Address book file is missing or corrupt, loaded from backup: .*A\\.xml")));
+        // The file name as it is, without quotes around it.
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^Address book file is missing or corrupt, loaded from "
+                                                               "backup: /[^\"]*/A\\.xml$")));
     }
     QCOMPARE(f.manager.loadAddressBooks(), result);
     QCOMPARE(f.manager.getConnectionList(QStringLiteral("A"), true).size(), connections);
@@ -236,6 +238,7 @@ void TstAbFiles::failedBookIsNotSavedOver()
 {
     TFilesFixture f;
     TAddressBook* book = f.addBook(QStringLiteral("A"));
+    f.addBook(QStringLiteral("B"), QStringLiteral("import_servers.xml"));
     const QByteArray damaged = "<address_book><groups><group id=";
     const QByteArray damagedCopy = "not xml either";
     QVERIFY(writeFile(book->file_name, damaged));
@@ -243,16 +246,52 @@ void TstAbFiles::failedBookIsNotSavedOver()
     QVERIFY(!f.manager.loadAddressBooks());
     QVERIFY(f.log.contains(QStringLiteral("2 Address book \"Book A\" could not be loaded")));
 
-    // Saving leaves both files as they are until the person acts.
-    TTreeBuilder(f.manager).connection(QStringLiteral("A"), nullptr, QStringLiteral("typed in meanwhile"));
-    QVERIFY(f.manager.saveAddressBooks());
-    QVERIFY(f.manager.saveAddressBooks());
+    // Edits into the book would be lost with the next save: each is refused,
+    // and the reason names the book and its file.
+    QVERIFY(f.manager.bookEditRefusal(QStringLiteral("A")).contains(QStringLiteral("Book A")));
+    QVERIFY(f.manager.bookEditRefusal(QStringLiteral("A")).contains(QStringLiteral("A.xml")));
+    QVERIFY(f.manager.bookEditRefusal(QStringLiteral("B")).isEmpty());
+    auto typed = std::make_unique<TConnection>();
+    typed->ab_id = QStringLiteral("A");
+    typed->fParentId = QStringLiteral("A");
+    typed->Caption = QStringLiteral("typed in meanwhile");
+    QVERIFY(!f.manager.addConnection(*typed));
+    TGroup folder;
+    folder.ab_id = QStringLiteral("A");
+    folder.fParentId = QStringLiteral("A");
+    QVERIFY(!f.manager.addGroup(folder));
+    int connections = -1;
+    int groups = -1;
+    const QString imported = xvmtest::sourceDir() + QStringLiteral("/tests/data/session/import_servers.xml");
+    QVERIFY(!f.manager.importConnectionsFromFile(imported, QStringLiteral("A"), connections, groups));
+    const QList<TConnection*> others = f.manager.getConnectionList(QStringLiteral("B"), true);
+    TAbFragment copies;
+    f.manager.fillFragment(others, {}, copies, true);
+    copies.fOwnsItems = true;
+    QVERIFY(!f.manager.copyObjectsEx(copies, QStringLiteral("A")));
+    TAbFragment moved;
+    f.manager.fillFragment(others, {}, moved, false);
+    QVERIFY(!f.manager.moveObjectsEx(moved, QStringLiteral("A")));
+    QVERIFY(f.manager.getConnectionList(QStringLiteral("A"), true).isEmpty());
+    QCOMPARE(f.manager.getConnectionList(QStringLiteral("B"), true).size(), 3);
+    QVERIFY(f.log.contains(QStringLiteral("1 Address book \"Book A\": the change is refused")));
+
+    // Saving leaves both files as they are and says which book it skipped.
+    QStringList notWritten{QStringLiteral("stale")};
+    QVERIFY(!f.manager.saveAddressBooks(&notWritten));
+    QCOMPARE(notWritten, QStringList{"A"});
     QCOMPARE(readFile(book->file_name), damaged);
     QCOMPARE(readFile(book->file_name + QStringLiteral(".bak")), damagedCopy);
 
+    // The person chooses to replace the damaged file: the book takes edits
+    // again and is saved over it.
     f.manager.allowSavingFailedBook(QStringLiteral("A"));
     QVERIFY(f.manager.failedBookIds().isEmpty());
-    QVERIFY(f.manager.saveAddressBooks());
+    QVERIFY(f.manager.bookEditRefusal(QStringLiteral("A")).isEmpty());
+    QVERIFY(f.manager.addConnection(*typed));
+    typed.release();
+    QVERIFY(f.manager.saveAddressBooks(&notWritten));
+    QVERIFY(notWritten.isEmpty());
     QVERIFY(readFile(book->file_name).contains("typed in meanwhile"));
     QCOMPARE(readFile(book->file_name + QStringLiteral(".bak")), damaged);
 

@@ -275,6 +275,19 @@ void TstAbSync::contentHierarchyAndReadOnly()
     QCOMPARE(previous->caption, QStringLiteral("circle a"));
     QVERIFY(f.m.getRootByAddressBookId(QStringLiteral("S"))->fReadOnly);
     QVERIFY(!f.m.getRootByAddressBookId(QStringLiteral("T"))->fReadOnly);
+
+    // Roots rebuilt afterwards (the server client does so at once) keep the
+    // flag: drops into the book stay refused until content says otherwise.
+    f.m.fillRoots();
+    QVERIFY(f.m.getRootByAddressBookId(QStringLiteral("S"))->fReadOnly);
+    QVERIFY(!f.m.getRootByAddressBookId(QStringLiteral("T"))->fReadOnly);
+    TAbFragment nothing;
+    QVERIFY(!f.m.copyObjects(nothing, QStringLiteral("S"), QStringLiteral("S"), true));
+    QVERIFY(f.m.copyObjects(nothing, QStringLiteral("T"), QStringLiteral("T"), true));
+    content.read_only = false;
+    f.m.syncAddressBookContent(content);
+    f.m.fillRoots();
+    QVERIFY(!f.m.getRootByAddressBookId(QStringLiteral("S"))->fReadOnly);
 }
 
 void TstAbSync::contentWithDuplicateIds()

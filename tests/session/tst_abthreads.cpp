@@ -1,7 +1,7 @@
 // Worker threads that hold and use connections found through
 // GlobalViewer::FindConnectionById while the user-interface thread deletes,
-// reloads and replaces them. Run under AddressSanitizer, a use of a freed
-// connection fails the test.
+// reloads and replaces them, in books larger than the removed list keeps. Run
+// under AddressSanitizer, a use of a freed connection fails the test.
 #include "managerfixture.h"
 
 #include "core/globalviewer.h"
@@ -47,31 +47,13 @@ private:
     std::atomic<bool>* fStop;
 };
 
-QByteArray bookFile(int groups, int connectionsPerGroup, const QString& prefix)
-{
-    QByteArray xml = "<?xml version='1.0'?>\n<address_book version=\"70910\">\n <groups>\n";
-    for (int g = 0; g < groups; ++g)
-        xml += "  <group id=\"g" + QByteArray::number(g) + "\" parent_group_id=\"\"><caption>group " +
-               QByteArray::number(g) + "</caption></group>\n";
-    xml += " </groups>\n <connections>\n";
-    for (int g = 0; g < groups; ++g) {
-        for (int c = 0; c < connectionsPerGroup; ++c) {
-            xml += "  <connection id=\"c" + QByteArray::number(g) + "-" + QByteArray::number(c) +
-                   "\" parent_group_id=\"g" + QByteArray::number(g) + "\"><Caption>" + prefix.toUtf8() +
-                   QByteArray::number(g * connectionsPerGroup + c) + "</Caption></connection>\n";
-        }
-    }
-    xml += " </connections>\n</address_book>\n";
-    return xml;
-}
-
 struct TThreadsFixture
 {
     explicit TThreadsFixture(int groups = 5, int connectionsPerGroup = 10)
     {
         initStoredPasswordKey();
         GlobalViewer::ConfigPath = config.path();
-        GlobalViewer::FindConnectionById = [this](const QString& id) { return manager.getConnectionById(id); };
+        GlobalViewer::FindConnectionById = [this](const QString& id) { return manager.holdConnectionById(id); };
         auto* book = new TAddressBook();
         book->id = QStringLiteral("A");
         book->caption = QStringLiteral("Book A");
@@ -87,7 +69,7 @@ struct TThreadsFixture
         QDir().mkpath(config.filePath(QStringLiteral("address_books")));
         QFile file(book->file_name);
         if (file.open(QIODevice::WriteOnly))
-            file.write(bookFile(groups, connectionsPerGroup, QStringLiteral("pc ")));
+            file.write(bookFileBytes(groups, connectionsPerGroup, QStringLiteral("pc ")));
     }
     ~TThreadsFixture()
     {
@@ -131,14 +113,14 @@ class TstAbThreads : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void pointerOutlivesDeleteAndReload();
+    void holdOutlivesDeleteAndReload();
     void holdOutlivesBulkReload();
     void workersWhileEditing();
 };
 
-void TstAbThreads::pointerOutlivesDeleteAndReload()
+void TstAbThreads::holdOutlivesDeleteAndReload()
 {
-    TThreadsFixture f;
+    TThreadsFixture f(5, 240);
     QVERIFY(f.manager.loadAddressBooks());
     const QString id = f.firstIdWithCaption(QStringLiteral("pc 7"));
     QVERIFY(!id.isEmpty());
@@ -147,31 +129,39 @@ void TstAbThreads::pointerOutlivesDeleteAndReload()
     QSemaphore proceed;
     QString seenCaption;
     int missed = -1;
+    std::atomic<bool> listedBefore{false};
+    std::atomic<bool> listedAfter{true};
     std::vector<std::thread> worker;
     TJoiner joiner(worker);
     worker.emplace_back([&] {
-        TConnection* c = GlobalViewer::FindConnectionById(id);
+        const TConnectionHold c = GlobalViewer::FindConnectionById(id);
+        listedBefore = c.isListed();
         found.release();
         if (!c || !proceed.tryAcquire(1, kWaitMs))
             return;
-        TMyXmlLocker locker(c);
+        listedAfter = c.isListed();
+        TMyXmlLocker locker(c.get());
         seenCaption = c->Caption;
         missed = ++c->fMissedKeepAlives;
     });
     QVERIFY(found.tryAcquire(1, kWaitMs));
+    QVERIFY(listedBefore.load());
 
-    // The connection is deleted, the books are reloaded three times and the
-    // synchronised book's content is replaced while the worker holds it.
+    // The connection is deleted, the books of 1,200 connections are reloaded
+    // three times and the synchronised book's content is replaced while the
+    // worker holds it: far more is parked than the removed list keeps.
     QVERIFY(f.manager.deleteConnection(id));
     for (int round = 0; round < 3; ++round) {
         QVERIFY(f.manager.loadAddressBooks());
         f.applyContent(round, 20);
     }
-    QCOMPARE(GlobalViewer::FindConnectionById(id), nullptr);
+    QVERIFY(!GlobalViewer::FindConnectionById(id));
     proceed.release();
     worker.front().join();
+    QVERIFY(!listedAfter.load());
     QCOMPARE(seenCaption, QStringLiteral("pc 7"));
     QCOMPARE(missed, 1);
+    QCOMPARE(f.manager.holdCount(), 0);
 }
 
 void TstAbThreads::holdOutlivesBulkReload()
@@ -220,7 +210,7 @@ void TstAbThreads::holdOutlivesBulkReload()
 
 void TstAbThreads::workersWhileEditing()
 {
-    TThreadsFixture f;
+    TThreadsFixture f(6, 200);
     QVERIFY(f.manager.loadAddressBooks());
     f.applyContent(0, 20);
 
@@ -253,11 +243,11 @@ void TstAbThreads::workersWhileEditing()
                     if (!ids.isEmpty())
                         id = ids.at(rng.bounded(int(ids.size())));
                 }
-                if (TConnection* c = GlobalViewer::FindConnectionById(id)) {
+                if (const TConnectionHold c = GlobalViewer::FindConnectionById(id)) {
                     // Use it, let the user-interface thread run, use it again.
                     for (int step = 0; step < 3; ++step) {
                         {
-                            TMyXmlLocker locker(c);
+                            TMyXmlLocker locker(c.get());
                             ++c->fMissedKeepAlives;
                             if (!c->Caption.isEmpty())
                                 ++uses;
@@ -290,8 +280,8 @@ void TstAbThreads::workersWhileEditing()
             break;
         }
         publishIds();
-        // Every pointer a worker holds was found at most two edits ago, far
-        // fewer objects than the removed list keeps.
+        // Each reload parks more objects than the removed list keeps; the
+        // workers go round at least twice between two edits.
         std::vector<int> before(kWorkers);
         for (int w = 0; w < kWorkers; ++w)
             before[w] = progress[w].load();
@@ -302,6 +292,7 @@ void TstAbThreads::workersWhileEditing()
     for (std::thread& t : workers)
         t.join();
     QVERIFY(uses.load() > 0);
+    QCOMPARE(f.manager.holdCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstAbThreads)

@@ -116,10 +116,10 @@ void TstAuthForm::init()
     fConnection->PeerHost = QStringLiteral("127.0.0.1");
     fConnection->Port = fHost->port();
     QVERIFY(fManager->addConnection(*fConnection));
-    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->getConnectionById(id); };
+    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
     // Command 26 after a logon is not part of these tests.
     fCommands = 0;
-    SessionChannels::OpenChannel = [this](TConnection& c, int mode) -> std::optional<TOpenChannel> {
+    SessionChannels::OpenChannel = [this](const TConnectionHold& c, int mode) -> std::optional<TOpenChannel> {
         if (mode == TCommandProcessorThread::ChannelMode) {
             ++fCommands;
             return std::nullopt;
@@ -147,6 +147,8 @@ void TstAuthForm::cleanup()
     // Every successful logon sends command 26; its thread is done with the
     // manager once it asked for its channel.
     QTRY_COMPARE_WITH_TIMEOUT(fCommands.load(), int(fResults.count(true)), kWaitMs);
+    // The command threads let go of the connection as they end.
+    QTRY_COMPARE_WITH_TIMEOUT(fManager->holdCount(), 0, kWaitMs);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox*>(w))
             delete w;

@@ -11,6 +11,7 @@
 #include "network/tcpsocket.h"
 #include "session/channelopener.h"
 #include "session/commandprocessor.h"
+#include "testconnections.h"
 
 #include "testdata.h"
 
@@ -124,6 +125,7 @@ private slots:
 private:
     quint32 fKey = 0;
     TConnection fConnection;
+    xvmtest::TestConnections fHeld;
     int fViewUpdates = 0;
     qint32 fChannelHostVersion = 70180;
     quint16 fPeerPort = 0;
@@ -134,16 +136,15 @@ void TstCommandChannel::initTestCase()
     fKey = TMyEncryption::addOpenSSLKey(TMyEncryption::Bytes(32, 7));
     QVERIFY(fKey != 0);
     fConnection.fSessionKeyHandle = fKey;
-    GlobalViewer::FindConnectionById = [this](const QString& id) -> TConnection* {
-        return id == fConnection.fRuntimeId ? &fConnection : nullptr;
-    };
+    fHeld.list(fConnection.fRuntimeId, fConnection);
+    GlobalViewer::FindConnectionById = [this](const QString& id) { return fHeld.find(id); };
     GlobalViewer::NotifyConnectionViewUpdate = [this](const QString& id) {
         if (id == fConnection.fRuntimeId)
             ++fViewUpdates;
     };
     // Stands in for the channel set-up: a plain loopback connection to the
     // test peer, carrying the connection's session key.
-    SessionChannels::OpenChannel = [this](TConnection& connection, int mode) -> std::optional<TOpenChannel> {
+    SessionChannels::OpenChannel = [this](const TConnectionHold& connection, int mode) -> std::optional<TOpenChannel> {
         if (mode != TCommandProcessorThread::ChannelMode)
             return std::nullopt;
         auto socket = std::make_shared<network::TTCPSocket>();
@@ -152,7 +153,7 @@ void TstCommandChannel::initTestCase()
         TOpenChannel channel;
         channel.fOwner = socket;
         channel.fIo = socket.get();
-        channel.fKeyHandle = connection.fSessionKeyHandle;
+        channel.fKeyHandle = connection->fSessionKeyHandle;
         channel.fHostVersionNumber = fChannelHostVersion;
         channel.fClose = [s = socket.get()] { s->close(); };
         return channel;

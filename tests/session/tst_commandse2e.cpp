@@ -9,6 +9,7 @@
 #include "network/transportcontext.h"
 #include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
+#include "testconnections.h"
 #include "testhost.h"
 
 #include <QSignalSpy>
@@ -37,6 +38,7 @@ private:
     std::unique_ptr<xvmpeer::TestHost> fHost;
     std::unique_ptr<HostCommandChannel> fCommands;
     std::unique_ptr<TConnection> fConnection;
+    std::unique_ptr<xvmtest::TestConnections> fHeld;
     std::unique_ptr<xvmtest::LogCapture> fLog;
 };
 
@@ -53,14 +55,14 @@ void TstCommandsE2e::init()
     fHost->start();
     fConnection = xvmtest::makeConnection(fHost->port(), *fSession);
     fHost->addSession(fConnection->fRuntimeId, fSession->key);
-    GlobalViewer::FindConnectionById = [this](const QString& id) -> TConnection* {
-        return fConnection && id == fConnection->fRuntimeId ? fConnection.get() : nullptr;
-    };
+    fHeld = std::make_unique<xvmtest::TestConnections>(true);
+    fHeld->list(fConnection->fRuntimeId, *fConnection);
 }
 
 void TstCommandsE2e::cleanup()
 {
-    GlobalViewer::FindConnectionById = nullptr;
+    QTRY_COMPARE(fHeld->holdCount(), 0);
+    fHeld.reset();
     fHost->stop();
     fHost.reset();
     fCommands.reset();
@@ -160,7 +162,7 @@ void TstCommandsE2e::logoffThenChannelFails()
     c->fHostReached = true;
     c->fLoggedOn = true;
     manager.addConnection(*c);
-    GlobalViewer::FindConnectionById = [&manager](const QString& id) { return manager.getConnectionById(id); };
+    GlobalViewer::FindConnectionById = [&manager](const QString& id) { return manager.holdConnectionById(id); };
 
     QSignalSpy updates(&manager, &TConnectionManager::connectionViewUpdated);
     manager.logoffConnection(*c);
@@ -172,6 +174,7 @@ void TstCommandsE2e::logoffThenChannelFails()
     // A channel opened afterwards cannot pass the security check.
     const xvmtest::OpenedChannel channel = xvmtest::openChannel(*c, TTransportContext::ModeCommands);
     QVERIFY(!channel.ok);
+    QTRY_COMPARE(manager.holdCount(), 0);
     GlobalViewer::FindConnectionById = nullptr;
 }
 

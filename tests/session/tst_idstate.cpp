@@ -165,8 +165,8 @@ public slots:
         auto* thread = qobject_cast<TCheckIDStateThread*>(sender());
         if (!thread)
             return;
-        for (TConnection* c : TCheckIDStateThread::applyStates(fManager, *thread))
-            fChanged.append(c->peer_id);
+        for (const QString& id : TCheckIDStateThread::applyStates(fManager, *thread))
+            fChanged.append(fManager.getConnectionById(id)->peer_id);
         ++fFinished;
         thread->deleteLater();
     }

@@ -89,8 +89,8 @@ void TstLogoff::init()
     GlobalViewer::Log = &fLog;
     fLog.clear();
     fChannelsOpened = 0;
-    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->getConnectionById(id); };
-    SessionChannels::OpenChannel = [this](TConnection&, int mode) -> std::optional<TOpenChannel> {
+    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
+    SessionChannels::OpenChannel = [this](const TConnectionHold&, int mode) -> std::optional<TOpenChannel> {
         if (mode != TLogoffThread::ChannelMode)
             return std::nullopt;
         ++fChannelsOpened;
@@ -106,6 +106,7 @@ void TstLogoff::init()
 
 void TstLogoff::cleanup()
 {
+    QTRY_COMPARE(fManager->holdCount(), 0);
     SessionChannels::OpenChannel = nullptr;
     GlobalViewer::FindConnectionById = nullptr;
     GlobalViewer::Log = nullptr;

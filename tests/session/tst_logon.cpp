@@ -126,7 +126,7 @@ Outcome logon(TConnection* c, TMyViewerAuthCredentials* creds)
 bool commandChannelPasses(LogonFixture& fixture, TConnection* c)
 {
     const std::shared_ptr<TTransportContext> ctx = fixture.contexts().createSharedContext();
-    ctx->fConnection = c;
+    ctx->fConnection = fixture.held().hold(*c);
     ctx->fMode = TTransportContext::ModeCommands;
     return TTransportContext::makeConnection(*ctx, true);
 }

@@ -67,9 +67,9 @@ void TstLogonOrchestration::init()
         fConnection->Port = probe.serverPort();
     }
     fManager->addConnection(*fConnection);
-    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->getConnectionById(id); };
+    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
     // Command channels are only counted here.
-    SessionChannels::OpenChannel = [this](TConnection&, int mode) -> std::optional<TOpenChannel> {
+    SessionChannels::OpenChannel = [this](const TConnectionHold&, int mode) -> std::optional<TOpenChannel> {
         if (mode == TCommandProcessorThread::ChannelMode)
             ++fCommandChannels;
         return std::nullopt;
@@ -87,6 +87,7 @@ void TstLogonOrchestration::init()
 
 void TstLogonOrchestration::cleanup()
 {
+    QTRY_COMPARE(fManager->holdCount(), 0);
     SessionChannels::OpenChannel = SessionChannels::openTransportChannel;
     TConnectionManager::CreateAuthForm = nullptr;
     GlobalViewer::FindConnectionById = nullptr;

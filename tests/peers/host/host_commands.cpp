@@ -41,8 +41,8 @@ void HostCommandChannel::install(TestHost& host)
     host.setModeHandler(2, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
         serveCommand(stream, stop);
     });
-    host.setModeHandler(21, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>&) {
-        serveLogoff(stream);
+    host.setModeHandler(21, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
+        serveLogoff(stream, stop);
     });
 }
 
@@ -133,16 +133,23 @@ void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool
     }
 }
 
-void HostCommandChannel::serveLogoff(ByteStream& stream)
+void HostCommandChannel::serveLogoff(ByteStream& stream, const std::atomic<bool>& stop)
 {
     qint32 word = 0;
     if (!readInt32BE(stream, word, kTimeoutMs))
         return;
     bool answer;
+    Behaviour behaviour;
     {
         std::lock_guard lock(fMutex);
         fLogoffWords.append(word);
         answer = fLogoffAnswer;
+        behaviour = fBehaviour;
+    }
+    if (behaviour == Behaviour::Stall) {
+        while (!stop && !stream.peerClosed())
+            stream.waitReadable(50);
+        return;
     }
     if (answer)
         writeInt32BE(stream, 0, kTimeoutMs);

@@ -25,7 +25,8 @@ class HostCommandChannel
 public:
     enum class Behaviour {
         Answer, // 5 and 26 get a reply with their code, others no reply data
-        Stall,  // keeps saying "not yet" until the viewer goes
+        Stall,  // keeps saying "not yet" until the viewer goes; a logoff gets no answer
+                // while the channel lasts
         Drop    // closes once the request is in
     };
 
@@ -44,7 +45,7 @@ public:
 
 private:
     void serveCommand(ByteStream& stream, const std::atomic<bool>& stop);
-    void serveLogoff(ByteStream& stream);
+    void serveLogoff(ByteStream& stream, const std::atomic<bool>& stop);
 
     const QByteArray fKey;
     mutable std::mutex fMutex;

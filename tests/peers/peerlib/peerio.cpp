@@ -107,6 +107,11 @@ qint64 steadyMs()
 
 // --- Byte orders written out by hand ---
 
+QByteArray int16LE(quint16 value)
+{
+    return QByteArray(1, char(value & 0xff)).append(char(value >> 8));
+}
+
 QByteArray int32LE(qint32 value)
 {
     const uint32_t v = uint32_t(value);

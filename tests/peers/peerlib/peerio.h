@@ -52,6 +52,7 @@ public:
 };
 
 // Integers as wire bytes.
+QByteArray int16LE(quint16 value);
 QByteArray int32LE(qint32 value);
 QByteArray int32BE(qint32 value);
 QByteArray int64LE(qint64 value);

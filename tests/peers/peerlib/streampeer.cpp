@@ -118,6 +118,11 @@ void StreamPeer::closeAfterQueued()
     enqueue({QByteArray(), true});
 }
 
+void StreamPeer::finishSending()
+{
+    enqueue({QByteArray(), false, true});
+}
+
 void StreamPeer::closeNow()
 {
     std::lock_guard lock(fMutex);
@@ -201,6 +206,11 @@ void StreamPeer::writerLoop()
             fStream->abort();
             fClosed = true;
             break;
+        }
+        if (item.finishSending) {
+            fKeepAliveMs = 0;
+            fStream->shutdownWrite();
+            continue;
         }
         const QByteArray bytes = keepAliveDue ? keepAlive() : item.bytes;
         const bool ok = fStream->writeBytes(bytes, -1);

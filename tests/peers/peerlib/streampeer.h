@@ -68,6 +68,9 @@ public:
     void sendRaw(const QByteArray& bytes);
     // Closes the connection once everything queued before has been written.
     void closeAfterQueued();
+    // Once everything queued before has been written, ends this side's
+    // sending (no more blocks or keep-alives) and goes on reading.
+    void finishSending();
     // Closes the connection at once.
     void closeNow();
     // Bytes queued but not yet written.
@@ -93,6 +96,7 @@ private:
     {
         QByteArray bytes;
         bool close = false;
+        bool finishSending = false;
     };
 
     void runConnection(int fd);

@@ -5,12 +5,20 @@
 #include "peerio.h"
 #include "streamframing.h"
 #include "streampeer.h"
+#include "syntheticdesktop.h"
 #include "tlsbatchpeer.h"
+#include "videofiles.h"
+#include "vp8encoder.h"
 
 #include "testdata.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -201,6 +209,96 @@ private Q_SLOTS:
         client.requestClose();
         QTRY_VERIFY(server.closeRequestReceived());
         QTRY_VERIFY(client.finished());
+    }
+
+    // Every pixel that differs between two frames lies in a changed rectangle.
+    void syntheticDesktopChanges_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("1x1") << 1 << 1;
+        QTest::newRow("odd small") << 37 << 23;
+        QTest::newRow("wide") << 641 << 97;
+    }
+
+    void syntheticDesktopChanges()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const SyntheticDesktop desktop(width, height);
+        const std::vector<PixelRect> whole{{0, 0, width, height}};
+        QVERIFY(desktop.changedRects(0) == whole);
+        std::vector<uint8_t> before = desktop.frame(0);
+        QCOMPARE(before.size(), size_t(width) * size_t(height) * 4);
+        QCOMPARE(desktop.frame(0), before); // a function of the frame number alone
+        int changedFrames = 0;
+        for (int n = 1; n < 40; ++n) {
+            const std::vector<uint8_t> now = desktop.frame(n);
+            const std::vector<PixelRect> rects = desktop.changedRects(n);
+            changedFrames += now != before;
+            for (int y = 0; y < height; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    const size_t at = (size_t(y) * size_t(width) + size_t(x)) * 4;
+                    if (std::memcmp(&now[at], &before[at], 4) == 0)
+                        continue;
+                    const bool covered = std::any_of(rects.begin(), rects.end(), [&](const PixelRect& r) {
+                        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                    });
+                    QVERIFY2(covered, qPrintable(QStringLiteral("frame %1, pixel %2,%3").arg(n).arg(x).arg(y)));
+                }
+            }
+            before = now;
+        }
+        if (width > 100)
+            QVERIFY(changedFrames > 30); // the window really moves
+    }
+
+    // The peer's encoder against libvpx's own decoder: forced key frames are
+    // key frames, and the decoded luma stays close to the peer's conversion.
+    void vp8EncoderAgainstVpxdec()
+    {
+        const int w = 97, h = 61, count = 6;
+        const SyntheticDesktop desktop(w, h);
+        Vp8Encoder encoder(w, h);
+        QVERIFY2(encoder.isValid(), encoder.error().c_str());
+        std::vector<std::vector<uint8_t>> frames;
+        std::vector<std::vector<uint8_t>> pictures;
+        for (int n = 0; n < count; ++n) {
+            const std::vector<uint8_t> bgra = desktop.frame(n);
+            pictures.push_back(bgraToI420(bgra.data(), w, h, w * 4));
+            std::vector<uint8_t> out;
+            bool key = false;
+            QVERIFY2(encoder.encode(bgra.data(), w * 4, n == 3, out, key), encoder.error().c_str());
+            QCOMPARE(key, n == 0 || n == 3);
+            QCOMPARE(isVp8KeyFrame(out), key);
+            frames.push_back(out);
+        }
+        std::vector<std::vector<uint8_t>> back;
+        const QByteArray ivf = ivfFile(w, h, frames);
+        QVERIFY(readIvfFrames(ivf, back));
+        QCOMPARE(back, frames);
+        QVERIFY(!readIvfFrames(ivf.chopped(1), back));
+
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("clip.ivf")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(ivf) == ivf.size());
+        file.close();
+        const QString yuv = dir.filePath(QStringLiteral("clip.yuv"));
+        QProcess vpxdec;
+        vpxdec.start(QStringLiteral("vpxdec"), {QStringLiteral("--i420"), QStringLiteral("-o"), yuv, file.fileName()});
+        QVERIFY2(vpxdec.waitForFinished(60000) && vpxdec.exitCode() == 0, vpxdec.readAllStandardError().constData());
+        QFile decoded(yuv);
+        QVERIFY(decoded.open(QIODevice::ReadOnly));
+        const QByteArray all = decoded.readAll();
+        QCOMPARE(size_t(all.size()), i420Size(w, h) * count);
+        for (int n = 0; n < count; ++n) {
+            const auto* y = reinterpret_cast<const uint8_t*>(all.constData()) + size_t(n) * i420Size(w, h);
+            double sq = 0;
+            for (int i = 0; i < w * h; ++i)
+                sq += std::pow(double(y[i]) - double(pictures[size_t(n)][size_t(i)]), 2);
+            const double psnr = 10 * std::log10(255.0 * 255.0 / std::max(sq / (w * h), 1e-9));
+            QVERIFY2(psnr > 25, qPrintable(QStringLiteral("frame %1: %2 dB").arg(n).arg(psnr)));
+        }
     }
 };
 

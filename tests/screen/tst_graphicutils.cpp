@@ -1,0 +1,181 @@
+// Cursor bitmaps and the image rectangles of frame packets: what a Host's
+// bytes may make of an image, and what they may not.
+
+#include "screen/graphicutils.h"
+#include "screen/screenlimits.h"
+
+#include "core/compression.h"
+
+#include <QBuffer>
+#include <QTest>
+#include <QtEndian>
+
+#include <climits>
+
+namespace {
+
+void putLE(QByteArray& b, int at, qint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+
+// A BMP file: 54 bytes of headers, then bottom-up rows of 32-bit pixels
+// whose bytes tell their place (B = x, G = file row, R = 0x80, A = 0xC0).
+QByteArray bmp(int width, int height, int bitCount = 32, int compression = 0)
+{
+    const int rows = qBound(0, qAbs(height), 64);
+    const int cols = qBound(0, width, 1024);
+    QByteArray b(54, '\0');
+    b[0] = 'B';
+    b[1] = 'M';
+    putLE(b, 2, 54 + rows * cols * 4);
+    putLE(b, 10, 54);
+    putLE(b, 14, 40);
+    putLE(b, 18, width);
+    putLE(b, 22, height);
+    b[26] = 1;
+    b[28] = char(bitCount);
+    putLE(b, 30, compression);
+    putLE(b, 34, rows * cols * 4);
+    for (int row = 0; row < rows; ++row)
+        for (int x = 0; x < cols; ++x)
+            b += QByteArray::fromRawData(std::array<char, 4>{char(x), char(row), char(0x80), char(0xC0)}.data(), 4);
+    return b;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return out;
+}
+
+QImage pattern(int w, int h)
+{
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            image.setPixel(x, y, qRgb(x * 6, y * 8, (x ^ y) * 4));
+    return image;
+}
+
+} // namespace
+
+class TestGraphicUtils : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { TScreenLimits::reset(); }
+
+    void loadBmp32_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QSize>("size"); // invalid: a null image
+        QTest::newRow("32 x 32 bottom-up") << bmp(32, 32) << QSize(32, 32);
+        QTest::newRow("odd width") << bmp(3, 5) << QSize(3, 5);
+        QTest::newRow("largest cursor") << bmp(512, 1) << QSize(512, 1);
+        QTest::newRow("wider than the largest cursor") << bmp(513, 1) << QSize();
+        QTest::newRow("taller than the largest cursor") << bmp(1, 513) << QSize();
+        QTest::newRow("24 bits per pixel") << bmp(32, 32, 24) << QSize();
+        QTest::newRow("bit fields") << bmp(32, 32, 32, 3) << QSize();
+        QTest::newRow("top-down (negative height)") << bmp(32, -32) << QSize();
+        QTest::newRow("zero width") << bmp(0, 4) << QSize();
+        QTest::newRow("negative width") << bmp(-4, 4) << QSize();
+        QTest::newRow("largest height") << bmp(1, INT_MAX) << QSize();
+        QTest::newRow("truncated last row") << bmp(32, 32).chopped(1) << QSize();
+        QTest::newRow("headers only") << bmp(32, 32).left(54) << QSize();
+        QTest::newRow("cut before the image-size field") << bmp(1, 1).left(37) << QSize();
+        QByteArray past = bmp(2, 2);
+        putLE(past, 10, 60);
+        QTest::newRow("pixels past the end") << past << QSize();
+        QByteArray negative = bmp(2, 2);
+        putLE(negative, 10, -16);
+        QTest::newRow("negative pixel offset") << negative << QSize();
+        QByteArray wrap = bmp(2, 2);
+        putLE(wrap, 10, INT_MAX);
+        QTest::newRow("pixel offset near 2 GiB") << wrap << QSize();
+    }
+
+    // A valid bitmap comes out with its rows turned top-down and its alpha
+    // kept; anything else, or anything out of bounds, gives a null image.
+    void loadBmp32()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QSize, size);
+        const QImage image = TGraphicUtils::loadBmp32FromData(data);
+        if (!size.isValid()) {
+            QVERIFY(image.isNull());
+            return;
+        }
+        QCOMPARE(image.size(), size);
+        QCOMPARE(image.format(), QImage::Format_ARGB32);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                QCOMPARE(image.pixel(x, y), qRgba(0x80, size.height() - 1 - y, x & 0xFF, 0xC0));
+    }
+
+    void bitmapRects_data()
+    {
+        QTest::addColumn<bool>("zstd");
+        QTest::newRow("zstd") << true;
+        QTest::newRow("zlib") << false;
+    }
+
+    // A compressed BMP decodes; a payload that does not decompress is a
+    // failure; one that decompresses to something else is a null image.
+    void bitmapRects()
+    {
+        QFETCH(bool, zstd);
+        const QImage source = pattern(40, 30);
+        const QByteArray file = encoded(source, "BMP");
+        const auto compress = [zstd](const QByteArray& in) {
+            QByteArray out;
+            if (zstd)
+                out = TZstdCompressionQt::compressData(in, 3);
+            else
+                TMyZLibCompressor::gzipCompress(in, out, -1);
+            return out;
+        };
+        QImage image;
+        QVERIFY(TGraphicUtils::decodeBitmapRect(compress(file), zstd, image));
+        QCOMPARE(image.convertToFormat(QImage::Format_RGB32), source);
+
+        QVERIFY(!TGraphicUtils::decodeBitmapRect(file, zstd, image));
+        QVERIFY(image.isNull());
+        QVERIFY(!TGraphicUtils::decodeBitmapRect(compress(file), !zstd, image));
+
+        QVERIFY(TGraphicUtils::decodeBitmapRect(compress("not a bitmap"), zstd, image));
+        QVERIFY(image.isNull());
+
+        // Larger than the largest screen: refused by the reader.
+        TScreenLimits::setMaxScreen(32, 32 * 32);
+        QVERIFY(TGraphicUtils::decodeBitmapRect(compress(file), zstd, image));
+        QVERIFY(image.isNull());
+    }
+
+    void jpegRects()
+    {
+        const QByteArray jpeg = encoded(pattern(40, 30), "JPG");
+        QCOMPARE(TGraphicUtils::decodeJpegRect(jpeg).size(), QSize(40, 30));
+        QVERIFY(TGraphicUtils::decodeJpegRect(jpeg.left(20)).isNull());
+        QVERIFY(TGraphicUtils::decodeJpegRect("no picture").isNull());
+
+        // A header that announces 65000 x 65000 pixels is refused before the
+        // decoder allocates for it.
+        QByteArray huge = jpeg;
+        const qsizetype sof = huge.indexOf("\xFF\xC0");
+        QVERIFY(sof > 0);
+        qToBigEndian<quint16>(65000, huge.data() + sof + 5);
+        qToBigEndian<quint16>(65000, huge.data() + sof + 7);
+        QVERIFY(TGraphicUtils::decodeJpegRect(huge).isNull());
+
+        TScreenLimits::setMaxScreen(39, 39 * 39);
+        QVERIFY(TGraphicUtils::decodeJpegRect(jpeg).isNull());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGraphicUtils)
+#include "tst_graphicutils.moc"
