@@ -2,6 +2,9 @@
 
 #include "ui_mainwindow.h"
 
+#include "addressbook/connection.h"
+#include "addressbook/group.h"
+#include "app/appglobals.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
 #include "app/options/opts.h"
@@ -13,10 +16,7 @@
 #include "core/viewerlog.h"
 #include "session/checkidstate.h"
 #include "session/connectionmanager.h"
-#include "addressbook/connection.h"
-#include "addressbook/group.h"
 #include "syncserver/syncserverconnect.h"
-#include "app/appglobals.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -30,6 +30,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 const char* const MainWindow::QuitWhenShownVariable = "XVM_VIEWER_QUIT_WHEN_SHOWN";
 
