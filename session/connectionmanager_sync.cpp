@@ -253,12 +253,12 @@ void TConnectionManager::syncAddressBookContent(TMyABEntity& entity)
         c->ab_id = bookId;
         newConnections.append(c);
     }
-    if (duplicates > 0 && GlobalViewer::Log) {
-        GlobalViewer::Log->log(QStringLiteral("Address book \"%1\" from the server: %2 entries with an id "
-                                              "named twice were skipped")
-                                   .arg(entity.caption)
-                                   .arg(duplicates),
-                               1);
+    if (duplicates > 0) {
+        GlobalViewer::logLine(QStringLiteral("Address book \"%1\" from the server: %2 entries with an id "
+                                             "named twice were skipped")
+                                  .arg(entity.caption)
+                                  .arg(duplicates),
+                              1);
     }
 
     correctGroupsHierarchy(QString(), bookId, newConnections, newGroups);
