@@ -44,6 +44,20 @@ public:
     virtual void serializeToParentNode(QDomElement& parent);
     virtual void unSerializeFromParentNode(QDomElement& parent);
 
+    // The one check of documents from outside (a peer, a file): whether their
+    // elements nest deeper than maxDocumentDepth(), the build's
+    // XVM_MAX_XML_DEPTH, as the XML reader under QDom sees them (in any
+    // encoding, with the elements an entity brings in). QDom builds and frees
+    // its tree recursively and slows down badly on deep unfinished documents,
+    // so no such bytes reach it unchecked. A document that stops being well
+    // formed before that depth does not count as too deep (it does not parse
+    // either).
+    static bool nestsTooDeep(const QByteArray& bytes);
+    static int maxDocumentDepth();
+    // Parses a document from outside: false when it nests too deep or is not
+    // well formed. Namespaces are not processed, as every record reads them.
+    static bool parseDocument(const QByteArray& bytes, QDomDocument& doc);
+
     virtual void writeStringNodeValue(QDomElement& parent, const QString& name, const QString& value);
     virtual QString readStringNodeValue(QDomElement& parent, const QString& name, const QString& defValue);
     virtual void writeBoolNodeValue(QDomElement& parent, const QString& name, bool value);
