@@ -3,9 +3,9 @@
 #include "internetidsettings.h"
 #include "proxysettings.h"
 #include "storedsecret.h"
-#include "xmlfields.h"
 
 #include "core/hashutils.h"
+#include "core/xmlfields.h"
 #include "syncserver/abconnectionentity.h"
 
 namespace {

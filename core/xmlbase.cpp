@@ -320,12 +320,7 @@ void TMyXmlBase::writeBoolNodeValue(QDomElement& parent, const QString& name, bo
 
 bool TMyXmlBase::readBoolNodeValue(QDomElement& parent, const QString& name, bool defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text == GlobalConst::sTrue)
-        return true;
-    if (text == GlobalConst::sFalse)
-        return false;
-    return defValue;
+    return boolFromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeInt32NodeValue(QDomElement& parent, const QString& name, qint32 value)
@@ -335,12 +330,7 @@ void TMyXmlBase::writeInt32NodeValue(QDomElement& parent, const QString& name, q
 
 qint32 TMyXmlBase::readInt32NodeValue(QDomElement& parent, const QString& name, qint32 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const qint32 v = text.toInt(&ok, 10);
-    return ok ? v : defValue;
+    return int32FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeUInt32NodeValue(QDomElement& parent, const QString& name, quint32 value)
@@ -350,12 +340,7 @@ void TMyXmlBase::writeUInt32NodeValue(QDomElement& parent, const QString& name, 
 
 quint32 TMyXmlBase::readUInt32NodeValue(QDomElement& parent, const QString& name, quint32 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const quint32 v = text.toUInt(&ok, 10);
-    return ok ? v : defValue;
+    return uint32FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeInt64NodeValue(QDomElement& parent, const QString& name, qint64 value)
@@ -365,12 +350,7 @@ void TMyXmlBase::writeInt64NodeValue(QDomElement& parent, const QString& name, q
 
 qint64 TMyXmlBase::readInt64NodeValue(QDomElement& parent, const QString& name, qint64 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok, 10);
-    return ok ? v : defValue;
+    return int64FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeUInt64NodeValue(QDomElement& parent, const QString& name, quint64 value)
@@ -380,12 +360,7 @@ void TMyXmlBase::writeUInt64NodeValue(QDomElement& parent, const QString& name, 
 
 quint64 TMyXmlBase::readUInt64NodeValue(QDomElement& parent, const QString& name, quint64 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const quint64 v = text.toULongLong(&ok, 10);
-    return ok ? v : defValue;
+    return uint64FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeDataNodeValue(QDomElement& parent, const QString& name, const QByteArray& value)
@@ -395,7 +370,57 @@ void TMyXmlBase::writeDataNodeValue(QDomElement& parent, const QString& name, co
 
 QByteArray TMyXmlBase::readDataNodeValue(QDomElement& parent, const QString& name)
 {
-    return THashUtils::Base64ToData(readStringNodeValue(parent, name, QString()));
+    return dataFromText(readStringNodeValue(parent, name, QString()));
+}
+
+bool TMyXmlBase::boolFromText(const QString& text, bool defValue)
+{
+    if (text == GlobalConst::sTrue)
+        return true;
+    if (text == GlobalConst::sFalse)
+        return false;
+    return defValue;
+}
+
+namespace {
+
+// Base-10 text read by one of QString's number readers; the default when it
+// is empty or does not fit.
+template <typename T, typename Reader>
+T numberFromText(const QString& text, T defValue, Reader read)
+{
+    if (text.isEmpty())
+        return defValue;
+    bool ok = false;
+    const T v = (text.*read)(&ok, 10);
+    return ok ? v : defValue;
+}
+
+} // namespace
+
+qint32 TMyXmlBase::int32FromText(const QString& text, qint32 defValue)
+{
+    return numberFromText<qint32>(text, defValue, &QString::toInt);
+}
+
+quint32 TMyXmlBase::uint32FromText(const QString& text, quint32 defValue)
+{
+    return numberFromText<quint32>(text, defValue, &QString::toUInt);
+}
+
+qint64 TMyXmlBase::int64FromText(const QString& text, qint64 defValue)
+{
+    return numberFromText<qint64>(text, defValue, &QString::toLongLong);
+}
+
+quint64 TMyXmlBase::uint64FromText(const QString& text, quint64 defValue)
+{
+    return numberFromText<quint64>(text, defValue, &QString::toULongLong);
+}
+
+QByteArray TMyXmlBase::dataFromText(const QString& text)
+{
+    return THashUtils::Base64ToData(text);
 }
 
 TMyXmlBaseWithId::TMyXmlBaseWithId() : fId(generateId()) {}

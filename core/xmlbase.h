@@ -73,6 +73,17 @@ public:
     virtual void writeDataNodeValue(QDomElement& parent, const QString& name, const QByteArray& value);
     virtual QByteArray readDataNodeValue(QDomElement& parent, const QString& name);
 
+    // The read rules of the typed fields, on an element's text (empty for a
+    // missing element): a bool is exactly "true" or "false"; a number is
+    // base-10 text that fits its width; data is Base64. Anything else gives
+    // the default. The readers above and TXmlFields read through these.
+    static bool boolFromText(const QString& text, bool defValue);
+    static qint32 int32FromText(const QString& text, qint32 defValue);
+    static quint32 uint32FromText(const QString& text, quint32 defValue);
+    static qint64 int64FromText(const QString& text, qint64 defValue);
+    static quint64 uint64FromText(const QString& text, quint64 defValue);
+    static QByteArray dataFromText(const QString& text);
+
     // The first child element of that name, emptied of its child nodes (its
     // attributes stay), or a new last child of that name.
     static QDomElement appendUniqueTag(QDomElement& parent, const QString& name);
