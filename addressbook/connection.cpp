@@ -6,7 +6,7 @@
 
 #include "core/hashutils.h"
 #include "core/xmlfields.h"
-#include "syncserver/abconnectionentity.h"
+#include "syncserver/records/abconnectionentity.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "addressbook/proxysettings.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
-#include "syncserver/abconnectionentity.h"
-#include "syncserver/abentities.h"
-#include "syncserver/aboperationinfo.h"
-#include "syncserver/useraccessuser.h"
+#include "syncserver/records/abconnectionentity.h"
+#include "syncserver/records/abentities.h"
+#include "syncserver/records/aboperationinfo.h"
+#include "syncserver/records/useraccessuser.h"
 
 #include <QByteArray>
 #include <QDomDocument>

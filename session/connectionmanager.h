@@ -20,6 +20,7 @@ class TMyABEntity;
 class TMyMessage;
 class TMyXmlBase;
 class TOptBase;
+class ISyncServerAccounts;
 class TConnectionManager;
 class TMyViewerAuthCredentials;
 class TViewerAuthThread;
@@ -118,6 +119,9 @@ public:
     QRecursiveMutex& lock() { return fLock; }
     void setOptions(IAddressBookOptions* options) { fOptions = options; }
     IAddressBookOptions* options() const { return fOptions; }
+    // The address-book server accounts that synchronised books post to; none
+    // by default (no book counts as connected then).
+    void setSyncServerAccounts(ISyncServerAccounts* accounts) { fSyncServerAccounts = accounts; }
 
     // ---- store, lookups and walks
 
@@ -307,6 +311,7 @@ private:
     QHash<TConnection*, int> fHolds;
     QSet<QString> fFailedBooks;
     IAddressBookOptions* fOptions = nullptr;
+    ISyncServerAccounts* fSyncServerAccounts = nullptr;
 };
 
 namespace GlobalViewer {
