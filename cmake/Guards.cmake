@@ -1,5 +1,8 @@
-# Fails the configure step when one of the given targets reaches Qt Widgets,
-# directly or through any library it links.
+# Configure-time guards of the layering: a protocol or model library that
+# reaches a Qt module it must not use, directly or through any library it
+# links, fails the configure step.
+
+# Appends every library `target` links, directly or through others.
 function(_xvm_collect_links target out_var)
     set(seen "${${out_var}}")
     if(NOT TARGET ${target})
@@ -36,7 +39,9 @@ function(_xvm_collect_links target out_var)
     set(${out_var} "${seen}" PARENT_SCOPE)
 endfunction()
 
-function(xvm_forbid_widgets)
+# Fails the configure step when one of `targets` reaches a Qt module whose
+# name matches `modules`.
+function(_xvm_forbid_qt modules what)
     foreach(target IN LISTS ARGN)
         if(NOT TARGET ${target})
             continue()
@@ -44,9 +49,21 @@ function(xvm_forbid_widgets)
         set(all "")
         _xvm_collect_links(${target} all)
         foreach(lib IN LISTS all)
-            if(lib MATCHES "^Qt[0-9]*::(Widgets|Gui)$")
-                message(FATAL_ERROR "${target} links ${lib}: the protocol and record libraries must not depend on widgets")
+            if(lib MATCHES "^Qt[0-9]*::(${modules})$")
+                message(FATAL_ERROR "${target} links ${lib}: ${what}")
             endif()
         endforeach()
     endforeach()
+endfunction()
+
+# The protocol and record libraries: neither Qt Gui nor Widgets.
+function(xvm_forbid_widgets)
+    _xvm_forbid_qt("Widgets|Gui" "the protocol and record libraries must not depend on widgets" ${ARGN})
+endfunction()
+
+# The lower floor of a subsystem whose data are images (the remote screen's
+# protocol, decoder and frame buffer): Qt Gui is allowed, Widgets is not.
+# A target that does not exist (yet) is passed over.
+function(xvm_forbid_widgets_only)
+    _xvm_forbid_qt("Widgets" "the protocol and model libraries must not depend on widgets" ${ARGN})
 endfunction()
