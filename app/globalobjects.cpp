@@ -1,6 +1,6 @@
 #include "globalobjects.h"
 
-#include "app/iconlib.h"
+#include "app/widgets/iconlib.h"
 #include "core/connectionhold.h"
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"
@@ -32,6 +32,8 @@ void initGlobalViewer()
     // services, which create their objects here, in this order, after it.
     if (!ServerConnectContext)
         ServerConnectContext = new TSyncServerConnectContext();
+    // The connection manager posts the edits of synchronised books to it.
+    ConnectionManager->setSyncServerAccounts(ServerConnectContext);
 
     TAuthForm::install();
 

@@ -2,12 +2,12 @@
 // before any window exists, then hands over to the main window, whose
 // constructor carries the rest of the start-up.
 
-#include "app/appglobals.h"
-#include "app/apptheme.h"
-#include "app/languagemanager.h"
+#include "app/widgets/appglobals.h"
+#include "app/widgets/apptheme.h"
+#include "app/widgets/languagemanager.h"
 #include "app/mainwindow.h"
 #include "app/options/opts.h"
-#include "app/pluginpaths.h"
+#include "app/widgets/pluginpaths.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
 #include "core/globalviewer.h"

@@ -4,7 +4,7 @@
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "app/appglobals.h"
+#include "app/widgets/appglobals.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
 #include "app/options/opts.h"

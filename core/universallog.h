@@ -15,6 +15,8 @@ public:
 namespace GlobalViewer {
 // The event log as the components see it; set once at start-up, null before.
 extern TUniversalLog* Log;
+// Hands one line to the event log when there is one: the way components log.
+void logLine(const QString& text, int level);
 } // namespace GlobalViewer
 
 namespace SyncServerLog {

@@ -14,6 +14,12 @@
 
 TUniversalLog* GlobalViewer::Log = nullptr;
 TUniversalLog* SyncServerLog::Log = nullptr;
+
+void GlobalViewer::logLine(const QString& text, int level)
+{
+    if (TUniversalLog* log = Log)
+        log->log(text, level);
+}
 TViewerLog* GlobalViewer::ViewerLog = nullptr;
 
 const QString TViewerLog::LogSubDir = QStringLiteral("EventLog");

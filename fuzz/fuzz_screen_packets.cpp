@@ -12,7 +12,7 @@
 
 #include "core/compression.h"
 #include "core/encryption.h"
-#include "network/memoryiohandler.h"
+#include "memoryiohandler.h"
 
 #include <QBuffer>
 #include <QRecursiveMutex>

@@ -30,11 +30,7 @@ constexpr qint32 kProbeMessageCode = 0;
 QMutex gEndpointsMutex;
 std::unique_ptr<TRelayEndpoints> gEndpoints;
 
-void logLine(const QString& text, int level)
-{
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(text, level);
-}
+using GlobalViewer::logLine;
 
 } // namespace
 

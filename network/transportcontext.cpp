@@ -16,11 +16,7 @@ namespace {
 constexpr qint32 kSessionQueryProtocol = 8;
 constexpr qint32 kMaxCheckReply = XVM_AUTH_CHECK_MAX_REPLY_BYTES;
 
-void logLine(const QString& text, int level)
-{
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(text, level);
-}
+using GlobalViewer::logLine;
 
 } // namespace
 

@@ -95,11 +95,7 @@ void TCheckIDStateThread::processMsg(TMyMessage& message, TMsgTransportThread& t
 
 namespace {
 
-void logLine(const QString& text, int level)
-{
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(text, level);
-}
+using GlobalViewer::logLine;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "treeindex.h"
 
+#include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/optbase.h"
@@ -11,9 +12,9 @@
 
 #include <vector>
 
-const QString TConnectionManager::XmlTagNameAddressBook = QStringLiteral("address_book");
-const QString TConnectionManager::XmlTagNameConnections = QStringLiteral("connections");
-const QString TConnectionManager::XmlTagNameGroups = QStringLiteral("groups");
+const QString& TConnectionManager::XmlTagNameAddressBook = TAddressBookFile::XmlTagAddressBook;
+const QString& TConnectionManager::XmlTagNameConnections = TAddressBookFile::XmlTagConnections;
+const QString& TConnectionManager::XmlTagNameGroups = TAddressBookFile::XmlTagGroups;
 const QString TConnectionManager::AddressBookSubfolder = QStringLiteral("address_books");
 const QString TConnectionManager::GeneralAddressBookFileName = QStringLiteral("general_ab.xml");
 const QString TConnectionManager::GeneralAddressBookCaption = QStringLiteral("General");

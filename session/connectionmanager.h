@@ -21,6 +21,7 @@ class TMyABEntity;
 class TMyMessage;
 class TMyXmlBase;
 class TOptBase;
+class ISyncServerAccounts;
 class TConnectionManager;
 class TMyViewerAuthCredentials;
 class TViewerAuthThread;
@@ -64,9 +65,10 @@ class TConnectionManager : public QObject, private IConnectionOwner
     Q_OBJECT
 
 public:
-    static const QString XmlTagNameAddressBook; // "address_book"
-    static const QString XmlTagNameConnections; // "connections"
-    static const QString XmlTagNameGroups;      // "groups"
+    // The tag names of a book file (TAddressBookFile's).
+    static const QString& XmlTagNameAddressBook; // "address_book"
+    static const QString& XmlTagNameConnections; // "connections"
+    static const QString& XmlTagNameGroups;      // "groups"
     static const QString AddressBookSubfolder;  // "address_books"
     static const QString GeneralAddressBookFileName; // "general_ab.xml"
     static const QString GeneralAddressBookCaption;  // "General"
@@ -90,6 +92,9 @@ public:
     QRecursiveMutex& lock() { return fLock; }
     void setOptions(IAddressBookOptions* options) { fOptions = options; }
     IAddressBookOptions* options() const { return fOptions; }
+    // The address-book server accounts that synchronised books post to; none
+    // by default (no book counts as connected then).
+    void setSyncServerAccounts(ISyncServerAccounts* accounts) { fSyncServerAccounts = accounts; }
 
     // ---- store, lookups and walks
 
@@ -298,6 +303,7 @@ private:
     QHash<const TConnection*, int> fHolds;
     QSet<QString> fFailedBooks;
     IAddressBookOptions* fOptions = nullptr;
+    ISyncServerAccounts* fSyncServerAccounts = nullptr;
 };
 
 namespace GlobalViewer {

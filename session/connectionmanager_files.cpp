@@ -26,11 +26,7 @@
 
 namespace {
 
-void logLine(const QString& text, int level)
-{
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(text, level);
-}
+using GlobalViewer::logLine;
 
 QString failedBookKey(const TAddressBook& book)
 {

@@ -1,6 +1,8 @@
 // Synchronised address books: posting local edits to the book's server
-// account, applying the content the server sends, and the skip list.
+// account (through ISyncServerAccounts), applying the content the server
+// sends, and the skip list.
 #include "connectionmanager.h"
+#include "syncserveraccounts.h"
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
@@ -8,9 +10,8 @@
 #include "core/message.h"
 #include "core/optbase.h"
 #include "core/universallog.h"
-#include "syncserver/abentities.h"
-#include "syncserver/aboperationinfo.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/records/abentities.h"
+#include "syncserver/records/aboperationinfo.h"
 
 #include <QMutexLocker>
 
@@ -23,19 +24,12 @@ const QLatin1Char kSkipListSeparator(';');
 bool TConnectionManager::isBookConnected(TAddressBook& book)
 {
     QMutexLocker locker(&fLock);
-    if (!book.active || !book.enable_online_sync || !book.fContentReceived)
+    if (!book.active || !book.enable_online_sync || !book.fContentReceived || !fSyncServerAccounts)
         return false;
-    TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
-    if (!context)
+    const std::optional<bool> signedIn = fSyncServerAccounts->bookSignedIn(book.server_connect_id, book.id);
+    if (!signedIn)
         return false;
-    TMyXmlLocker contextLocker(context);
-    TSyncServerConnect* account = context->getServerConnectById(book.server_connect_id);
-    if (!account)
-        return false;
-    TMyXmlLocker accountLocker(account);
-    if (!account->abList.getAddressBookById(book.id))
-        return false;
-    book.fContentReceived = account->authorized.load();
+    book.fContentReceived = *signedIn;
     return book.fContentReceived;
 }
 
@@ -52,15 +46,7 @@ bool TConnectionManager::syncSendMessage(const QString& bookId, TMyMessage& mess
     TAddressBook* book = getAddressBookById(bookId);
     if (!book || !book->active || !book->enable_online_sync || !isBookConnected(*book))
         return false;
-    TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
-    if (!context)
-        return false;
-    TMyXmlLocker contextLocker(context);
-    TSyncServerConnect* account = context->getServerConnectById(book->server_connect_id);
-    if (!account)
-        return false;
-    account->send(&message);
-    return true;
+    return fSyncServerAccounts && fSyncServerAccounts->postToAccount(book->server_connect_id, message);
 }
 
 bool TConnectionManager::postAddEditEntities(const QString& bookId, const QList<TConnection*>& connections,
@@ -154,8 +140,7 @@ bool TConnectionManager::postMoveEntities(const QString& sourceBookId, const QSt
 void TConnectionManager::updateSyncBooks(const QString& accountId)
 {
     QMutexLocker locker(&fLock);
-    TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
-    if (!context)
+    if (!fSyncServerAccounts)
         return;
     const QList<TAddressBook*> books = fBooks.fBooks;
     QStringList accounts;
@@ -175,7 +160,7 @@ void TConnectionManager::updateSyncBooks(const QString& accountId)
                 ids.append(book->id);
         }
         if (!ids.isEmpty())
-            context->requestABList(account, ids);
+            fSyncServerAccounts->requestABList(account, ids);
     }
 }
 
@@ -253,12 +238,12 @@ void TConnectionManager::syncAddressBookContent(TMyABEntity& entity)
         c->ab_id = bookId;
         newConnections.append(c);
     }
-    if (duplicates > 0 && GlobalViewer::Log) {
-        GlobalViewer::Log->log(QStringLiteral("Address book \"%1\" from the server: %2 entries with an id "
-                                              "named twice were skipped")
-                                   .arg(entity.caption)
-                                   .arg(duplicates),
-                               1);
+    if (duplicates > 0) {
+        GlobalViewer::logLine(QStringLiteral("Address book \"%1\" from the server: %2 entries with an id "
+                                             "named twice were skipped")
+                                  .arg(entity.caption)
+                                  .arg(duplicates),
+                              1);
     }
 
     correctGroupsHierarchy(QString(), bookId, newConnections, newGroups);

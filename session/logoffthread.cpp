@@ -68,8 +68,7 @@ void TConnectionManager::logoffConnection(TConnection& connection)
     if (!hostReached && !loggedOn)
         return;
 
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(QStringLiteral("Logoff \"%1\"").arg(caption), 0);
+    GlobalViewer::logLine(QStringLiteral("Logoff \"%1\"").arg(caption), 0);
 
     if (!loggedOn) {
         localLogoffConnection(runtimeId);

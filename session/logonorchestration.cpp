@@ -135,8 +135,7 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
         line = QStringLiteral("Logon \"%1\": failed (%2)").arg(caption, logonStatusText(status));
         level = 1;
     }
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(line, level);
+    GlobalViewer::logLine(line, level);
 
     if (!thread.fResultLoggedOn)
         return;

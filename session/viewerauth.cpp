@@ -62,8 +62,7 @@ TMyViewerAuth::~TMyViewerAuth()
 
 void TMyViewerAuth::log(const QString& text, int level)
 {
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(text, level);
+    GlobalViewer::logLine(text, level);
 }
 
 TConnection* TMyViewerAuth::getConnectionById(const QString& /*id*/)

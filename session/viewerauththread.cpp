@@ -23,12 +23,6 @@ const QString& productPhrase()
     return phrase;
 }
 
-void log(const QString& text, int level)
-{
-    if (GlobalViewer::Log)
-        GlobalViewer::Log->log(text, level);
-}
-
 } // namespace
 
 TViewerAuthThread::TViewerAuthThread(const QString& connectionId, TMyViewerAuthCredentials* credentials)
@@ -71,7 +65,7 @@ bool TViewerAuthThread::runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts
     facts.hostVersion = version;
     facts.hostProtocol = protocol;
     facts.loggedOn = loggedOn;
-    log(QStringLiteral("Auth: host version %1, protocol %2, logged on %3").arg(version).arg(protocol).arg(loggedOn), 0);
+    GlobalViewer::logLine(QStringLiteral("Auth: host version %1, protocol %2, logged on %3").arg(version).arg(protocol).arg(loggedOn), 0);
 
     int ignored = 0;
     return io.writeInt32(0, true) && io.readInt32(ignored, true) && io.writeInt32(GlobalConst::XmlDocVersion, true);

@@ -6,8 +6,8 @@
 #include "ui_tauthform.h"
 
 #include "addressbook/connection.h"
-#include "app/appglobals.h"
-#include "app/apptheme.h"
+#include "app/widgets/appglobals.h"
+#include "app/widgets/apptheme.h"
 #include "core/message.h"
 #include "core/xmlbase.h"
 #include "session/connectionmanager.h"

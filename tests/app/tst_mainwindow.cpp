@@ -4,7 +4,7 @@
 // books shown at start.
 
 #include "app/mainwindow.h"
-#include "app/appglobals.h"
+#include "app/widgets/appglobals.h"
 #include "app/eventlogview.h"
 #include "app/options/opts.h"
 #include "core/globalviewer.h"

@@ -9,7 +9,7 @@
 #include "core/encryption.h"
 #include "core/compression.h"
 #include "mockclock.h"
-#include "network/memoryiohandler.h"
+#include "memoryiohandler.h"
 #include "testdata.h"
 
 #include <QtEndian>
