@@ -1,5 +1,6 @@
 #include "abfragment.h"
 
+#include "addressbookfile.h"
 #include "connection.h"
 #include "group.h"
 
@@ -7,8 +8,8 @@
 #include <QPair>
 #include <QSet>
 
-const QString TAbFragment::XmlTagConnections = QStringLiteral("connections");
-const QString TAbFragment::XmlTagGroups = QStringLiteral("groups");
+const QString& TAbFragment::XmlTagConnections = TAddressBookFile::XmlTagConnections;
+const QString& TAbFragment::XmlTagGroups = TAddressBookFile::XmlTagGroups;
 
 namespace {
 

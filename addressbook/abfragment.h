@@ -42,6 +42,7 @@ public:
     QList<TGroup*> fGroups;
     bool fOwnsItems = false;
 
-    static const QString XmlTagConnections; // "connections"
-    static const QString XmlTagGroups;      // "groups"
+    // The list names of a book file (TAddressBookFile's).
+    static const QString& XmlTagConnections; // "connections"
+    static const QString& XmlTagGroups;      // "groups"
 };

@@ -3,7 +3,6 @@
 #include "connection.h"
 #include "group.h"
 
-#include "buildsettings.h"
 #include "core/globalconst.h"
 
 #include <QBuffer>
@@ -85,7 +84,7 @@ QDomElement buildElement(QXmlStreamReader& reader, QDomDocument& doc, int& depth
     while (!open.isEmpty() && !reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
-            if (++depth > XVM_MAX_XML_DEPTH) {
+            if (++depth > TMyXmlBase::maxDocumentDepth()) {
                 tooDeep = true;
                 return {};
             }
@@ -111,33 +110,14 @@ QDomElement buildElement(QXmlStreamReader& reader, QDomDocument& doc, int& depth
     return top;
 }
 
-// Whether a document read through QXmlStreamReader nests deeper than the
-// records' limit.
-bool nestsTooDeep(const QByteArray& bytes)
-{
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > XVM_MAX_XML_DEPTH)
-            return true;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return false;
-}
-
 // Documents with a document type declaration may define entities, which
 // QDom keeps as nodes of their own; they are read as a whole tree so that
 // their text comes out exactly as the records' own reading gives it.
 bool readWholeDocument(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
                        QString* rootName)
 {
-    if (nestsTooDeep(bytes))
-        return false;
     QDomDocument doc;
-    if (!doc.setContent(bytes, false))
+    if (!TMyXmlBase::parseDocument(bytes, doc))
         return false;
     QDomElement root = doc.documentElement();
     if (rootName)
@@ -194,7 +174,7 @@ bool TAddressBookFile::read(const QByteArray& bytes, QList<TGroup*>& groups, QLi
         case QXmlStreamReader::DTD:
             return readWholeDocument(bytes, groups, connections, rootName);
         case QXmlStreamReader::StartElement: {
-            if (++depth > XVM_MAX_XML_DEPTH)
+            if (++depth > TMyXmlBase::maxDocumentDepth())
                 return false;
             const QStringView name = reader.qualifiedName();
             if (depth == 1) {

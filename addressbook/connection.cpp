@@ -3,10 +3,10 @@
 #include "internetidsettings.h"
 #include "proxysettings.h"
 #include "storedsecret.h"
-#include "xmlfields.h"
 
 #include "core/hashutils.h"
-#include "syncserver/abconnectionentity.h"
+#include "core/xmlfields.h"
+#include "syncserver/records/abconnectionentity.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "group.h"
 
-#include "syncserver/abentities.h"
+#include "syncserver/records/abentities.h"
 
 TGroup::TGroup() : fRuntimeId(TMyXmlBaseWithId::generateId()), fXmlId(fRuntimeId)
 {

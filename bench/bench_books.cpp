@@ -12,7 +12,7 @@
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "session/connectionmanager.h"
-#include "syncserver/abentities.h"
+#include "syncserver/records/abentities.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -5,9 +5,9 @@
 // a theme change, when every icon is drawn and re-inked anew.
 #include "benchsupport.h"
 
-#include "app/apptheme.h"
-#include "app/iconlib.h"
-#include "app/pluginpaths.h"
+#include "app/widgets/apptheme.h"
+#include "app/widgets/iconlib.h"
+#include "app/widgets/pluginpaths.h"
 
 #include <QApplication>
 #include <QIcon>

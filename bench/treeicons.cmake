@@ -1,3 +1,3 @@
-if(TARGET xvm_app)
-    xvm_add_bench(treeicons SOURCES bench_treeicons.cpp LIBS xvm_app xvm_resources)
+if(TARGET xvm_widgets)
+    xvm_add_bench(treeicons SOURCES bench_treeicons.cpp LIBS xvm_widgets xvm_resources)
 endif()

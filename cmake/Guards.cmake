@@ -1,5 +1,8 @@
-# Every library a target links, directly or through the libraries it links;
-# the guards below fail the configure step on a forbidden Qt module in it.
+# Configure-time guards of the layering: a protocol or model library that
+# reaches a Qt module it must not use, directly or through any library it
+# links, fails the configure step.
+
+# Appends every library `target` links, directly or through others.
 function(_xvm_collect_links target out_var)
     set(seen "${${out_var}}")
     if(NOT TARGET ${target})
@@ -37,9 +40,9 @@ function(_xvm_collect_links target out_var)
 endfunction()
 
 # Fails the configure step when one of `targets` reaches a Qt module whose
-# name matches `modules` (a regular expression on the module name).
-function(_xvm_forbid_qt modules what targets)
-    foreach(target IN LISTS targets)
+# name matches `modules`.
+function(_xvm_forbid_qt modules what)
+    foreach(target IN LISTS ARGN)
         if(NOT TARGET ${target})
             continue()
         endif()
@@ -53,13 +56,14 @@ function(_xvm_forbid_qt modules what targets)
     endforeach()
 endfunction()
 
-# The protocol and record libraries: neither Qt Gui nor Qt Widgets.
+# The protocol and record libraries: neither Qt Gui nor Widgets.
 function(xvm_forbid_widgets)
-    _xvm_forbid_qt("Widgets|Gui" "the protocol and record libraries must not depend on widgets" "${ARGN}")
+    _xvm_forbid_qt("Widgets|Gui" "the protocol and record libraries must not depend on widgets" ${ARGN})
 endfunction()
 
-# Libraries that hold images as data (the remote screen's protocol, decoder
-# and frame buffer): Qt Gui is allowed, Qt Widgets is not.
+# The lower floor of a subsystem whose data are images (the remote screen's
+# protocol, decoder and frame buffer): Qt Gui is allowed, Widgets is not.
+# A target that does not exist (yet) is passed over.
 function(xvm_forbid_widgets_only)
-    _xvm_forbid_qt("Widgets" "this library holds images as data and must not depend on widgets" "${ARGN}")
+    _xvm_forbid_qt("Widgets" "the protocol and model libraries must not depend on widgets" ${ARGN})
 endfunction()

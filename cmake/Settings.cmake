@@ -75,7 +75,18 @@ set(XVM_MAX_SCREEN_PIXELS "67108864"
     CACHE STRING "Largest Host screen area the viewer shows, in pixels")
 set(XVM_MAX_CURSOR_SIZE "512"
     CACHE STRING "Largest side of a Host's cursor image, in pixels")
-foreach(_bound XVM_MAX_SCREEN_SIDE XVM_MAX_SCREEN_PIXELS XVM_MAX_CURSOR_SIZE)
+# Screen channel: the largest body of a Host packet (frame packet, discarded
+# block, message), of a monitor list and of the session-configuration
+# document a Host may announce; a longer one ends the session as a failed
+# read.
+set(XVM_MAX_SCREEN_PACKET_BYTES "134217728"
+    CACHE STRING "Largest body of one screen-channel packet from a Host, in bytes")
+set(XVM_MAX_SCREEN_MONITOR_LIST_BYTES "1048576"
+    CACHE STRING "Largest monitor-list document a Host may send, in bytes")
+set(XVM_MAX_SCREEN_CONFIG_BYTES "65536"
+    CACHE STRING "Largest session-configuration document a Host may send, in bytes")
+foreach(_bound XVM_MAX_SCREEN_SIDE XVM_MAX_SCREEN_PIXELS XVM_MAX_CURSOR_SIZE
+               XVM_MAX_SCREEN_PACKET_BYTES XVM_MAX_SCREEN_MONITOR_LIST_BYTES XVM_MAX_SCREEN_CONFIG_BYTES)
     if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
         message(FATAL_ERROR "${_bound} must be a positive number")
     endif()

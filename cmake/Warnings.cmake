@@ -5,15 +5,39 @@ target_compile_definitions(xvm_build_flags INTERFACE
     ASIO_STANDALONE
     ASIO_NO_DEPRECATED)
 
+# CI builds with warnings as errors (scripts/test turns this on), so a
+# warning cannot slip into main; a local build only shows them.
+option(XVM_WERROR "Treat compiler warnings as errors" OFF)
+if(XVM_WERROR)
+    target_compile_options(xvm_build_flags INTERFACE -Werror)
+endif()
+
 if(ASAN)
     set(_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_compile_options(xvm_build_flags INTERFACE ${_san})
     target_link_options(xvm_build_flags INTERFACE ${_san})
 endif()
 
+# A fuzz build stops at the first finding of either sanitizer, so that
+# libFuzzer keeps the input; undefined behaviour would otherwise only print.
 option(XVM_LIBFUZZER "Build the fuzz targets with libFuzzer (needs clang)" OFF)
 if(XVM_LIBFUZZER)
-    set(_fz -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer)
+    set(_fz -fsanitize=address,undefined,fuzzer-no-link -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_compile_options(xvm_build_flags INTERFACE ${_fz})
-    target_link_options(xvm_build_flags INTERFACE -fsanitize=address,undefined)
+    target_link_options(xvm_build_flags INTERFACE -fsanitize=address,undefined -fno-sanitize-recover=undefined)
+endif()
+
+# The builds that exist to find faults (the sanitizer build the tests run in
+# a second time, and the fuzz build) check the standard library's
+# preconditions as well: an index past the end of a vector, an empty
+# optional or a front() of an empty container then stop the program instead
+# of reading past memory that ASan cannot see.
+if(ASAN OR XVM_LIBFUZZER)
+    set(_xvm_checked_stdlib ON)
+else()
+    set(_xvm_checked_stdlib OFF)
+endif()
+option(XVM_CHECKED_STDLIB "Define _GLIBCXX_ASSERTIONS" ${_xvm_checked_stdlib})
+if(XVM_CHECKED_STDLIB)
+    target_compile_definitions(xvm_build_flags INTERFACE _GLIBCXX_ASSERTIONS)
 endif()

@@ -126,7 +126,7 @@ bool TOptBase::isValidStoredData(const QByteArray& data)
         document = &plain;
     }
     QDomDocument doc;
-    return bool(doc.setContent(*document, false));
+    return parseDocument(*document, doc);
 }
 
 void TOptBase::beforeWrite() {}

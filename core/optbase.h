@@ -36,7 +36,9 @@ public:
     // Reads the file, or its backup copy when the file is not usable. True
     // even when neither was usable (every field then has its default).
     bool load();
-    // Not empty and parses as XML (after decompression for a compressed record).
+    // Not empty and parses as a record document from outside does (after
+    // decompression for a compressed record): a file nested deeper than the
+    // records accept is not valid, so the backup copy is tried.
     bool isValidStoredData(const QByteArray& data);
     // Called after the document has been serialised, before the file is written.
     virtual void beforeWrite();

@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QDomDocument>
 #include <QUuid>
+#include <QXmlStreamReader>
 
 #include <cstring>
 #include <typeinfo>
@@ -94,16 +95,20 @@ bool startsWith(const char* p, const char* end, const char* token)
     return size_t(end - p) >= n && std::memcmp(p, token, n) == 0;
 }
 
-// Whether the elements of a document nest deeper than `limit`, found by a
-// linear scan of the bytes without building a tree. QDom frees a tree
-// recursively and slows down badly on deep unfinished documents, so bytes
-// from a peer or a file must not reach it with unlimited nesting. Comments,
-// CDATA sections, processing instructions and the document type declaration
-// open no element and are skipped; quoted attribute values may hold '>'.
-bool nestsDeeperThan(const QByteArray& bytes, int limit)
+// A linear scan of the bytes that counts elements as the XML reader does for
+// an ASCII-compatible document without a document type declaration: true
+// when such a document certainly stays within `limit`. It answers false
+// (not sure) at a NUL byte (UTF-16 or UTF-32, where the bytes are no
+// characters), at a document type declaration (whose entities may expand
+// to elements) and when its count passes the limit; the reader decides then.
+// Comments, CDATA sections and processing instructions open no element;
+// quoted attribute values may hold '>'.
+bool certainlyShallow(const QByteArray& bytes, int limit)
 {
     const char* p = bytes.constData();
     const char* const end = p + bytes.size();
+    if (std::memchr(p, '\0', size_t(end - p)))
+        return false;
     int depth = 0;
     while (p < end) {
         p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
@@ -122,36 +127,7 @@ bool nestsDeeperThan(const QByteArray& bytes, int limit)
         } else if (startsWith(p, end, "![CDATA[")) {
             p = skipPast(p + 8, end, "]]>");
         } else if (*p == '!') {
-            // A declaration; the document type may carry an internal subset
-            // in brackets, with quoted literals, comments and instructions.
-            int brackets = 0;
-            char quote = 0;
-            while (p < end) {
-                const char c = *p;
-                if (quote) {
-                    if (c == quote)
-                        quote = 0;
-                    ++p;
-                } else if (startsWith(p, end, "<!--")) {
-                    p = skipPast(p + 4, end, "-->");
-                } else if (startsWith(p, end, "<?")) {
-                    p = skipPast(p + 2, end, "?>");
-                } else if (c == '"' || c == '\'') {
-                    quote = c;
-                    ++p;
-                } else if (c == '[') {
-                    ++brackets;
-                    ++p;
-                } else if (c == ']') {
-                    --brackets;
-                    ++p;
-                } else if (c == '>' && brackets <= 0) {
-                    ++p;
-                    break;
-                } else {
-                    ++p;
-                }
-            }
+            return false;
         } else {
             const char* q = p;
             char quote = 0;
@@ -168,13 +144,45 @@ bool nestsDeeperThan(const QByteArray& bytes, int limit)
             const bool selfClosing = q < end && q[-1] == '/';
             p = q < end ? q + 1 : end;
             if (!selfClosing && ++depth > limit)
-                return true;
+                return false;
         }
+    }
+    return true;
+}
+
+} // namespace
+
+bool TMyXmlBase::nestsTooDeep(const QByteArray& bytes)
+{
+    const int limit = maxDocumentDepth();
+    // Nearly every document is decided by the scan, at a small part of the
+    // reader's cost.
+    if (certainlyShallow(bytes, limit))
+        return false;
+    // QDom reads through QXmlStreamReader as well, so this sees the elements
+    // exactly as the parse after it would.
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > limit)
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
     }
     return false;
 }
 
-} // namespace
+bool TMyXmlBase::parseDocument(const QByteArray& bytes, QDomDocument& doc)
+{
+    return !nestsTooDeep(bytes) && bool(doc.setContent(bytes, false));
+}
+
+int TMyXmlBase::maxDocumentDepth()
+{
+    return XVM_MAX_XML_DEPTH;
+}
 
 bool TMyXmlBase::unSerialize(const QByteArray& input)
 {
@@ -185,7 +193,7 @@ bool TMyXmlBase::unSerialize(const QByteArray& input)
         bytes = &plain;
     }
     QDomDocument doc;
-    if (nestsDeeperThan(*bytes, XVM_MAX_XML_DEPTH) || !doc.setContent(*bytes, false)) {
+    if (!parseDocument(*bytes, doc)) {
         QDomElement temp = doc.createElement(QStringLiteral("Temp document"));
         TMyXmlLocker locker(this);
         unSerializeFromNode(temp);
@@ -312,12 +320,7 @@ void TMyXmlBase::writeBoolNodeValue(QDomElement& parent, const QString& name, bo
 
 bool TMyXmlBase::readBoolNodeValue(QDomElement& parent, const QString& name, bool defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text == GlobalConst::sTrue)
-        return true;
-    if (text == GlobalConst::sFalse)
-        return false;
-    return defValue;
+    return boolFromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeInt32NodeValue(QDomElement& parent, const QString& name, qint32 value)
@@ -327,12 +330,7 @@ void TMyXmlBase::writeInt32NodeValue(QDomElement& parent, const QString& name, q
 
 qint32 TMyXmlBase::readInt32NodeValue(QDomElement& parent, const QString& name, qint32 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const qint32 v = text.toInt(&ok, 10);
-    return ok ? v : defValue;
+    return int32FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeUInt32NodeValue(QDomElement& parent, const QString& name, quint32 value)
@@ -342,12 +340,7 @@ void TMyXmlBase::writeUInt32NodeValue(QDomElement& parent, const QString& name, 
 
 quint32 TMyXmlBase::readUInt32NodeValue(QDomElement& parent, const QString& name, quint32 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const quint32 v = text.toUInt(&ok, 10);
-    return ok ? v : defValue;
+    return uint32FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeInt64NodeValue(QDomElement& parent, const QString& name, qint64 value)
@@ -357,12 +350,7 @@ void TMyXmlBase::writeInt64NodeValue(QDomElement& parent, const QString& name, q
 
 qint64 TMyXmlBase::readInt64NodeValue(QDomElement& parent, const QString& name, qint64 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const qint64 v = text.toLongLong(&ok, 10);
-    return ok ? v : defValue;
+    return int64FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeUInt64NodeValue(QDomElement& parent, const QString& name, quint64 value)
@@ -372,12 +360,7 @@ void TMyXmlBase::writeUInt64NodeValue(QDomElement& parent, const QString& name, 
 
 quint64 TMyXmlBase::readUInt64NodeValue(QDomElement& parent, const QString& name, quint64 defValue)
 {
-    const QString text = readStringNodeValue(parent, name, QString());
-    if (text.isEmpty())
-        return defValue;
-    bool ok = false;
-    const quint64 v = text.toULongLong(&ok, 10);
-    return ok ? v : defValue;
+    return uint64FromText(readStringNodeValue(parent, name, QString()), defValue);
 }
 
 void TMyXmlBase::writeDataNodeValue(QDomElement& parent, const QString& name, const QByteArray& value)
@@ -387,7 +370,57 @@ void TMyXmlBase::writeDataNodeValue(QDomElement& parent, const QString& name, co
 
 QByteArray TMyXmlBase::readDataNodeValue(QDomElement& parent, const QString& name)
 {
-    return THashUtils::Base64ToData(readStringNodeValue(parent, name, QString()));
+    return dataFromText(readStringNodeValue(parent, name, QString()));
+}
+
+bool TMyXmlBase::boolFromText(const QString& text, bool defValue)
+{
+    if (text == GlobalConst::sTrue)
+        return true;
+    if (text == GlobalConst::sFalse)
+        return false;
+    return defValue;
+}
+
+namespace {
+
+// Base-10 text read by one of QString's number readers; the default when it
+// is empty or does not fit.
+template <typename T, typename Reader>
+T numberFromText(const QString& text, T defValue, Reader read)
+{
+    if (text.isEmpty())
+        return defValue;
+    bool ok = false;
+    const T v = (text.*read)(&ok, 10);
+    return ok ? v : defValue;
+}
+
+} // namespace
+
+qint32 TMyXmlBase::int32FromText(const QString& text, qint32 defValue)
+{
+    return numberFromText<qint32>(text, defValue, &QString::toInt);
+}
+
+quint32 TMyXmlBase::uint32FromText(const QString& text, quint32 defValue)
+{
+    return numberFromText<quint32>(text, defValue, &QString::toUInt);
+}
+
+qint64 TMyXmlBase::int64FromText(const QString& text, qint64 defValue)
+{
+    return numberFromText<qint64>(text, defValue, &QString::toLongLong);
+}
+
+quint64 TMyXmlBase::uint64FromText(const QString& text, quint64 defValue)
+{
+    return numberFromText<quint64>(text, defValue, &QString::toULongLong);
+}
+
+QByteArray TMyXmlBase::dataFromText(const QString& text)
+{
+    return THashUtils::Base64ToData(text);
 }
 
 TMyXmlBaseWithId::TMyXmlBaseWithId() : fId(generateId()) {}

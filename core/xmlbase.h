@@ -44,6 +44,20 @@ public:
     virtual void serializeToParentNode(QDomElement& parent);
     virtual void unSerializeFromParentNode(QDomElement& parent);
 
+    // The one check of documents from outside (a peer, a file): whether their
+    // elements nest deeper than maxDocumentDepth(), the build's
+    // XVM_MAX_XML_DEPTH, as the XML reader under QDom sees them (in any
+    // encoding, with the elements an entity brings in). QDom builds and frees
+    // its tree recursively and slows down badly on deep unfinished documents,
+    // so no such bytes reach it unchecked. A document that stops being well
+    // formed before that depth does not count as too deep (it does not parse
+    // either).
+    static bool nestsTooDeep(const QByteArray& bytes);
+    static int maxDocumentDepth();
+    // Parses a document from outside: false when it nests too deep or is not
+    // well formed. Namespaces are not processed, as every record reads them.
+    static bool parseDocument(const QByteArray& bytes, QDomDocument& doc);
+
     virtual void writeStringNodeValue(QDomElement& parent, const QString& name, const QString& value);
     virtual QString readStringNodeValue(QDomElement& parent, const QString& name, const QString& defValue);
     virtual void writeBoolNodeValue(QDomElement& parent, const QString& name, bool value);
@@ -58,6 +72,17 @@ public:
     virtual quint64 readUInt64NodeValue(QDomElement& parent, const QString& name, quint64 defValue);
     virtual void writeDataNodeValue(QDomElement& parent, const QString& name, const QByteArray& value);
     virtual QByteArray readDataNodeValue(QDomElement& parent, const QString& name);
+
+    // The read rules of the typed fields, on an element's text (empty for a
+    // missing element): a bool is exactly "true" or "false"; a number is
+    // base-10 text that fits its width; data is Base64. Anything else gives
+    // the default. The readers above and TXmlFields read through these.
+    static bool boolFromText(const QString& text, bool defValue);
+    static qint32 int32FromText(const QString& text, qint32 defValue);
+    static quint32 uint32FromText(const QString& text, quint32 defValue);
+    static qint64 int64FromText(const QString& text, qint64 defValue);
+    static quint64 uint64FromText(const QString& text, quint64 defValue);
+    static QByteArray dataFromText(const QString& text);
 
     // The first child element of that name, emptied of its child nodes (its
     // attributes stay), or a new last child of that name.

@@ -1,14 +1,14 @@
 // Arbitrary bytes as an address-book file or as a drag-and-drop fragment.
 // The first byte picks what the rest is:
 //   bit 0 clear: a book file. It is read item by item and, as a check, also
-//     as one document: both readers must agree (documents nested deeper
-//     than the records accept are refused by both). The items go into a
+//     as one document the way every record reads its document: both
+//     readers must agree (documents nested deeper than the records accept
+//     are refused by both). The items go into a
 //     manager, every walk must end, and saving and reading the book again
 //     must give the same items.
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
 //     move, bits 2-4 the target group. Afterwards every walk must end.
 #include "fuzzcheck.h"
-#include "buildsettings.h"
 
 #include "addressbook/abfragment.h"
 #include "addressbook/addressbookfile.h"
@@ -20,27 +20,11 @@
 
 #include <QByteArray>
 #include <QDomDocument>
-#include <QXmlStreamReader>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace {
-
-// Whether the document nests deeper than the records accept.
-bool nestsTooDeep(const QByteArray& bytes)
-{
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > XVM_MAX_XML_DEPTH)
-            return true;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return false;
-}
 
 // A small loaded book whose stored ids fuzz inputs can name: "g1" { "g2" {
 // "c2" } "c1" }, "c0" at the top, and an empty second book.
@@ -103,7 +87,7 @@ void fuzzBookFile(const QByteArray& bytes)
     QList<TGroup*> streamedGroups;
     const bool streamed = TAddressBookFile::read(bytes, streamedGroups, streamedConnections);
     QDomDocument doc;
-    const bool parsed = !bytes.isEmpty() && !nestsTooDeep(bytes) && bool(doc.setContent(bytes, false));
+    const bool parsed = !bytes.isEmpty() && TMyXmlBase::parseDocument(bytes, doc);
     check(streamed == parsed);
     if (parsed) {
         QList<TConnection*> connections;

@@ -3,7 +3,8 @@
 // is the document. Every record must read any input without crashing, what
 // it read must serialise and read again, and the server's connection record
 // must convert to a connection and back. The last kind reads the bytes as a
-// book file item by item and as one QDom tree, which must agree.
+// book file item by item and as one QDom tree the way every record reads its
+// document (TMyXmlBase::parseDocument), which must agree.
 #include "addressbook/abfragment.h"
 #include "addressbook/addressbookfile.h"
 #include "addressbook/addressbooklist.h"
@@ -13,16 +14,13 @@
 #include "addressbook/proxysettings.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
-#include "syncserver/abconnectionentity.h"
-#include "syncserver/abentities.h"
-#include "syncserver/aboperationinfo.h"
-#include "syncserver/useraccessuser.h"
+#include "syncserver/records/abconnectionentity.h"
+#include "syncserver/records/abentities.h"
+#include "syncserver/records/aboperationinfo.h"
+#include "syncserver/records/useraccessuser.h"
 
 #include <QByteArray>
 #include <QDomDocument>
-#include <QXmlStreamReader>
-
-#include "buildsettings.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -117,21 +115,6 @@ struct TOwned
     ~TOwned() { qDeleteAll(items); }
 };
 
-bool tooDeep(const QByteArray& bytes)
-{
-    QXmlStreamReader reader(bytes);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const auto token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement && ++depth > XVM_MAX_XML_DEPTH)
-            return true;
-        if (token == QXmlStreamReader::EndElement)
-            --depth;
-    }
-    return false;
-}
-
 template <typename T>
 QByteArray written(T* item)
 {
@@ -149,7 +132,7 @@ void compareBookFile(const QByteArray& input)
     TOwned<TGroup> treeGroups;
     TOwned<TConnection> treeConnections;
     QDomDocument doc;
-    const bool tree = !tooDeep(input) && doc.setContent(input, false);
+    const bool tree = TMyXmlBase::parseDocument(input, doc);
     if (tree) {
         QDomElement root = doc.documentElement();
         TMyXmlBase::loadList(TAddressBookFile::XmlTagGroups, treeGroups.items, root);

@@ -9,11 +9,13 @@
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalviewer.h"
-#include "network/memoryiohandler.h"
 #include "network/openssltransport.h"
 #include "network/transportlimits.h"
 #include "session/authchannel.h"
 #include "session/viewerauthqt.h"
+
+#include "memoryauthchannel.h"
+#include "memoryiohandler.h"
 
 #include <cstdlib>
 #include <memory>

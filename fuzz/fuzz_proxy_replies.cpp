@@ -4,8 +4,9 @@
 // Byte 0 chooses the dialogue (HTTP CONNECT, SOCKS5, SOCKS4, SOCKS4a) and
 // whether credentials are offered, byte 1 the target form; the rest is what
 // the proxy sends.
-#include "network/memoryiohandler.h"
 #include "network/proxytunnel.h"
+
+#include "memoryiohandler.h"
 
 #include <QByteArray>
 

@@ -1,13 +1,17 @@
 // Arbitrary bytes into unSerialize of the core records. The first byte picks
 // the record; the rest is the document. Every record must read any input
-// without crashing, and what it read must serialise again.
+// without crashing, and what it read must serialise again. The depth check
+// of documents from outside, which decides most documents by a quick scan
+// of the bytes, must agree with the XML reader's own count of the elements.
 #include "core/message.h"
 #include "core/version.h"
 #include "core/xmlbase.h"
 
 #include <QByteArray>
+#include <QXmlStreamReader>
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -86,6 +90,22 @@ std::unique_ptr<TMyXmlBase> makeRecord(uint8_t kind)
     return nullptr;
 }
 
+// The elements as the XML reader reports them, with nothing decided early.
+bool readerNestsTooDeep(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth > TMyXmlBase::maxDocumentDepth())
+            return true;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -94,6 +114,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     auto record = makeRecord(data[0]);
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
+    if (TMyXmlBase::nestsTooDeep(input) != readerNestsTooDeep(input))
+        std::abort();
     record->unSerialize(input);
     QByteArray again;
     record->serialize(again);

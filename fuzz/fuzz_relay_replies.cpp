@@ -4,7 +4,8 @@
 // the whole input. Lengths must be checked before anything is read or
 // allocated, and the results must stay within the viewer's limits.
 #include "network/internetrelay.h"
-#include "network/memoryiohandler.h"
+
+#include "memoryiohandler.h"
 
 #include <QByteArray>
 

@@ -7,8 +7,9 @@
 
 #include "core/compression.h"
 #include "core/encryption.h"
-#include "network/memoryiohandler.h"
 #include "network/msgtransport.h"
+
+#include "memoryiohandler.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,10 @@
 // The TLS batch transport's turn parser on arbitrary bytes, as the transport
 // thread runs it between its own turns.
 
-#include "network/memoryiohandler.h"
 #include "network/openssltransport.h"
 #include "network/transportlimits.h"
+
+#include "memoryiohandler.h"
 
 #include <cstddef>
 #include <cstdint>

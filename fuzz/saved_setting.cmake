@@ -1,3 +1,3 @@
-if(TARGET xvm_app)
-    xvm_add_fuzzer(saved_setting SOURCES fuzz_saved_setting.cpp LIBS xvm_app)
+if(TARGET xvm_widgets)
+    xvm_add_fuzzer(saved_setting SOURCES fuzz_saved_setting.cpp LIBS xvm_widgets)
 endif()

@@ -28,9 +28,9 @@
 #include <functional>
 #include <vector>
 
-const QString TBookFiles::XmlTagNameAddressBook = QStringLiteral("address_book");
-const QString TBookFiles::XmlTagNameConnections = QStringLiteral("connections");
-const QString TBookFiles::XmlTagNameGroups = QStringLiteral("groups");
+const QString& TBookFiles::XmlTagNameAddressBook = TAddressBookFile::XmlTagAddressBook;
+const QString& TBookFiles::XmlTagNameConnections = TAddressBookFile::XmlTagConnections;
+const QString& TBookFiles::XmlTagNameGroups = TAddressBookFile::XmlTagGroups;
 const QString TBookFiles::AddressBookSubfolder = QStringLiteral("address_books");
 const QString TBookFiles::GeneralAddressBookFileName = QStringLiteral("general_ab.xml");
 const QString TBookFiles::GeneralAddressBookCaption = QStringLiteral("General");

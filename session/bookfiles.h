@@ -23,9 +23,10 @@ class TGroup;
 class TBookFiles
 {
 public:
-    static const QString XmlTagNameAddressBook; // "address_book"
-    static const QString XmlTagNameConnections; // "connections"
-    static const QString XmlTagNameGroups;      // "groups"
+    // The tag names of a book file (TAddressBookFile's).
+    static const QString& XmlTagNameAddressBook; // "address_book"
+    static const QString& XmlTagNameConnections; // "connections"
+    static const QString& XmlTagNameGroups;      // "groups"
     static const QString AddressBookSubfolder;  // "address_books"
     static const QString GeneralAddressBookFileName; // "general_ab.xml"
     static const QString GeneralAddressBookCaption;  // "General"

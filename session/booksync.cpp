@@ -2,15 +2,15 @@
 
 #include "addressbookoptions.h"
 #include "connectionstore.h"
+#include "syncserveraccounts.h"
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/commonutils.h"
 #include "core/message.h"
 #include "core/optbase.h"
-#include "syncserver/abentities.h"
-#include "syncserver/aboperationinfo.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/records/abentities.h"
+#include "syncserver/records/aboperationinfo.h"
 
 #include <QMutexLocker>
 
@@ -23,19 +23,12 @@ const QLatin1Char kSkipListSeparator(';');
 bool TBookSync::isBookConnected(TAddressBook& book)
 {
     QMutexLocker locker(&fStore.lock());
-    if (!book.active || !book.enable_online_sync || !book.fContentReceived)
+    if (!book.active || !book.enable_online_sync || !book.fContentReceived || !fAccounts)
         return false;
-    TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
-    if (!context)
+    const std::optional<bool> signedIn = fAccounts->bookSignedIn(book.server_connect_id, book.id);
+    if (!signedIn)
         return false;
-    TMyXmlLocker contextLocker(context);
-    TSyncServerConnect* account = context->getServerConnectById(book.server_connect_id);
-    if (!account)
-        return false;
-    TMyXmlLocker accountLocker(account);
-    if (!account->abList.getAddressBookById(book.id))
-        return false;
-    book.fContentReceived = account->authorized.load();
+    book.fContentReceived = *signedIn;
     return book.fContentReceived;
 }
 
@@ -52,15 +45,7 @@ bool TBookSync::syncSendMessage(const QString& bookId, TMyMessage& message)
     TAddressBook* book = fStore.bookById(bookId);
     if (!book || !book->active || !book->enable_online_sync || !isBookConnected(*book))
         return false;
-    TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
-    if (!context)
-        return false;
-    TMyXmlLocker contextLocker(context);
-    TSyncServerConnect* account = context->getServerConnectById(book->server_connect_id);
-    if (!account)
-        return false;
-    account->send(&message);
-    return true;
+    return fAccounts && fAccounts->postToAccount(book->server_connect_id, message);
 }
 
 bool TBookSync::postAddEditEntities(const QString& bookId, const QList<TConnection*>& connections,
@@ -144,8 +129,7 @@ bool TBookSync::postMoveEntities(const QString& sourceBookId, const QString& tar
 void TBookSync::updateSyncBooks(const QString& accountId)
 {
     QMutexLocker locker(&fStore.lock());
-    TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
-    if (!context)
+    if (!fAccounts)
         return;
     const QList<TAddressBook*> books = fStore.books().fBooks;
     QStringList accounts;
@@ -165,7 +149,7 @@ void TBookSync::updateSyncBooks(const QString& accountId)
                 ids.append(book->id);
         }
         if (!ids.isEmpty())
-            context->requestABList(account, ids);
+            fAccounts->requestABList(account, ids);
     }
 }
 

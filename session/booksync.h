@@ -4,6 +4,7 @@
 #include <QString>
 
 class IAddressBookOptions;
+class ISyncServerAccounts;
 class TAddressBook;
 class TConnection;
 class TConnectionStore;
@@ -15,7 +16,8 @@ class TMyMessage;
 // local edits of a book to that account (messages 530, 540, 550, 560),
 // asking for the content of books, and the list of server books the person
 // declined (the skip list, in the options). Works on the manager's store,
-// under its lock; the account list is taken after that lock, never before.
+// under its lock; the accounts (ISyncServerAccounts) take their locks after
+// that one, never before.
 class TBookSync
 {
 public:
@@ -28,6 +30,8 @@ public:
     explicit TBookSync(TConnectionStore& store) : fStore(store) {}
 
     void setOptions(IAddressBookOptions* options) { fOptions = options; }
+    // None: no book counts as connected.
+    void setAccounts(ISyncServerAccounts* accounts) { fAccounts = accounts; }
 
     // Active, synchronised, its content received, and its account signed in
     // and offering it; refreshes the book's content flag from the account.
@@ -53,4 +57,5 @@ public:
 private:
     TConnectionStore& fStore;
     IAddressBookOptions* fOptions = nullptr;
+    ISyncServerAccounts* fAccounts = nullptr;
 };

@@ -24,6 +24,7 @@ class TGroup;
 class TMyABEntity;
 class TMyMessage;
 class TMyXmlBase;
+class ISyncServerAccounts;
 class TMyViewerAuthCredentials;
 class TViewerAuthThread;
 
@@ -60,6 +61,7 @@ class TConnectionManager : public QObject
     Q_OBJECT
 
 public:
+    // The tag names of a book file (TAddressBookFile's).
     static const QString& XmlTagNameAddressBook;      // "address_book"
     static const QString& XmlTagNameConnections;      // "connections"
     static const QString& XmlTagNameGroups;           // "groups"
@@ -85,6 +87,9 @@ public:
     QRecursiveMutex& lock() { return fStore.lock(); }
     void setOptions(IAddressBookOptions* options);
     IAddressBookOptions* options() const { return fOptions; }
+    // The address-book server accounts that synchronised books post to; none
+    // by default (no book counts as connected then).
+    void setSyncServerAccounts(ISyncServerAccounts* accounts) { fSync.setAccounts(accounts); }
 
     // ---- store, lookups and walks
 

@@ -136,3 +136,25 @@ void TSyncServerConnectContext::requestABList(const QString& serverId, const QSt
 {
     requestABList(serverId, QList<QString>{bookId});
 }
+
+std::optional<bool> TSyncServerConnectContext::bookSignedIn(const QString& accountId, const QString& bookId)
+{
+    TMyXmlLocker locker(this);
+    TSyncServerConnect* account = getServerConnectById(accountId);
+    if (!account)
+        return std::nullopt;
+    TMyXmlLocker accountLocker(account);
+    if (!account->abList.getAddressBookById(bookId))
+        return std::nullopt;
+    return account->authorized.load();
+}
+
+bool TSyncServerConnectContext::postToAccount(const QString& accountId, TMyMessage& message)
+{
+    TMyXmlLocker locker(this);
+    TSyncServerConnect* account = getServerConnectById(accountId);
+    if (!account)
+        return false;
+    account->send(&message);
+    return true;
+}

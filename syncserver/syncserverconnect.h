@@ -1,7 +1,8 @@
 #pragma once
 
-#include "abentities.h"
 #include "core/xmlbase.h"
+#include "session/syncserveraccounts.h"
+#include "syncserver/records/abentities.h"
 
 #include <QList>
 #include <QString>
@@ -52,8 +53,9 @@ private:
 };
 
 // The viewer's account list ("server_connect_context"). Its record lock
-// guards the list; the connection manager takes it only after its own lock.
-class TSyncServerConnectContext : public TMyXmlBase
+// guards the list; the connection manager takes it only after its own lock,
+// through the ISyncServerAccounts it implements.
+class TSyncServerConnectContext : public TMyXmlBase, public ISyncServerAccounts
 {
 public:
     TSyncServerConnectContext();
@@ -69,8 +71,13 @@ public:
     TSyncServerConnect* getServerConnectById(const QString& id);
     // Queues message 510 (content request) with the book ids on the account;
     // nothing when no account has that id.
-    virtual void requestABList(const QString& serverId, const QList<QString>& bookIds);
+    void requestABList(const QString& serverId, const QList<QString>& bookIds) override;
     virtual void requestABList(const QString& serverId, const QString& bookId);
+
+    // ISyncServerAccounts: the account's list of books and its signed-in
+    // flag, each read under the account's lock after the list's.
+    std::optional<bool> bookSignedIn(const QString& accountId, const QString& bookId) override;
+    bool postToAccount(const QString& accountId, TMyMessage& message) override;
 
     QList<TSyncServerConnect*> fServers;
 
@@ -79,6 +86,8 @@ public:
 };
 
 namespace GlobalViewer {
-// The account list, created at start-up and never deleted; null before.
+// The account list, created at start-up and never deleted; null before. The
+// start-up also hands it to the connection manager
+// (TConnectionManager::setSyncServerAccounts).
 extern TSyncServerConnectContext* ServerConnectContext;
 } // namespace GlobalViewer

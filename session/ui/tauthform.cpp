@@ -6,9 +6,9 @@
 #include "ui_tauthform.h"
 
 #include "addressbook/connection.h"
-#include "app/appglobals.h"
-#include "app/apptheme.h"
-#include "app/modal.h"
+#include "app/widgets/appglobals.h"
+#include "app/widgets/apptheme.h"
+#include "app/widgets/modal.h"
 #include "core/message.h"
 #include "core/uiseam.h"
 #include "core/xmlbase.h"

@@ -1,12 +1,13 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/group.h"
-#include "syncserver/abentities.h"
+#include "syncserver/records/abentities.h"
 
 #include "tempconfigdir.h"
 #include "testdata.h"
 #include "xmlcanon.h"
 
 #include <QFile>
+#include <QStringEncoder>
 #include <QTest>
 
 using xvmtest::readTestData;
@@ -370,6 +371,18 @@ void TestGroupsBooks::hostileDocuments_data()
     for (int i = 0; i < 200; ++i)
         nested += "</a>";
     QTest::newRow("moderate nesting") << nested + "</address_book_list>" << 1;
+    // Nesting is counted on the characters, whatever the encoding: many
+    // siblings in UTF-16 are no deep document.
+    const QString siblings =
+        QString::fromLatin1(list + QByteArray(300 * 4, 'x').replace("xxxx", "<a/>") + "</address_book_list>");
+    // An entity may carry elements into the document; they nest as if
+    // written out.
+    QTest::newRow("deep through an entity")
+        << "<?xml version='1.0'?><!DOCTYPE l [<!ENTITY e '" + QByteArray(300 * 3, 'x').replace("xxx", "<a>") +
+               QByteArray(300 * 4, 'x').replace("xxxx", "</a>") + "'>]>" + list + "&e;</address_book_list>"
+        << -1;
+    QStringEncoder utf16(QStringConverter::Utf16, QStringConverter::Flag::WriteBom);
+    QTest::newRow("many siblings in UTF-16") << QByteArray(utf16(siblings)) << 1;
 }
 
 void TestGroupsBooks::hostileDocuments()

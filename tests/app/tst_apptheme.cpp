@@ -1,10 +1,10 @@
 #include "eventcounter.h"
 #include "warningcapture.h"
 
-#include "app/apptheme.h"
-#include "app/colorschemehints.h"
-#include "app/pluginpaths.h"
-#include "app/themedsvgiconengine.h"
+#include "app/widgets/apptheme.h"
+#include "app/widgets/colorschemehints.h"
+#include "app/widgets/pluginpaths.h"
+#include "app/widgets/themedsvgiconengine.h"
 
 #include <QApplication>
 #include <QIcon>

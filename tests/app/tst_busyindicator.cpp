@@ -1,4 +1,4 @@
-#include "app/busyindicator.h"
+#include "app/widgets/busyindicator.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "widgetgrab.h"
 
-#include "app/apptheme.h"
-#include "app/iconlib.h"
-#include "app/pluginpaths.h"
-#include "app/themedsvgiconengine.h"
+#include "app/widgets/apptheme.h"
+#include "app/widgets/iconlib.h"
+#include "app/widgets/pluginpaths.h"
+#include "app/widgets/themedsvgiconengine.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "app/mainwindowdialog.h"
+#include "app/widgets/mainwindowdialog.h"
 
 #include <QApplication>
 #include <QDialog>

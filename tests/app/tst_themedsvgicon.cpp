@@ -1,5 +1,5 @@
-#include "app/pluginpaths.h"
-#include "app/themedsvgiconengine.h"
+#include "app/widgets/pluginpaths.h"
+#include "app/widgets/themedsvgiconengine.h"
 
 #include <QApplication>
 #include <QFile>

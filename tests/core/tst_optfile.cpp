@@ -151,6 +151,11 @@ void TestOptFile::loadFallsBackToBackup_data()
     QTest::newRow("file missing") << missing << older << qint64(1) << true;
     QTest::newRow("file empty") << QByteArray() << older << qint64(1) << true;
     QTest::newRow("file cut short") << good.left(good.size() / 2) << older << qint64(1) << true;
+    // Well formed, but deeper than any record reads: the backup is used.
+    QByteArray deep = good;
+    deep.replace("</options>", QByteArray(300 * 3, 'x').replace("xxx", "<a>") +
+                                   QByteArray(300 * 4, 'x').replace("xxxx", "</a>") + "</options>");
+    QTest::newRow("file nested too deep") << deep << older << qint64(1) << true;
     QTest::newRow("file garbage, no backup") << QByteArray("\x01\x02not xml") << missing << qint64(-1) << false;
     QTest::newRow("both missing") << missing << missing << qint64(-1) << false;
     QTest::newRow("both damaged") << QByteArray("<a>") << QByteArray("<b>") << qint64(-1) << false;
@@ -205,6 +210,10 @@ void TestOptFile::isValidStoredData_data()
     QTest::newRow("document") << false << QByteArray("<anything/>") << true;
     QTest::newRow("empty") << false << QByteArray() << false;
     QTest::newRow("not well-formed") << false << QByteArray("<a><b></a>") << false;
+    QTest::newRow("nested too deep") << false
+                                     << QByteArray(300 * 3, 'x').replace("xxx", "<a>") +
+                                            QByteArray(300 * 4, 'x').replace("xxxx", "</a>")
+                                     << false;
     QTest::newRow("compressed document") << true << packed << true;
     QTest::newRow("plain text in a compressed record") << true << QByteArray("<anything/>") << false;
     QTest::newRow("damaged stream") << true << packed.left(packed.size() - 3) << false;

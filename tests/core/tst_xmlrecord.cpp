@@ -1,4 +1,5 @@
 #include "core/xmlbase.h"
+#include "core/xmlfields.h"
 
 #include <QDomDocument>
 #include <QTest>
@@ -206,6 +207,21 @@ private Q_SLOTS:
         // Absent elements give the read defaults, not the construction defaults.
         if (element != "text")
             QCOMPARE(s.text, QStringLiteral("dflt"));
+
+        // The one-pass reader follows the same rules.
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        const TXmlFields fields(doc.documentElement());
+        if (element == "flag")
+            QCOMPARE(fields.boolean(element, true) ? "true" : "false", expected);
+        else if (element == "i32")
+            QCOMPARE(QString::number(fields.int32(element, -7)), expected);
+        else if (element == "u32")
+            QCOMPARE(QString::number(fields.uint32(element, 7)), expected);
+        else if (element == "text")
+            QCOMPARE(fields.string(element, QStringLiteral("dflt")), expected);
+        else if (element == "bytes")
+            QCOMPARE(QString::fromUtf8(fields.data(element)), expected);
     }
 
     void stringReadsAllTextBelow()

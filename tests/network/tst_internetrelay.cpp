@@ -4,6 +4,7 @@
 // and the test Host.
 
 #include "channelsupport.h"
+#include "memoryiohandler.h"
 #include "testdata.h"
 #include "testhost.h"
 #include "testidserver.h"
@@ -15,7 +16,6 @@
 #include "core/hashutils.h"
 #include "core/version.h"
 #include "network/internetrelay.h"
-#include "network/memoryiohandler.h"
 #include "network/transportcontext.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "network/memoryiohandler.h"
+#include "memoryiohandler.h"
 #include "testdata.h"
 
 #include <QTest>

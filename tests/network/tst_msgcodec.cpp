@@ -3,11 +3,11 @@
 // expected bytes come from the independent test peer's framing.
 
 #include "core/encryption.h"
-#include "network/memoryiohandler.h"
 #include "network/msgtransport.h"
 #include "network/openssltransport.h"
 #include "network/transportlimits.h"
 
+#include "memoryiohandler.h"
 #include "peercrypto.h"
 #include "streamframing.h"
 #include "testdata.h"

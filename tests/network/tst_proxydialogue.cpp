@@ -1,7 +1,8 @@
 // The tunnel dialogues against canned proxy bytes: what is sent, and how each
 // reply is judged.
-#include "network/memoryiohandler.h"
 #include "network/proxytunnel.h"
+
+#include "memoryiohandler.h"
 #include "testdata.h"
 
 #include <QTest>

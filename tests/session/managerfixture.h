@@ -12,7 +12,7 @@
 #include "core/optbase.h"
 #include "core/universallog.h"
 #include "session/connectionmanager.h"
-#include "syncserver/abentities.h"
+#include "syncserver/records/abentities.h"
 #include "syncserver/syncserverconnect.h"
 
 #include <QMutex>
@@ -67,13 +67,24 @@ public:
     QString fSkipped;
 };
 
-// An account list with one signed-in account per call of addAccount; the
-// messages the manager posts stay in the account's queue.
+// The server client's account list, handed to a manager, with one
+// signed-in account per call of addAccount; the messages the manager posts
+// stay in the account's queue.
 class TFakeServerContext
 {
 public:
-    TFakeServerContext() { GlobalViewer::ServerConnectContext = &fContext; }
-    ~TFakeServerContext() { GlobalViewer::ServerConnectContext = nullptr; }
+    explicit TFakeServerContext(TConnectionManager& manager)
+        : fInstall([&manager](ISyncServerAccounts* accounts) { manager.setSyncServerAccounts(accounts); })
+    {
+        fInstall(&fContext);
+    }
+    // The same for the manager's part that posts, on its own.
+    explicit TFakeServerContext(TBookSync& sync)
+        : fInstall([&sync](ISyncServerAccounts* accounts) { sync.setAccounts(accounts); })
+    {
+        fInstall(&fContext);
+    }
+    ~TFakeServerContext() { fInstall(nullptr); }
 
     TSyncServerConnect* addAccount(const QString& id, const QStringList& serverBooks)
     {
@@ -108,6 +119,7 @@ public:
         return result;
     }
 
+    std::function<void(ISyncServerAccounts*)> fInstall;
     TSyncServerConnectContext fContext;
 };
 

@@ -534,7 +534,7 @@ void TstAbFiles::importRefusals()
 void TstAbFiles::importIntoSyncedBook()
 {
     TFilesFixture f;
-    TFakeServerContext server;
+    TFakeServerContext server(f.manager);
     server.addAccount(QStringLiteral("acc"), {QStringLiteral("S")});
     f.addBook(QStringLiteral("S"), QString(), true);
     f.manager.fillRoots();

@@ -4,7 +4,7 @@
 #include "managerfixture.h"
 
 #include "core/globalviewer.h"
-#include "syncserver/aboperationinfo.h"
+#include "syncserver/records/aboperationinfo.h"
 #include "tempconfigdir.h"
 
 #include <QtTest>
@@ -15,7 +15,7 @@ namespace {
 
 struct TSyncFixture
 {
-    TSyncFixture() : build(m)
+    TSyncFixture() : build(m), server(m)
     {
         initStoredPasswordKey();
         account = server.addAccount(QStringLiteral("ACC"), {QStringLiteral("S"), QStringLiteral("T")});
@@ -117,6 +117,9 @@ void TstAbSync::bookConnected()
     }
     QVERIFY(!f.m.isBookConnected(QStringLiteral("no such book")));
     QVERIFY(!f.m.isBookConnected(*f.local));
+    // Without the server client no book is connected.
+    f.m.setSyncServerAccounts(nullptr);
+    QVERIFY(!f.m.isBookConnected(QStringLiteral("S")));
 }
 
 void TstAbSync::postsAddEdit()

@@ -25,7 +25,7 @@ public:
 //   U (sync, account "acc2"): u1
 struct TFixture
 {
-    TFixture() : build(m)
+    TFixture() : build(m), server(m)
     {
         initStoredPasswordKey();
         build.book(QStringLiteral("A"), QStringLiteral("Book A"));

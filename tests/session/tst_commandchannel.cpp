@@ -7,13 +7,13 @@
 #include "core/encryption.h"
 #include "core/globalviewer.h"
 #include "core/version.h"
-#include "network/memoryiohandler.h"
 #include "network/tcpsocket.h"
 #include "session/channelopener.h"
 #include "session/commandprocessor.h"
 #include "seamfixture.h"
 #include "testconnections.h"
 
+#include "memoryiohandler.h"
 #include "testdata.h"
 
 #include <QSignalSpy>

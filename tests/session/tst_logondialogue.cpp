@@ -4,6 +4,7 @@
 // the interactive queue and the end of a stalled or broken dialogue.
 
 #include "logonfixture.h"
+#include "memoryauthchannel.h"
 
 #include "core/encryption.h"
 #include "core/message.h"

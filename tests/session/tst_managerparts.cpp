@@ -195,10 +195,10 @@ void TstManagerParts::treeEditsMoveCopyDelete()
 
 void TstManagerParts::bookSyncPostsOnlyWhenConnected()
 {
-    TFakeServerContext server;
-    server.addAccount(QStringLiteral("acc"), {QStringLiteral("S")});
     TConnectionStore store;
     TBookSync sync(store);
+    TFakeServerContext server(sync);
+    server.addAccount(QStringLiteral("acc"), {QStringLiteral("S")});
     addBook(store, QStringLiteral("S"), QString(), true);
     TAddressBook* waiting = addBook(store, QStringLiteral("W"), QString(), true);
     waiting->fContentReceived = false;

@@ -1,7 +1,7 @@
-#include "syncserver/abconnectionentity.h"
-#include "syncserver/abentities.h"
-#include "syncserver/aboperationinfo.h"
-#include "syncserver/useraccessuser.h"
+#include "syncserver/records/abconnectionentity.h"
+#include "syncserver/records/abentities.h"
+#include "syncserver/records/aboperationinfo.h"
+#include "syncserver/records/useraccessuser.h"
 
 #include "testdata.h"
 #include "xmlcanon.h"

@@ -3,12 +3,20 @@
 //
 //   xvm-test-host [--port N] [--relay-port N] [--session ID=HEXKEY]...
 //                 [--protocol N] [--addresses A,B,...] [--direct-answer none|probed|ADDRESS]
+//                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
+//
+// With a session, a screen channel (mode 1) under the first session's key
+// shows a live synthetic desktop and prints the input events and messages
+// the viewer sends.
 
+#include "host_screen.h"
 #include "peertool.h"
 #include "testhost.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+
+#include <memory>
 
 using namespace xvmpeer;
 
@@ -30,11 +38,22 @@ int main(int argc, char** argv)
     const QCommandLineOption answerOpt(QStringLiteral("direct-answer"),
                                        QStringLiteral("none, probed, or an address."), QStringLiteral("ANSWER"),
                                        QStringLiteral("none"));
+    const QCommandLineOption versionOpt(QStringLiteral("host-version"),
+                                        QStringLiteral("Host version of the screen channel (e.g. 68001, 69109, 70139)."),
+                                        QStringLiteral("N"), QString::number(HostScreen::CurrentVersion));
+    const QCommandLineOption sizeOpt(QStringLiteral("screen-size"), QStringLiteral("Screen size of the desktop."),
+                                     QStringLiteral("WxH"), QStringLiteral("1280x800"));
+    const QCommandLineOption codecOpt(QStringLiteral("codec"), QStringLiteral("vp8 or bitmap frames."),
+                                      QStringLiteral("CODEC"), QStringLiteral("vp8"));
+    const QCommandLineOption fpsOpt(QStringLiteral("fps"), QStringLiteral("Desktop frames per second."),
+                                    QStringLiteral("N"), QStringLiteral("10"));
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
-                     {portOpt, relayOpt, sessionOpt, protocolOpt, addressesOpt, answerOpt});
+                     {portOpt, relayOpt, sessionOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
+                      codecOpt, fpsOpt});
 
     TestHost host;
+    std::unique_ptr<HostScreen> screen;
     for (const QString& s : parser.values(sessionOpt)) {
         const qsizetype eq = s.indexOf(QLatin1Char('='));
         const QByteArray key = QByteArray::fromHex(s.mid(eq + 1).toLatin1());
@@ -43,6 +62,25 @@ int main(int argc, char** argv)
             return 2;
         }
         host.addSession(s.left(eq), key);
+        if (!screen)
+            screen = std::make_unique<HostScreen>(key);
+    }
+    if (screen) {
+        const QStringList size = parser.value(sizeOpt).split(QLatin1Char('x'));
+        HostScreenConfig config;
+        config.screenWidth = size.size() == 2 ? size[0].toUInt() : 0;
+        config.screenHeight = size.size() == 2 ? size[1].toUInt() : 0;
+        if (config.screenWidth < 1 || config.screenHeight < 1 || config.screenWidth > 8192 ||
+            config.screenHeight > 8192) {
+            printLine(QStringLiteral("bad screen size: ") + parser.value(sizeOpt));
+            return 2;
+        }
+        screen->setConfig(config);
+        screen->setHostVersion(parser.value(versionOpt).toInt());
+        screen->setProbeEcho(65536);
+        screen->setLiveDesktop(qBound(1, parser.value(fpsOpt).toInt(), 60),
+                               parser.value(codecOpt) != QLatin1String("bitmap"));
+        screen->install(host);
     }
     host.setProtocolVersion(parser.value(protocolOpt).toInt());
     if (parser.isSet(addressesOpt))
@@ -69,7 +107,23 @@ int main(int argc, char** argv)
 
     qsizetype shownChannels = 0;
     qsizetype shownProbes = 0;
+    qsizetype shownEvents = 0;
+    qsizetype shownMessages = 0;
     reportForever([&] {
+        if (screen) {
+            const QList<ViewerInputEvent> events = screen->events();
+            for (; shownEvents < events.size(); ++shownEvents) {
+                const ViewerInputEvent& e = events.at(shownEvents);
+                printLine(QStringLiteral("input event: kind %1, code %2, x %3, y %4, value %5")
+                              .arg(e.kind).arg(e.code).arg(e.x).arg(e.y).arg(e.value));
+            }
+            const auto messages = screen->messages();
+            for (; shownMessages < messages.size(); ++shownMessages)
+                printLine(QStringLiteral("message: kind %1, code %2, %3 bytes of data")
+                              .arg(messages.at(shownMessages).first)
+                              .arg(messages.at(shownMessages).second.code)
+                              .arg(messages.at(shownMessages).second.data.size()));
+        }
         const QList<HostChannel> channels = host.channels();
         for (; shownChannels < channels.size(); ++shownChannels) {
             const HostChannel& c = channels.at(shownChannels);

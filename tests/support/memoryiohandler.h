@@ -1,13 +1,14 @@
 #pragma once
 
-#include "iohandler.h"
+#include "network/iohandler.h"
 
 namespace network {
 
 // A byte stream over two in-memory buffers: reads take bytes from the input
 // given to it, writes are collected. It never waits: a read that asks for more
 // bytes than are left fails and, like a socket, leaves the stream
-// disconnected. Used where protocol code runs against canned peer bytes.
+// disconnected. Tests and fuzz targets run protocol code on it against canned
+// peer bytes.
 class TMemoryIOHandler final : public TIOHandlerQt
 {
 public:

@@ -1,0 +1,62 @@
+// The viewer's entry: prepares the libraries, the theme and the language
+// before any window exists, then hands over to the main window, whose
+// constructor carries the rest of the start-up.
+
+#include "app/widgets/appglobals.h"
+#include "app/widgets/apptheme.h"
+#include "app/widgets/languagemanager.h"
+#include "app/mainwindow.h"
+#include "app/options/opts.h"
+#include "app/widgets/pluginpaths.h"
+#include "core/encryption.h"
+#include "core/globalconst.h"
+#include "core/globalviewer.h"
+#include "core/viewerlog.h"
+
+#include <QApplication>
+#include <QTranslator>
+
+#include <openssl/crypto.h>
+#include <openssl/ssl.h>
+
+int main(int argc, char** argv)
+{
+    OPENSSL_init_ssl(0, nullptr);
+    OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr);
+    OPENSSL_init_crypto(OPENSSL_INIT_ADD_ALL_CIPHERS | OPENSSL_INIT_ADD_ALL_DIGESTS, nullptr);
+
+    // Qt's warnings reach the event log from here on, once it exists.
+    TViewerLog::installMessageHandler();
+    TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
+    // The configuration folder derives from the application name.
+    QCoreApplication::setApplicationName(GlobalConst::AppNameViewer);
+    // The program's SVG icons follow the theme only when the installed icon
+    // engine is not the one Qt picks.
+    pluginpaths::hideInstalledIconEngines();
+
+    QApplication app(argc, argv);
+
+    // The options object does not exist yet: the two settings that act
+    // before any window are read straight from the file.
+    const QString optionsFile = GlobalViewer::DefaultConfigDir() + TOpts::OptionsFileName;
+    TAppTheme::init(TAppTheme::modeFromString(TLanguageManager::readSavedLanguage(optionsFile, QStringLiteral("theme"))));
+    const QString language =
+        TLanguageManager::resolveLanguage(TLanguageManager::readSavedLanguage(optionsFile, QStringLiteral("language")));
+    TLanguageManager::setCurrentLanguage(language);
+    QTranslator qtTranslator;
+    if (TLanguageManager::loadQtBaseTranslator(qtTranslator, language))
+        QCoreApplication::installTranslator(&qtTranslator);
+    QTranslator viewerTranslator;
+    TLanguageManager::loadAndInstall(viewerTranslator, QStringLiteral("viewer"), language);
+
+    int result = 0;
+    {
+        MainWindow window;
+        GlobalViewer::AppMainForm = &window;
+        window.show();
+        result = QApplication::exec();
+        // The window's destructor writes the address books, the window state
+        // and the options before the translators and the application go.
+    }
+    return result;
+}

@@ -1,0 +1,420 @@
+#include "mainwindow.h"
+
+#include "ui_mainwindow.h"
+
+#include "addressbook/connection.h"
+#include "addressbook/group.h"
+#include "app/widgets/appglobals.h"
+#include "app/damagedbooks.h"
+#include "app/globalobjects.h"
+#include "app/options/opts.h"
+#include "core/globalconst.h"
+#include "core/globalviewer.h"
+#include "core/tickcount.h"
+#include "core/version.h"
+#include "core/viewerbackup.h"
+#include "core/viewerlog.h"
+#include "session/checkidstate.h"
+#include "session/connectionmanager.h"
+#include "syncserver/syncserverconnect.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QMutexLocker>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QSysInfo>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+const char* const MainWindow::QuitWhenShownVariable = "XVM_VIEWER_QUIT_WHEN_SHOWN";
+
+namespace {
+
+// The offset of local time from UTC as "+hh:mm" or "-hh:mm".
+QString utcOffsetText(const QDateTime& local)
+{
+    const int seconds = local.offsetFromUtc();
+    const int magnitude = std::abs(seconds);
+    return QStringLiteral("%1%2:%3")
+        .arg(seconds < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(magnitude / 3600, 2, 10, QLatin1Char('0'))
+        .arg(magnitude % 3600 / 60, 2, 10, QLatin1Char('0'));
+}
+
+void logLine(const QString& text, int level)
+{
+    if (GlobalViewer::Log)
+        GlobalViewer::Log->log(text, level);
+}
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , fModeGroup(nullptr)
+    , ui(new Ui_MainWindow)
+{
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/images/main-green-256.svg")));
+    // The list view serves the address-book controller as its list of books;
+    // it is never shown.
+    ui->lwConnections->hide();
+
+    GlobalViewer::initGlobalViewer();
+    TConnectionManager* manager = GlobalViewer::ConnectionManager;
+
+    // What peers learn of this program with its version record.
+    if (TVersion* version = TVersion::current()) {
+        TMyXmlLocker locker(version);
+        version->kind = 2;
+        version->module = 1;
+    }
+
+    GlobalViewer::ConfigPath = GlobalViewer::DefaultConfigDir();
+    TOptBase::fDefaultFileName = GlobalViewer::ConfigPath + TOpts::OptionsFileName;
+    // One options object per window; tests build several windows in turn.
+    delete std::exchange(GlobalViewer::Opt, new TOpts());
+    TOpts* opts = GlobalViewer::Opt;
+    opts->load();
+    manager->setOptions(opts);
+
+    GlobalViewer::ViewerLog->init(GlobalViewer::ConfigPath);
+    configEventLog();
+    const QDateTime now = TTickCount::currentDateTime();
+    logLine(QStringLiteral("Viewer started. Version: %1 (%2). OS: %3, %4. Qt %5. Time zone: UTC%6")
+                .arg(GlobalConst::VersionText, QString::number(GlobalConst::XmlDocVersion),
+                     QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture(),
+                     QString::fromLatin1(qVersion()), utcOffsetText(now)),
+            0);
+    configBackup();
+
+    {
+        TMyXmlLocker locker(opts);
+        manager->setAddressBookList(opts->address_book_list);
+    }
+    manager->loadAddressBooks();
+
+    // The address-book controller is created here, with the connection
+    // manager, lwConnections, tvConnections and tvGroups, and published as
+    // GlobalViewer::AddressBookUiController; then its items-tree header is
+    // set up and tvConnections sorted by column 0, ascending.
+
+    fSaveOptionsTimer.setInterval(SaveOptionsIntervalMs);
+    connect(&fSaveOptionsTimer, &QTimer::timeout, this, &MainWindow::timerSaveOptionsHandler);
+    fSaveOptionsTimer.start();
+    fProcessorTimer.setInterval(ProcessorIntervalMs);
+    connect(&fProcessorTimer, &QTimer::timeout, this, &MainWindow::timerProcessorHandler);
+    fProcessorTimer.start();
+
+    // Here come the context menus, the status-bar area and the sign-in
+    // widget, then the controller's groups tree and its first group.
+
+    initModeActions();
+    loadMyState();
+    {
+        TMyXmlLocker locker(opts);
+        if (opts->state_main_window.isEmpty())
+            ui->dwLog->hide();
+    }
+    ui->teLog->attach(GlobalViewer::ViewerLog);
+
+    // The rename and delete shortcuts act in whichever tree has the focus.
+    ui->tvConnections->addAction(ui->actRenameItem);
+    ui->tvConnections->addAction(ui->actDeleteItem);
+    ui->tvGroups->addAction(ui->actRenameItem);
+    ui->tvGroups->addAction(ui->actDeleteItem);
+
+    checkIdStates();
+
+    // The accounts of the address-book servers. The options keep their
+    // element unchanged: the account list known today holds only part of
+    // it (the sign-in settings belong to the server client), so it is read
+    // here and not written back. The server client also sets the
+    // disconnect hook and the sign-in widget here, and the announcements,
+    // the update check and the automatic sign-in follow.
+    GlobalViewer::ServerConnectContext->clearServers();
+    opts->readKeptRecord(*GlobalViewer::ServerConnectContext);
+
+    acceptLanguage();
+}
+
+MainWindow::~MainWindow()
+{
+    fSaveOptionsTimer.stop();
+    TOpts* opts = GlobalViewer::Opt;
+    TConnectionManager* manager = GlobalViewer::ConnectionManager;
+    {
+        TMyXmlLocker locker(opts);
+        QStringList notWritten;
+        if (!manager->saveAddressBooks(&notWritten))
+            logLine(QStringLiteral("Address books not written (their write failed or their damaged file is kept): %1")
+                        .arg(notWritten.join(QStringLiteral(", "))),
+                    2);
+        manager->getAddressBookList(opts->address_book_list);
+        saveMyState();
+        // The address-book controller is deleted here; it stores the current
+        // group in the options. The server client copies the account list
+        // back into the options here.
+        opts->save(true);
+    }
+    GlobalViewer::AppMainForm = nullptr;
+    delete ui;
+}
+
+void MainWindow::configEventLog()
+{
+    TOpts* opts = GlobalViewer::Opt;
+    if (!opts || !GlobalViewer::ViewerLog)
+        return;
+    bool enabled, errors, toDisk;
+    {
+        TMyXmlLocker locker(opts);
+        enabled = opts->log_enabled;
+        errors = opts->log_errors;
+        toDisk = opts->log_store_to_disk;
+    }
+    GlobalViewer::ViewerLog->applyOptions(enabled, errors, toDisk);
+}
+
+void MainWindow::configBackup()
+{
+    TOpts* opts = GlobalViewer::Opt;
+    if (!opts)
+        return;
+    bool enabled;
+    QString folder;
+    {
+        TMyXmlLocker locker(opts);
+        enabled = opts->backup_address_book;
+        folder = opts->backup_address_book_dir;
+    }
+    TViewerBackup::configure(enabled, folder, GlobalViewer::ConfigPath);
+}
+
+void MainWindow::acceptLanguage()
+{
+    setWindowTitle(GlobalConst::AppNameViewer + QStringLiteral(" [") + GlobalConst::VersionText +
+                   QLatin1Char(']'));
+}
+
+QWidget* MainWindow::notificationsPanel() const
+{
+    return ui->pnNotifications;
+}
+
+void MainWindow::initModeActions()
+{
+    fModeGroup.setExclusive(true);
+    const std::pair<QAction*, int> modes[] = {
+        {ui->actCheckModeFullControl, ModeFullControl}, {ui->actCheckModeViewOnly, ModeViewOnly},
+        {ui->actCheckModeFileTransfer, ModeFileTransfer}, {ui->actCheckModePower, ModePower},
+        {ui->actCheckModeTextMessage, ModeTextMessage}, {ui->actCheckModeTerminal, ModeTerminal},
+    };
+    for (const auto& [action, code] : modes) {
+        action->setData(code);
+        fModeGroup.addAction(action);
+    }
+    ui->actCheckModeFullControl->setChecked(true);
+}
+
+int MainWindow::getCheckedModeAction() const
+{
+    const QAction* checked = fModeGroup.checkedAction();
+    return checked ? checked->data().toInt() : 0;
+}
+
+void MainWindow::loadMyState()
+{
+    TOpts* opts = GlobalViewer::Opt;
+    TMyXmlLocker locker(opts);
+    restoreGeometry(opts->geometry_main_window);
+    restoreState(opts->state_main_window, 0);
+    // Without a model the header has no columns to restore.
+    if (ui->tvConnections->model()) {
+        QHeaderView* header = ui->tvConnections->header();
+        header->restoreState(opts->state_items_header);
+        // The last column fills the width again after the restore.
+        header->setStretchLastSection(false);
+        header->setStretchLastSection(true);
+    }
+    for (QAction* action : fModeGroup.actions()) {
+        if (action->data().toInt() == opts->checked_mode) {
+            action->setChecked(true);
+            break;
+        }
+    }
+}
+
+void MainWindow::saveMyState()
+{
+    TOpts* opts = GlobalViewer::Opt;
+    TMyXmlLocker locker(opts);
+    if (fResetLayout) {
+        opts->state_main_window.clear();
+        opts->geometry_main_window.clear();
+        return;
+    }
+    opts->state_main_window = saveState(0);
+    opts->geometry_main_window = saveGeometry();
+    // A header without a model holds no columns: the saved layout stays.
+    if (ui->tvConnections->model())
+        opts->state_items_header = ui->tvConnections->header()->saveState();
+    opts->checked_mode = getCheckedModeAction();
+}
+
+void MainWindow::timerSaveOptionsHandler()
+{
+    TOpts* opts = GlobalViewer::Opt;
+    if (opts && opts->fDeferredSave && opts->fSavePending)
+        opts->save(true);
+}
+
+void MainWindow::timerProcessorHandler()
+{
+    const TConnectionPolling::TDue due = fPolling.due(TTickCount::getTickCount());
+    if (due.keepAlive) {
+        doKeepAlive();
+        checkIdStates();
+    }
+    if (due.systemInformation)
+        doSystemInfoUpdate();
+}
+
+void MainWindow::doKeepAlive()
+{
+    TConnectionManager* manager = GlobalViewer::ConnectionManager;
+    // The address-book controller redraws the rows of connectionViewUpdated.
+    for (const QString& id : TConnectionPolling::keepAlive(*manager, fSendCommand))
+        manager->doConnectionViewUpdate(id);
+}
+
+void MainWindow::doSystemInfoUpdate()
+{
+    TConnectionPolling::systemInformation(shownConnections(), fSendCommand);
+}
+
+QList<TConnection*> MainWindow::shownConnections()
+{
+    // Until the address-book controller shows a folder of its choice, the
+    // items tree stands for the top level of the first book.
+    TConnectionManager* manager = GlobalViewer::ConnectionManager;
+    QList<TConnection*> shown;
+    QMutexLocker locker(&manager->lock());
+    const TGroup* root = manager->mainRoot();
+    if (!root)
+        return shown;
+    manager->enumConnections(
+        [&](TConnection& connection) {
+            shown.append(&connection);
+            return true;
+        },
+        root->fRuntimeId, root->ab_id, false);
+    return shown;
+}
+
+void MainWindow::checkIdStates()
+{
+    TCheckIDStateThread::checkIdConnectionsState(*GlobalViewer::ConnectionManager, *this,
+                                                 SLOT(checkIdStateThreadFinishedHandler()), true);
+}
+
+void MainWindow::checkIdStateThreadFinishedHandler()
+{
+    auto* thread = qobject_cast<TCheckIDStateThread*>(sender());
+    if (!thread)
+        return;
+    TConnectionManager* manager = GlobalViewer::ConnectionManager;
+    for (const QString& id : TCheckIDStateThread::applyStates(*manager, *thread))
+        manager->doConnectionViewUpdate(id);
+    thread->deleteLater();
+}
+
+void MainWindow::on_actShowNavigation_triggered()
+{
+    ui->dwStruct->show();
+}
+
+void MainWindow::on_actShowEventLog_triggered()
+{
+    ui->dwLog->show();
+    ui->dwLog->raise();
+}
+
+void MainWindow::on_actExit_triggered()
+{
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    logLine(QStringLiteral("Closing."), 0);
+    QCoreApplication::exit(0);
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (fShownOnce)
+        return;
+    fShownOnce = true;
+    // The announcement panel is filled here, once the window is on screen.
+    QTimer::singleShot(0, this, &MainWindow::showDamagedBooks);
+    if (qEnvironmentVariable(QuitWhenShownVariable) == QLatin1String("1")) {
+        QTimer::singleShot(0, this, [] {
+            std::fputs("xvm-viewer: main window shown\n", stdout);
+            std::fflush(stdout);
+            QCoreApplication::exit(0);
+        });
+    }
+}
+
+void MainWindow::showDamagedBooks()
+{
+    for (const TDamagedBooks::TBook& book : TDamagedBooks::list(*GlobalViewer::ConnectionManager)) {
+        auto* box = new QMessageBox(QMessageBox::Warning, tr("Damaged address book"),
+                                    tr("The address book \"%1\" could not be loaded: its file and the backup copy "
+                                       "of the file are damaged.\n\nFile: %2\n\nKeep it aside to leave the file as "
+                                       "it is: the book stays empty and is not saved until its file can be read "
+                                       "again. Or replace it with an empty book: the damaged file is kept next to "
+                                       "it under another name.")
+                                        .arg(book.caption, QDir::toNativeSeparators(book.fileName)),
+                                    QMessageBox::NoButton, this);
+        // The caption and the path come from files: never read as rich text.
+        box->setTextFormat(Qt::PlainText);
+        box->setObjectName(QStringLiteral("damagedBook_") + book.id);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        QPushButton* keep = box->addButton(tr("Keep aside"), QMessageBox::RejectRole);
+        QPushButton* replace = box->addButton(tr("Replace with an empty book"), QMessageBox::DestructiveRole);
+        keep->setObjectName(QStringLiteral("btnKeepAside"));
+        replace->setObjectName(QStringLiteral("btnReplace"));
+        box->setDefaultButton(keep);
+        const QString id = book.id;
+        const QString caption = book.caption;
+        connect(replace, &QPushButton::clicked, this, [this, id, caption] {
+            const QString aside = TDamagedBooks::replaceWithEmpty(*GlobalViewer::ConnectionManager, id);
+            if (aside.isEmpty()) {
+                auto* failed = new QMessageBox(QMessageBox::Warning, tr("Damaged address book"),
+                                               tr("The damaged file of the address book \"%1\" could not be "
+                                                  "moved aside. Nothing was changed.")
+                                                   .arg(caption),
+                                               QMessageBox::Ok, this);
+                failed->setTextFormat(Qt::PlainText);
+                failed->setAttribute(Qt::WA_DeleteOnClose);
+                failed->open();
+                return;
+            }
+            logLine(QStringLiteral("Address book \"%1\" replaced with an empty book; the damaged file is kept as "
+                                   "\"%2\".")
+                        .arg(caption, QDir::toNativeSeparators(aside)),
+                    1);
+        });
+        box->open();
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include "connectionpolling.h"
+
+#include <QActionGroup>
+#include <QMainWindow>
+#include <QTimer>
+
+class QCloseEvent;
+class QShowEvent;
+class TConnection;
+class Ui_MainWindow;
+
+// The application's one main window: the address-book trees, the toolbar
+// with the modes, the menus and the connection log. Its constructor carries
+// the second half of the start-up (after main): it creates the global
+// objects, loads the options and the address books and starts the timers;
+// its destructor, which runs after the event loop has ended, writes the
+// address books, the window state and the options back.
+//
+// Two timers run for the life of the window: the save timer writes the
+// options when a save is pending (an ordinary save of the options only
+// marks one), and the 1000 ms tick keeps logged-on connections alive and
+// asks them for their system information.
+//
+// GUI thread only.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    static constexpr int SaveOptionsIntervalMs = 5000;
+    static constexpr int ProcessorIntervalMs = 1000;
+    // The main action codes of the toolbar's modes.
+    static constexpr int ModeFullControl = 1;
+    static constexpr int ModeViewOnly = 2;
+    static constexpr int ModeFileTransfer = 3;
+    static constexpr int ModePower = 5;
+    static constexpr int ModeTerminal = 8;
+    static constexpr int ModeTextMessage = 13;
+
+    // When this environment variable is "1", the window writes
+    // "xvm-viewer: main window shown" to standard output once it is first
+    // on screen and ends the main loop (for start-up timing).
+    static const char* const QuitWhenShownVariable; // "XVM_VIEWER_QUIT_WHEN_SHOWN"
+
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Applies the options' three log switches to the event log.
+    void configEventLog();
+    // Applies the options' backup switch and folder.
+    void configBackup();
+    // The window title: the application name and its version in brackets.
+    void acceptLanguage();
+    // The announcement panel above the items tree.
+    QWidget* notificationsPanel() const;
+
+    // The toolbar's modes as one exclusive group, full control checked.
+    void initModeActions();
+    // The main action code of the checked mode; 0 when none.
+    int getCheckedModeAction() const;
+
+    // The window layout, the items tree's header and the checked mode, from
+    // and into the options (under the options' lock).
+    void loadMyState();
+    void saveMyState();
+
+    void doKeepAlive();
+    void doSystemInfoUpdate();
+    TConnectionPolling& polling() { return fPolling; }
+    // How the passes send their commands; TConnectionPolling::sendCommand
+    // unless a test follows the command threads.
+    void setCommandSender(TConnectionPolling::SendCommand send) { fSendCommand = std::move(send); }
+
+    Ui_MainWindow* form() const { return ui; }
+
+public slots:
+    void timerSaveOptionsHandler();
+    void timerProcessorHandler();
+    // A finished Internet-ID state check: its answers applied to the
+    // connections, the changed rows redrawn, the thread deleted.
+    void checkIdStateThreadFinishedHandler();
+
+    void on_actShowNavigation_triggered();
+    void on_actShowEventLog_triggered();
+    void on_actExit_triggered();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Starts one Internet-ID state check per ID server of the loaded books.
+    void checkIdStates();
+    // The connections that the items tree shows.
+    QList<TConnection*> shownConnections();
+    // Says which address books could not be loaded and lets the person keep
+    // each aside or replace it with an empty book.
+    void showDamagedBooks();
+
+    QTimer fSaveOptionsTimer;
+    QTimer fProcessorTimer;
+    QActionGroup fModeGroup;
+    bool fResetLayout = false;
+    bool fShownOnce = false;
+    TConnectionPolling fPolling;
+    TConnectionPolling::SendCommand fSendCommand = &TConnectionPolling::sendCommand;
+    Ui_MainWindow* ui = nullptr;
+};

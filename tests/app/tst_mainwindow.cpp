@@ -1,0 +1,526 @@
+// The main window: its form (actions, texts, menus, toolbar, docks), the
+// start-up with an empty or a used configuration folder, the saved state,
+// the save timer, the start-up line of the event log and damaged address
+// books shown at start.
+
+#include "app/mainwindow.h"
+#include "app/widgets/appglobals.h"
+#include "app/eventlogview.h"
+#include "app/options/opts.h"
+#include "core/globalviewer.h"
+#include "network/transportcontext.h"
+#include "core/tickcount.h"
+#include "core/viewerlog.h"
+#include "session/connectionmanager.h"
+#include "syncserver/syncserverconnect.h"
+
+#include "shellfixture.h"
+#include "tempconfigdir.h"
+
+#include <QDockWidget>
+#include <QHeaderView>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QTreeView>
+
+using xvmtest::readFileBytes;
+using xvmtest::writeFileBytes;
+
+namespace {
+
+QStringList actionNames(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* a : actions)
+        names.append(a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    return names;
+}
+
+template <typename T>
+T* child(QObject& parent, const char* name)
+{
+    T* found = parent.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qWarning("no child %s", name);
+    return found;
+}
+
+QAction* action(QObject& window, const QString& name)
+{
+    return window.findChild<QAction*>(name);
+}
+
+} // namespace
+
+class TstMainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void formActions_data();
+    void formActions();
+    void formMenusToolbarAndDocks();
+    void treeShortcuts();
+
+    void firstStartWithEmptyFolder();
+    void secondStartRestoresState();
+    void checkedModeRestored_data();
+    void checkedModeRestored();
+    void startupLineLogged();
+    void saveTimerWritesPendingOptions();
+    void optionsOfOtherPartsKept();
+    void damagedBookShownAtStart_data();
+    void damagedBookShownAtStart();
+
+private:
+    std::unique_ptr<xvmtest::TempConfigDir> fDir;
+    QString optionsPath() const { return fDir->filePath(TOpts::OptionsFileName); }
+};
+
+void TstMainWindow::init()
+{
+    fDir = std::make_unique<xvmtest::TempConfigDir>();
+    QVERIFY(fDir->isValid());
+}
+
+void TstMainWindow::cleanup()
+{
+    fDir.reset();
+}
+
+void TstMainWindow::formActions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("toolTip");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<bool>("icon");
+    QTest::addColumn<bool>("checkable");
+
+    struct Row
+    {
+        const char* name;
+        const char* text;
+        const char* toolTip; // null: none of its own, Qt shows the text
+        const char* shortcut;
+        bool icon;
+        bool checkable;
+    };
+    const Row rows[] = {
+        {"actTest", "test", nullptr, "", false, false},
+        {"actAddConnection", "Add connection...", "Adds new connection", "", true, false},
+        {"actImportConnections", "Import connections...", "Import connections from a file", "", false, false},
+        {"actExportConnections", "Export connections...", "Export connections to a file", "", false, false},
+        {"actAddressBookList", "Address book manager...", "Address book manager...", "", true, false},
+        {"actConnectionProperties", "Properties...", "Connection properties", "", true, false},
+        {"actDeleteItem", "Delete", "Delete item", "Del", true, false},
+        {"actRenameItem", "Rename", "Rename", "F2", true, false},
+        {"actLogon", "Logon", nullptr, "", true, false},
+        {"actUpdateHosts", "Update Hosts...", nullptr, "", false, false},
+        {"actLogoff", "Logoff", "Logoff", "", true, false},
+        {"actWakeOnLan", "Wake-on-LAN", "Wake-on-LAN", "", false, false},
+        {"actModeFullControl", "Full control", "Full control", "", true, false},
+        {"actModeViewOnly", "View only", "View only", "", true, false},
+        {"actModeFileTransfer", "File transfer", "File transfer", "", true, false},
+        {"actAbout", "About Vantrel...", "About Vantrel", "", false, false},
+        {"actAddFolder", "Add folder", "Add folder", "", true, false},
+        {"actCheckModeFullControl", "Full control", "Full control", "", true, true},
+        {"actCheckModeViewOnly", "View only", "View only", "", true, true},
+        {"actCheckModeFileTransfer", "File transfer", "File transfer", "", true, true},
+        {"actModePower", "Power control", "Power control", "", true, false},
+        {"actCheckModePower", "Power control", "Power control", "", true, true},
+        {"actModeTextMessage", "Text message", "Text message", "", true, false},
+        {"actCheckModeTextMessage", "Text message", "Text message", "", true, true},
+        {"actModeTerminal", "Terminal", "Terminal", "", true, false},
+        {"actCheckModeTerminal", "Terminal", "Terminal", "", true, true},
+        {"actExit", "Exit", "Exit", "", true, false},
+        {"actDefConnectionProperties", "Default connection properties...", "Default connection properties...", "",
+         true, false},
+        {"actLicAgreement", "License agreement...", "License agreement", "", false, false},
+        {"actCheckUpdates", "Check for updates...", "Check for a new version", "", false, false},
+        {"actOnlineHelp", "Online help", "Online help", "", true, false},
+        {"actResetViewSettings", "Reset panel layout", "Reset panel layout", "", false, false},
+        {"actShowNavigation", "Show navigation", "Show navigation", "", false, false},
+        {"actShowEventLog", "Show connection log", "Show connection log", "", false, false},
+        {"actAbServerManager", "Server manager...", "Server manager", "", true, false},
+        {"actOptions", "Options...", "Program options", "", true, false},
+        {"actSrvSignIn", "Sign in", "Sign in", "", false, false},
+        {"actSrvSignOut", "Sign out", "Sign out", "", false, false},
+        {"actSrvSignInProcess", "Signing in...", "Signing in...", "", false, false},
+        {"actSrvSignUser", "Username action", nullptr, "", false, false},
+    };
+    for (const Row& r : rows) {
+        QTest::newRow(r.name) << QString::fromLatin1(r.name) << QString::fromLatin1(r.text)
+                              << QString::fromLatin1(r.toolTip ? r.toolTip : "") << QString::fromLatin1(r.shortcut)
+                              << r.icon << r.checkable;
+    }
+}
+
+void TstMainWindow::formActions()
+{
+    QFETCH(QString, name);
+    MainWindow window;
+    QAction* a = action(window, name);
+    QVERIFY(a);
+    QTEST(a->text(), "text");
+    QFETCH(QString, toolTip);
+    if (toolTip.isEmpty()) {
+        // No tool tip of its own: Qt shows the text.
+        QAction plain;
+        plain.setText(a->text());
+        toolTip = plain.toolTip();
+    }
+    QCOMPARE(a->toolTip(), toolTip);
+    QTEST(a->shortcut().toString(), "shortcut");
+    QTEST(!a->icon().isNull(), "icon");
+    QTEST(a->isCheckable(), "checkable");
+    QCOMPARE(a->parent(), &window);
+}
+
+void TstMainWindow::formMenusToolbarAndDocks()
+{
+    MainWindow window;
+
+    // Actions are made in the table's order, before any widget of the form.
+    QStringList created;
+    for (QObject* o : window.children()) {
+        if (auto* a = qobject_cast<QAction*>(o); a && !a->objectName().isEmpty())
+            created.append(a->objectName());
+    }
+    QCOMPARE(created.mid(0, 4), (QStringList{"actTest", "actAddConnection", "actImportConnections",
+                                             "actExportConnections"}));
+    QCOMPARE(created.last(), QStringLiteral("actSrvSignUser"));
+    QVERIFY(!action(window, "actTest")->isVisible());
+    QCOMPARE(action(window, "actAbout")->menuRole(), QAction::AboutRole);
+    QCOMPARE(action(window, "actExit")->menuRole(), QAction::QuitRole);
+    QCOMPARE(action(window, "actOptions")->menuRole(), QAction::PreferencesRole);
+    QCOMPARE(action(window, "actDeleteItem")->shortcutContext(), Qt::WidgetShortcut);
+    QCOMPARE(action(window, "actRenameItem")->shortcutContext(), Qt::WidgetShortcut);
+
+    auto* bar = child<QMenuBar>(window, "menuBar");
+    QVERIFY(bar);
+    QStringList titles;
+    for (QAction* a : bar->actions())
+        titles.append(a->text());
+    QCOMPARE(titles, (QStringList{"File", "View", "Manage", "Help"}));
+    QCOMPARE(actionNames(child<QMenu>(window, "menuFile")->actions()),
+             (QStringList{"actAddConnection", "actAddFolder", "|", "actDeleteItem", "actRenameItem", "|",
+                          "actImportConnections", "actExportConnections", "|", "actExit"}));
+    QCOMPARE(actionNames(child<QMenu>(window, "menuView")->actions()),
+             (QStringList{"actShowNavigation", "actShowEventLog", "actResetViewSettings"}));
+    QCOMPARE(actionNames(child<QMenu>(window, "menuManage")->actions()),
+             (QStringList{"actDefConnectionProperties", "actAddressBookList", "actAbServerManager", "|",
+                          "actUpdateHosts", "|", "actOptions"}));
+    QCOMPARE(actionNames(child<QMenu>(window, "menuHelp")->actions()),
+             (QStringList{"actOnlineHelp", "actLicAgreement", "actCheckUpdates", "actAbout"}));
+
+    auto* toolBar = child<QToolBar>(window, "mainToolBar");
+    QCOMPARE(toolBar->windowTitle(), QStringLiteral("Toolbar"));
+    QCOMPARE(toolBar->iconSize(), QSize(24, 24));
+    QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(window.toolBarArea(toolBar), Qt::TopToolBarArea);
+    QCOMPARE(actionNames(toolBar->actions()),
+             (QStringList{"actAddConnection", "actDeleteItem", "|", "actCheckModeFullControl", "actCheckModeViewOnly",
+                          "actCheckModeFileTransfer", "actCheckModePower", "actCheckModeTerminal",
+                          "actCheckModeTextMessage", "actTest"}));
+
+    auto* dwStruct = child<QDockWidget>(window, "dwStruct");
+    auto* dwLog = child<QDockWidget>(window, "dwLog");
+    QCOMPARE(dwStruct->windowTitle(), QStringLiteral("Address books"));
+    QCOMPARE(dwLog->windowTitle(), QStringLiteral("Connection log"));
+    QCOMPARE(window.dockWidgetArea(dwStruct), Qt::LeftDockWidgetArea);
+    QCOMPARE(window.dockWidgetArea(dwLog), Qt::BottomDockWidgetArea);
+    QVERIFY(child<TEventLogView>(window, "teLog"));
+
+    auto* items = child<QTreeView>(window, "tvConnections");
+    QCOMPARE(items->dragDropMode(), QAbstractItemView::DragDrop);
+    QCOMPARE(items->defaultDropAction(), Qt::MoveAction);
+    QCOMPARE(items->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(items->editTriggers(), QAbstractItemView::EditKeyPressed);
+    QCOMPARE(items->contextMenuPolicy(), Qt::CustomContextMenu);
+    QCOMPARE(items->indentation(), 0);
+    QVERIFY(items->isSortingEnabled() && items->allColumnsShowFocus() && items->acceptDrops());
+    auto* groups = child<QTreeView>(window, "tvGroups");
+    QVERIFY(groups->isHeaderHidden() && groups->uniformRowHeights() && groups->isSortingEnabled());
+    QCOMPARE(groups->dragDropMode(), QAbstractItemView::DragDrop);
+    QVERIFY(child<QListView>(window, "lwConnections")->isHidden());
+    QVERIFY(child<QWidget>(window, "pnNotifications")->isHidden());
+    QCOMPARE(window.notificationsPanel(), child<QWidget>(window, "pnNotifications"));
+    QCOMPARE(window.locale(), QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void TstMainWindow::treeShortcuts()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QSignalSpy deletes(action(window, "actDeleteItem"), &QAction::triggered);
+    QSignalSpy renames(action(window, "actRenameItem"), &QAction::triggered);
+
+    auto* groups = child<QTreeView>(window, "tvGroups");
+    auto* items = child<QTreeView>(window, "tvConnections");
+    for (QTreeView* tree : {groups, items}) {
+        tree->setFocus();
+        QTRY_VERIFY(tree->hasFocus());
+        QTest::keyClick(tree, Qt::Key_Delete);
+        QTest::keyClick(tree, Qt::Key_F2);
+    }
+    QCOMPARE(deletes.size(), 2);
+    QCOMPARE(renames.size(), 2);
+
+    // Elsewhere neither key acts.
+    window.findChild<QAction*>(QStringLiteral("actShowEventLog"))->trigger();
+    auto* log = child<TEventLogView>(window, "teLog");
+    log->setFocus();
+    QTRY_VERIFY(log->hasFocus());
+    QTest::keyClick(log, Qt::Key_Delete);
+    QTest::keyClick(log, Qt::Key_F2);
+    QCOMPARE(deletes.size(), 2);
+    QCOMPARE(renames.size(), 2);
+}
+
+void TstMainWindow::firstStartWithEmptyFolder()
+{
+    {
+        MainWindow window;
+        GlobalViewer::AppMainForm = &window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Vantrel Viewer [2.1.2.0]"));
+        QCOMPARE(GlobalViewer::ConfigPath, fDir->path());
+        QCOMPARE(TOptBase::fDefaultFileName, optionsPath());
+        QVERIFY(GlobalViewer::Opt && GlobalViewer::ViewerLog && GlobalViewer::ConnectionManager &&
+                GlobalViewer::ContextManager && GlobalViewer::ServerConnectContext);
+        QCOMPARE(GlobalViewer::Log, static_cast<TUniversalLog*>(GlobalViewer::ViewerLog));
+        QVERIFY(child<QDockWidget>(window, "dwLog")->isHidden());
+        QVERIFY(child<QDockWidget>(window, "dwStruct")->isVisible());
+        QCOMPARE(window.getCheckedModeAction(), int(MainWindow::ModeFullControl));
+        // One book, the built-in one, empty.
+        const QList<TGroup*> roots = GlobalViewer::ConnectionManager->getRoots();
+        QCOMPARE(roots.size(), 1);
+        QVERIFY(GlobalViewer::ConnectionManager->allConnections().isEmpty());
+        QVERIFY(GlobalViewer::ConnectionManager->failedBookIds().isEmpty());
+        // The hooks reach the connection manager.
+        QVERIFY(GlobalViewer::FindConnectionById);
+        QVERIFY(!GlobalViewer::FindConnectionById(QString()));
+        QVERIFY(!GlobalViewer::FindConnectionById(QStringLiteral("{unknown}")));
+        QSignalSpy updates(GlobalViewer::ConnectionManager, &TConnectionManager::connectionViewUpdated);
+        GlobalViewer::NotifyConnectionViewUpdate(QStringLiteral("x"));
+        QCOMPARE(updates.size(), 1);
+
+        const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(window.grab().save(shots + QStringLiteral("/mainwindow-first-start.png")));
+        // Nothing is written before the window goes.
+        QVERIFY(!QFile::exists(optionsPath()));
+    }
+    QVERIFY(!GlobalViewer::AppMainForm);
+
+    // The options, the built-in book and the window state are written.
+    TOpts opts(optionsPath());
+    QVERIFY(opts.load());
+    QVERIFY(!opts.state_main_window.isEmpty());
+    QVERIFY(!opts.geometry_main_window.isEmpty());
+    QCOMPARE(opts.checked_mode, int(MainWindow::ModeFullControl));
+    QVERIFY(opts.address_book_list.fBooks.isEmpty()); // the built-in book is not listed
+    QCOMPARE(xvmtest::bookFileConnections(xvmtest::generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId),
+             0);
+}
+
+void TstMainWindow::secondStartRestoresState()
+{
+    QVERIFY(xvmtest::writeBookFile(xvmtest::generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId, 3));
+    QByteArray geometry;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(GlobalViewer::ConnectionManager->allConnections().size(), 3);
+        window.resize(800, 500);
+        action(window, "actShowEventLog")->trigger();
+        action(window, "actCheckModeTerminal")->trigger();
+        QCOMPARE(window.getCheckedModeAction(), int(MainWindow::ModeTerminal));
+        // A fourth connection joins the book while the window is open.
+        auto* added = new TConnection();
+        added->ab_id = TAddressBook::GeneralAddressBookId;
+        added->Caption = QStringLiteral("Added");
+        added->fParentId = GlobalViewer::ConnectionManager->mainRoot()->fRuntimeId;
+        QVERIFY(GlobalViewer::ConnectionManager->addConnection(*added));
+        QTRY_COMPARE(window.size(), QSize(800, 500));
+        geometry = window.saveGeometry();
+    }
+    {
+        MainWindow window;
+        QCOMPARE(window.getCheckedModeAction(), int(MainWindow::ModeTerminal));
+        QVERIFY(!child<QDockWidget>(window, "dwLog")->isHidden());
+        QCOMPARE(window.size(), QSize(800, 500));
+        QCOMPARE(GlobalViewer::ConnectionManager->allConnections().size(), 4);
+    }
+}
+
+void TstMainWindow::checkedModeRestored_data()
+{
+    QTest::addColumn<int>("saved");
+    QTest::addColumn<int>("checked");
+    QTest::newRow("text message") << 13 << 13;
+    QTest::newRow("terminal") << 8 << 8;
+    QTest::newRow("power") << 5 << 5;
+    QTest::newRow("no such mode") << 4 << 1;
+    QTest::newRow("none saved") << 0 << 1;
+}
+
+void TstMainWindow::checkedModeRestored()
+{
+    QFETCH(int, saved);
+    QVERIFY(writeFileBytes(optionsPath(), "<options><checked_mode>" + QByteArray::number(saved) +
+                                              "</checked_mode></options>"));
+    MainWindow window;
+    QTEST(window.getCheckedModeAction(), "checked");
+}
+
+void TstMainWindow::startupLineLogged()
+{
+    QVERIFY(writeFileBytes(optionsPath(), "<options><log_enabled>true</log_enabled>"
+                                          "<log_store_to_disk>true</log_store_to_disk></options>"));
+    MainWindow window;
+    const QRegularExpression line(QStringLiteral(
+        R"(^Viewer started\. Version: 2\.1\.2\.0 \(70910\)\. OS: .+, \S+\. Qt 6\.\d+\.\d+\. Time zone: UTC[+-]\d\d:\d\d$)"));
+    QStringList texts;
+    for (const TViewerLog::TEntry& entry : GlobalViewer::ViewerLog->entries())
+        texts.append(entry.text);
+    QVERIFY2(texts.indexOf(line) >= 0, qPrintable(texts.join('\n')));
+
+    // Written to the day file and shown in the connection log.
+    const QString dayFile = fDir->path() + TViewerLog::LogSubDir + QLatin1Char('/') +
+                            TViewerLog::dayFileName(TTickCount::currentDate());
+    QVERIFY(QString::fromUtf8(readFileBytes(dayFile)).contains(QStringLiteral("Viewer started. Version: 2.1.2.0")));
+    QVERIFY(child<TEventLogView>(window, "teLog")->toPlainText().contains(QStringLiteral("Viewer started.")));
+    const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
+    if (!shots.isEmpty()) {
+        window.show();
+        action(window, "actShowEventLog")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.grab().save(shots + QStringLiteral("/mainwindow-connection-log.png")));
+    }
+
+    window.close();
+    QVERIFY(GlobalViewer::ViewerLog->entries().last().text == QStringLiteral("Closing."));
+}
+
+void TstMainWindow::saveTimerWritesPendingOptions()
+{
+    MainWindow window;
+    TOpts* opts = GlobalViewer::Opt;
+    opts->theme = QStringLiteral("dark");
+    opts->save(false);
+    QVERIFY(!QFile::exists(optionsPath()));
+    window.timerSaveOptionsHandler();
+    QVERIFY(!opts->fSavePending);
+    TOpts back(optionsPath());
+    QVERIFY(back.load());
+    QCOMPARE(back.theme, QStringLiteral("dark"));
+
+    // Nothing pending: the tick writes nothing.
+    QVERIFY(QFile::remove(optionsPath()));
+    window.timerSaveOptionsHandler();
+    QVERIFY(!QFile::exists(optionsPath()));
+}
+
+void TstMainWindow::optionsOfOtherPartsKept()
+{
+    const QByteArray document = "<options><theme>dark</theme>"
+                                "<server_connect_context><xvm_servers>"
+                                "<server_connect id=\"{0a4cfd57-54aa-4d33-a0f0-7c4bd8c1a6b1}\"><caption>Head office"
+                                "</caption><host>127.0.0.1</host><port>5655</port></server_connect></xvm_servers>"
+                                "<logon_user_name>ops</logon_user_name><auto_sign_in>true</auto_sign_in>"
+                                "</server_connect_context><notifications>QUJD</notifications>"
+                                "<later_panel><width>7</width></later_panel></options>";
+    QVERIFY(writeFileBytes(optionsPath(), document));
+    {
+        MainWindow window;
+        QCOMPARE(GlobalViewer::ServerConnectContext->fServers.size(), 1);
+        QCOMPARE(GlobalViewer::ServerConnectContext->fServers[0]->caption, QStringLiteral("Head office"));
+    }
+    TOpts opts(optionsPath());
+    QVERIFY(opts.load());
+    QCOMPARE(opts.keptElementNames(), (QStringList{"server_connect_context", "later_panel"}));
+    QCOMPARE(opts.notifications, QStringLiteral("QUJD"));
+    const QString written = QString::fromUtf8(readFileBytes(optionsPath()));
+    QVERIFY(written.contains(QStringLiteral("<logon_user_name>ops</logon_user_name>")));
+    QVERIFY(written.contains(QStringLiteral("<auto_sign_in>true</auto_sign_in>")));
+    QVERIFY(written.contains(QStringLiteral("<width>7</width>")));
+}
+
+void TstMainWindow::damagedBookShownAtStart_data()
+{
+    QTest::addColumn<bool>("replace");
+    QTest::newRow("kept aside") << false;
+    QTest::newRow("replaced with an empty book") << true;
+}
+
+void TstMainWindow::damagedBookShownAtStart()
+{
+    QFETCH(bool, replace);
+    const QString bookFile = fDir->filePath(QStringLiteral("address_books/branches.xml"));
+    const QByteArray damaged = "<address_book><connections><connection><Caption>Half a file";
+    QVERIFY(writeFileBytes(bookFile, damaged));
+    QVERIFY(writeFileBytes(optionsPath(), "<options><address_book_list><books><address_book>"
+                                          "<id>branches</id><active>true</active><caption>Branches</caption>"
+                                          "<file_name>" + bookFile.toUtf8() + "</file_name>"
+                                          "</address_book></books></address_book_list></options>"));
+    QString aside;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QMessageBox* box = nullptr;
+        QTRY_VERIFY((box = window.findChild<QMessageBox*>(QStringLiteral("damagedBook_branches"))) != nullptr);
+        QTRY_VERIFY(box->isVisible());
+        QVERIFY(box->text().contains(QStringLiteral("\"Branches\"")));
+        QCOMPARE(box->textFormat(), Qt::PlainText); // a caption is never taken for markup
+        QVERIFY(box->text().contains(QDir::toNativeSeparators(bookFile)));
+        const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
+        if (!shots.isEmpty())
+            QVERIFY(box->grab().save(shots + QStringLiteral("/damaged-book.png")));
+
+        auto* button = box->findChild<QPushButton*>(replace ? QStringLiteral("btnReplace")
+                                                            : QStringLiteral("btnKeepAside"));
+        QVERIFY(button);
+        button->click();
+        QTRY_VERIFY(!window.findChild<QMessageBox*>(QStringLiteral("damagedBook_branches")));
+        QCOMPARE(GlobalViewer::ConnectionManager->failedBookIds().isEmpty(), replace);
+        // Edits into the book are refused until it is replaced.
+        QCOMPARE(GlobalViewer::ConnectionManager->bookEditRefusal(QStringLiteral("branches")).isEmpty(), replace);
+        if (replace) {
+            const QStringList asideFiles =
+                QDir(fDir->filePath(QStringLiteral("address_books"))).entryList({"branches.xml.damaged-*"});
+            QCOMPARE(asideFiles.size(), 1);
+            aside = fDir->filePath(QStringLiteral("address_books/") + asideFiles[0]);
+        }
+    }
+    // Kept aside: the file is as it was. Replaced: the damaged content is
+    // kept under the other name and the book is an empty one.
+    if (!replace) {
+        QCOMPARE(readFileBytes(bookFile), damaged);
+    } else {
+        QCOMPARE(readFileBytes(aside), damaged);
+        QCOMPARE(xvmtest::bookFileConnections(bookFile, QStringLiteral("branches")), 0);
+    }
+    // The options still list the book.
+    TOpts opts(optionsPath());
+    QVERIFY(opts.load());
+    QCOMPARE(opts.address_book_list.fBooks.size(), 1);
+}
+
+QTEST_MAIN(TstMainWindow)
+#include "tst_mainwindow.moc"

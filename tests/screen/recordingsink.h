@@ -1,0 +1,66 @@
+#pragma once
+
+// A render sink that records every call of the screen threads, with the two
+// event buffers of the render frame, for the screen-channel tests.
+
+#include "screen/geometry.h"
+#include "screen/rendersink.h"
+
+#include <QImage>
+#include <QList>
+#include <QMutex>
+#include <QRecursiveMutex>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+class RecordingSink : public IRenderSink
+{
+public:
+    RecordingSink();
+    ~RecordingSink() override;
+
+    void setHostScreenWidth(int width) override;
+    void setHostScreenHeight(int height) override;
+    void changeHostDesktopSettings() override;
+    void renderIt(QImage& image, QRect rect) override;
+    bool processFrameVpx(std::vector<unsigned char>& data, TRect frameRect, TRect screenRect,
+                         std::list<TRect> dirtyRects, bool keyFrame, unsigned int quality) override;
+    void moveRect(const QRect& rect, QPoint& source) override;
+    void processCursorFrame(QBuffer& buffer, base::TSendRecord& header) override;
+    void blackoutScreen() override;
+    void updateMonitorInfo(TXmlMonitorInfoList& list) override;
+    void updateTerminalUsersList(TXmlTerminalSessionList& list) override;
+    bool vpxSupported() override;
+    void setVpxSupported(bool supported) override;
+    void setCodecQuality(unsigned int quality) override;
+    void addEvent(base::TMyInputEvent* event) override;
+    QList<base::TMyInputEvent*>* getInputEvents(unsigned char index) override;
+    void clearEventBuffer(unsigned char index) override;
+    unsigned char currentEventBuffer() override;
+    void setCurrentEventBuffer(unsigned char index) override;
+    QRecursiveMutex* eventLocker() override;
+
+    // As the render frame adds an event of the user's: under the event lock,
+    // into the current buffer.
+    void appendEvent(const base::TMyInputEvent& event);
+    // Events in the buffer at that index (copies).
+    QList<base::TMyInputEvent> bufferContents(unsigned char index);
+
+    // One line per call, e.g. "width 1024", "height 768", "desktop",
+    // "monitors DISPLAY1,DISPLAY2", "sessions alice", "vpx on", "event 14 0".
+    QStringList calls() const;
+    int count(const QString& prefix) const;
+    void clearCalls();
+
+private:
+    void note(const QString& line);
+
+    mutable QMutex fMutex;
+    QStringList fCalls;
+    QRecursiveMutex fEventLock;
+    QList<base::TMyInputEvent*> fBuffers[2];
+    unsigned char fCurrent = 0;
+    std::atomic<bool> fVpx{false};
+};

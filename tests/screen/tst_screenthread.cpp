@@ -1,0 +1,722 @@
+// The screen thread with its input and output threads end to end: the real
+// channel set-up against the test Host, whose screen side serves the
+// opening exchange, frames, monitor lists, messages and pings and records
+// what the viewer sends. A recording render sink stands in for the render
+// frame.
+
+#include "recordingsink.h"
+
+#include "screen/renderthread.h"
+#include "screen/screenprotocol.h"
+
+#include "addressbook/connection.h"
+#include "channelsupport.h"
+#include "core/compression.h"
+#include "core/encryption.h"
+#include "core/globalviewer.h"
+#include "host_screen.h"
+#include "mockclock.h"
+#include "network/transportcontext.h"
+#include "testconnections.h"
+#include "testdata.h"
+#include "testhost.h"
+
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using namespace xvmpeer;
+using TP = TScreenProtocol;
+
+namespace {
+
+constexpr int kSessionMs = 20000;
+// A Host that stops sending is noticed at the socket's read time-out (15 s).
+constexpr int kSilenceMs = 40000;
+constexpr qint64 kNow = 101000;
+
+// Records what the frame reader is handed and answers with a set end state.
+struct FrameLog
+{
+    QMutex mutex;
+    QList<QByteArray> payloads;
+    qint32 answer = 0;
+
+    int count()
+    {
+        QMutexLocker locker(&mutex);
+        return int(payloads.size());
+    }
+};
+
+struct LoggingFrames : IFramePayloadReader
+{
+    explicit LoggingFrames(FrameLog& log) : fLog(log) {}
+    qint32 readFrames(QByteArray& payload) override
+    {
+        QMutexLocker locker(&fLog.mutex);
+        fLog.payloads.append(payload);
+        return fLog.answer;
+    }
+    FrameLog& fLog;
+};
+
+} // namespace
+
+class TstScreenThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void noConnectionNoTraffic();
+    void notLoggedOn();
+    void channelRefused_data();
+    void channelRefused();
+    void openingStatus_data();
+    void openingStatus();
+    void configurationAnswer();
+    void codecFallsBackWithoutVp8();
+    void unparsableConfiguration();
+    void hostileOpening_data();
+    void hostileOpening();
+    void liveSession();
+    void liveDesktop_data();
+    void liveDesktop();
+    void keepAliveCadenceAndOneSessionValue();
+    void throughputProbeEndToEnd();
+    void frameAcksForOldHosts();
+    void documentsFromOldHosts();
+    void messagesDroppedForOldHosts();
+    void endStates_data();
+    void endStates();
+    void hostStopsSending();
+    void stopIsPrompt();
+    void throughputArithmetic_data();
+    void throughputArithmetic();
+
+private:
+    TConnection& connection() { return *fConnection; }
+    // Starts a screen thread for the fixture's connection (or the given
+    // id), after `setUp` has set its seams.
+    TRenderThread* start(const std::function<void(TRenderThread&)>& setUp = {}, const QString& id = {});
+    // Waits for the thread to end and returns its end state.
+    int endState(int timeoutMs = kSessionMs);
+    void waitForSession();
+    // A window message, sent by the output thread; waits until it arrived.
+    void marker();
+
+    std::unique_ptr<TTransportContextManager> fContexts;
+    std::unique_ptr<xvmtest::Session> fSession;
+    std::unique_ptr<TestHost> fHost;
+    std::unique_ptr<HostScreen> fScreen;
+    std::unique_ptr<xvmtest::TestConnections> fConnections;
+    std::unique_ptr<TConnection> fConnection;
+    std::unique_ptr<RecordingSink> fSink;
+    std::unique_ptr<TRenderThread> fThread;
+    FrameLog fFrames;
+    int fMarkers = 0;
+};
+
+void TstScreenThread::init()
+{
+    fContexts = std::make_unique<TTransportContextManager>();
+    GlobalViewer::ContextManager = fContexts.get();
+    fSession = std::make_unique<xvmtest::Session>();
+    fHost = std::make_unique<TestHost>();
+    QVERIFY(fHost->listen());
+    fScreen = std::make_unique<HostScreen>(fSession->key);
+    fScreen->install(*fHost);
+    fHost->start();
+
+    fConnection = xvmtest::makeConnection(fHost->port(), *fSession);
+    fConnection->fLoggedOn = true;
+    fConnection->fHostVersion->fOsInfo->client_os = 4;
+    fConnection->fHostVersion->fOsInfo->os_version_major = 6;
+    fConnection->codec_type = 1;
+    fConnections = std::make_unique<xvmtest::TestConnections>(true);
+    fConnections->list(fConnection->fRuntimeId, *fConnection);
+    fHost->addSession(fConnection->fRuntimeId, fSession->key);
+
+    fSink = std::make_unique<RecordingSink>();
+    fFrames.payloads.clear();
+    fFrames.answer = 0;
+    fMarkers = 0;
+}
+
+void TstScreenThread::cleanup()
+{
+    if (fThread) {
+        fThread->requestStop();
+        QVERIFY(fThread->wait(kSessionMs));
+        fThread.reset();
+    }
+    QCOMPARE(fConnections->holdCount(), 0);
+    fConnections.reset();
+    fHost->stop();
+    fHost.reset();
+    fScreen.reset();
+    fConnection.reset();
+    fSink.reset();
+    fSession.reset();
+    GlobalViewer::ContextManager = nullptr;
+    fContexts.reset();
+}
+
+TRenderThread* TstScreenThread::start(const std::function<void(TRenderThread&)>& setUp, const QString& id)
+{
+    fThread = std::make_unique<TRenderThread>(id.isEmpty() ? fConnection->fRuntimeId : id, fSink.get());
+    fThread->fFrameReaderFactory = [this](IRenderSink&, bool) { return std::make_unique<LoggingFrames>(fFrames); };
+    if (setUp)
+        setUp(*fThread);
+    fThread->start();
+    return fThread.get();
+}
+
+int TstScreenThread::endState(int timeoutMs)
+{
+    if (!fThread->wait(timeoutMs))
+        return -1;
+    return fThread->fEndState;
+}
+
+void TstScreenThread::waitForSession()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(fThread->fSessionStarted, kSessionMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!fScreen->sessionValues().isEmpty(), kSessionMs);
+}
+
+void TstScreenThread::marker()
+{
+    auto* m = new TMyMessage();
+    m->code = 1000 + ++fMarkers;
+    fThread->fMsgManager.sendMessageAdd(m);
+    const int code = m->code;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const auto& [kind, message] : fScreen->messages())
+                if (kind == 13 && message.code == code)
+                    return true;
+            return false;
+        }(),
+        kSessionMs);
+}
+
+void TstScreenThread::noConnectionNoTraffic()
+{
+    start({}, QStringLiteral("{00000000-0000-0000-0000-000000000000}"));
+    QCOMPARE(endState(), 0);
+    QCOMPARE(fHost->channelCount(), 0);
+    QVERIFY(fSink->calls().isEmpty());
+}
+
+void TstScreenThread::notLoggedOn()
+{
+    connection().fLoggedOn = false;
+    start();
+    QCOMPARE(endState(), int(TP::EndLogon));
+    QCOMPARE(fHost->channelCount(), 0);
+}
+
+void TstScreenThread::channelRefused_data()
+{
+    QTest::addColumn<bool>("closedPort");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("nobody listens") << true << int(TP::EndInputOutput);
+    QTest::newRow("the Host does not know the logon") << false << int(TP::EndLogon);
+}
+
+void TstScreenThread::channelRefused()
+{
+    QFETCH(bool, closedPort);
+    QFETCH(int, expected);
+    if (closedPort)
+        connection().Port = xvmtest::closedPort();
+    else
+        fHost->removeSession(connection().fRuntimeId);
+    start();
+    QCOMPARE(endState(), expected);
+    QVERIFY(!fThread->fSessionStarted);
+    QCOMPARE(fScreen->sessionsOpened(), 0);
+}
+
+void TstScreenThread::openingStatus_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("hostCloses");
+    QTest::addColumn<bool>("answered");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("first value not 1") << 0 << 0 << false << false << 0;
+    QTest::newRow("status 1") << 1 << 1 << false << true << 1;
+    QTest::newRow("status 2, then a failed read") << 1 << 2 << true << true << 2;
+    QTest::newRow("other status ignored") << 1 << 3 << false << true << 0;
+}
+
+void TstScreenThread::openingStatus()
+{
+    QFETCH(int, first);
+    QFETCH(int, status);
+    QFETCH(bool, hostCloses);
+    QFETCH(bool, answered);
+    QFETCH(int, expected);
+
+    fScreen->setOpening(first, status);
+    if (hostCloses)
+        fScreen->closeChannel();
+    else
+        fScreen->endSession();
+    start();
+    QCOMPARE(endState(), expected);
+    QCOMPARE(fScreen->sessionsOpened(), answered ? 1 : 0);
+    QCOMPARE(bool(fThread->fSessionStarted), answered);
+}
+
+void TstScreenThread::configurationAnswer()
+{
+    connection().ColorDepth = 4;
+    connection().fps = 12;
+    connection().Flags = 0x21;
+    connection().codec_quality = 70;
+    HostScreenConfig config;
+    config.screenWidth = 1280;
+    config.screenHeight = 800;
+    config.constTerminalSessionId = 9;
+    fScreen->setConfig(config);
+    start();
+    waitForSession();
+
+    const QByteArray answer = fScreen->configAnswer();
+    auto field = [&](const char* name) { return xmlElementText(answer, QString::fromLatin1(name)); };
+    QVERIFY(answer.contains("<rsp_config_msg"));
+    QCOMPARE(field("pixel_format"), QStringLiteral("15"));
+    QCOMPARE(field("cpu_usage"), QStringLiteral("1"));
+    QCOMPARE(field("fps"), QStringLiteral("12"));
+    QCOMPARE(field("flags"), QStringLiteral("33"));
+    QCOMPARE(field("use_caching"), QStringLiteral("false"));
+    QCOMPARE(field("need_cursor_image"), QStringLiteral("true"));
+    QCOMPARE(field("terminal_session_id"), QStringLiteral("-1"));
+    QCOMPARE(field("const_terminal_session_id"), QStringLiteral("9"));
+    QCOMPARE(field("screen_width"), QStringLiteral("1280"));
+    QCOMPARE(field("screen_height"), QStringLiteral("800"));
+    QCOMPARE(field("codec_type"), QStringLiteral("1"));
+    QCOMPARE(field("codec_quality"), QStringLiteral("70"));
+    QCOMPARE(fSink->calls().mid(0, 4), (QStringList{"vpx on", "width 1280", "height 800", "desktop"}));
+    QCOMPARE(fThread->fHostScreenWidth, 1280);
+}
+
+void TstScreenThread::codecFallsBackWithoutVp8()
+{
+    connection().fHostVersion->version = 70269;
+    fScreen->setHostVersion(70269);
+    start();
+    waitForSession();
+    QCOMPARE(xmlElementText(fScreen->configAnswer(), QStringLiteral("codec_type")), QStringLiteral("0"));
+    QCOMPARE(fSink->calls().first(), QStringLiteral("vpx off"));
+    TMyXmlLocker locker(&connection());
+    QCOMPARE(connection().codec_type, 0);
+}
+
+void TstScreenThread::unparsableConfiguration()
+{
+    fScreen->setConfigDocument("<rsp_config_msg><screen_width>1024");
+    start();
+    waitForSession();
+    QCOMPARE(fSink->calls().mid(1, 3), (QStringList{"width 0", "height 0", "desktop"}));
+    QCOMPARE(xmlElementText(fScreen->configAnswer(), QStringLiteral("need_cursor_image")), QStringLiteral("true"));
+}
+
+void TstScreenThread::hostileOpening_data()
+{
+    QTest::addColumn<qint64>("declaredLength");
+    QTest::addColumn<int>("cut");
+    QTest::addColumn<int>("timeoutMs");
+
+    QTest::newRow("negative length") << qint64(-1) << -1 << kSessionMs;
+    QTest::newRow("length beyond the cap") << TScreenChannelLimits::maxConfigBytes() + 1 << -1 << kSessionMs;
+    QTest::newRow("length of 8 GiB") << qint64(1) << -1 << kSessionMs;
+    QTest::newRow("the Host stops inside the length") << qint64(-2) << 12 << kSilenceMs;
+}
+
+void TstScreenThread::hostileOpening()
+{
+    QFETCH(qint64, declaredLength);
+    QFETCH(int, cut);
+    QFETCH(int, timeoutMs);
+
+    if (declaredLength == 1)
+        fScreen->setConfigLength(qint64(8) << 30);
+    else if (declaredLength != -2)
+        fScreen->setConfigLength(declaredLength);
+    fScreen->setOpeningCut(cut);
+    start();
+    QCOMPARE(endState(timeoutMs), int(TP::EndInputOutput));
+    QVERIFY(!fThread->fSessionStarted);
+    QVERIFY(fSink->count(QStringLiteral("width")) == 0);
+}
+
+void TstScreenThread::liveSession()
+{
+    int clipboard = 0;
+    int changed = 0;
+    int files = 0;
+    QByteArray clipboardData;
+    std::atomic<int> requests{0};
+    start([&](TRenderThread& t) {
+        t.fFilesRequestHandler = [&](TMyMessage* m) {
+            if (m->code == TP::MsgClipboardFilesRequest && m->string_param == QLatin1String("gen 3"))
+                ++requests;
+            delete m;
+        };
+    });
+    // Connected before the signals can come: the thread needs the Host first.
+    connect(fThread.get(), &TRenderThread::clipboardReceived, this, [&](const QByteArray& d) {
+        ++clipboard;
+        clipboardData = d;
+    });
+    connect(fThread.get(), &TRenderThread::hostClipboardChanged, this, [&] { ++changed; });
+    connect(fThread.get(), &TRenderThread::clipboardFilesReceived, this, [&](const QByteArray&) { ++files; });
+    waitForSession();
+    // The connection is deleted from its book meanwhile: the session keeps
+    // its hold on the record and goes on.
+    QCOMPARE(fConnections->holdCount(*fConnection), 2);
+    fConnections->unlist(fConnection->fRuntimeId);
+
+    fScreen->sendMonitorList(monitorListDocument({{1, "DISPLAY1", {0, 0, 1024, 768}, {0, 0, 1024, 728}, 1},
+                                                  {2, "DISPLAY2", {1024, 0, 2048, 768}, {}, 0}}));
+    WireMessage sessions;
+    sessions.code = TP::MsgTerminalSessions;
+    sessions.data = terminalSessionListDocument({{1, 2, "Console", "alice", true}, {2, 2, "RDP-1", "bob", false}});
+    fScreen->sendMessage(sessions);
+    WireMessage content;
+    content.code = TP::MsgClipboardContent;
+    content.data = "<clipboard/>";
+    fScreen->sendMessage(content);
+    fScreen->sendClipboardChanged();
+    WireMessage fileList;
+    fileList.code = TP::MsgClipboardFileList;
+    fileList.data = "XVMCLIPFILES 1";
+    fScreen->sendMessage(fileList);
+    WireMessage request;
+    request.code = TP::MsgClipboardFilesRequest;
+    request.stringParam = QStringLiteral("gen 3");
+    fScreen->sendMessage(request);
+    WireMessage aux;
+    aux.code = TP::MsgClipboardContent;
+    fScreen->sendAuxMessage(aux);
+    fScreen->sendDiscardBlock(QByteArray(1000, 'd'));
+    fScreen->sendRaw(xvmtest::be32(99));
+    fScreen->sendPing();
+    fScreen->sendFrame(screenrecords::blackout() + screenrecords::move({10, 10, 20, 20}, 0, 0));
+    fScreen->sendFrame({});
+
+    QTRY_COMPARE_WITH_TIMEOUT(fSink->count(QStringLiteral("monitors")), 1, kSessionMs);
+    QVERIFY(fSink->calls().contains(QStringLiteral("monitors DISPLAY1,DISPLAY2")));
+    QTRY_VERIFY_WITH_TIMEOUT(fSink->calls().contains(QStringLiteral("sessions alice,bob")), kSessionMs);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard, 1, kSessionMs);
+    QCOMPARE(clipboardData, QByteArray("<clipboard/>"));
+    QTRY_COMPARE_WITH_TIMEOUT(changed, 1, kSessionMs);
+    QTRY_COMPARE_WITH_TIMEOUT(files, 1, kSessionMs);
+    QTRY_COMPARE_WITH_TIMEOUT(requests.load(), 1, kSessionMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->pongs(), 1, kSessionMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fFrames.count(), 1, kSessionMs);
+    QCOMPARE(fFrames.payloads[0], screenrecords::blackout() + screenrecords::move({10, 10, 20, 20}, 0, 0));
+
+    // Input events go out in the order they were made, block after block.
+    QList<ViewerInputEvent> expected;
+    for (int i = 0; i < 200; ++i) {
+        fSink->appendEvent({2, i, i * 3, -i, i % 2});
+        expected.append({2, i, i * 3, -i, i % 2});
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->events().size(), expected.size(), kSessionMs);
+    QCOMPARE(fScreen->events(), expected);
+
+    // A clipboard message of the window reaches the Host.
+    auto* set = new TMyMessage();
+    set->code = TP::MsgClipboardSet;
+    set->data = "local text";
+    fThread->fMsgManager.sendMessageAdd(set);
+    QTRY_VERIFY_WITH_TIMEOUT(!fScreen->messages().isEmpty(), kSessionMs);
+    QCOMPARE(fScreen->messages().first().first, 13);
+    QCOMPARE(fScreen->messages().first().second.code, qint32(TP::MsgClipboardSet));
+    QCOMPARE(fScreen->messages().first().second.data, QByteArray("local text"));
+
+    fScreen->endSession();
+    QCOMPARE(endState(), 0);
+    QVERIFY(fScreen->errors().isEmpty());
+    QCOMPARE(fScreen->sessionValues(), QList<qint32>{0});
+}
+
+void TstScreenThread::liveDesktop_data()
+{
+    QTest::addColumn<bool>("vp8");
+    QTest::addColumn<int>("hostVersion");
+    QTest::newRow("VP8") << true << HostScreen::CurrentVersion;
+    QTest::newRow("zstd bitmaps") << false << HostScreen::CurrentVersion;
+    QTest::newRow("zlib bitmaps") << false << 70269;
+}
+
+void TstScreenThread::liveDesktop()
+{
+    QFETCH(bool, vp8);
+    QFETCH(int, hostVersion);
+    connection().fHostVersion->version = hostVersion;
+    fScreen->setHostVersion(hostVersion);
+    HostScreenConfig config;
+    config.screenWidth = 320;
+    config.screenHeight = 200;
+    fScreen->setConfig(config);
+    fScreen->setLiveDesktop(50, vp8);
+    start();
+    waitForSession();
+    QTRY_VERIFY_WITH_TIMEOUT(fFrames.count() >= 3, kSessionMs);
+
+    // The first frame covers the whole screen in one record.
+    QMutexLocker locker(&fFrames.mutex);
+    const QByteArray first = fFrames.payloads.first();
+    const base::TSendRecord header = base::TSendRecord::fromBytes(first.constData(), first.size());
+    QCOMPARE(header.kind, quint8(vp8 ? base::TSendRecord::KindVp8 : base::TSendRecord::KindBitmap));
+    if (vp8) {
+        QCOMPARE(header.width, quint16(320));
+        QCOMPARE(header.height, quint16(200));
+        QCOMPARE(qFromLittleEndian<qint32>(first.constData() + base::TSendRecord::Size + 12), 1); // key frame
+    } else {
+        QCOMPARE(header.rect.toQRect(), QRect(0, 0, 320, 200));
+        const QByteArray packed = first.mid(base::TSendRecord::Size, header.length);
+        QByteArray bmp;
+        QVERIFY(hostVersion >= 70270 ? TZstdCompressionQt::decompressData(packed, bmp)
+                                     : TMyZLibCompressor::gzipDecompress(packed, bmp));
+        QVERIFY(bmp.startsWith("BM"));
+        QCOMPARE(bmp.size(), 54 + 320 * 200 * 4);
+    }
+}
+
+void TstScreenThread::keepAliveCadenceAndOneSessionValue()
+{
+    xvmtest::MockClock clock;
+    start();
+    waitForSession();
+    clock.advance(2000);
+    marker();
+    marker();
+    QCOMPARE(fScreen->keepAlives(), 0);
+    clock.advance(1);
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->keepAlives(), 1, kSessionMs);
+    marker();
+    marker();
+    QCOMPARE(fScreen->keepAlives(), 1);
+    clock.advance(1500);
+    fSink->appendEvent({1, 0, 0, 0, 0});
+    marker();
+    marker();
+    QCOMPARE(fScreen->keepAlives(), 1);
+    clock.advance(501);
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->keepAlives(), 2, kSessionMs);
+    QCOMPARE(fScreen->sessionValues(), QList<qint32>{0});
+    const QList<qint32> kinds = fScreen->packetKinds();
+    QCOMPARE(kinds.count(6), 1);
+    // The session value precedes every keep-alive and event block.
+    QVERIFY(kinds.indexOf(6) < kinds.indexOf(3));
+    QVERIFY(kinds.indexOf(6) < kinds.indexOf(4));
+}
+
+void TstScreenThread::throughputProbeEndToEnd()
+{
+    xvmtest::MockClock clock;
+    fScreen->setProbeEcho(4096);
+    start();
+    waitForSession();
+    clock.advance(10001);
+    // The probe goes out, comes back at once and is measured as fast: one
+    // link-speed event with value 0 reaches the Host.
+    QTRY_VERIFY_WITH_TIMEOUT(fScreen->events().contains(ViewerInputEvent{TP::LinkSpeedEventKind, 0, 0, 0, 0}),
+                             kSessionMs);
+    QCOMPARE(fSink->count(QStringLiteral("event 14 0")), 1);
+}
+
+void TstScreenThread::frameAcksForOldHosts()
+{
+    connection().fHostVersion->version = 68001;
+    fScreen->setHostVersion(68001);
+    start();
+    waitForSession();
+    fScreen->sendFrame(screenrecords::blackout());
+    fScreen->sendFrame({});
+    fScreen->sendFrame(screenrecords::blackout() + screenrecords::blackout());
+    QTRY_COMPARE_WITH_TIMEOUT(fFrames.count(), 2, kSessionMs);
+    // Each frame with a payload was acknowledged before the Host sent the
+    // payload; the empty one was not.
+    QCOMPARE(fScreen->frameAcks(), (QList<bool>{true, true}));
+    QCOMPARE(fScreen->pongs(), 2);
+}
+
+void TstScreenThread::documentsFromOldHosts()
+{
+    connection().fHostVersion->version = 69109;
+    fScreen->setHostVersion(69109);
+    int clipboard = 0;
+    start();
+    connect(fThread.get(), &TRenderThread::clipboardReceived, this, [&](const QByteArray&) { ++clipboard; });
+    waitForSession();
+    fScreen->sendMonitorList(monitorListDocument({{1, "DISPLAY1", {0, 0, 800, 600}, {}, 1}}));
+    WireMessage content;
+    content.code = TP::MsgClipboardContent;
+    fScreen->sendMessage(content);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard, 1, kSessionMs);
+    QCOMPARE(fSink->count(QStringLiteral("monitors")), 0);
+}
+
+void TstScreenThread::messagesDroppedForOldHosts()
+{
+    connection().fHostVersion->version = 70139;
+    fScreen->setHostVersion(70139);
+    xvmtest::MockClock clock;
+    start();
+    waitForSession();
+    fThread->fMsgManager.sendMessageAdd(new TMyMessage());
+    fThread->fAuxMsgManager.sendMessageAdd(new TMyMessage());
+    clock.advance(10001); // a probe is made as well, and dropped
+    fSink->appendEvent({1, 1, 1, 1, 1});
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->events().size(), 1, kSessionMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!fThread->fMsgManager.isMessagesToSend(), kSessionMs);
+    fSink->appendEvent({1, 2, 2, 2, 2});
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->events().size(), 2, kSessionMs);
+    QVERIFY(fScreen->messages().isEmpty());
+    QVERIFY(!fThread->fAuxMsgManager.isMessagesToSend());
+}
+
+void TstScreenThread::endStates_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("the Host ends the session") << "end" << 0;
+    QTest::newRow("an empty frame, then the end") << "empty frame" << 0;
+    QTest::newRow("the Host closes") << "close" << int(TP::EndInputOutput);
+    QTest::newRow("negative frame length") << "negative" << int(TP::EndInputOutput);
+    QTest::newRow("oversized message") << "oversized" << int(TP::EndInputOutput);
+    QTest::newRow("monitor list beyond its cap") << "big list" << int(TP::EndInputOutput);
+    QTest::newRow("frame does not decrypt") << "garbage frame" << int(TP::EndEncryption);
+    QTest::newRow("frame record refused") << "bad frame" << int(TP::EndBadFrame);
+    QTest::newRow("bitmap does not decompress") << "bad bitmap" << int(TP::EndCompression);
+    QTest::newRow("event block does not compress") << "compression" << int(TP::EndCompression);
+    QTest::newRow("event block not encrypted") << "no key" << int(TP::EndEncryption);
+}
+
+void TstScreenThread::endStates()
+{
+    QFETCH(QString, scenario);
+    QFETCH(int, expected);
+
+    if (scenario == QLatin1String("bad frame"))
+        fFrames.answer = TP::EndBadFrame;
+    if (scenario == QLatin1String("bad bitmap"))
+        fFrames.answer = TP::EndCompression;
+    start([&](TRenderThread& t) {
+        if (scenario == QLatin1String("compression"))
+            t.fEventCompressor = [](const QByteArray&, QByteArray&) { return false; };
+    });
+    waitForSession();
+
+    if (scenario == QLatin1String("end")) {
+        fScreen->endSession();
+    } else if (scenario == QLatin1String("empty frame")) {
+        fScreen->sendFrame({});
+        fScreen->endSession();
+    } else if (scenario == QLatin1String("close")) {
+        fScreen->closeChannel();
+    } else if (scenario == QLatin1String("negative")) {
+        fScreen->sendRaw(xvmtest::be32(2) + xvmtest::be32(-5));
+    } else if (scenario == QLatin1String("oversized")) {
+        fScreen->sendRaw(xvmtest::be32(13) + xvmtest::be32(qint32(TScreenChannelLimits::maxPacketBytes() + 1)));
+    } else if (scenario == QLatin1String("big list")) {
+        fScreen->sendRaw(xvmtest::be32(11) + xvmtest::be32(qint32(TScreenChannelLimits::maxMonitorListBytes() + 1)));
+    } else if (scenario == QLatin1String("garbage frame")) {
+        fScreen->sendFrameBody(QByteArray(64, 'g'));
+    } else if (scenario == QLatin1String("bad frame") || scenario == QLatin1String("bad bitmap")) {
+        fScreen->sendFrame(screenrecords::blackout());
+    } else if (scenario == QLatin1String("compression")) {
+        fSink->appendEvent({1, 0, 0, 0, 0});
+    } else if (scenario == QLatin1String("no key")) {
+        TMyEncryption::removeOpenSSLKey(fSession->handle);
+        fSink->appendEvent({1, 0, 0, 0, 0});
+    }
+    QCOMPARE(endState(), expected);
+}
+
+void TstScreenThread::hostStopsSending()
+{
+    start();
+    waitForSession();
+    // Nothing more comes: the read time-out ends the session.
+    QCOMPARE(endState(kSilenceMs), int(TP::EndInputOutput));
+}
+
+void TstScreenThread::stopIsPrompt()
+{
+    start();
+    waitForSession();
+    fThread->requestStop();
+    // The closed channel ends the blocked read at once instead of at the
+    // socket's 15 s read time-out, and a stop is no failure.
+    QCOMPARE(endState(10000), 0);
+}
+
+void TstScreenThread::throughputArithmetic_data()
+{
+    QTest::addColumn<qint64>("probeTick");
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("value"); // -1: no event
+
+    // The mock clock reads kNow when the echo is handled.
+    QTest::newRow("within a second") << kNow - 999 << 10 << 0;
+    QTest::newRow("exactly 150000 B/s") << kNow - 2000 << 300000 << 0;
+    QTest::newRow("149999 B/s") << kNow - 2000 << 299998 << 1;
+    QTest::newRow("half rounds away from zero") << kNow - 2000 << 299999 << 0;
+    QTest::newRow("no data") << kNow - 5000 << 0 << -1;
+    QTest::newRow("echo from the future") << kNow + 5000 << 10 << 0;
+    QTest::newRow("tick of the distant past") << std::numeric_limits<qint64>::min() << 10 << 1;
+    QTest::newRow("tick of the distant future") << std::numeric_limits<qint64>::max() << 10 << 0;
+}
+
+void TstScreenThread::throughputArithmetic()
+{
+    QFETCH(qint64, probeTick);
+    QFETCH(int, bytes);
+    QFETCH(int, value);
+
+    xvmtest::MockClock clock;
+    clock.advance(kNow - clock.tickCount());
+    TRenderThread thread(fConnection->fRuntimeId, fSink.get());
+    TMyMessage echo;
+    echo.code = TP::MsgThroughputProbe;
+    echo.int_param = probeTick;
+    echo.data = QByteArray(bytes, 'x');
+    QVERIFY(thread.processRspMsg(echo));
+    if (value < 0) {
+        QCOMPARE(fSink->count(QStringLiteral("event")), 0);
+    } else {
+        QCOMPARE(fSink->calls(), QStringList{QStringLiteral("event 14 %1").arg(value)});
+        const QList<base::TMyInputEvent> events = fSink->bufferContents(fSink->currentEventBuffer());
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events[0].kind, TP::LinkSpeedEventKind);
+        QCOMPARE(events[0].code, 0);
+        QCOMPARE(events[0].x, 0);
+        QCOMPARE(events[0].y, 0);
+    }
+    // Codes without a meaning for the viewer change nothing.
+    for (int code : {2, 3, 5, 7}) {
+        TMyMessage other;
+        other.code = code;
+        other.data = "x";
+        QVERIFY(thread.processRspMsg(other));
+    }
+    QCOMPARE(fSink->calls().size(), value < 0 ? 0 : 1);
+}
+
+QTEST_GUILESS_MAIN(TstScreenThread)
+#include "tst_screenthread.moc"
