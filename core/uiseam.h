@@ -15,10 +15,11 @@ class QObject;
 //
 // The seam has three floors, each reachable by the code that needs it:
 // - here (core, no widgets): the pauses and the answers themselves;
-// - the widget kit, app/modal.h: every modal dialog, message box, question and
-//   file picker of a window goes through Modal::run, Modal::show,
-//   Modal::question, Modal::message and Modal::openFileName and its siblings,
-//   which ask the installed answers first and never show the window then;
+// - the widget kit, app/widgets/modal.h: every modal dialog, message box,
+//   question and file picker of a window goes through Modal::run,
+//   Modal::show, Modal::question, Modal::message and Modal::openFileName and
+//   its siblings, which ask the installed answers first and never show the
+//   window then;
 // - session/channelopener.h: workers open their channels to a Host through
 //   SessionChannels::openChannel, which the same fixture can replace.
 //
@@ -28,7 +29,7 @@ class QObject;
 //
 // A new pause gets a value in TPause and its program's value in
 // productPauseMs; a new kind of question gets a value in TQuestion::TKind and
-// a function in app/modal.h.
+// a function in app/widgets/modal.h.
 namespace UiSeam {
 
 enum class TPause {
