@@ -601,7 +601,7 @@ void TAuthForm::doReconnect()
     ++fAttempts;
     fAutoSubmitted = false;
     fThread = fManager.createAndInitAuthThread(fConnectionId, fCredentials.get());
-    fThread->start(QThread::InheritPriority);
+    fManager.startAuthThread(*fThread);
 }
 
 void TAuthForm::setLogonRunning(bool running)
