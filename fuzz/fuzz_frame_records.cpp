@@ -12,17 +12,16 @@
 // cursor's sink is never shown more than the packet holds, and a move on a
 // small picture stays inside it; ASan and UBSan watch every read and write.
 #include "fuzzcheck.h"
+#include "nullsink.h"
 
 #include "screen/framerecords.h"
 #include "screen/graphicutils.h"
-#include "screen/rendersink.h"
 #include "screen/screenlimits.h"
 
 #include "core/compression.h"
 
 #include <QBuffer>
 #include <QPainter>
-#include <QRecursiveMutex>
 #include <QtEndian>
 
 #include <cstddef>
@@ -42,11 +41,12 @@ bool validFrameRect(const TRect& r)
 }
 
 // Checks what it is handed and paints on a small picture.
-class CheckingSink : public IRenderSink
+class CheckingSink : public NullSink
 {
 public:
     CheckingSink(bool vpx, bool acceptVpx, int cursorReads)
-        : fVpx(vpx), fAcceptVpx(acceptVpx), fCursorReads(cursorReads), fPicture(48, 32, QImage::Format_ARGB32_Premultiplied)
+        : NullSink(vpx), fVpx(vpx), fAcceptVpx(acceptVpx), fCursorReads(cursorReads),
+          fPicture(48, 32, QImage::Format_ARGB32_Premultiplied)
     {
         fPicture.fill(Qt::gray);
     }
@@ -87,17 +87,6 @@ public:
                                   cursor.height() <= TScreenLimits::maxCursorSize()));
     }
     void blackoutScreen() override { fPicture.fill(Qt::black); }
-    void updateMonitorInfo(TXmlMonitorInfoList&) override {}
-    void updateTerminalUsersList(TXmlTerminalSessionList&) override {}
-    bool vpxSupported() override { return fVpx; }
-    void setVpxSupported(bool) override {}
-    void setCodecQuality(unsigned int) override {}
-    void addEvent(base::TMyInputEvent* event) override { delete event; }
-    QList<base::TMyInputEvent*>* getInputEvents(unsigned char) override { return &fNoEvents; }
-    void clearEventBuffer(unsigned char) override {}
-    unsigned char currentEventBuffer() override { return 0; }
-    void setCurrentEventBuffer(unsigned char) override {}
-    QRecursiveMutex* eventLocker() override { return &fLock; }
 
 private:
     const bool fVpx;
@@ -106,8 +95,6 @@ private:
     QImage fPicture;
     int fWidth = 0;
     int fHeight = 0;
-    QRecursiveMutex fLock;
-    QList<base::TMyInputEvent*> fNoEvents;
 };
 
 } // namespace
