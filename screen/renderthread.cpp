@@ -3,12 +3,14 @@
 #include "rendersink.h"
 #include "renderinputthread.h"
 #include "renderoutputthread.h"
+#include "screenlimits.h"
 #include "terminalsession.h"
 
 #include "addressbook/connection.h"
 #include "core/commonutils.h"
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
+#include "core/universallog.h"
 #include "core/version.h"
 #include "network/msgtransport.h"
 #include "network/transportcontext.h"
@@ -194,6 +196,15 @@ void TRenderThread::runSession(TTransportContext& context, TConnection& connecti
     // of a 0 x 0 screen and the Host still gets an answer.
     base::TXmlRspConfigMsg config;
     config.unSerialize(document);
+    // The sink scales its picture to the Host's screen: a size beyond the
+    // screen bounds ends the session as a bad frame before it is used.
+    if (!TScreenLimits::isValidScreenSize(config.screen_width, config.screen_height)) {
+        GlobalViewer::logLine(QStringLiteral("TRenderThread: the Host screen size %1 x %2 is out of bounds")
+                                  .arg(config.screen_width)
+                                  .arg(config.screen_height),
+                              1);
+        return recordFailure(TP::EndBadFrame);
+    }
     fHostScreenWidth = qint32(config.screen_width);
     fHostScreenHeight = qint32(config.screen_height);
     {
