@@ -2,6 +2,7 @@
 
 #include "asiowait.h"
 #include "proxytunnel.h"
+#include "socketstopper.h"
 
 #include <asio/bind_executor.hpp>
 #include <asio/connect.hpp>
@@ -99,6 +100,9 @@ TTcpSocketBase::TTcpSocketBase(int connectTimeoutMs, int readTimeoutMs, int writ
 
 TTcpSocketBase::~TTcpSocketBase()
 {
+    // No stop reaches this socket from here on.
+    if (fStopper)
+        fStopper->leave(*this);
     // Also ends a connect or handshake still in progress on another thread.
     close();
     while (fActiveCalls.load() > 0)
@@ -130,7 +134,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     std::lock_guard connectLock(fConnectMutex);
     std::lock_guard writeLock(fWriteMutex);
     std::lock_guard readLock(fReadMutex);
-    if (fAsyncUsed)
+    if (fAsyncUsed || fAborted)
         return false;
 
     const bool useProxy = fProxy && !fProxy->host.empty();
@@ -149,6 +153,9 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     fConnected = false;
     fTlsActive = false;
     ec = detail::runWithTimeout(fIoContext, milliseconds(timeout), [&](auto handler) {
+        // An abort() that came before this ran has closed nothing yet.
+        if (fAborted)
+            throw std::system_error(asio::error::operation_aborted);
         closePlainFd();
         if (fTlsStream) {
             asio::error_code ignored;
@@ -224,6 +231,14 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         return false;
     }
     fConnected = true;
+    if (fAborted) {
+        // abort() ran while the connection was being set up: it may have
+        // missed the descriptor.
+        fConnected = false;
+        closeSocketsOnIoThread();
+        printError("Error connecting: " + asio::error_code(asio::error::operation_aborted).message());
+        return false;
+    }
     if (!noDelayError.empty())
         printError("Error setting TCP_NODELAY: " + noDelayError);
     return true;
@@ -286,7 +301,7 @@ bool TTcpSocketBase::doHandshake()
     std::lock_guard connectLock(fConnectMutex);
     std::lock_guard readLock(fReadMutex);
     std::lock_guard writeLock(fWriteMutex);
-    if (fAsyncUsed)
+    if (fAsyncUsed || fAborted)
         return false;
     if (!fConnected) {
         printError("Cannot perform handshake, not connected");
@@ -297,6 +312,8 @@ bool TTcpSocketBase::doHandshake()
         return false;
 
     const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(fReadTimeoutMs), [&](auto handler) {
+        if (fAborted)
+            throw std::system_error(asio::error::operation_aborted);
         // From here on the descriptor belongs to the TLS stream.
         adoptPlainFd();
         fTlsStream = std::make_unique<TlsStream>(std::move(fTcpSocket), fTlsContext);
@@ -600,6 +617,22 @@ void TTcpSocketBase::closeSocketsOnIoThread()
         closeSocketsNow();
     else
         asio::post(fIoContext, [this] { closeSocketsNow(); });
+}
+
+void TTcpSocketBase::abort()
+{
+    // Set before the sockets close: a connect or handshake that starts after
+    // this sees it (see connectToHost).
+    fAborted = true;
+    close();
+}
+
+void TTcpSocketBase::joinStopper(std::shared_ptr<TSocketStopper> stopper)
+{
+    if (!stopper || fStopper)
+        return;
+    fStopper = std::move(stopper);
+    fStopper->join(*this);
 }
 
 void TTcpSocketBase::close()

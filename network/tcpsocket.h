@@ -25,13 +25,17 @@
 
 namespace network {
 
+class TSocketStopper;
+
 // A TCP client socket that can tunnel through a proxy and switch to TLS after
 // connecting. Each socket has an I/O thread of its own: connect, proxy
 // dialogue, handshake and every TLS read or write are asynchronous operations
 // there, bounded by their time-outs, while the calling thread waits. Reads
 // and writes of a plain connection block the calling thread in the kernel,
 // bounded in the same way. One thread may read while another writes; close()
-// may be called from any thread and ends a blocked read or write at once.
+// may be called from any thread and ends a blocked read or write at once;
+// abort() (or the socket's stopper) also ends a connect or handshake in
+// progress and refuses every later one.
 //
 // Not to be destroyed from one of its own completion handlers.
 class TTcpSocketBase : public IByteStream
@@ -64,6 +68,14 @@ public:
     // result is false, at the first check that sees it.
     bool isDataOnSource(int ms);
     void close();
+    // Stops the socket for good, from any thread: as close(), and a connect
+    // or handshake in progress ends at once, and every later connect,
+    // handshake, read or write fails at once.
+    void abort();
+    bool aborted() const { return fAborted; }
+    // The socket is stopped with the group (see TSocketStopper); at once when
+    // the group has been stopped already. Called once, by the owner.
+    void joinStopper(std::shared_ptr<TSocketStopper> stopper);
 
     void asyncReadSome(std::size_t maxBytes, ReadHandler handler) override;
     void asyncWriteAll(std::vector<uint8_t> bytes, WriteHandler handler) override;
@@ -151,6 +163,8 @@ private:
     QByteArray fReadScratch;
     std::atomic<bool> fConnected{false};
     std::atomic<bool> fTlsActive{false};
+    std::atomic<bool> fAborted{false};
+    std::shared_ptr<TSocketStopper> fStopper;
     // Set once the asynchronous interface has been used; the blocking calls
     // then fail at once.
     std::atomic<bool> fAsyncUsed{false};

@@ -650,8 +650,9 @@ void TAuthForm::closeEvent(QCloseEvent* event)
     fReconnectTimer.stop();
     fPollTimer.stop();
     if (fThread) {
-        fThread->fAuth->fStopRequested = true;
-        fThread->requestInterruption();
+        // The stop wakes the thread in whatever network step it waits, so
+        // this wait is short whether or not the Host answers.
+        fThread->stop();
         fThread->wait();
         fThread = nullptr;
     }
