@@ -152,6 +152,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     const int timeout = timeoutMs > 0 ? timeoutMs : fConnectTimeoutMs;
     fConnected = false;
     fTlsActive = false;
+    fTlsAheadValid = false;
     ec = detail::runWithTimeout(fIoContext, milliseconds(timeout), [&](auto handler) {
         // An abort() that came before this ran has closed nothing yet.
         if (fAborted)
@@ -334,6 +335,7 @@ bool TTcpSocketBase::doHandshake()
         printError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ") + ec.message());
         return false;
     }
+    fTlsAheadValid = false;
     fTlsActive = true;
     if (server)
         detail::printLine(stdout, "TLS Handshake successful (Server)");
@@ -394,6 +396,12 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
 
     const auto deadline = Clock::now() + milliseconds(fReadTimeoutMs);
     const bool tls = tlsInUse();
+    if (tls && fTlsAheadValid) {
+        // The byte a data check read ahead comes first.
+        buffer.resize(1);
+        reinterpret_cast<char*>(buffer.data())[0] = char(fTlsAhead);
+        fTlsAheadValid = false;
+    }
     bool ok = true;
     while (ok && std::size_t(buffer.size()) < n) {
         const std::size_t offset = std::size_t(buffer.size());
@@ -530,17 +538,57 @@ bool TTcpSocketBase::write(const std::vector<uint8_t>& data)
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size());
 }
 
-TTcpSocketBase::TDataState TTcpSocketBase::checkDataNow()
+TTcpSocketBase::TDataState TTcpSocketBase::tlsDataState()
 {
-    if (fTlsActive && fTlsStream && SSL_pending(fTlsStream->native_handle()) > 0)
+    if (!fTlsStream)
+        return TDataState::None;
+    SSL* ssl = fTlsStream->native_handle();
+    if (SSL_pending(ssl) > 0)
         return TDataState::Waiting;
-    auto& socket = fTlsActive && fTlsStream ? fTlsStream->next_layer() : fTcpSocket;
+    // Bytes the TLS layer holds but has not decrypted yet.
+    if (SSL_has_pending(ssl) == 1 || BIO_ctrl_pending(SSL_get_rbio(ssl)) > 0)
+        return TDataState::Unread;
+    auto& socket = fTlsStream->next_layer();
     if (!socket.is_open())
         return TDataState::None;
     asio::error_code ec;
     if (socket.available(ec) > 0 && !ec)
-        return TDataState::Waiting;
-    return peekState(socket.native_handle());
+        return TDataState::Unread;
+    const TDataState state = peekState(socket.native_handle());
+    return state == TDataState::Waiting ? TDataState::Unread : state;
+}
+
+bool TTcpSocketBase::tlsDataWaiting(int ms)
+{
+    if (fTlsAheadValid)
+        return true;
+    const TDataState state = detail::runOnIoThread(fIoContext, [this] { return tlsDataState(); }, TDataState::None);
+    if (state == TDataState::Waiting)
+        return true;
+    if (state == TDataState::Closed) {
+        fConnected = false;
+        return false;
+    }
+    if (state == TDataState::None && ms <= 0)
+        return false;
+    // Let TLS take in what came, and wait for the rest of ms: only a byte
+    // the application can read ends the wait. A record without one (a
+    // session ticket) is consumed on the way.
+    std::size_t n = 0;
+    const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(std::max(ms, 0)), [this](auto handler) {
+        if (fAborted || !fTlsStream)
+            throw std::system_error(asio::error::not_connected);
+        fTlsStream->async_read_some(asio::buffer(&fTlsAhead, 1), std::move(handler));
+    }, &n);
+    if (!ec && n == 1) {
+        fTlsAheadValid = true;
+        return true;
+    }
+    if (ec == asio::error::operation_aborted || !fConnected)
+        return false; // nothing within ms, or closed meanwhile
+    // The peer ended the connection: nothing more will come.
+    fConnected = false;
+    return false;
 }
 
 bool TTcpSocketBase::isDataOnSource(int ms)
@@ -550,11 +598,10 @@ bool TTcpSocketBase::isDataOnSource(int ms)
     std::unique_lock lock(fReadMutex);
     if (!fConnected || fAsyncUsed)
         return false;
+    if (tlsInUse())
+        return tlsDataWaiting(ms);
     for (;;) {
-        const bool tls = tlsInUse();
-        const TDataState state =
-            tls ? detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, TDataState::None)
-                : plainDataState();
+        const TDataState state = plainDataState();
         if (state == TDataState::Waiting)
             return true;
         if (state == TDataState::Closed) {
@@ -569,24 +616,17 @@ bool TTcpSocketBase::isDataOnSource(int ms)
         const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
         if (elapsed >= ms)
             return false;
-        waitReadable(tls, std::min<int64_t>(10, ms - elapsed));
+        waitReadable(std::min<int64_t>(10, ms - elapsed));
         lock.lock();
         if (!fConnected)
             return false;
     }
 }
 
-bool TTcpSocketBase::waitReadable(bool tls, int64_t ms)
+bool TTcpSocketBase::waitReadable(int64_t ms)
 {
     // Ends early when bytes arrive, so a caller polling for data sees them at
     // once instead of at its next check.
-    if (tls) {
-        return !detail::runWithTimeout(fIoContext, milliseconds(ms), [this](auto handler) {
-            if (!fTlsStream)
-                throw std::system_error(asio::error::not_connected);
-            fTlsStream->next_layer().async_wait(asio::ip::tcp::socket::wait_read, std::move(handler));
-        });
-    }
     std::shared_lock fdLock(fFdMutex);
     if (fPlainFd < 0)
         return false;

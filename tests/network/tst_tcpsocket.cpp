@@ -472,10 +472,23 @@ void TestTcpSocket::tlsClient()
     }
     // The self-signed leaf is kept as it was sent, for pinning by the owner.
     QCOMPARE(socket.peerCertPemQt(), server.certificatePem());
+    // Records that carry no application bytes (a TLS 1.3 server sends
+    // session tickets right after the handshake) are no data: the check says
+    // so instead of sending the caller into a read that waits out its
+    // time-out.
+    QVERIFY(!socket.checkForDataOnSource(300));
+    QVERIFY(!socket.checkForDataOnSource(0));
+    QVERIFY(socket.connected());
     QVERIFY(socket.writeData("hello\n"));
+    QVERIFY(socket.checkForDataOnSource(10000));
     QByteArray reply;
-    QVERIFY(socket.readData(6, reply));
-    QCOMPARE(reply, QByteArray("olleh\n"));
+    QVERIFY(socket.readData(1, reply));
+    QCOMPARE(reply, QByteArray("o"));
+    QVERIFY(socket.checkForDataOnSource(0));
+    QVERIFY(socket.readData(5, reply));
+    QCOMPARE(reply, QByteArray("lleh\n"));
+    QVERIFY(!socket.checkForDataOnSource(50));
+    QVERIFY(socket.connected());
 }
 
 void TestTcpSocket::tlsHandshakeTimesOut()
