@@ -187,9 +187,9 @@ void TAuthForm::updateUiState()
         return;
     }
     TMyViewerAuth& auth = *fThread->fAuth;
-    const bool busy = auth.fBusy;
-    if (busy != fLocked)
-        lockInput(busy);
+    const bool locked = inputLocked();
+    if (locked != fLocked)
+        lockInput(locked);
 
     const qint32 status = auth.fStatus;
     if (status == fShownStatus)
@@ -330,6 +330,9 @@ void TAuthForm::goOnAfterCertificate()
     fThread->fAuth->acceptPeerCertificate();
     displayAuthFrame();
     autoStartAuth();
+    // Saved credentials that went out lock the input at once, not at the
+    // next poll.
+    updateUiState();
 }
 
 void TAuthForm::displayAuthFrame()
@@ -360,9 +363,15 @@ void TAuthForm::displayAuthFrame()
     default:
         break;
     }
+    fHostAsked = true;
     updateUiState();
     if (fThread)
-        lockInput(fThread->fAuth->fBusy);
+        lockInput(inputLocked());
+}
+
+bool TAuthForm::inputLocked() const
+{
+    return !fThread || !fHostAsked || fThread->fAuth->fBusy;
 }
 
 void TAuthForm::showSinglePasswordFrame()
@@ -619,6 +628,7 @@ void TAuthForm::doReconnect()
         return;
     ++fAttempts;
     fAutoSubmitted = false;
+    fHostAsked = false;
     fThread = fManager.createAndInitAuthThread(fConnectionId, fCredentials.get());
     fThread->start(QThread::InheritPriority);
 }

@@ -98,6 +98,9 @@ private:
     // Disables (or enables again) OK and the frame's inputs; an unlocked
     // frame gets the focus.
     void lockInput(bool locked);
+    // Input waits for the Host to ask for credentials (its offer of this
+    // logon thread) and, after that, while the dialogue is busy.
+    bool inputLocked() const;
     void recolorIndicator();
     // Certificate check, then the frame or an automatic submission.
     void goOnAfterCertificate();
@@ -126,4 +129,7 @@ private:
     // Saved credentials go out on their own once per logon thread: after the
     // Host refused them and offered again, the person decides.
     bool fAutoSubmitted = false;
+    // The Host of the current logon thread has asked for credentials: the
+    // person may type and press OK.
+    bool fHostAsked = false;
 };

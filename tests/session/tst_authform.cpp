@@ -83,6 +83,7 @@ private slots:
     void closedInTheMiddle();
     void stoppedWhereTheHostStalls_data();
     void stoppedWhereTheHostStalls();
+    void inputLockedUntilTheHostAsks();
     void noUsableKind_data();
     void noUsableKind();
 
@@ -552,6 +553,9 @@ void TstAuthForm::stoppedWhereTheHostStalls()
     }
     TViewerAuthThread* thread = form->thread();
     QVERIFY(thread && thread->isRunning());
+    // The Host has not asked for anything: nothing to type, nothing to confirm.
+    form->processorTimeoutHandler();
+    QVERIFY(!form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
 
     QElapsedTimer clock;
     clock.start();
@@ -569,6 +573,34 @@ void TstAuthForm::stoppedWhereTheHostStalls()
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     QVERIFY(!fConnection->fLogonRunning);
     QVERIFY(!fConnection->fLoggedOn);
+}
+
+void TstAuthForm::inputLockedUntilTheHostAsks()
+{
+    // The first attempt: the saved password goes out from the frame and is
+    // refused.
+    TAuthForm* form = startRefusedLogon();
+    QVERIFY(form);
+    QVERIFY(fFinished->wait(kWaitMs));
+    auto* frame = form->findChild<TLogonSimplePwdFrame*>();
+    QVERIFY(frame->isVisibleTo(form));
+
+    // The new attempt's Host never asks: the frame of the last attempt stays
+    // on show, locked, and OK with it.
+    fLogon->setStall(HostLogon::Stall::Offer);
+    QTRY_VERIFY_WITH_TIMEOUT(fLogon->logonCount() == 2 && fLogon->logons().last().stalled, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Initializing connection..."), kWaitMs);
+    QCOMPARE(form->attempts(), 1);
+    form->processorTimeoutHandler();
+    auto* ok = form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+    auto* password = frame->findChild<QLineEdit*>("edPassword");
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(!password->isEnabled());
+    QVERIFY(!frame->findChild<QCheckBox*>("cbSavePassword")->isEnabled());
+    saveShot(form, "new-attempt-initializing");
+    QTest::keyClick(form, Qt::Key_Return);
+    QCOMPARE(fConnection->password(), QStringLiteral("wrong"));
+    QCOMPARE(credentialMessages(), 1);
 }
 
 void TstAuthForm::noUsableKind_data()
