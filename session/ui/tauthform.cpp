@@ -8,14 +8,17 @@
 #include "addressbook/connection.h"
 #include "app/widgets/appglobals.h"
 #include "app/widgets/apptheme.h"
+#include "app/widgets/themedsvgiconengine.h"
 #include "core/message.h"
 #include "core/xmlbase.h"
 #include "session/connectionmanager.h"
 #include "session/viewerauthcredentials.h"
 #include "session/viewerauththread.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
@@ -112,8 +115,8 @@ TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, con
     fUi->pnIndicator->setSizePolicy(policy);
     fUi->pnIndicator->hide();
     fUi->pnIndicator->setIndicatorStyle(BusyIndicator::RectStyle);
-    recolorIndicator();
-    connect(TAppTheme::instance(), &TAppTheme::changed, this, &TAuthForm::recolorIndicator);
+    applyTheme();
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, &TAuthForm::applyTheme);
 
     fSimplePwdFrame = new TLogonSimplePwdFrame(this);
     fSimplePwdFrame->hide();
@@ -142,10 +145,21 @@ TConnection* TAuthForm::connection() const
     return fManager.getConnectionById(fConnectionId);
 }
 
-void TAuthForm::recolorIndicator()
+void TAuthForm::applyTheme()
 {
+    // The application's palette: when the theme changes, the window's own
+    // palette follows only after this has run.
     const bool dark = TAppTheme::instance()->isDark();
-    fUi->pnIndicator->setColor(dark ? palette().color(QPalette::WindowText) : QColor(Qt::black));
+    fUi->pnIndicator->setColor(dark ? QApplication::palette(this).color(QPalette::WindowText) : QColor(Qt::black));
+    // Drawn by the program's own SVG engine, which inks it for the light or
+    // dark state. As a style-sheet image it went through whichever SVG icon
+    // engine Qt picked, and Qt's own keeps the file's dark ink.
+    // (The file goes to the engine first: QIcon drops an engine that is
+    // still empty when a file is added.)
+    auto* engine = new TThemedSvgIconEngine;
+    engine->addFile(QString::fromLatin1(KeyImage), QSize(), QIcon::Normal, QIcon::Off);
+    const QIcon key(engine);
+    fUi->lbTitleImage->setPixmap(key.pixmap(fUi->lbTitleImage->minimumSize(), devicePixelRatioF()));
 }
 
 int TAuthForm::runModal(QDialog& dialog)

@@ -35,6 +35,7 @@ class TAuthForm : public QMainWindow
 
 public:
     static constexpr int MaxAttempts = 5;
+    static constexpr const char* KeyImage = ":/images/key-2-filled.svg";
 
     // How a row of the state display renders a dialogue status.
     struct TStateRow
@@ -101,7 +102,8 @@ private:
     // Input waits for the Host to ask for credentials (its offer of this
     // logon thread) and, after that, while the dialogue is busy.
     bool inputLocked() const;
-    void recolorIndicator();
+    // The busy indicator's colour and the key image for the light or dark state.
+    void applyTheme();
     // Certificate check, then the frame or an automatic submission.
     void goOnAfterCertificate();
     int runModal(QDialog& dialog);
