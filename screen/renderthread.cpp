@@ -98,19 +98,17 @@ TRenderThread::~TRenderThread() = default;
 void TRenderThread::requestStop()
 {
     requestInterruption();
-    QMutexLocker locker(&fStopLock);
-    if (fStopThreads)
-        fStopThreads->interrupt();
-    if (fStopTarget)
-        fStopTarget->close();
-}
-
-void TRenderThread::setStopTarget(network::TTCPSocket* socket)
-{
-    QMutexLocker locker(&fStopLock);
-    fStopTarget = socket;
-    if (socket && isInterruptionRequested())
-        socket->close();
+    {
+        // The session's threads hear of the stop before the channel closes
+        // under them, so that they do not count it as a failure.
+        QMutexLocker locker(&fStopLock);
+        if (fStopThreads)
+            fStopThreads->interrupt();
+    }
+    // Aborts the channel whatever step it is in, the connect and the relay
+    // included.
+    if (GlobalViewer::ContextManager)
+        GlobalViewer::ContextManager->stopThread(*this);
 }
 
 void TRenderThread::recordEnd(qint32 state)
@@ -147,20 +145,16 @@ void TRenderThread::run()
 
     context->fConnection = connection.duplicate();
     context->fMode = TTransportContext::ModeScreen;
-    // The connect may replace the context's socket, so a stop can close it
-    // only once the channel is open.
     if (!TTransportContext::makeConnection(*context, false)) {
         recordFailure(TP::EndInputOutput);
         return;
     }
-    setStopTarget(context->fSocket.get());
-    if (!isInterruptionRequested()) {
-        if (TTransportContext::authConnection(*context))
-            runSession(*context, *connection.get());
-        else
-            recordFailure(TP::EndLogon);
-    }
-    setStopTarget(nullptr);
+    if (isInterruptionRequested())
+        return;
+    if (TTransportContext::authConnection(*context))
+        runSession(*context, *connection.get());
+    else
+        recordFailure(TP::EndLogon);
 }
 
 void TRenderThread::runSession(TTransportContext& context, TConnection& connection)

@@ -350,8 +350,7 @@ bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QSt
     const QByteArray bytes = serializeAddressBook(bookId, connections, groups);
     if (bytes.isEmpty() || fileName.isEmpty())
         return false;
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return false;
+    // Creates the folder (false when it cannot), private like the file.
     return TSafeFile::write(fileName, bytes, keepBackup);
 }
 

@@ -21,11 +21,13 @@
 #include "host_screen.h"
 #include "mockclock.h"
 #include "network/transportcontext.h"
+#include "peerio.h"
 #include "syntheticdesktop.h"
 #include "testconnections.h"
 #include "testdata.h"
 #include "testhost.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QtTest>
 
@@ -105,6 +107,7 @@ private slots:
     void endStates_data();
     void endStates();
     void hostStopsSending();
+    void stopIsPrompt_data();
     void stopIsPrompt();
     void throughputArithmetic_data();
     void throughputArithmetic();
@@ -837,14 +840,35 @@ void TstScreenThread::hostStopsSending()
     QCOMPARE(endState(kSilenceMs), int(TP::EndInputOutput));
 }
 
+void TstScreenThread::stopIsPrompt_data()
+{
+    QTest::addColumn<bool>("connecting"); // the connect is never answered; else the session runs
+    QTest::newRow("session running") << false;
+    QTest::newRow("connect never answered") << true;
+}
+
 void TstScreenThread::stopIsPrompt()
 {
+    QFETCH(bool, connecting);
+    constexpr qint64 kStopBoundMs = 3000;
+    xvmpeer::FullListener silent;
+    if (connecting) {
+        QVERIFY(silent.listen());
+        fConnection->Port = silent.port();
+    }
     start();
-    waitForSession();
+    if (connecting)
+        QTRY_COMPARE(fContexts->contextCount(), 1);
+    else
+        waitForSession();
+    QElapsedTimer clock;
+    clock.start();
     fThread->requestStop();
-    // The closed channel ends the blocked read at once instead of at the
-    // socket's 15 s read time-out, and a stop is no failure.
+    // The aborted channel ends the blocked connect or read at once instead of
+    // at the socket's 5 s connect or 15 s read time-out, and a stop is no
+    // failure.
     QCOMPARE(endState(10000), 0);
+    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstScreenThread::throughputArithmetic_data()

@@ -108,6 +108,8 @@ void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool
 
     if (behaviour == Behaviour::Drop)
         return;
+    if (behaviour == Behaviour::Silent)
+        return waitForClose(stream, stop, kTimeoutMs);
     if (behaviour == Behaviour::Stall) {
         while (!stop && writeInt32BE(stream, 0, kTimeoutMs) && !stream.peerClosed())
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -146,7 +148,7 @@ void HostCommandChannel::serveLogoff(ByteStream& stream, const std::atomic<bool>
         answer = fLogoffAnswer;
         behaviour = fBehaviour;
     }
-    if (behaviour == Behaviour::Stall) {
+    if (behaviour == Behaviour::Stall || behaviour == Behaviour::Silent) {
         while (!stop && !stream.peerClosed())
             stream.waitReadable(50);
         return;
