@@ -313,7 +313,7 @@ void TRenderFrame::changeHostDesktopSettings()
         size = fImage.size();
     }
     // The buffer's lock comes before the image lock: it is taken only now.
-    fScreenFrame->initFrame(TSize{size.width(), size.height()}, fScreenFrame->bpp());
+    fScreenFrame->initFrame(TSize{size.width(), size.height()}, BytesPerPixel);
     emit doResizeHostScreen();
 }
 
@@ -352,11 +352,11 @@ bool TRenderFrame::processFrameVpx(std::vector<unsigned char>& data, TRect frame
         // A key frame starts a fresh buffer and codec context of its size.
         if (!TScreenLimits::isValidScreenSize(frameRect.width(), frameRect.height()))
             return false;
-        if (!buffer.initFrame(TSize{int32_t(frameRect.width()), int32_t(frameRect.height())}, buffer.bpp()))
+        if (!buffer.initFrame(TSize{int32_t(frameRect.width()), int32_t(frameRect.height())}, BytesPerPixel))
             return false;
         fDecoder->fNeedInit = true;
     }
-    if (!fDecoder->decode(data, buffer.fPixels.data(), buffer.bounds(), buffer.bpp(), dirtyRects))
+    if (!fDecoder->decode(data, buffer.fPixels.data(), buffer.bounds(), BytesPerPixel, dirtyRects))
         return false;
     return renderVpxFrame(frameRect, screenRect, dirtyRects);
 }
