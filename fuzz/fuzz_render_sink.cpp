@@ -162,6 +162,13 @@ void exchangeBuffers(TRenderFrame& frame)
 
 } // namespace
 
+// The application lives to the end of the process, and with it the font
+// configuration's caches, which the leak checker would otherwise report.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n";
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ensureApplication();

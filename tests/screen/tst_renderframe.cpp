@@ -220,7 +220,7 @@ void TstRenderFrame::tilesLandInTheBackImage_data()
     QTest::newRow("over the top-left edge") << QRect(-10, -20, 30, 30) << QSize(30, 30);
     // The tile keeps its own size; the rectangle gives its place.
     QTest::newRow("rectangle larger than the tile") << QRect(10, 10, 500, 500) << QSize(16, 16);
-    QTest::newRow("far right") << QRect(kIntMax - 5, 0, 6, 6) << QSize(64, 64);
+    QTest::newRow("far right") << QRect(QPoint(kIntMax - 5, 0), QPoint(kIntMax, 5)) << QSize(64, 64);
     QTest::newRow("far left") << QRect(kIntMin, kIntMin, 10, 10) << QSize(64, 64);
 }
 
