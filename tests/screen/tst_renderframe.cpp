@@ -1080,7 +1080,7 @@ void TstRenderFrame::screenThreadsWriteWhileGuiPaints()
         }
     });
 
-    for (int i = 0; i < 60 || rounds < 8; ++i) {
+    for (int i = 0; i < 200 || rounds < 30; ++i) {
         fFrame->setRenderMode(i % 2 ? 1 : 2);
         fFrame->repaint();
         QMouseEvent move(QEvent::MouseMove, QPointF(i % 320, i % 200), QPointF(), Qt::NoButton, Qt::NoButton,
@@ -1093,7 +1093,7 @@ void TstRenderFrame::screenThreadsWriteWhileGuiPaints()
     stop = true;
     input.join();
     output.join();
-    QVERIFY(rounds >= 8);
+    QVERIFY(rounds >= 30);
 }
 
 QTEST_MAIN(TstRenderFrame)
