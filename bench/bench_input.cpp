@@ -16,13 +16,8 @@
 #include "screen/renderthread.h"
 #include "screen/ui/renderframe.h"
 
-#include "addressbook/connection.h"
-#include "channelsupport.h"
-#include "core/globalviewer.h"
-#include "host_screen.h"
-#include "network/transportcontext.h"
 #include "peerio.h"
-#include "testconnections.h"
+#include "screenhost.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,37 +68,24 @@ struct FrameSamples
 // Microseconds from each mouse move to its arrival at the Host.
 FrameSamples frameToHost()
 {
-    TTransportContextManager contexts;
-    GlobalViewer::ContextManager = &contexts;
-    xvmtest::Session session;
-    xvmpeer::TestHost host;
     FrameSamples samples;
-    if (!host.listen())
-        return samples;
-    xvmpeer::HostScreen screen(session.key);
-    screen.install(host);
     std::atomic<int> arrived{0};
     std::atomic<qint64> arrivedAt{0};
+    xvmtest::ScreenHost host;
+    if (!host.isListening())
+        return samples;
+    xvmpeer::HostScreen& screen = host.screen();
     screen.setEventObserver([&](const xvmpeer::ViewerInputEvent&) {
         arrivedAt = nowNs();
         ++arrived;
     });
-    host.start();
-
-    std::unique_ptr<TConnection> connection = xvmtest::makeConnection(host.port(), session);
-    connection->fLoggedOn = true;
-    connection->fHostVersion->fOsInfo->client_os = 4;
-    connection->fHostVersion->fOsInfo->os_version_major = 6;
-    xvmtest::TestConnections connections(true);
-    connections.list(connection->fRuntimeId, *connection);
-    host.addSession(connection->fRuntimeId, session.key);
 
     {
         TRenderFrame frame;
         frame.setRenderMode(TRenderFrame::RenderStretch);
         frame.resize(1280, 720);
         frame.fFullControl = true;
-        TRenderThread thread(connection->fRuntimeId, &frame);
+        TRenderThread thread(host.connectionId(), &frame);
         thread.start();
         QElapsedTimer waited;
         waited.start();
@@ -133,8 +115,6 @@ FrameSamples frameToHost()
         thread.requestStop();
         thread.wait();
     }
-    host.stop();
-    GlobalViewer::ContextManager = nullptr;
     return samples;
 }
 

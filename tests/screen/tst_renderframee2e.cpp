@@ -3,17 +3,10 @@
 // frame's entries, and the user's mouse, wheel and keys reach the Host as
 // input events, in the order they were made, through the output thread.
 
-#include "framesupport.h"
+#include "screenhost.h"
 
 #include "screen/renderthread.h"
 #include "screen/ui/renderframe.h"
-
-#include "addressbook/connection.h"
-#include "channelsupport.h"
-#include "core/globalviewer.h"
-#include "host_screen.h"
-#include "network/transportcontext.h"
-#include "testconnections.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -58,40 +51,20 @@ private slots:
 private:
     void startSession();
 
-    std::unique_ptr<TTransportContextManager> fContexts;
-    std::unique_ptr<xvmtest::Session> fSession;
-    std::unique_ptr<TestHost> fHost;
-    std::unique_ptr<HostScreen> fScreen;
-    std::unique_ptr<xvmtest::TestConnections> fConnections;
-    std::unique_ptr<TConnection> fConnection;
+    std::unique_ptr<xvmtest::ScreenHost> fHost;
+    HostScreen* fScreen = nullptr;
     std::unique_ptr<TRenderFrame> fFrame;
     std::unique_ptr<TRenderThread> fThread;
 };
 
 void TstRenderFrameE2e::init()
 {
-    fContexts = std::make_unique<TTransportContextManager>();
-    GlobalViewer::ContextManager = fContexts.get();
-    fSession = std::make_unique<xvmtest::Session>();
-    fHost = std::make_unique<TestHost>();
-    QVERIFY(fHost->listen());
-    fScreen = std::make_unique<HostScreen>(fSession->key);
-    fScreen->install(*fHost);
     HostScreenConfig config;
     config.screenWidth = 800;
     config.screenHeight = 600;
-    fScreen->setConfig(config);
-    fHost->start();
-
-    fConnection = xvmtest::makeConnection(fHost->port(), *fSession);
-    fConnection->fLoggedOn = true;
-    // A Host on a system that takes zstd and VP8, as the test Host does.
-    fConnection->fHostVersion->fOsInfo->client_os = 4;
-    fConnection->fHostVersion->fOsInfo->os_version_major = 6;
-    fConnections = std::make_unique<xvmtest::TestConnections>(true);
-    fConnections->list(fConnection->fRuntimeId, *fConnection);
-    fHost->addSession(fConnection->fRuntimeId, fSession->key);
-
+    fHost = std::make_unique<xvmtest::ScreenHost>(config);
+    QVERIFY(fHost->isListening());
+    fScreen = &fHost->screen();
     fFrame = std::make_unique<TRenderFrame>();
 }
 
@@ -104,19 +77,13 @@ void TstRenderFrameE2e::cleanup()
         fThread.reset();
     }
     fFrame.reset();
-    fConnections.reset();
-    fHost->stop();
+    fScreen = nullptr;
     fHost.reset();
-    fScreen.reset();
-    fConnection.reset();
-    fSession.reset();
-    GlobalViewer::ContextManager = nullptr;
-    fContexts.reset();
 }
 
 void TstRenderFrameE2e::startSession()
 {
-    fThread = std::make_unique<TRenderThread>(fConnection->fRuntimeId, fFrame.get());
+    fThread = std::make_unique<TRenderThread>(fHost->connectionId(), fFrame.get());
     fThread->start();
     QTRY_VERIFY_WITH_TIMEOUT(fThread->fSessionStarted, kSessionMs);
     QTRY_VERIFY_WITH_TIMEOUT(!fScreen->sessionValues().isEmpty(), kSessionMs);
