@@ -400,24 +400,7 @@ void TRenderFrame::moveRect(const QRect& rect, QPoint& source)
         QMutexLocker locker(&fImageLocker);
         if (fImage.isNull())
             return;
-        // The part of the destination whose source lies within the picture,
-        // worked out in 64 bits: both places come from the Host.
-        const qint64 width = fImage.width();
-        const qint64 height = fImage.height();
-        const qint64 dx = qint64(source.x()) - rect.left();
-        const qint64 dy = qint64(source.y()) - rect.top();
-        const qint64 left = std::max({qint64(rect.left()), qint64(0), -dx});
-        const qint64 top = std::max({qint64(rect.top()), qint64(0), -dy});
-        const qint64 right = std::min({qint64(rect.right()), width - 1, width - 1 - dx});
-        const qint64 bottom = std::min({qint64(rect.bottom()), height - 1, height - 1 - dy});
-        if (left <= right && top <= bottom) {
-            const QRect from(int(left + dx), int(top + dy), int(right - left + 1), int(bottom - top + 1));
-            // Through a copy, so that overlapping places move correctly.
-            const QImage moved = fImage.copy(from);
-            QPainter painter(&fImage);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(QPoint(int(left), int(top)), moved);
-        }
+        TGraphicUtils::moveArea(fImage, rect, source);
     }
     emit doUpdate(repaintRect(rect));
 }

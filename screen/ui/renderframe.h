@@ -110,8 +110,8 @@ public:
     void renderIt(QImage& image, QRect rect) override;
     bool processFrameVpx(std::vector<unsigned char>& data, TRect frameRect, TRect screenRect,
                          std::list<TRect> dirtyRects, bool keyFrame, unsigned int quality) override;
-    // Only the part of rect whose source lies within the picture is copied;
-    // the rest of rect keeps its pixels.
+    // Only the part of rect whose source lies within the picture is copied
+    // (TGraphicUtils::moveArea); the rest of rect keeps its pixels.
     void moveRect(const QRect& rect, QPoint& source) override;
     void processCursorFrame(QBuffer& buffer, base::TSendRecord& header) override;
     void blackoutScreen() override;

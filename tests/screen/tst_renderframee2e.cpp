@@ -1,12 +1,16 @@
 // The render frame as the sink of a real screen session against the test
-// Host: the Host's screen size reaches the back image, its monitor list the
-// frame's entries, and the user's mouse, wheel and keys reach the Host as
-// input events, in the order they were made, through the output thread.
+// Host: the Host's desktop is painted into the back image through the
+// screen threads and the frame reader, its monitor list reaches the frame's
+// entries, and the user's mouse, wheel and keys reach the Host as input
+// events, in the order they were made, through the output thread.
 
 #include "screenhost.h"
 
 #include "screen/renderthread.h"
 #include "screen/ui/renderframe.h"
+
+#include "addressbook/connection.h"
+#include "syntheticdesktop.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -45,6 +49,8 @@ private slots:
     void init();
     void cleanup();
 
+    void desktopPainted_data();
+    void desktopPainted();
     void inputReachesTheHostInOrder();
     void monitorListAndPendingChoice();
 
@@ -87,6 +93,66 @@ void TstRenderFrameE2e::startSession()
     fThread->start();
     QTRY_VERIFY_WITH_TIMEOUT(fThread->fSessionStarted, kSessionMs);
     QTRY_VERIFY_WITH_TIMEOUT(!fScreen->sessionValues().isEmpty(), kSessionMs);
+}
+
+void TstRenderFrameE2e::desktopPainted_data()
+{
+    QTest::addColumn<bool>("vp8");
+    QTest::addColumn<int>("hostVersion");
+    QTest::newRow("VP8") << true << HostScreen::CurrentVersion;
+    QTest::newRow("zstd bitmaps") << false << HostScreen::CurrentVersion;
+    QTest::newRow("zlib bitmaps") << false << 70269;
+}
+
+void TstRenderFrameE2e::desktopPainted()
+{
+    QFETCH(bool, vp8);
+    QFETCH(int, hostVersion);
+    // Odd sides: the moving window's changed rectangles reach odd edges.
+    constexpr int kWidth = 321;
+    constexpr int kHeight = 181;
+    constexpr int kFrames = 12;
+    HostScreenConfig config;
+    config.screenWidth = kWidth;
+    config.screenHeight = kHeight;
+    fScreen->setConfig(config);
+    fScreen->setHostVersion(hostVersion);
+    fHost->connection().fHostVersion->version = hostVersion;
+    fScreen->setLiveDesktop(50, vp8, kFrames);
+    fFrame->setRenderMode(TRenderFrame::RenderNormal);
+    fFrame->resize(kWidth, kHeight);
+    fFrame->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fFrame.get()));
+    startSession();
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->desktopFrames(), kFrames, kSessionMs);
+    fScreen->endSession();
+    QVERIFY(fThread->wait(kSessionMs));
+    QCOMPARE(fThread->fEndState.load(), 0);
+
+    std::vector<uint8_t> source = SyntheticDesktop(kWidth, kHeight).frame(kFrames - 1);
+    const QImage desktop = QImage(source.data(), kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32)
+                               .convertToFormat(QImage::Format_RGB32);
+    const QImage picture = fFrame->backImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.size(), desktop.size());
+    if (vp8) {
+        // Lossy: within 5 per colour on average of the Host's picture (about
+        // 2.4 here). The decoding itself is checked pixel by pixel against
+        // libvpx's in the screen-thread test.
+        qint64 difference = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const QRgb a = picture.pixel(x, y);
+                const QRgb b = desktop.pixel(x, y);
+                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+            }
+        QVERIFY2(difference < qint64(kWidth) * kHeight * 3 * 5, qPrintable(QString::number(difference)));
+    } else {
+        // Lossless: the picture is the Host's.
+        QCOMPARE(picture, desktop);
+    }
+    // What the widget shows is the picture.
+    QTRY_VERIFY(fFrame->firstFrameShown());
+    QCOMPARE(fFrame->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
 }
 
 void TstRenderFrameE2e::inputReachesTheHostInOrder()
