@@ -314,6 +314,12 @@ void HostScreen::setOpeningCut(int bytes)
     fOpeningCut = bytes;
 }
 
+void HostScreen::setEventObserver(std::function<void(const ViewerInputEvent&)> observer)
+{
+    std::lock_guard lock(fMutex);
+    fEventObserver = std::move(observer);
+}
+
 void HostScreen::setProbeEcho(int bytes)
 {
     std::lock_guard lock(fMutex);
@@ -604,8 +610,16 @@ void HostScreen::handleEvents(const QByteArray& blob)
                                        qFromLittleEndian<qint32>(p + 8), qFromLittleEndian<qint32>(p + 12),
                                        qFromLittleEndian<qint32>(p + 16)});
     }
-    std::lock_guard lock(fMutex);
-    fEventBlocks.append(events);
+    std::function<void(const ViewerInputEvent&)> observer;
+    {
+        std::lock_guard lock(fMutex);
+        fEventBlocks.append(events);
+        observer = fEventObserver;
+    }
+    if (observer) {
+        for (const ViewerInputEvent& event : events)
+            observer(event);
+    }
 }
 
 void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)

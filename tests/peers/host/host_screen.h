@@ -173,6 +173,9 @@ public:
     void setOpeningCut(int bytes);
     // Echoes the viewer's throughput probes with data of this size; -1: no echo.
     void setProbeEcho(int bytes);
+    // Called on the Host's reading thread with each input event as soon as
+    // its block is decoded (for latency measurements); empty: none.
+    void setEventObserver(std::function<void(const ViewerInputEvent&)> observer);
     // Shows a live desktop of the configuration's screen size: a frame every
     // 1000 / fps ms whenever nothing else is queued (0: none), `frames`
     // frames in all (0: without end).
@@ -248,6 +251,7 @@ private:
     std::optional<qint64> fConfigLength;
     int fOpeningCut = -1;
     int fProbeEcho = -1;
+    std::function<void(const ViewerInputEvent&)> fEventObserver;
     int fDesktopFps = 0;
     bool fDesktopVp8 = true;
     int fDesktopFrameLimit = 0;
