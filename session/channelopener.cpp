@@ -2,6 +2,11 @@
 
 #include "network/transportcontext.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <memory>
+
 namespace SessionChannels {
 
 std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode)
@@ -25,6 +30,30 @@ std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connecti
     return channel;
 }
 
-ChannelOpener OpenChannel = openTransportChannel;
+namespace {
+
+QMutex gOpenerMutex;
+std::shared_ptr<const ChannelOpener> gTestOpener;
+
+} // namespace
+
+std::optional<TOpenChannel> openChannel(const TConnectionHold& connection, int mode)
+{
+    std::shared_ptr<const ChannelOpener> opener;
+    {
+        QMutexLocker locker(&gOpenerMutex);
+        opener = gTestOpener;
+    }
+    if (opener)
+        return (*opener)(connection, mode);
+    return openTransportChannel(connection, mode);
+}
+
+void installTestOpener(ChannelOpener opener)
+{
+    auto installed = opener ? std::make_shared<const ChannelOpener>(std::move(opener)) : nullptr;
+    QMutexLocker locker(&gOpenerMutex);
+    gTestOpener = std::move(installed);
+}
 
 } // namespace SessionChannels

@@ -33,9 +33,17 @@ namespace SessionChannels {
 // of its own on the connection for as long as the channel lives.
 std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode);
 
-// How the command and logoff threads open their channels: transport contexts
-// unless replaced (tests put a plain loopback opener here).
 using ChannelOpener = std::function<std::optional<TOpenChannel>(const TConnectionHold& connection, int mode)>;
-extern ChannelOpener OpenChannel;
+
+// How workers open their channels to a Host (the command and logoff threads,
+// and any later one that needs no more than an open, checked channel):
+// through transport contexts (openTransportChannel), unless the test fixture
+// replaced the opener. Any thread.
+std::optional<TOpenChannel> openChannel(const TConnectionHold& connection, int mode);
+
+// For the test fixture only (xvmtest::SeamFixture, see core/uiseam.h):
+// replaces the opener of openChannel; an empty one puts transport contexts
+// back. A channel being opened meanwhile keeps the opener it started with.
+void installTestOpener(ChannelOpener opener);
 
 } // namespace SessionChannels

@@ -116,14 +116,14 @@ void TCommandProcessorThread::processor(TConnection& connection, int code, const
 
 void TCommandProcessorThread::run()
 {
-    if (!GlobalViewer::FindConnectionById || !SessionChannels::OpenChannel)
+    if (!GlobalViewer::FindConnectionById)
         return;
     // Held until the command ends: the channel set-up reads the record across
     // the connect and the security check.
     const TConnectionHold connection = GlobalViewer::FindConnectionById(fConnectionId);
     if (!connection)
         return;
-    const std::optional<TOpenChannel> channel = SessionChannels::OpenChannel(connection, ChannelMode);
+    const std::optional<TOpenChannel> channel = SessionChannels::openChannel(connection, ChannelMode);
     if (!channel || !channel->fIo)
         return;
     runExchange(*channel->fIo, channel->fKeyHandle, channel->fHostVersionNumber, channel->fClose);

@@ -1,53 +1,60 @@
+// The connection manager as a front: every operation goes to the part that
+// does the work; changes of the tree's structure are announced at the end.
 #include "connectionmanager.h"
 
-#include "treeindex.h"
-
-#include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "core/optbase.h"
 
 #include <QMutexLocker>
 #include <QThread>
 
-#include <vector>
-
-const QString& TConnectionManager::XmlTagNameAddressBook = TAddressBookFile::XmlTagAddressBook;
-const QString& TConnectionManager::XmlTagNameConnections = TAddressBookFile::XmlTagConnections;
-const QString& TConnectionManager::XmlTagNameGroups = TAddressBookFile::XmlTagGroups;
-const QString TConnectionManager::AddressBookSubfolder = QStringLiteral("address_books");
-const QString TConnectionManager::GeneralAddressBookFileName = QStringLiteral("general_ab.xml");
-const QString TConnectionManager::GeneralAddressBookCaption = QStringLiteral("General");
-const QString TConnectionManager::ImportRootId = QStringLiteral("import-root");
+const QString& TConnectionManager::XmlTagNameAddressBook = TBookFiles::XmlTagNameAddressBook;
+const QString& TConnectionManager::XmlTagNameConnections = TBookFiles::XmlTagNameConnections;
+const QString& TConnectionManager::XmlTagNameGroups = TBookFiles::XmlTagNameGroups;
+const QString& TConnectionManager::AddressBookSubfolder = TBookFiles::AddressBookSubfolder;
+const QString& TConnectionManager::GeneralAddressBookFileName = TBookFiles::GeneralAddressBookFileName;
+const QString& TConnectionManager::GeneralAddressBookCaption = TBookFiles::GeneralAddressBookCaption;
+const QString& TConnectionManager::ImportRootId = TBookFiles::ImportRootId;
 
 namespace GlobalViewer {
 TConnectionManager* ConnectionManager = nullptr;
 } // namespace GlobalViewer
 
-// ---- TConnectionManager
-
 TConnectionManager::TConnectionManager(QObject* parent) : QObject(parent) {}
 
-TConnectionManager::~TConnectionManager()
+TConnectionManager::~TConnectionManager() = default;
+
+void TConnectionManager::setOptions(IAddressBookOptions* options)
 {
-    QMutexLocker locker(&fLock);
-    // Everything the manager owns goes now, parked objects included; the set
-    // keeps an object listed twice from being freed twice.
-    QSet<TMyXmlBase*> owned;
-    for (TConnection* c : std::as_const(fConnections))
-        owned.insert(c);
-    for (TGroup* g : std::as_const(fGroups))
-        owned.insert(g);
-    for (TMyXmlBase* o : std::as_const(fRemoved))
-        owned.insert(o);
-    fConnections.clear();
-    fGroups.clear();
-    fRemoved.clear();
-    fRemovedSet.clear();
-    qDeleteAll(owned);
-    qDeleteAll(fRoots);
-    fRoots.clear();
+    fOptions = options;
+    fFiles.setOptions(options);
+    fSync.setOptions(options);
 }
+
+void TConnectionManager::announceTreeChanges()
+{
+    QList<TTreeChange> changes;
+    {
+        QMutexLocker locker(&fStore.lock());
+        if (fStore.changes().isEmpty())
+            return;
+        changes = fStore.changes().take();
+    }
+    for (const TTreeChange& change : std::as_const(changes)) {
+        switch (change.kind) {
+        case TTreeChange::Inserted: Q_EMIT itemsInserted(change.parentId, change.groupIds, change.connectionIds); break;
+        case TTreeChange::Removed: Q_EMIT itemsRemoved(change.parentId, change.groupIds, change.connectionIds); break;
+        case TTreeChange::Moved:
+            Q_EMIT itemsMoved(change.oldParentId, change.parentId, change.groupIds, change.connectionIds);
+            break;
+        case TTreeChange::Changed: Q_EMIT itemsChanged(change.groupIds, change.connectionIds); break;
+        case TTreeChange::BookReset: Q_EMIT bookReset(change.bookId); break;
+        case TTreeChange::BooksReset: Q_EMIT booksReset(); break;
+        }
+    }
+}
+
+// ---- store, lookups and walks
 
 TConnection* TConnectionManager::getConnectionById(const QString& id)
 {
@@ -55,376 +62,396 @@ TConnection* TConnectionManager::getConnectionById(const QString& id)
     // takes a hold instead.
     Q_ASSERT_X(QThread::currentThread() == thread(), "TConnectionManager::getConnectionById",
                "worker threads hold connections through holdConnectionById");
-    return findConnection(id);
-}
-
-TConnection* TConnectionManager::findConnection(const QString& id)
-{
-    if (id.isEmpty())
-        return nullptr;
-    QMutexLocker locker(&fLock);
-    for (TConnection* c : std::as_const(fConnections)) {
-        if (c->fRuntimeId == id)
-            return c;
-    }
-    return nullptr;
+    return fStore.connectionById(id);
 }
 
 TConnectionHold TConnectionManager::holdConnectionById(const QString& id)
 {
-    // The lookup and the hold are one step under the lock: between them the
-    // user-interface thread can neither take the connection out nor free it.
-    QMutexLocker locker(&fLock);
-    TConnection* c = findConnection(id);
-    if (!c)
-        return {};
-    return TConnectionHold(*this, *c);
+    return fStore.holdConnectionById(id);
 }
 
 int TConnectionManager::holdCount(const TConnection& connection)
 {
-    QMutexLocker locker(&fLock);
-    return fHolds.value(&connection, 0);
+    return fStore.holdCount(connection);
 }
 
 int TConnectionManager::holdCount()
 {
-    QMutexLocker locker(&fLock);
-    int total = 0;
-    for (const int n : std::as_const(fHolds))
-        total += n;
-    return total;
-}
-
-void TConnectionManager::addConnectionHold(TConnection& connection)
-{
-    QMutexLocker locker(&fLock);
-    ++fHolds[&connection];
-}
-
-void TConnectionManager::releaseConnectionHold(TConnection& connection)
-{
-    QMutexLocker locker(&fLock);
-    auto it = fHolds.find(&connection);
-    if (it == fHolds.end())
-        return;
-    if (--it.value() > 0)
-        return;
-    fHolds.erase(it);
-    trimRemoved();
-}
-
-bool TConnectionManager::isConnectionListed(TConnection& connection)
-{
-    // A held connection is either listed or parked; it is never freed.
-    QMutexLocker locker(&fLock);
-    return !fRemovedSet.contains(&connection);
+    return fStore.holdCount();
 }
 
 TGroup* TConnectionManager::getGroupById(const QString& id, bool withRoots)
 {
-    if (id.isEmpty())
-        return nullptr;
-    for (TGroup* g : std::as_const(fGroups)) {
-        if (g->fRuntimeId == id)
-            return g;
-    }
-    if (withRoots) {
-        for (TGroup* g : std::as_const(fRoots)) {
-            if (g->fRuntimeId == id)
-                return g;
-        }
-    }
-    return nullptr;
+    return fStore.groupById(id, withRoots);
 }
 
 TAddressBook* TConnectionManager::getAddressBookById(const QString& id)
 {
-    QMutexLocker locker(&fLock);
-    return fBooks.getAddressBookById(id);
+    return fStore.bookById(id);
 }
 
 TGroup* TConnectionManager::getRootByAddressBookId(const QString& bookId)
 {
-    QMutexLocker locker(&fLock);
-    for (TGroup* g : std::as_const(fRoots)) {
-        if (g->ab_id == bookId)
-            return g;
-    }
-    return nullptr;
+    return fStore.rootByBookId(bookId);
 }
 
 TGroup* TConnectionManager::mainRoot()
 {
-    return fRoots.isEmpty() ? nullptr : fRoots.first();
+    return fStore.mainRoot();
 }
 
 QList<TGroup*> TConnectionManager::getRoots()
 {
-    QMutexLocker locker(&fLock);
-    return fRoots;
+    QMutexLocker locker(&fStore.lock());
+    return fStore.roots();
 }
 
 QList<TConnection*> TConnectionManager::allConnections()
 {
-    QMutexLocker locker(&fLock);
-    return fConnections;
+    QMutexLocker locker(&fStore.lock());
+    return fStore.connections();
 }
 
 QList<TGroup*> TConnectionManager::allGroups()
 {
-    QMutexLocker locker(&fLock);
-    return fGroups;
+    QMutexLocker locker(&fStore.lock());
+    return fStore.groups();
 }
 
 QList<TConnection*> TConnectionManager::getConnectionList(const QString& groupId, bool recursive)
 {
-    QMutexLocker locker(&fLock);
-    if (!recursive) {
-        QList<TConnection*> result;
-        for (TConnection* c : std::as_const(fConnections)) {
-            if (c->fParentId == groupId)
-                result.append(c);
-        }
-        return result;
-    }
-    return TTreeIndex(fConnections, fGroups).subtreeConnections(groupId);
+    return fStore.connectionList(groupId, recursive);
 }
 
 QList<TGroup*> TConnectionManager::getGroupList(const QString& groupId, bool recursive)
 {
-    QMutexLocker locker(&fLock);
-    if (!recursive) {
-        QList<TGroup*> result;
-        for (TGroup* g : std::as_const(fGroups)) {
-            if (g->fParentId == groupId)
-                result.append(g);
-        }
-        return result;
-    }
-    return TTreeIndex(fConnections, fGroups).subtreeGroups(groupId);
+    return fStore.groupList(groupId, recursive);
 }
 
 bool TConnectionManager::hasGroupReadOnlyObjects(const QString& groupId)
 {
-    QMutexLocker locker(&fLock);
-    const TTreeIndex index(fConnections, fGroups);
-    for (TConnection* c : index.subtreeConnections(groupId)) {
-        if (c->fReadOnly)
-            return true;
-    }
-    for (TGroup* g : index.subtreeGroups(groupId)) {
-        if (g->fReadOnly)
-            return true;
-    }
-    return false;
+    return fStore.hasGroupReadOnlyObjects(groupId);
 }
 
 void TConnectionManager::enumConnections(const std::function<bool(TConnection&)>& callback, const QString& groupId,
                                          const QString& bookId, bool recursive)
 {
-    QMutexLocker locker(&fLock);
-    if (!recursive) {
-        QList<TConnection*> level;
-        for (TConnection* c : std::as_const(fConnections)) {
-            if (c->fParentId == groupId && (bookId.isEmpty() || c->ab_id == bookId))
-                level.append(c);
-        }
-        for (TConnection* c : std::as_const(level)) {
-            if (!callback(*c))
-                return;
-        }
-        return;
-    }
-    TTreeIndex(fConnections, fGroups).walkConnections(groupId, bookId, callback);
+    fStore.enumConnections(callback, groupId, bookId, recursive);
 }
 
 void TConnectionManager::enumGroups(const std::function<bool(TGroup&, int)>& callback, const QString& groupId,
-                                   const QString& bookId, bool recursive)
+                                    const QString& bookId, bool recursive)
 {
-    QMutexLocker locker(&fLock);
-    if (recursive && groupId.isEmpty()) {
-        // Every group of the book is in the flat list already: no descent.
-        const QList<TGroup*> groups = fGroups;
-        for (TGroup* g : groups) {
-            if (!bookId.isEmpty() && g->ab_id != bookId)
-                continue;
-            if (!callback(*g, 0))
-                return;
-        }
-        return;
-    }
-    TTreeIndex(fConnections, fGroups).walkGroups(groupId, bookId, recursive, callback);
+    fStore.enumGroups(callback, groupId, bookId, recursive);
 }
 
 QString TConnectionManager::connectionGroupPath(TConnection& connection)
 {
-    QMutexLocker locker(&fLock);
-    QString id = connection.fParentId.isEmpty() ? connection.ab_id : connection.fParentId;
-    QStringList captions;
-    while (!id.isEmpty() && captions.size() < MaxGroupPathDepth) {
-        TGroup* g = getGroupById(id, true);
-        if (!g)
-            break;
-        captions.prepend(g->caption);
-        if (g->fKind == TGroup::KindRoot)
-            break;
-        id = g->fParentId.isEmpty() ? g->ab_id : g->fParentId;
-    }
-    return captions.join(QLatin1Char('\\'));
+    return fStore.connectionGroupPath(connection);
 }
 
 void TConnectionManager::fillRoots()
 {
-    QMutexLocker locker(&fLock);
-    fillNormalRoots();
+    const TAnnouncement announcement(*this);
+    fStore.fillRoots();
 }
 
 void TConnectionManager::fillNormalRoots()
 {
-    QMutexLocker locker(&fLock);
-    qDeleteAll(fRoots);
-    fRoots.clear();
-    TMyXmlLocker booksLocker(&fBooks);
-    int position = 0;
-    for (TAddressBook* book : std::as_const(fBooks.fBooks)) {
-        ++position;
-        if (!book->active || book->id.trimmed().isEmpty())
-            continue;
-        auto* root = new TGroup();
-        root->fKind = TGroup::KindRoot;
-        root->fRuntimeId = book->id;
-        root->fXmlId.clear();
-        root->ab_id = book->id;
-        root->caption = book->caption;
-        root->fOrderIndex = position;
-        root->fReadOnly = book->fReadOnly;
-        fRoots.append(root);
-    }
+    const TAnnouncement announcement(*this);
+    fStore.fillRoots();
 }
 
 void TConnectionManager::clearLists()
 {
-    QMutexLocker locker(&fLock);
-    const QList<TConnection*> connections = fConnections;
-    const QList<TGroup*> groups = fGroups;
-    fConnections.clear();
-    fGroups.clear();
-    for (TConnection* c : connections)
-        addToRemoved(*c);
-    for (TGroup* g : groups)
-        addToRemoved(*g);
+    const TAnnouncement announcement(*this);
+    fStore.clearLists();
 }
 
 bool TConnectionManager::addConnection(TConnection& connection)
 {
-    QMutexLocker locker(&fLock);
-    if (refuseEditOfDamagedBook(connection.ab_id))
-        return false;
-    for (TConnection* c : std::as_const(fConnections)) {
-        if (c == &connection || c->fRuntimeId == connection.fRuntimeId)
-            return false;
-    }
-    takeOutOfRemoved(&connection);
-    fConnections.append(&connection);
-    return true;
+    const TAnnouncement announcement(*this);
+    return fStore.addConnection(connection);
 }
 
 bool TConnectionManager::addGroup(TGroup& group)
 {
-    QMutexLocker locker(&fLock);
-    if (refuseEditOfDamagedBook(group.ab_id))
-        return false;
-    for (TGroup* g : std::as_const(fGroups)) {
-        if (g == &group || g->fRuntimeId == group.fRuntimeId)
-            return false;
-    }
-    takeOutOfRemoved(&group);
-    fGroups.append(&group);
-    return true;
+    const TAnnouncement announcement(*this);
+    return fStore.addGroup(group);
 }
 
 void TConnectionManager::addToRemoved(TMyXmlBase& object)
 {
-    QMutexLocker locker(&fLock);
-    if (fRemovedSet.contains(&object))
-        return;
-    fRemoved.append(&object);
-    fRemovedSet.insert(&object);
-    trimRemoved();
-}
-
-void TConnectionManager::trimRemoved()
-{
-    // Frees the oldest parked objects beyond the limit; a connection that a
-    // worker still holds waits until its hold ends.
-    qsizetype i = 0;
-    while (fRemoved.size() > RemovedListLimit && i < fRemoved.size()) {
-        TMyXmlBase* oldest = fRemoved.at(i);
-        if (auto* c = dynamic_cast<TConnection*>(oldest); c && fHolds.contains(c)) {
-            ++i;
-            continue;
-        }
-        fRemoved.removeAt(i);
-        fRemovedSet.remove(oldest);
-        delete oldest;
-    }
-}
-
-void TConnectionManager::takeOutOfRemoved(TMyXmlBase* object)
-{
-    if (fRemovedSet.remove(object))
-        fRemoved.removeOne(object);
+    fStore.addToRemoved(object);
 }
 
 QList<TMyXmlBase*> TConnectionManager::removedObjects()
 {
-    QMutexLocker locker(&fLock);
-    return fRemoved;
-}
-
-void TConnectionManager::removeFromLists(const QSet<TConnection*>& connections, const QSet<TGroup*>& groups)
-{
-    QMutexLocker locker(&fLock);
-    if (!connections.isEmpty()) {
-        fConnections.removeIf([&](TConnection* c) { return connections.contains(c); });
-        for (TConnection* c : connections)
-            addToRemoved(*c);
-    }
-    if (!groups.isEmpty()) {
-        fGroups.removeIf([&](TGroup* g) { return groups.contains(g); });
-        for (TGroup* g : groups)
-            addToRemoved(*g);
-    }
+    return fStore.removedObjects();
 }
 
 void TConnectionManager::resetConnectionOptions(TConnection& connection)
 {
-    QMutexLocker locker(&fLock);
-    const QString runtimeId = connection.fRuntimeId;
-    const QString internalId = connection.fInternalId;
-    const QString parentId = connection.fParentId;
-    const QString bookId = connection.ab_id;
-
-    TConnection defaults;
-    defaults.resetDefault();
-    if (fOptions) {
-        TOptBase& record = fOptions->optionsRecord();
-        TMyXmlLocker optionsLocker(&record);
-        defaults.unSerialize(fOptions->defaultConnection());
-    } else {
-        defaults.unSerialize(QByteArray());
-    }
-    connection.assign(defaults);
-
-    TMyXmlLocker connectionLocker(&connection);
-    connection.fRuntimeId = runtimeId;
-    connection.fInternalId = internalId;
-    connection.fParentId = parentId;
-    connection.ab_id = bookId;
+    const TAnnouncement announcement(*this);
+    fStore.resetConnectionOptions(connection, fOptions);
 }
 
 void TConnectionManager::doConnectionViewUpdate(const QString& id)
 {
     Q_EMIT connectionViewUpdated(id);
+}
+
+// ---- address-book files
+
+bool TConnectionManager::loadAddressBooks()
+{
+    const TAnnouncement announcement(*this);
+    return fFiles.loadAddressBooks();
+}
+
+bool TConnectionManager::loadAddressBooksFromFile(const QString& bookId, const QString& fileName,
+                                                  QList<TConnection*>& connections, QList<TGroup*>& groups)
+{
+    return TBookFiles::loadAddressBooksFromFile(bookId, fileName, connections, groups);
+}
+
+bool TConnectionManager::loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
+                                                  QList<TConnection*>& connections, QList<TGroup*>& groups,
+                                                  const QString& fileNameForLog)
+{
+    return TBookFiles::loadAddressBookFromBytes(bookId, bytes, connections, groups, fileNameForLog);
+}
+
+bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
+{
+    return fFiles.saveAddressBooks(notWritten);
+}
+
+QByteArray TConnectionManager::serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
+                                                   const QList<TGroup*>& groups)
+{
+    return TBookFiles::serializeAddressBook(bookId, connections, groups);
+}
+
+bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QString& fileName,
+                                                const QList<TConnection*>& connections, const QList<TGroup*>& groups,
+                                                bool keepBackup)
+{
+    return TBookFiles::saveAddressBooksToFile(bookId, fileName, connections, groups, keepBackup);
+}
+
+bool TConnectionManager::createNewAddressBookFile(const QString& fileName)
+{
+    return TBookFiles::createNewAddressBookFile(fileName);
+}
+
+bool TConnectionManager::exportAddressBookToFile(const QString& bookId, const QString& fileName)
+{
+    return fFiles.exportAddressBookToFile(bookId, fileName);
+}
+
+bool TConnectionManager::importConnectionsFromFile(const QString& fileName, const QString& targetGroupId,
+                                                   int& connections, int& groups)
+{
+    const TAnnouncement announcement(*this);
+    return fFiles.importConnectionsFromFile(fileName, targetGroupId, connections, groups);
+}
+
+void TConnectionManager::setAddressBookList(TAddressBookList& list)
+{
+    fFiles.setAddressBookList(list);
+}
+
+void TConnectionManager::getAddressBookList(TAddressBookList& list)
+{
+    fFiles.getAddressBookList(list);
+}
+
+QStringList TConnectionManager::failedBookIds()
+{
+    return fFiles.failedBookIds();
+}
+
+void TConnectionManager::allowSavingFailedBook(const QString& bookId)
+{
+    fFiles.allowSavingFailedBook(bookId);
+}
+
+QString TConnectionManager::bookEditRefusal(const QString& bookId)
+{
+    return fFiles.bookEditRefusal(bookId);
+}
+
+QString TConnectionManager::generalAddressBookFileName()
+{
+    return TBookFiles::generalAddressBookFileName();
+}
+
+QString TConnectionManager::syncAddressBookFileName(const QString& bookId)
+{
+    return TBookFiles::syncAddressBookFileName(bookId);
+}
+
+bool TConnectionManager::isSafeSyncBookId(const QString& bookId)
+{
+    return TBookFiles::isSafeSyncBookId(bookId);
+}
+
+// ---- tree edits
+
+void TConnectionManager::fillFragment(const QList<TConnection*>& connections, const QList<TGroup*>& groups,
+                                      TAbFragment& fragment, bool copy)
+{
+    fEdits.fillFragment(connections, groups, fragment, copy);
+}
+
+bool TConnectionManager::isChildGroupOfParent(const QString& childId, const QString& parentId)
+{
+    return fStore.isChildGroupOfParent(childId, parentId);
+}
+
+bool TConnectionManager::isChildConnectionOfParent(const QString& connectionId, const QString& groupId)
+{
+    return fStore.isChildConnectionOfParent(connectionId, groupId);
+}
+
+TConnection* TConnectionManager::getXmlConnectionById(const QString& storedId, const QString& bookId)
+{
+    return fStore.connectionByStoredId(storedId, bookId);
+}
+
+TGroup* TConnectionManager::getXmlGroupById(const QString& storedId, const QString& bookId, bool withRoots)
+{
+    return fStore.groupByStoredId(storedId, bookId, withRoots);
+}
+
+void TConnectionManager::resetFragmentRoot()
+{
+    fEdits.resetFragmentRoot();
+}
+
+bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targetGroupId,
+                                     const QString& targetBookId, TAbFragment& moved, bool checkReadOnly)
+{
+    const TAnnouncement announcement(*this);
+    return fEdits.moveObjects(fragment, targetGroupId, targetBookId, moved, checkReadOnly);
+}
+
+bool TConnectionManager::moveObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
+{
+    const TAnnouncement announcement(*this);
+    return fEdits.moveObjectsEx(fragment, targetGroupId);
+}
+
+bool TConnectionManager::copyObjects(TAbFragment& fragment, const QString& targetGroupId,
+                                     const QString& targetBookId, bool checkReadOnly)
+{
+    const TAnnouncement announcement(*this);
+    return fEdits.copyObjects(fragment, targetGroupId, targetBookId, checkReadOnly);
+}
+
+bool TConnectionManager::copyObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
+{
+    const TAnnouncement announcement(*this);
+    return fEdits.copyObjectsEx(fragment, targetGroupId);
+}
+
+void TConnectionManager::renewAllIds(QList<TConnection*>* connections, QList<TGroup*>* groups)
+{
+    TTreeEdits::renewAllIds(connections, groups);
+}
+
+void TConnectionManager::renewGroupsIds(QList<TConnection*>* connections, QList<TGroup*>* groups)
+{
+    TTreeEdits::renewGroupsIds(connections, groups);
+}
+
+void TConnectionManager::correctGroupsHierarchy(const QString& rootStoredId, const QString& rootRuntimeId,
+                                                QList<TConnection*>& connections, QList<TGroup*>& groups)
+{
+    TTreeEdits::correctGroupsHierarchy(rootStoredId, rootRuntimeId, connections, groups);
+}
+
+bool TConnectionManager::deleteConnection(const QString& id)
+{
+    const TAnnouncement announcement(*this);
+    return fEdits.deleteConnection(id);
+}
+
+bool TConnectionManager::deleteGroup(const QString& id)
+{
+    const TAnnouncement announcement(*this);
+    return fEdits.deleteGroup(id);
+}
+
+// ---- synchronised books
+
+bool TConnectionManager::isBookConnected(TAddressBook& book)
+{
+    return fSync.isBookConnected(book);
+}
+
+bool TConnectionManager::isBookConnected(const QString& bookId)
+{
+    return fSync.isBookConnected(bookId);
+}
+
+bool TConnectionManager::syncSendMessage(const QString& bookId, TMyMessage& message)
+{
+    return fSync.syncSendMessage(bookId, message);
+}
+
+bool TConnectionManager::postAddEditEntities(const QString& bookId, const QList<TConnection*>& connections,
+                                             const QList<TGroup*>& groups)
+{
+    return fSync.postAddEditEntities(bookId, connections, groups);
+}
+
+bool TConnectionManager::postAddEditConnection(const QString& bookId, TConnection& connection)
+{
+    return fSync.postAddEditEntities(bookId, {&connection}, {});
+}
+
+bool TConnectionManager::postAddEditGroup(const QString& bookId, TGroup& group)
+{
+    return fSync.postAddEditEntities(bookId, {}, {&group});
+}
+
+bool TConnectionManager::postDeleteEntities(const QString& bookId, const QList<QString>& connectionIds,
+                                            const QList<QString>& groupIds)
+{
+    return fSync.postDeleteEntities(bookId, connectionIds, groupIds);
+}
+
+bool TConnectionManager::postMoveEntities(const QString& sourceBookId, const QString& targetBookId,
+                                          const QString& targetGroupId, const QList<QString>& connectionIds,
+                                          const QList<QString>& groupIds)
+{
+    return fSync.postMoveEntities(sourceBookId, targetBookId, targetGroupId, connectionIds, groupIds);
+}
+
+void TConnectionManager::updateSyncBooks(const QString& accountId)
+{
+    fSync.updateSyncBooks(accountId);
+}
+
+void TConnectionManager::syncAddressBookContent(TMyABEntity& entity)
+{
+    const TAnnouncement announcement(*this);
+    fEdits.syncAddressBookContent(entity);
+}
+
+void TConnectionManager::addToSkipList(const QString& id)
+{
+    fSync.addToSkipList(id);
+}
+
+void TConnectionManager::removeFromSkipList(const QString& id)
+{
+    fSync.removeFromSkipList(id);
+}
+
+bool TConnectionManager::isInSkipList(const QString& id)
+{
+    return fSync.isInSkipList(id);
 }

@@ -1,14 +1,18 @@
 #pragma once
 
+#include "addressbookoptions.h"
+#include "bookfiles.h"
+#include "booksync.h"
+#include "connectionstore.h"
+#include "treeedits.h"
+
 #include "addressbook/addressbooklist.h"
 #include "core/connectionhold.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -20,35 +24,22 @@ class TGroup;
 class TMyABEntity;
 class TMyMessage;
 class TMyXmlBase;
-class TOptBase;
 class ISyncServerAccounts;
-class TConnectionManager;
 class TMyViewerAuthCredentials;
 class TViewerAuthThread;
 
-// What the connection manager reads and writes in the application's options:
-// the default settings of a new connection and the list of server books the
-// user declined. The application's options object implements it.
-class IAddressBookOptions
-{
-public:
-    virtual ~IAddressBookOptions() = default;
-    // The options record: its lock guards the values below, and save(false)
-    // marks it for writing.
-    virtual TOptBase& optionsRecord() = 0;
-    // "default_connection": a serialised connection document, empty when
-    // none is stored.
-    virtual QByteArray defaultConnection() = 0;
-    // "skipped_ab_list": book ids joined with ";".
-    virtual QString skippedAbList() = 0;
-    virtual void setSkippedAbList(const QString& value) = 0;
-};
-
-// Owner of everything loaded from the address books: the connections and
-// groups of every book in two flat lists, the list of books and one root
-// group per active book. The tree is not stored as a tree: every item names
-// its parent by run-time id (fParentId), and every lookup and walk follows
-// those ids.
+// Owner of everything loaded from the address books, and the front through
+// which the rest of the program edits them and logs on to and off from
+// Hosts. The manager is thin: the work is done by a few plain parts with one
+// job each, which it owns and forwards to:
+// - TConnectionStore: the connections and groups of every book in two flat
+//   lists, the list of books, one root group per active book, the lookups and
+//   walks, the removed objects and the workers' holds;
+// - TBookFiles: loading, saving, importing and exporting book files;
+// - TTreeEdits: fragments, moves, copies, deletions, server content;
+// - TBookSync: posting edits to the servers of synchronised books, the skip
+//   list.
+// The logon and the logoff are the manager's own (logonorchestration.cpp).
 //
 // Threads. The lists change only on the user-interface thread, always under
 // the one recursive lock. Worker threads get a connection only as a hold
@@ -60,41 +51,45 @@ public:
 // out of the lists are not freed at once: they are parked in the removed
 // list, which frees the oldest when it holds more than RemovedListLimit
 // objects, never one that is held.
-class TConnectionManager : public QObject, private IConnectionOwner
+//
+// Changes of the tree's structure are announced when the operation that made
+// them has ended, on the user-interface thread, outside the lock, in the order
+// they happened (itemsInserted ... booksReset below), so that the trees of the
+// main window can follow them instead of rebuilding after every edit.
+class TConnectionManager : public QObject
 {
     Q_OBJECT
 
 public:
     // The tag names of a book file (TAddressBookFile's).
-    static const QString& XmlTagNameAddressBook; // "address_book"
-    static const QString& XmlTagNameConnections; // "connections"
-    static const QString& XmlTagNameGroups;      // "groups"
-    static const QString AddressBookSubfolder;  // "address_books"
-    static const QString GeneralAddressBookFileName; // "general_ab.xml"
-    static const QString GeneralAddressBookCaption;  // "General"
-    static const QString ImportRootId;                // "import-root"
+    static const QString& XmlTagNameAddressBook;      // "address_book"
+    static const QString& XmlTagNameConnections;      // "connections"
+    static const QString& XmlTagNameGroups;           // "groups"
+    static const QString& AddressBookSubfolder;       // "address_books"
+    static const QString& GeneralAddressBookFileName; // "general_ab.xml"
+    static const QString& GeneralAddressBookCaption;  // "General"
+    static const QString& ImportRootId;               // "import-root"
 
-    static constexpr qsizetype RemovedListLimit = 1000;
-    static constexpr int MaxGroupPathDepth = 64;
-    static constexpr qint32 DefaultHostPort = 5650;
-    // Longest book id of the plain form accepted in a file name.
-    static constexpr int MaxSyncBookIdLength = 64;
+    static constexpr qsizetype RemovedListLimit = TConnectionStore::RemovedListLimit;
+    static constexpr int MaxGroupPathDepth = TConnectionStore::MaxGroupPathDepth;
+    static constexpr qint32 DefaultHostPort = TBookFiles::DefaultHostPort;
+    static constexpr int MaxSyncBookIdLength = TBookFiles::MaxSyncBookIdLength;
 
     // Messages posted to an address-book server account.
-    static constexpr qint32 MsgAddEditEntities = 530;
-    static constexpr qint32 MsgDeleteConnections = 540;
-    static constexpr qint32 MsgDeleteGroups = 550;
-    static constexpr qint32 MsgMoveEntities = 560;
+    static constexpr qint32 MsgAddEditEntities = TBookSync::MsgAddEditEntities;
+    static constexpr qint32 MsgDeleteConnections = TBookSync::MsgDeleteConnections;
+    static constexpr qint32 MsgDeleteGroups = TBookSync::MsgDeleteGroups;
+    static constexpr qint32 MsgMoveEntities = TBookSync::MsgMoveEntities;
 
     explicit TConnectionManager(QObject* parent = nullptr);
     ~TConnectionManager() override;
 
-    QRecursiveMutex& lock() { return fLock; }
-    void setOptions(IAddressBookOptions* options) { fOptions = options; }
+    QRecursiveMutex& lock() { return fStore.lock(); }
+    void setOptions(IAddressBookOptions* options);
     IAddressBookOptions* options() const { return fOptions; }
     // The address-book server accounts that synchronised books post to; none
     // by default (no book counts as connected then).
-    void setSyncServerAccounts(ISyncServerAccounts* accounts) { fSyncServerAccounts = accounts; }
+    void setSyncServerAccounts(ISyncServerAccounts* accounts) { fSync.setAccounts(accounts); }
 
     // ---- store, lookups and walks
 
@@ -176,7 +171,7 @@ public:
                                    int& groups);
     void setAddressBookList(TAddressBookList& list);
     void getAddressBookList(TAddressBookList& list);
-    TAddressBookList& addressBookList() { return fBooks; }
+    TAddressBookList& addressBookList() { return fStore.books(); }
     // Books whose file and ".bak" copy both failed to load at the last
     // loadAddressBooks. Their files are left as they are: saving skips them,
     // and edits into them (a connection or group added, an import, a move or
@@ -239,11 +234,12 @@ public:
 
     // ---- logon
 
-    // Makes the logon window for a logon that may ask the user; set by the
-    // user-interface library (the manager itself holds no widgets).
+    // Makes the logon window for a logon that may ask the user; set on the
+    // manager by the user-interface library (TAuthForm::install), as the
+    // manager itself holds no widgets. Without one no window is made.
     using AuthFormFactory = std::function<void(TConnectionManager& manager, TViewerAuthThread& thread,
                                                const QString& runtimeId)>;
-    static AuthFormFactory CreateAuthForm;
+    void setAuthFormFactory(AuthFormFactory factory) { fAuthFormFactory = std::move(factory); }
 
     // Starts a logon unless one runs for the connection.
     void tryLogin(TConnection& connection, int action, bool needLogon, bool showForm,
@@ -268,42 +264,45 @@ Q_SIGNALS:
     void connectionViewUpdated(const QString& id);
     void authThreadFinished(TViewerAuthThread* thread);
 
-private:
-    void addConnectionHold(TConnection& connection) override;
-    void releaseConnectionHold(TConnection& connection) override;
-    bool isConnectionListed(TConnection& connection) override;
-    TConnection* findConnection(const QString& id);
-    void trimRemoved();
-    void takeOutOfRemoved(TMyXmlBase* object);
-    // Takes the given objects out of the lists into the removed list.
-    void removeFromLists(const QSet<TConnection*>& connections, const QSet<TGroup*>& groups);
-    TGroup* findMoveTarget(const QString& targetGroupId, const QString& targetBookId, bool checkReadOnly);
-    // True, with a log line, when edits of the book are refused because its
-    // damaged file is kept.
-    bool refuseEditOfDamagedBook(const QString& bookId);
-    // The group a move or copy of whole fragments lands in (an ordinary group
-    // or a book root) with its book; null when either is missing.
-    TGroup* dropTarget(const QString& targetGroupId, TAddressBook*& book);
-    // The books the fragment's root items come from, first seen first.
-    static QStringList sourceBookIds(TAbFragment& fragment);
-    QString uniqueCaption(const QString& caption, QSet<QString>& taken, QHash<QString, int>& lastCounter);
-    // Takes copied items into `live` in the target's book; the top ones land
-    // under the target with captions that its children do not use yet.
-    template <typename Item>
-    void adoptCopies(const QList<Item*>& copies, QList<Item*>& live, const TGroup& target, const QString& bookId,
-                     QString Item::*caption);
+    // The tree's structure changed (see TTreeChange): emitted when the
+    // operation that changed it has ended, on the user-interface thread,
+    // outside the lock. Items are named by run-time id; a parent is a group's
+    // run-time id, or a book's id for the top of a book. A group named here
+    // brings its subtree along.
+    void itemsInserted(const QString& parentId, const QStringList& groupIds, const QStringList& connectionIds);
+    void itemsRemoved(const QString& parentId, const QStringList& groupIds, const QStringList& connectionIds);
+    void itemsMoved(const QString& oldParentId, const QString& newParentId, const QStringList& groupIds,
+                    const QStringList& connectionIds);
+    // Fields shown in the trees changed in place (a caption, the book).
+    void itemsChanged(const QStringList& groupIds, const QStringList& connectionIds);
+    // Every item of the book was replaced (content from its server).
+    void bookReset(const QString& bookId);
+    // The roots and every item were replaced (books loaded, roots rebuilt,
+    // lists cleared).
+    void booksReset();
 
-    QRecursiveMutex fLock;
-    QList<TConnection*> fConnections;
-    QList<TGroup*> fGroups;
-    TAddressBookList fBooks;
-    QList<TMyXmlBase*> fRemoved;
-    QSet<TMyXmlBase*> fRemovedSet;
-    QList<TGroup*> fRoots;
-    QHash<const TConnection*, int> fHolds;
-    QSet<QString> fFailedBooks;
+private:
+    // Emits the recorded changes of the tree when it goes out of scope: every
+    // public operation that may change the structure makes one.
+    class TAnnouncement
+    {
+    public:
+        explicit TAnnouncement(TConnectionManager& manager) : fManager(manager) {}
+        ~TAnnouncement() { fManager.announceTreeChanges(); }
+        TAnnouncement(const TAnnouncement&) = delete;
+        TAnnouncement& operator=(const TAnnouncement&) = delete;
+
+    private:
+        TConnectionManager& fManager;
+    };
+    void announceTreeChanges();
+
+    TConnectionStore fStore;
+    TBookSync fSync{fStore};
+    TBookFiles fFiles{fStore, fSync};
+    TTreeEdits fEdits{fStore, fSync};
     IAddressBookOptions* fOptions = nullptr;
-    ISyncServerAccounts* fSyncServerAccounts = nullptr;
+    AuthFormFactory fAuthFormFactory;
 };
 
 namespace GlobalViewer {

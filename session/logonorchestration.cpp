@@ -1,17 +1,18 @@
-// The start and the end of a logon: TConnectionManager::tryLogin,
-// createAndInitAuthThread and authThreadFinishedHandler.
+// The logon and the logoff of the connection manager: the start and the end
+// of a logon (tryLogin, createAndInitAuthThread, authThreadFinishedHandler)
+// and logging off (logoffConnection, localLogoffConnection).
 
 #include "addressbook/connection.h"
 #include "commandprocessor.h"
 #include "connectionmanager.h"
+#include "core/encryption.h"
 #include "core/universallog.h"
 #include "core/xmlbase.h"
 #include "viewerauthcredentials.h"
+#include "logoffthread.h"
 #include "viewerauththread.h"
 
 #include <QDebug>
-
-TConnectionManager::AuthFormFactory TConnectionManager::CreateAuthForm;
 
 QString TConnectionManager::logonStatusText(qint32 status)
 {
@@ -43,7 +44,7 @@ void TConnectionManager::tryLogin(TConnection& connection, int action, bool need
     TMyViewerAuthCredentials local;
     QString runtimeId;
     {
-        QMutexLocker locker(&fLock);
+        QMutexLocker locker(&fStore.lock());
         TMyXmlLocker record(&connection);
         if (connection.fLogonRunning)
             return;
@@ -61,8 +62,8 @@ void TConnectionManager::tryLogin(TConnection& connection, int action, bool need
     local.next_action = action;
 
     TViewerAuthThread* thread = createAndInitAuthThread(runtimeId, &local);
-    if (showForm && CreateAuthForm)
-        CreateAuthForm(*this, *thread, runtimeId);
+    if (showForm && fAuthFormFactory)
+        fAuthFormFactory(*this, *thread, runtimeId);
 
     {
         TMyXmlLocker record(&connection);
@@ -143,4 +144,54 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
     const qint32 nextAction = thread.fAuth->fCredentials ? thread.fAuth->fCredentials->next_action : 0;
     if (nextAction > 0)
         emit startActionRequired(runtimeId, nextAction);
+}
+
+// ---- logoff
+
+void TConnectionManager::logoffConnection(TConnection& connection)
+{
+    QString caption;
+    QString runtimeId;
+    bool hostReached = false;
+    bool loggedOn = false;
+    {
+        TMyXmlLocker lock(&connection);
+        hostReached = connection.fHostReached;
+        loggedOn = connection.fLoggedOn;
+        caption = connection.Caption;
+        runtimeId = connection.fRuntimeId;
+    }
+    if (!hostReached && !loggedOn)
+        return;
+
+    GlobalViewer::logLine(QStringLiteral("Logoff \"%1\"").arg(caption), 0);
+
+    if (!loggedOn) {
+        localLogoffConnection(runtimeId);
+        return;
+    }
+    auto* thread = new TLogoffThread(runtimeId);
+    connect(thread, &QThread::finished, this, [this, thread, runtimeId] {
+        localLogoffConnection(runtimeId);
+        thread->deleteLater();
+    });
+    thread->start(QThread::InheritPriority);
+}
+
+void TConnectionManager::localLogoffConnection(const QString& runtimeId)
+{
+    TConnection* connection = getConnectionById(runtimeId);
+    if (!connection)
+        return;
+    {
+        TMyXmlLocker lock(connection);
+        connection->fLoggedOn = false;
+        connection->fPingAnswered = false;
+        connection->fDirectAddress.clear();
+        connection->fHubAddress.clear();
+        if (connection->fSessionKeyHandle != 0)
+            TMyEncryption::removeOpenSSLKey(connection->fSessionKeyHandle);
+        connection->fSessionKeyHandle = 0;
+    }
+    emit connectionViewUpdated(runtimeId);
 }

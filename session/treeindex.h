@@ -162,6 +162,40 @@ public:
         }
     }
 
+    // Run-time id to group, the first listed group winning and the roots
+    // after the groups, as a lookup of a group with roots finds them.
+    static QHash<QString, TGroup*> groupsByRuntimeId(const QList<TGroup*>& groups, const QList<TGroup*>& roots)
+    {
+        QHash<QString, TGroup*> byId;
+        byId.reserve(groups.size() + roots.size());
+        for (TGroup* g : groups) {
+            if (!byId.contains(g->fRuntimeId))
+                byId.insert(g->fRuntimeId, g);
+        }
+        for (TGroup* g : roots) {
+            if (!byId.contains(g->fRuntimeId))
+                byId.insert(g->fRuntimeId, g);
+        }
+        return byId;
+    }
+
+    // Whether `ancestorId` names a group above the item whose run-time parent
+    // is `parentId`; every group on the way is visited at most once.
+    static bool hasAncestor(const QHash<QString, TGroup*>& byId, QString parentId, const QString& ancestorId)
+    {
+        QSet<QString> seen;
+        while (!parentId.isEmpty() && !seen.contains(parentId)) {
+            if (parentId == ancestorId)
+                return true;
+            seen.insert(parentId);
+            TGroup* g = byId.value(parentId);
+            if (!g)
+                return false;
+            parentId = g->fParentId;
+        }
+        return false;
+    }
+
 private:
     QHash<QString, QList<TConnection*>> fConnectionsByParent;
     QHash<QString, QList<TGroup*>> fGroupsByParent;

@@ -1,5 +1,7 @@
 #include "viewerauth.h"
 
+#include "certificatepin.h"
+
 #include "authchannel.h"
 
 #include "addressbook/connection.h"
@@ -308,18 +310,12 @@ bool TMyViewerAuth::msgAuthInitHandler(TMyMessage& /*message*/)
     TConnection* connection = getConnectionById(fConnectionId);
     if (fAuthKind == 0 || !connection)
         return false;
-    {
-        TMyXmlLocker lock(connection);
-        // A Host without a certificate has nothing to pin or compare.
-        if (fPeerCertificate.isEmpty() ||
-            (!connection->certificate.isEmpty() &&
-             !TCommonUtils::isByteArrayEqual(connection->certificate, fPeerCertificate))) {
-            fStatus = StatusWrongCertificate;
-            fBusy = false;
-            return false;
-        }
-        if (connection->certificate.isEmpty())
-            connection->certificate = fPeerCertificate;
+    // Without a person to ask, a certificate that does not pass ends the
+    // logon.
+    if (TCertificatePin(peerCertificate()).check(*connection) != TCertificatePin::TCheck::Passed) {
+        fStatus = StatusWrongCertificate;
+        fBusy = false;
+        return false;
     }
     fCertificateAccepted = true;
 

@@ -1,5 +1,7 @@
 #include "mainwindowdialog.h"
 
+#include "modal.h"
+
 #include <QCloseEvent>
 #include <QDialog>
 #include <QVBoxLayout>
@@ -33,7 +35,7 @@ int TMainWindowDialog::showModal()
     layout->addWidget(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    fDialog->exec();
+    Modal::run(*fDialog);
     return fResult;
 }
 

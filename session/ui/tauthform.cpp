@@ -9,7 +9,9 @@
 #include "app/widgets/appglobals.h"
 #include "app/widgets/apptheme.h"
 #include "app/widgets/themedsvgiconengine.h"
+#include "app/widgets/modal.h"
 #include "core/message.h"
+#include "core/uiseam.h"
 #include "core/xmlbase.h"
 #include "session/connectionmanager.h"
 #include "session/viewerauthcredentials.h"
@@ -25,10 +27,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QUuid>
-
-int TAuthForm::PollIntervalMs = 500;
-int TAuthForm::ReconnectDelayMs = 3000;
-std::function<int(QDialog& dialog)> TAuthForm::RunModal;
 
 namespace {
 
@@ -80,15 +78,20 @@ TAuthForm::TStateRow TAuthForm::stateRow(qint32 status)
 
 void TAuthForm::install()
 {
-    TConnectionManager::CreateAuthForm = [](TConnectionManager& manager, TViewerAuthThread& thread,
-                                            const QString& runtimeId) {
+    if (GlobalViewer::ConnectionManager)
+        install(*GlobalViewer::ConnectionManager);
+}
+
+void TAuthForm::install(TConnectionManager& manager)
+{
+    manager.setAuthFormFactory([](TConnectionManager& manager, TViewerAuthThread& thread, const QString& runtimeId) {
         auto* form = new TAuthForm(manager, thread, runtimeId, GlobalViewer::AppMainForm);
         {
             TMyXmlLocker lock(thread.fAuth->fCredentials.get());
             thread.fAuth->fCredentials->uid = form->uid();
         }
         connect(&manager, &TConnectionManager::authThreadFinished, form, &TAuthForm::authThreadFinishedHandler);
-    };
+    });
 }
 
 TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, const QString& connectionId,
@@ -130,7 +133,7 @@ TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, con
     fReconnectTimer.setSingleShot(true);
     connect(&fReconnectTimer, &QTimer::timeout, this, &TAuthForm::reconnectTimeoutHandler);
     connect(&fPollTimer, &QTimer::timeout, this, &TAuthForm::processorTimeoutHandler);
-    fPollTimer.start(PollIntervalMs);
+    fPollTimer.start(UiSeam::pauseMs(UiSeam::TPause::LogonWindowPoll));
 
     if (TConnection* c = connection()) {
         TMyXmlLocker lock(c);
@@ -165,7 +168,7 @@ void TAuthForm::applyTheme()
 int TAuthForm::runModal(QDialog& dialog)
 {
     ++fModalDepth;
-    const int result = RunModal ? RunModal(dialog) : dialog.exec();
+    const int result = Modal::run(dialog);
     --fModalDepth;
     return result;
 }
@@ -259,9 +262,8 @@ void TAuthForm::msgAuthInitHandler()
         auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(),
                                     tr("At least one authentication method must be enabled on the remote Host."),
                                     QMessageBox::Ok, GlobalViewer::AppMainForm);
-        box->setAttribute(Qt::WA_DeleteOnClose);
         box->setModal(false);
-        box->show();
+        Modal::show(box);
         return;
     }
 
@@ -272,26 +274,25 @@ void TAuthForm::msgAuthInitHandler()
     }
 
     auth.fStatus = TMyViewerAuth::StatusValidatingCertificate;
-    const QByteArray presented = auth.peerCertificate();
-    bool passed = false;
-    {
-        TMyXmlLocker lock(c);
-        // A Host that presents no certificate has nothing to pin or compare
-        // and goes to the person.
-        if (!presented.isEmpty()) {
-            if (c->certificate.isEmpty()) {
-                c->certificate = presented;
-                passed = true;
-            } else {
-                passed = c->certificate.size() == presented.size() && c->certificate == presented;
-            }
-        }
-    }
-    if (passed) {
+    const TCertificatePin pin(auth.peerCertificate());
+    if (pin.check(*c) == TCertificatePin::TCheck::Passed) {
         goOnAfterCertificate();
         return;
     }
 
+    const TCertificatePin::TChoice choice = askAboutCertificate();
+    if (fClosing || thread.isNull() || fThread != thread.data())
+        return;
+    // Looked up again: the connection may have gone while the person read.
+    switch (pin.decide(connection(), choice)) {
+    case TCertificatePin::TOutcome::GoOn: goOnAfterCertificate(); break;
+    case TCertificatePin::TOutcome::Abandon: close(); break;
+    case TCertificatePin::TOutcome::ConnectionGone: fThread->fAuth->fStatus = TMyViewerAuth::StatusUnknownError; break;
+    }
+}
+
+TCertificatePin::TChoice TAuthForm::askAboutCertificate()
+{
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Security alert"),
                     QStringLiteral("Certificate warning. Potential security breach."),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, GlobalViewer::AppMainForm);
@@ -310,30 +311,10 @@ void TAuthForm::msgAuthInitHandler()
         QStringLiteral("\n\n") + tr("Save the new key?");
     box.setInformativeText(info);
     box.setDefaultButton(QMessageBox::Cancel);
-    const int answer = runModal(box);
-    if (fClosing || thread.isNull() || fThread != thread.data())
-        return;
-
-    switch (answer) {
-    case QMessageBox::Yes: {
-        TConnection* again = connection();
-        if (!again) {
-            fThread->fAuth->fStatus = TMyViewerAuth::StatusUnknownError;
-            return;
-        }
-        {
-            TMyXmlLocker lock(again);
-            again->certificate = presented;
-        }
-        goOnAfterCertificate();
-        break;
-    }
-    case QMessageBox::No:
-        goOnAfterCertificate();
-        break;
-    default:
-        close();
-        break;
+    switch (runModal(box)) {
+    case QMessageBox::Yes: return TCertificatePin::TChoice::ReplacePin;
+    case QMessageBox::No: return TCertificatePin::TChoice::KeepPin;
+    default: return TCertificatePin::TChoice::Abandon;
     }
 }
 
@@ -626,7 +607,7 @@ void TAuthForm::authThreadFinishedHandler(TViewerAuthThread* thread)
     fUi->pnIndicator->show();
     fUi->lbErrorIcon->show();
     adjustSize();
-    fReconnectTimer.start(ReconnectDelayMs);
+    fReconnectTimer.start(UiSeam::pauseMs(UiSeam::TPause::LogonWindowReconnect));
     fShownStatus = 0;
     setLogonRunning(true);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "session/certificatepin.h"
+
 #include <QDialog>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QTimer>
 
-#include <functional>
 #include <memory>
 
 class TConnection;
@@ -28,7 +29,9 @@ class TAuthForm;
 // calls for or submits saved credentials at once, asks for one-time
 // passwords, and after a failed attempt starts a new logon thread, up to
 // five times. It shows itself only when the person has something to see or
-// do, and deletes itself when it closes.
+// do, and deletes itself when it closes. Its boxes go through Modal (the
+// seam of app/widgets/modal.h), its poll interval and reconnect delay are pauses of
+// the seam (core/uiseam.h).
 class TAuthForm : public QMainWindow
 {
     Q_OBJECT
@@ -48,16 +51,11 @@ public:
     };
     static TStateRow stateRow(qint32 status);
 
-    // Pacing; tests shorten them.
-    static int PollIntervalMs;
-    static int ReconnectDelayMs;
-    // Runs the window's modal boxes (the certificate question and the
-    // one-time-password prompt) and returns their result; empty: exec().
-    static std::function<int(QDialog& dialog)> RunModal;
-
     // Makes the connection manager create this window for every logon that
-    // may ask the person, with the application's main window as parent.
+    // may ask the person, with the application's main window as parent:
+    // GlobalViewer::ConnectionManager, or the manager given.
     static void install();
+    static void install(TConnectionManager& manager);
 
     TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, const QString& connectionId,
               QWidget* parent = nullptr);
@@ -107,6 +105,8 @@ private:
     // Certificate check, then the frame or an automatic submission.
     void goOnAfterCertificate();
     int runModal(QDialog& dialog);
+    // The person's answer to a certificate that did not pass.
+    TCertificatePin::TChoice askAboutCertificate();
     TConnection* connection() const;
 
     TConnectionManager& fManager;

@@ -73,11 +73,18 @@ public:
 class TFakeServerContext
 {
 public:
-    explicit TFakeServerContext(TConnectionManager& manager) : fManager(manager)
+    explicit TFakeServerContext(TConnectionManager& manager)
+        : fInstall([&manager](ISyncServerAccounts* accounts) { manager.setSyncServerAccounts(accounts); })
     {
-        fManager.setSyncServerAccounts(&fContext);
+        fInstall(&fContext);
     }
-    ~TFakeServerContext() { fManager.setSyncServerAccounts(nullptr); }
+    // The same for the manager's part that posts, on its own.
+    explicit TFakeServerContext(TBookSync& sync)
+        : fInstall([&sync](ISyncServerAccounts* accounts) { sync.setAccounts(accounts); })
+    {
+        fInstall(&fContext);
+    }
+    ~TFakeServerContext() { fInstall(nullptr); }
 
     TSyncServerConnect* addAccount(const QString& id, const QStringList& serverBooks)
     {
@@ -112,7 +119,7 @@ public:
         return result;
     }
 
-    TConnectionManager& fManager;
+    std::function<void(ISyncServerAccounts*)> fInstall;
     TSyncServerConnectContext fContext;
 };
 
@@ -139,25 +146,52 @@ public:
 
     TGroup* group(const QString& bookId, TGroup* parent, const QString& caption)
     {
+        return placed(m, newGroup(bookId, parent, caption));
+    }
+
+    TConnection* connection(const QString& bookId, TGroup* parent, const QString& caption)
+    {
+        return placed(m, newConnection(bookId, parent, caption));
+    }
+
+    // A group or connection of the book below the parent (the book's top
+    // without one), not yet taken by anybody.
+    static TGroup* newGroup(const QString& bookId, TGroup* parent, const QString& caption)
+    {
         auto* g = new TGroup();
         g->fRuntimeId = TMyXmlBaseWithId::generateId();
         g->ab_id = bookId;
         g->caption = caption;
         g->fParentId = parent ? parent->fRuntimeId : bookId;
         g->fXmlParentId = parent ? parent->fXmlId : QString();
-        m.addGroup(*g);
         return g;
     }
-
-    TConnection* connection(const QString& bookId, TGroup* parent, const QString& caption)
+    static TConnection* newConnection(const QString& bookId, TGroup* parent, const QString& caption)
     {
         auto* c = new TConnection();
         c->ab_id = bookId;
         c->Caption = caption;
         c->fParentId = parent ? parent->fRuntimeId : bookId;
         c->fXmlParentId = parent ? parent->fXmlId : QString();
-        m.addConnection(*c);
         return c;
+    }
+    // The item in the owner's lists (a manager or one of its parts); null,
+    // and the item deleted, when the owner refuses it.
+    template <typename Owner>
+    static TGroup* placed(Owner& owner, TGroup* g)
+    {
+        if (owner.addGroup(*g))
+            return g;
+        delete g;
+        return nullptr;
+    }
+    template <typename Owner>
+    static TConnection* placed(Owner& owner, TConnection* c)
+    {
+        if (owner.addConnection(*c))
+            return c;
+        delete c;
+        return nullptr;
     }
 
     TConnectionManager& m;

@@ -1,12 +1,14 @@
 // The logon window with a person taking part, against the test Host: saved
 // credentials submitted on their own, typed credentials, wrong passwords and
 // new attempts, a changed certificate, one-time passwords, and closing the
-// window in the middle of a logon, wherever the Host stalls. Modal boxes are answered through the
-// window's seam. With XVM_SCREENSHOT_DIR set, every window state is saved
+// window in the middle of a logon, wherever the Host stalls. The window's
+// boxes are answered through the seam fixture, never shown. With
+// XVM_SCREENSHOT_DIR set, every window state is saved
 // there as a picture.
 
 #include "eventcounter.h"
 #include "logonfixture.h"
+#include "seamfixture.h"
 
 #include "host_logon.h"
 #include "peerio.h"
@@ -99,6 +101,7 @@ private:
     int credentialMessages() const;
 
     std::unique_ptr<LogonFixture> fFixture;
+    std::unique_ptr<SeamFixture> fSeam;
     std::unique_ptr<TestHost> fHost;
     std::unique_ptr<HostLogon> fLogon;
     std::unique_ptr<TConnectionManager> fManager;
@@ -128,18 +131,17 @@ void TstAuthForm::init()
     GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
     // Command 26 after a logon is not part of these tests.
     fCommands = 0;
-    SessionChannels::OpenChannel = [this](const TConnectionHold& c, int mode) -> std::optional<TOpenChannel> {
+    fSeam = std::make_unique<SeamFixture>();
+    fSeam->setChannelOpener([this](const TConnectionHold& c, int mode) -> std::optional<TOpenChannel> {
         if (mode == TCommandProcessorThread::ChannelMode) {
             ++fCommands;
             return std::nullopt;
         }
         return SessionChannels::openTransportChannel(c, mode);
-    };
+    });
+    fSeam->setPause(UiSeam::TPause::LogonWindowReconnect, 100);
 
-    TAuthForm::install();
-    TAuthForm::PollIntervalMs = 50;
-    TAuthForm::ReconnectDelayMs = 100;
-    TAuthForm::RunModal = nullptr;
+    TAuthForm::install(*fManager);
     fResults.clear();
     fFinished = std::make_unique<QSignalSpy>(fManager.get(), &TConnectionManager::authThreadFinished);
     connect(fManager.get(), &TConnectionManager::authThreadFinished, this,
@@ -158,12 +160,6 @@ void TstAuthForm::cleanup()
     QTRY_COMPARE_WITH_TIMEOUT(fCommands.load(), int(fResults.count(true)), kWaitMs);
     // The command threads let go of the connection as they end.
     QTRY_COMPARE_WITH_TIMEOUT(fManager->holdCount(), 0, kWaitMs);
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<QMessageBox*>(w))
-            delete w;
-    TConnectionManager::CreateAuthForm = nullptr;
-    TAuthForm::RunModal = nullptr;
-    SessionChannels::OpenChannel = SessionChannels::openTransportChannel;
     if (fConnection->fSessionKeyHandle)
         TMyEncryption::removeOpenSSLKey(fConnection->fSessionKeyHandle);
     fFinished.reset();
@@ -173,6 +169,7 @@ void TstAuthForm::cleanup()
     fLogon.reset();
     fHost.reset();
     fFixture.reset();
+    fSeam.reset();
 }
 
 TAuthForm* TstAuthForm::startRefusedLogon()
@@ -353,7 +350,7 @@ void TstAuthForm::wrongPasswordNewAttempts()
 
 void TstAuthForm::cancelWhileAttemptPending()
 {
-    TAuthForm::ReconnectDelayMs = 60000;
+    fSeam->setPause(UiSeam::TPause::LogonWindowReconnect, 60000);
     TAuthForm* form = startRefusedLogon();
     QVERIFY(form);
     QVERIFY(fFinished->wait(kWaitMs));
@@ -388,27 +385,22 @@ void TstAuthForm::changedCertificate()
     QString text;
     QString info;
     int defaultButton = 0;
-    int asked = 0;
-    TAuthForm::RunModal = [&](QDialog& dialog) {
-        ++asked;
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
+    fSeam->answerNext([&](const UiSeam::TQuestion& question) {
+        auto* box = qobject_cast<QMessageBox*>(question.dialog);
         if (!box)
-            return dialog.exec();
+            return UiSeam::TAnswer{};
         title = box->windowTitle();
         text = box->text();
         info = box->informativeText();
         defaultButton = box->standardButton(box->defaultButton());
-        QTimer::singleShot(0, box, [box, answer] {
-            saveShot(box, "certificate-question");
-            box->button(QMessageBox::StandardButton(answer))->click();
-        });
-        return box->exec();
-    };
+        saveShot(box, "certificate-question");
+        return UiSeam::TAnswer{answer, {}};
+    });
 
     TAuthForm* form = startLogon();
     QVERIFY(form);
     QVERIFY(fFinished->wait(kWaitMs));
-    QCOMPARE(asked, 1);
+    QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(title, QStringLiteral("Security alert"));
     QCOMPARE(text, QStringLiteral("Certificate warning. Potential security breach."));
     QVERIFY(info.startsWith(QStringLiteral("The host's key does not match the one Viewer has cached")));
@@ -443,23 +435,15 @@ void TstAuthForm::oneTimePassword()
     fLogon->setOneTimePassword(kOtp);
     fConnection->SavePass = true;
     fConnection->setPassword(kPassword);
-    int asked = 0;
-    TAuthForm::RunModal = [&](QDialog& dialog) {
-        ++asked;
-        auto* prompt = qobject_cast<TOTPRequestForm*>(&dialog);
-        if (!prompt)
-            return dialog.exec();
-        QTimer::singleShot(0, prompt, [prompt, typed] {
-            if (!typed) {
-                prompt->reject();
-                return;
-            }
-            QTest::keyClicks(prompt->findChild<QLineEdit*>("edOtpText"), kOtp);
-            saveShot(prompt, "one-time-password");
-            prompt->findChild<QPushButton*>("btnOk")->click();
-        });
-        return prompt->exec();
-    };
+    fSeam->answerNext([typed](const UiSeam::TQuestion& question) {
+        auto* prompt = qobject_cast<TOTPRequestForm*>(question.dialog);
+        if (!prompt || !typed)
+            return UiSeam::TAnswer{QDialog::Rejected, {}};
+        prompt->findChild<QLineEdit*>("edOtpText")->setText(kOtp);
+        saveShot(prompt, "one-time-password");
+        prompt->findChild<QPushButton*>("btnOk")->click();
+        return UiSeam::TAnswer{prompt->result(), {}};
+    });
 
     TAuthForm* form = startLogon();
     QVERIFY(form);
@@ -478,7 +462,8 @@ void TstAuthForm::oneTimePassword()
         QVERIFY(!finishedLoggedOn());
         QVERIFY(fFixture->logLines().contains(QStringLiteral("Logon \"Office\": canceled")));
     }
-    QCOMPARE(asked, 1);
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().className, QStringLiteral("TOTPRequestForm"));
 }
 
 void TstAuthForm::closedInTheMiddle()
@@ -614,23 +599,29 @@ void TstAuthForm::noUsableKind()
 {
     QFETCH(int, offered);
     fLogon->setOfferedKinds(offered);
+    QString warningText;
+    QMessageBox::Icon warningIcon = QMessageBox::NoIcon;
+    bool warningModal = true;
+    fSeam->answerNext([&](const UiSeam::TQuestion& question) {
+        if (auto* box = qobject_cast<QMessageBox*>(question.dialog)) {
+            warningText = box->text();
+            warningIcon = box->icon();
+            warningModal = box->isModal();
+            saveShot(box, "no-method");
+        }
+        return UiSeam::TAnswer{};
+    });
     TAuthForm* form = startLogon();
     QVERIFY(form);
     if (offered == 0) {
-        // A separate warning box; the window closes by itself.
+        // A separate warning box that does not block; the window closes by
+        // itself.
         QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
-        QMessageBox* warning = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible())
-                warning = box;
-        QVERIFY(warning);
-        QCOMPARE(warning->text(), QStringLiteral("At least one authentication method must be enabled on the remote Host."));
-        QCOMPARE(warning->icon(), QMessageBox::Warning);
-        QVERIFY(!warning->isModal());
-        saveShot(warning, "no-method");
-        QPointer<QMessageBox> guard(warning);
-        warning->close();
-        QTRY_VERIFY(guard.isNull());
+        QCOMPARE(fSeam->asked().size(), 1);
+        QCOMPARE(fSeam->asked().first().kind, UiSeam::TQuestion::Message);
+        QCOMPARE(warningText, QStringLiteral("At least one authentication method must be enabled on the remote Host."));
+        QCOMPARE(warningIcon, QMessageBox::Warning);
+        QVERIFY(!warningModal);
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(stateText(),
                                   QStringLiteral("This authentication method is not enabled in remote Host settings"),

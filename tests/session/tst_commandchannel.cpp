@@ -10,6 +10,7 @@
 #include "network/tcpsocket.h"
 #include "session/channelopener.h"
 #include "session/commandprocessor.h"
+#include "seamfixture.h"
 #include "testconnections.h"
 
 #include "memoryiohandler.h"
@@ -110,6 +111,7 @@ class TstCommandChannel : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase() { fSeam.reset(); }
     void cleanup();
     void request_data();
     void request();
@@ -124,6 +126,7 @@ private slots:
 
 private:
     quint32 fKey = 0;
+    std::unique_ptr<xvmtest::SeamFixture> fSeam;
     TConnection fConnection;
     xvmtest::TestConnections fHeld;
     int fViewUpdates = 0;
@@ -144,7 +147,8 @@ void TstCommandChannel::initTestCase()
     };
     // Stands in for the channel set-up: a plain loopback connection to the
     // test peer, carrying the connection's session key.
-    SessionChannels::OpenChannel = [this](const TConnectionHold& connection, int mode) -> std::optional<TOpenChannel> {
+    fSeam = std::make_unique<xvmtest::SeamFixture>();
+    fSeam->setChannelOpener([this](const TConnectionHold& connection, int mode) -> std::optional<TOpenChannel> {
         if (mode != TCommandProcessorThread::ChannelMode)
             return std::nullopt;
         auto socket = std::make_shared<network::TTCPSocket>();
@@ -157,7 +161,7 @@ void TstCommandChannel::initTestCase()
         channel.fHostVersionNumber = fChannelHostVersion;
         channel.fClose = [s = socket.get()] { s->close(); };
         return channel;
-    };
+    });
 }
 
 void TstCommandChannel::cleanup()

@@ -1,6 +1,7 @@
 // Logoff: telling the Host on its own channel and forgetting the logon.
 
 #include "linelog.h"
+#include "seamfixture.h"
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
@@ -78,6 +79,7 @@ private:
     TConnection* addConnection(bool reached, bool loggedOn, qint32 hostVersion);
 
     std::unique_ptr<TConnectionManager> fManager;
+    std::unique_ptr<xvmtest::SeamFixture> fSeam;
     xvmtest::LineLog fLog;
     quint16 fPeerPort = 0;
     int fChannelsOpened = 0;
@@ -90,7 +92,8 @@ void TstLogoff::init()
     fLog.clear();
     fChannelsOpened = 0;
     GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
-    SessionChannels::OpenChannel = [this](const TConnectionHold&, int mode) -> std::optional<TOpenChannel> {
+    fSeam = std::make_unique<xvmtest::SeamFixture>();
+    fSeam->setChannelOpener([this](const TConnectionHold&, int mode) -> std::optional<TOpenChannel> {
         if (mode != TLogoffThread::ChannelMode)
             return std::nullopt;
         ++fChannelsOpened;
@@ -101,13 +104,13 @@ void TstLogoff::init()
         channel.fOwner = socket;
         channel.fIo = socket.get();
         return channel;
-    };
+    });
 }
 
 void TstLogoff::cleanup()
 {
     QTRY_COMPARE(fManager->holdCount(), 0);
-    SessionChannels::OpenChannel = nullptr;
+    fSeam.reset();
     GlobalViewer::FindConnectionById = nullptr;
     GlobalViewer::Log = nullptr;
     fManager.reset();

@@ -1,6 +1,7 @@
 // The start and the end of a logon in the connection manager.
 
 #include "linelog.h"
+#include "seamfixture.h"
 #include "addressbook/connection.h"
 #include "core/globalviewer.h"
 #include "core/universallog.h"
@@ -42,6 +43,7 @@ private slots:
 private:
     std::unique_ptr<TConnectionManager> fManager;
     std::unique_ptr<TTransportContextManager> fContexts;
+    std::unique_ptr<xvmtest::SeamFixture> fSeam;
     xvmtest::LineLog fLog;
     TConnection* fConnection = nullptr;
     QStringList fEvents;
@@ -69,14 +71,13 @@ void TstLogonOrchestration::init()
     fManager->addConnection(*fConnection);
     GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
     // Command channels are only counted here.
-    SessionChannels::OpenChannel = [this](const TConnectionHold&, int mode) -> std::optional<TOpenChannel> {
+    fSeam = std::make_unique<xvmtest::SeamFixture>();
+    fSeam->setChannelOpener([this](const TConnectionHold&, int mode) -> std::optional<TOpenChannel> {
         if (mode == TCommandProcessorThread::ChannelMode)
             ++fCommandChannels;
         return std::nullopt;
-    };
-    TConnectionManager::CreateAuthForm = [this](TConnectionManager&, TViewerAuthThread&, const QString&) {
-        ++fForms;
-    };
+    });
+    fManager->setAuthFormFactory([this](TConnectionManager&, TViewerAuthThread&, const QString&) { ++fForms; });
     connect(fManager.get(), &TConnectionManager::connectionViewUpdated, this,
             [this](const QString&) { fEvents << "view"; });
     connect(fManager.get(), &TConnectionManager::startActionRequired, this,
@@ -88,8 +89,7 @@ void TstLogonOrchestration::init()
 void TstLogonOrchestration::cleanup()
 {
     QTRY_COMPARE(fManager->holdCount(), 0);
-    SessionChannels::OpenChannel = SessionChannels::openTransportChannel;
-    TConnectionManager::CreateAuthForm = nullptr;
+    fSeam.reset();
     GlobalViewer::FindConnectionById = nullptr;
     fManager.reset();
     GlobalViewer::ContextManager = nullptr;

@@ -103,9 +103,8 @@ void TstWorkerLifetime::init()
 
     fManager = std::make_unique<TConnectionManager>();
     GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
-    TConnectionManager::CreateAuthForm = [this](TConnectionManager&, TViewerAuthThread& thread, const QString&) {
-        fLastInteractive = &thread;
-    };
+    fManager->setAuthFormFactory(
+        [this](TConnectionManager&, TViewerAuthThread& thread, const QString&) { fLastInteractive = &thread; });
     connect(fManager.get(), &TConnectionManager::authThreadFinished, this, [this](TViewerAuthThread* thread) {
         fLogonEnds.append(thread);
         fLoggedOnAtEnd.append(thread->fResultLoggedOn);
@@ -138,7 +137,6 @@ void TstWorkerLifetime::cleanup()
         fHost->stop();
     const bool released =
         !fManager || QTest::qWaitFor([this] { return fManager->holdCount() == 0; }, kWaitMs);
-    TConnectionManager::CreateAuthForm = nullptr;
     GlobalViewer::FindConnectionById = nullptr;
     if (released)
         fManager.reset();

@@ -1,6 +1,9 @@
-// Address-book files: loading, saving, creating, exporting and importing, and
-// the list of books.
-#include "connectionmanager.h"
+#include "bookfiles.h"
+
+#include "addressbookoptions.h"
+#include "booksync.h"
+#include "connectionstore.h"
+#include "treeedits.h"
 
 #include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
@@ -11,6 +14,7 @@
 #include "core/universallog.h"
 #include "core/viewerbackup.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -24,14 +28,17 @@
 #include <functional>
 #include <vector>
 
+const QString& TBookFiles::XmlTagNameAddressBook = TAddressBookFile::XmlTagAddressBook;
+const QString& TBookFiles::XmlTagNameConnections = TAddressBookFile::XmlTagConnections;
+const QString& TBookFiles::XmlTagNameGroups = TAddressBookFile::XmlTagGroups;
+const QString TBookFiles::AddressBookSubfolder = QStringLiteral("address_books");
+const QString TBookFiles::GeneralAddressBookFileName = QStringLiteral("general_ab.xml");
+const QString TBookFiles::GeneralAddressBookCaption = QStringLiteral("General");
+const QString TBookFiles::ImportRootId = QStringLiteral("import-root");
+
 namespace {
 
 using GlobalViewer::logLine;
-
-QString failedBookKey(const TAddressBook& book)
-{
-    return book.id + QLatin1Char('\n') + book.file_name;
-}
 
 // Repairs what a damaged or hand-edited file can hold, so that every item of
 // the book hangs below its root and every walk ends: groups with a stored id
@@ -136,7 +143,7 @@ bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnec
     // The groups get their fresh run-time ids before the top items are given
     // the book's id as parent, so that a group whose stored id happens to
     // equal the book's id cannot take the book's top items.
-    TConnectionManager::renewGroupsIds(&fileConnections, &fileGroups);
+    TTreeEdits::renewGroupsIds(&fileConnections, &fileGroups);
     for (TGroup* g : std::as_const(fileGroups)) {
         if (g->fParentId.isEmpty())
             g->fParentId = bookId;
@@ -145,7 +152,7 @@ bool readBookBytes(const QString& bookId, const QByteArray& bytes, QList<TConnec
     for (TConnection* c : std::as_const(fileConnections)) {
         c->ab_id = bookId;
         if (c->Port == 0)
-            c->Port = TConnectionManager::DefaultHostPort;
+            c->Port = TBookFiles::DefaultHostPort;
         if (c->fParentId.isEmpty())
             c->fParentId = bookId;
     }
@@ -217,13 +224,13 @@ void runEach(qsizetype count, const std::function<void(qsizetype)>& fn)
 
 } // namespace
 
-QString TConnectionManager::generalAddressBookFileName()
+QString TBookFiles::generalAddressBookFileName()
 {
     return TCommonUtils::includeTrailingPathDelimiter(GlobalViewer::ConfigPath) + AddressBookSubfolder +
            QLatin1Char('/') + GeneralAddressBookFileName;
 }
 
-bool TConnectionManager::isSafeSyncBookId(const QString& bookId)
+bool TBookFiles::isSafeSyncBookId(const QString& bookId)
 {
     static const QRegularExpression braced(QStringLiteral(
         "^\\{[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}\\}$"));
@@ -231,7 +238,7 @@ bool TConnectionManager::isSafeSyncBookId(const QString& bookId)
     return braced.match(bookId).hasMatch() || plain.match(bookId).hasMatch();
 }
 
-QString TConnectionManager::syncAddressBookFileName(const QString& bookId)
+QString TBookFiles::syncAddressBookFileName(const QString& bookId)
 {
     if (!isSafeSyncBookId(bookId)) {
         logLine(QStringLiteral("Address book from the server refused: its id \"%1\" cannot name a file")
@@ -249,15 +256,15 @@ QString TConnectionManager::syncAddressBookFileName(const QString& bookId)
 
 // ---- loading
 
-bool TConnectionManager::loadAddressBooks()
+bool TBookFiles::loadAddressBooks()
 {
-    clearLists();
+    fStore.clearLists();
     QList<TAddressBook*> books;
     {
-        QMutexLocker locker(&fLock);
-        fillNormalRoots();
-        fFailedBooks.clear();
-        books = fBooks.fBooks;
+        QMutexLocker locker(&fStore.lock());
+        fStore.fillRoots();
+        fStore.damagedBooks().clear();
+        books = fStore.books().fBooks;
     }
 
     std::vector<TBookRead> reads;
@@ -278,14 +285,14 @@ bool TConnectionManager::loadAddressBooks()
         TBookRead& read = reads[i];
         const TAddressBook* book = readBooks.at(qsizetype(i));
         reportBookRead(read);
-        QMutexLocker locker(&fLock);
+        QMutexLocker locker(&fStore.lock());
         if (read.ok) {
-            fConnections.append(read.connections);
-            fGroups.append(read.groups);
+            fStore.connections().append(read.connections);
+            fStore.groups().append(read.groups);
             continue;
         }
         ok = false;
-        fFailedBooks.insert(failedBookKey(*book));
+        fStore.damagedBooks().insert(TConnectionStore::damagedBookKey(*book));
         logLine(QStringLiteral("Address book \"%1\" could not be loaded from %2 or from its backup copy. "
                                "The file is kept as it is; the book is neither changed nor saved until it "
                                "loads again or the file is replaced.")
@@ -295,7 +302,7 @@ bool TConnectionManager::loadAddressBooks()
     return ok;
 }
 
-bool TConnectionManager::loadAddressBooksFromFile(const QString& bookId, const QString& fileName,
+bool TBookFiles::loadAddressBooksFromFile(const QString& bookId, const QString& fileName,
                                                   QList<TConnection*>& connections, QList<TGroup*>& groups)
 {
     TBookRead read;
@@ -308,7 +315,7 @@ bool TConnectionManager::loadAddressBooksFromFile(const QString& bookId, const Q
     return read.ok;
 }
 
-bool TConnectionManager::loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
+bool TBookFiles::loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
                                                   QList<TConnection*>& connections, QList<TGroup*>& groups,
                                                   const QString& fileNameForLog)
 {
@@ -321,7 +328,7 @@ bool TConnectionManager::loadAddressBookFromBytes(const QString& bookId, const Q
 
 // ---- saving
 
-QByteArray TConnectionManager::serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
+QByteArray TBookFiles::serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
                                                    const QList<TGroup*>& groups)
 {
     QList<TGroup*> selectedGroups;
@@ -343,7 +350,7 @@ QByteArray TConnectionManager::serializeAddressBook(const QString& bookId, const
     return TAddressBookFile::toBytes(selectedGroups, selectedConnections);
 }
 
-bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QString& fileName,
+bool TBookFiles::saveAddressBooksToFile(const QString& bookId, const QString& fileName,
                                                 const QList<TConnection*>& connections, const QList<TGroup*>& groups,
                                                 bool keepBackup)
 {
@@ -354,7 +361,7 @@ bool TConnectionManager::saveAddressBooksToFile(const QString& bookId, const QSt
     return TSafeFile::write(fileName, bytes, keepBackup);
 }
 
-bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
+bool TBookFiles::saveAddressBooks(QStringList* notWritten)
 {
     const TOptBase* optionsRecord = fOptions ? &fOptions->optionsRecord() : nullptr;
     TViewerBackup::backupFile(optionsRecord ? optionsRecord->fFileName : TOptBase::fDefaultFileName, QString());
@@ -364,11 +371,11 @@ bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
     QList<TGroup*> groups;
     QSet<QString> failed;
     {
-        QMutexLocker locker(&fLock);
-        books = fBooks.fBooks;
-        connections = fConnections;
-        groups = fGroups;
-        failed = fFailedBooks;
+        QMutexLocker locker(&fStore.lock());
+        books = fStore.books().fBooks;
+        connections = fStore.connections();
+        groups = fStore.groups();
+        failed = fStore.damagedBooks();
     }
 
     // One task per file: books that name the same file are written one after
@@ -380,7 +387,7 @@ bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
         if (!book->active)
             continue;
         TViewerBackup::backupFile(book->file_name, book->id);
-        if (failed.contains(failedBookKey(*book))) {
+        if (failed.contains(TConnectionStore::damagedBookKey(*book))) {
             unwritten.insert(book);
             continue;
         }
@@ -411,62 +418,50 @@ bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
     return unwritten.isEmpty();
 }
 
-bool TConnectionManager::createNewAddressBookFile(const QString& fileName)
+bool TBookFiles::createNewAddressBookFile(const QString& fileName)
 {
     return saveAddressBooksToFile(QString(), fileName, {}, {}, true);
 }
 
-bool TConnectionManager::exportAddressBookToFile(const QString& bookId, const QString& fileName)
+bool TBookFiles::exportAddressBookToFile(const QString& bookId, const QString& fileName)
 {
     QList<TConnection*> connections;
     QList<TGroup*> groups;
     {
-        QMutexLocker locker(&fLock);
-        connections = fConnections;
-        groups = fGroups;
+        QMutexLocker locker(&fStore.lock());
+        connections = fStore.connections();
+        groups = fStore.groups();
     }
     return saveAddressBooksToFile(bookId, fileName, connections, groups, false);
 }
 
-QStringList TConnectionManager::failedBookIds()
+QStringList TBookFiles::failedBookIds()
 {
-    QMutexLocker locker(&fLock);
+    QMutexLocker locker(&fStore.lock());
     QStringList ids;
-    for (const QString& key : std::as_const(fFailedBooks))
+    for (const QString& key : std::as_const(fStore.damagedBooks()))
         ids.append(key.section(QLatin1Char('\n'), 0, 0));
     ids.sort();
     return ids;
 }
 
-void TConnectionManager::allowSavingFailedBook(const QString& bookId)
+void TBookFiles::allowSavingFailedBook(const QString& bookId)
 {
-    QMutexLocker locker(&fLock);
-    fFailedBooks.removeIf([&](const QString& key) { return key.section(QLatin1Char('\n'), 0, 0) == bookId; });
+    QMutexLocker locker(&fStore.lock());
+    fStore.damagedBooks().removeIf([&](const QString& key) { return key.section(QLatin1Char('\n'), 0, 0) == bookId; });
 }
 
-QString TConnectionManager::bookEditRefusal(const QString& bookId)
+QString TBookFiles::bookEditRefusal(const QString& bookId)
 {
-    QMutexLocker locker(&fLock);
-    const TAddressBook* book = fBooks.getAddressBookById(bookId);
-    if (!book || !fFailedBooks.contains(failedBookKey(*book)))
+    QMutexLocker locker(&fStore.lock());
+    const TAddressBook* book = fStore.books().getAddressBookById(bookId);
+    if (!book || !fStore.damagedBooks().contains(TConnectionStore::damagedBookKey(*book)))
         return {};
-    return tr("The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so "
+    return QCoreApplication::translate(
+               "TConnectionManager",
+               "The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so "
               "they are refused until the damaged file is replaced.")
         .arg(book->caption, QDir::toNativeSeparators(book->file_name));
-}
-
-bool TConnectionManager::refuseEditOfDamagedBook(const QString& bookId)
-{
-    QMutexLocker locker(&fLock);
-    if (fFailedBooks.isEmpty())
-        return false;
-    const TAddressBook* book = fBooks.getAddressBookById(bookId);
-    if (!book || !fFailedBooks.contains(failedBookKey(*book)))
-        return false;
-    logLine(QStringLiteral("Address book \"%1\": the change is refused, its damaged file is kept until it is replaced")
-                .arg(book->caption),
-            1);
-    return true;
 }
 
 // ---- import
@@ -482,7 +477,7 @@ struct TFront
 
 } // namespace
 
-bool TConnectionManager::importConnectionsFromFile(const QString& fileName, const QString& targetGroupId,
+bool TBookFiles::importConnectionsFromFile(const QString& fileName, const QString& targetGroupId,
                                                    int& connections, int& groups)
 {
     connections = 0;
@@ -496,9 +491,9 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
     if (!readBookBytes(ImportRootId, TSafeFile::readAll(fileName), fileConnections, fileGroups, repaired, &rootName))
         return false;
 
-    QMutexLocker locker(&fLock);
-    TGroup* target = getGroupById(targetGroupId, true);
-    if (rootName != XmlTagNameAddressBook || !target || refuseEditOfDamagedBook(target->ab_id)) {
+    QMutexLocker locker(&fStore.lock());
+    TGroup* target = fStore.groupById(targetGroupId, true);
+    if (rootName != XmlTagNameAddressBook || !target || fStore.refuseEditOfDamagedBook(target->ab_id)) {
         qDeleteAll(fileConnections);
         qDeleteAll(fileGroups);
         return false;
@@ -550,12 +545,12 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
     for (TConnection* c : std::as_const(fileConnections))
         fileConnectionsByParent[c->fParentId].append(c);
     QHash<QString, QList<TGroup*>> existingGroupsByParent;
-    for (TGroup* g : std::as_const(fGroups)) {
+    for (TGroup* g : std::as_const(fStore.groups())) {
         if (g->ab_id == bookId)
             existingGroupsByParent[g->fParentId].append(g);
     }
     QSet<QString> connectionKeys;
-    for (TConnection* c : std::as_const(fConnections)) {
+    for (TConnection* c : std::as_const(fStore.connections())) {
         if (c->ab_id == bookId)
             connectionKeys.insert(c->fParentId + QLatin1Char('\n') + c->Caption);
     }
@@ -599,7 +594,7 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
             c->fParentId = front.groupId;
             c->fXmlParentId = front.groupXmlId;
             if (connectionKeys.contains(connectionKey(front.groupId, c->Caption)))
-                c->Caption = tr("%1 - Copy").arg(c->Caption);
+                c->Caption = QCoreApplication::translate("TConnectionManager", "%1 - Copy").arg(c->Caption);
             connectionKeys.insert(connectionKey(front.groupId, c->Caption));
         }
     }
@@ -612,39 +607,55 @@ bool TConnectionManager::importConnectionsFromFile(const QString& fileName, cons
         }
         added.append(g);
     }
-    fGroups.append(added);
-    fConnections.append(fileConnections);
+    fStore.groups().append(added);
+    fStore.connections().append(fileConnections);
     connections = int(fileConnections.size());
     groups = int(added.size());
+    // Announced by parent: the items whose parent was there before.
+    QSet<QString> addedGroupIds;
+    for (TGroup* g : std::as_const(added))
+        addedGroupIds.insert(g->fRuntimeId);
+    TItemsByParent top;
+    for (TGroup* g : std::as_const(added)) {
+        if (!addedGroupIds.contains(g->fParentId))
+            top.addGroup(g->fParentId, g->fRuntimeId);
+    }
+    for (TConnection* c : std::as_const(fileConnections)) {
+        if (!addedGroupIds.contains(c->fParentId))
+            top.addConnection(c->fParentId, c->fRuntimeId);
+    }
+    top.forEach([this](const QString& parentId, const QStringList& groupIds, const QStringList& connectionIds) {
+        fStore.changes().inserted(parentId, groupIds, connectionIds);
+    });
 
-    TAddressBook* book = fBooks.getAddressBookById(bookId);
+    TAddressBook* book = fStore.books().getAddressBookById(bookId);
     if (book && book->enable_online_sync)
-        postAddEditEntities(bookId, fileConnections, added);
+        fSync.postAddEditEntities(bookId, fileConnections, added);
     return true;
 }
 
 // ---- list of books
 
-void TConnectionManager::setAddressBookList(TAddressBookList& list)
+void TBookFiles::setAddressBookList(TAddressBookList& list)
 {
-    QMutexLocker locker(&fLock);
-    fBooks.clearBooks();
-    fBooks.assign(list);
+    QMutexLocker locker(&fStore.lock());
+    fStore.books().clearBooks();
+    fStore.books().assign(list);
     auto* general = new TAddressBook();
     general->id = TAddressBook::GeneralAddressBookId;
     general->active = true;
     general->default_book = true;
     general->caption = GeneralAddressBookCaption;
     general->file_name = generalAddressBookFileName();
-    TMyXmlLocker booksLocker(&fBooks);
-    fBooks.fBooks.insert(0, general);
+    TMyXmlLocker booksLocker(&fStore.books());
+    fStore.books().fBooks.insert(0, general);
 }
 
-void TConnectionManager::getAddressBookList(TAddressBookList& list)
+void TBookFiles::getAddressBookList(TAddressBookList& list)
 {
-    QMutexLocker locker(&fLock);
+    QMutexLocker locker(&fStore.lock());
     list.clearBooks();
-    list.assign(fBooks);
+    list.assign(fStore.books());
     TMyXmlLocker listLocker(&list);
     for (qsizetype i = list.fBooks.size() - 1; i >= 0; --i) {
         if (list.fBooks[i]->default_book)

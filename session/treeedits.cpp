@@ -1,11 +1,14 @@
-// Tree edits: fragments, moves, copies, deletions and id renewal.
-#include "connectionmanager.h"
+#include "treeedits.h"
 
+#include "booksync.h"
+#include "connectionstore.h"
 #include "treeindex.h"
 
 #include "addressbook/abfragment.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
+#include "core/universallog.h"
+#include "syncserver/records/abentities.h"
 
 #include <QMutexLocker>
 
@@ -16,40 +19,6 @@ namespace {
 
 using TItemKey = QPair<QString, QString>; // stored id, book id
 
-// Run-time id to group, the first listed group winning and the roots after
-// the groups, as getGroupById with roots finds them.
-QHash<QString, TGroup*> groupsByRuntimeId(const QList<TGroup*>& groups, const QList<TGroup*>& roots)
-{
-    QHash<QString, TGroup*> byId;
-    byId.reserve(groups.size() + roots.size());
-    for (TGroup* g : groups) {
-        if (!byId.contains(g->fRuntimeId))
-            byId.insert(g->fRuntimeId, g);
-    }
-    for (TGroup* g : roots) {
-        if (!byId.contains(g->fRuntimeId))
-            byId.insert(g->fRuntimeId, g);
-    }
-    return byId;
-}
-
-// Whether `ancestorId` names a group above the item whose run-time parent is
-// `parentId`; every group on the way is visited at most once.
-bool hasAncestor(const QHash<QString, TGroup*>& byId, QString parentId, const QString& ancestorId)
-{
-    QSet<QString> seen;
-    while (!parentId.isEmpty() && !seen.contains(parentId)) {
-        if (parentId == ancestorId)
-            return true;
-        seen.insert(parentId);
-        TGroup* g = byId.value(parentId);
-        if (!g)
-            return false;
-        parentId = g->fParentId;
-    }
-    return false;
-}
-
 // The sync requirement of a move or copy between two books.
 struct TSyncPair
 {
@@ -59,14 +28,14 @@ struct TSyncPair
 
 } // namespace
 
-void TConnectionManager::fillFragment(const QList<TConnection*>& connections, const QList<TGroup*>& groups,
+void TTreeEdits::fillFragment(const QList<TConnection*>& connections, const QList<TGroup*>& groups,
                                       TAbFragment& fragment, bool copy)
 {
-    QMutexLocker locker(&fLock);
-    const QHash<QString, TGroup*> byId = groupsByRuntimeId(fGroups, fRoots);
+    QMutexLocker locker(&fStore.lock());
+    const QHash<QString, TGroup*> byId = TTreeIndex::groupsByRuntimeId(fStore.groups(), fStore.roots());
     QHash<QString, TConnection*> liveConnections;
-    liveConnections.reserve(fConnections.size());
-    for (TConnection* c : std::as_const(fConnections)) {
+    liveConnections.reserve(fStore.connections().size());
+    for (TConnection* c : std::as_const(fStore.connections())) {
         if (!liveConnections.contains(c->fRuntimeId))
             liveConnections.insert(c->fRuntimeId, c);
     }
@@ -116,7 +85,7 @@ void TConnectionManager::fillFragment(const QList<TConnection*>& connections, co
         return result;
     };
 
-    const TTreeIndex index(fConnections, fGroups);
+    const TTreeIndex index(fStore.connections(), fStore.groups());
     for (TConnection* c : std::as_const(workConnections))
         fragment.fConnections.append(take(c, true));
     for (TGroup* g : std::as_const(workGroups)) {
@@ -132,83 +101,33 @@ void TConnectionManager::fillFragment(const QList<TConnection*>& connections, co
     }
 }
 
-bool TConnectionManager::isChildGroupOfParent(const QString& childId, const QString& parentId)
+void TTreeEdits::resetFragmentRoot()
 {
-    if (childId == parentId)
-        return false;
-    QMutexLocker locker(&fLock);
-    TGroup* child = getGroupById(childId, true);
-    if (!child)
-        return false;
-    return hasAncestor(groupsByRuntimeId(fGroups, fRoots), child->fParentId, parentId);
-}
-
-bool TConnectionManager::isChildConnectionOfParent(const QString& connectionId, const QString& groupId)
-{
-    QMutexLocker locker(&fLock);
-    TConnection* c = getConnectionById(connectionId);
-    if (!c)
-        return false;
-    return hasAncestor(groupsByRuntimeId(fGroups, fRoots), c->fParentId, groupId);
-}
-
-TConnection* TConnectionManager::getXmlConnectionById(const QString& storedId, const QString& bookId)
-{
-    if (storedId.isEmpty() && bookId.isEmpty())
-        return nullptr;
-    QMutexLocker locker(&fLock);
-    for (TConnection* c : std::as_const(fConnections)) {
-        if (c->internalId() == storedId && c->ab_id == bookId)
-            return c;
-    }
-    return nullptr;
-}
-
-TGroup* TConnectionManager::getXmlGroupById(const QString& storedId, const QString& bookId, bool withRoots)
-{
-    if (storedId.isEmpty() && bookId.isEmpty())
-        return nullptr;
-    QMutexLocker locker(&fLock);
-    for (TGroup* g : std::as_const(fGroups)) {
-        if (g->fXmlId == storedId && g->ab_id == bookId)
-            return g;
-    }
-    if (withRoots) {
-        for (TGroup* g : std::as_const(fRoots)) {
-            if (g->fXmlId == storedId && g->ab_id == bookId)
-                return g;
-        }
-    }
-    return nullptr;
-}
-
-void TConnectionManager::resetFragmentRoot()
-{
-    QMutexLocker locker(&fLock);
-    for (TConnection* c : std::as_const(fConnections))
+    QMutexLocker locker(&fStore.lock());
+    for (TConnection* c : std::as_const(fStore.connections()))
         c->fragment_root = false;
-    for (TGroup* g : std::as_const(fGroups))
+    for (TGroup* g : std::as_const(fStore.groups()))
         g->fragment_root = false;
 }
 
-TGroup* TConnectionManager::findMoveTarget(const QString& targetGroupId, const QString& targetBookId,
+TGroup* TTreeEdits::findMoveTarget(const QString& targetGroupId, const QString& targetBookId,
                                            bool checkReadOnly)
 {
-    TGroup* target = !targetGroupId.isEmpty() ? getGroupById(targetGroupId, true)
-                                              : getRootByAddressBookId(targetBookId);
+    TGroup* target = !targetGroupId.isEmpty() ? fStore.groupById(targetGroupId, true)
+                                              : fStore.rootByBookId(targetBookId);
     if (!target || (target->fKind != 0 && target->fKind != TGroup::KindRoot))
         return nullptr;
     if (checkReadOnly && target->fReadOnly)
         return nullptr;
-    if (refuseEditOfDamagedBook(target->ab_id))
+    if (fStore.refuseEditOfDamagedBook(target->ab_id))
         return nullptr;
     return target;
 }
 
-bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targetGroupId,
+bool TTreeEdits::moveObjects(TAbFragment& fragment, const QString& targetGroupId,
                                      const QString& targetBookId, TAbFragment& moved, bool checkReadOnly)
 {
-    QMutexLocker locker(&fLock);
+    QMutexLocker locker(&fStore.lock());
     moved.clearLists();
     if (!fragment.isConsistent())
         return false;
@@ -223,20 +142,20 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
     resetFragmentRoot();
 
     QHash<TItemKey, TConnection*> liveConnections;
-    liveConnections.reserve(fConnections.size());
-    for (TConnection* c : std::as_const(fConnections)) {
+    liveConnections.reserve(fStore.connections().size());
+    for (TConnection* c : std::as_const(fStore.connections())) {
         const TItemKey key(c->internalId(), c->ab_id);
         if (!liveConnections.contains(key))
             liveConnections.insert(key, c);
     }
     QHash<TItemKey, TGroup*> liveGroups;
-    liveGroups.reserve(fGroups.size() + fRoots.size());
-    for (TGroup* g : std::as_const(fGroups)) {
+    liveGroups.reserve(fStore.groups().size() + fStore.roots().size());
+    for (TGroup* g : std::as_const(fStore.groups())) {
         const TItemKey key(g->fXmlId, g->ab_id);
         if (!liveGroups.contains(key))
             liveGroups.insert(key, g);
     }
-    for (TGroup* g : std::as_const(fRoots)) {
+    for (TGroup* g : std::as_const(fStore.roots())) {
         const TItemKey key(g->fXmlId, g->ab_id);
         if (!liveGroups.contains(key))
             liveGroups.insert(key, g);
@@ -252,8 +171,8 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
         movingConnections.append(live);
     }
 
-    TTreeIndex index(fConnections, fGroups);
-    const QHash<QString, TGroup*> byId = groupsByRuntimeId(fGroups, fRoots);
+    TTreeIndex index(fStore.connections(), fStore.groups());
+    const QHash<QString, TGroup*> byId = TTreeIndex::groupsByRuntimeId(fStore.groups(), fStore.roots());
     QList<TGroup*> movingGroups;
     for (TGroup* item : topGroups) {
         if (item->fXmlId.isEmpty() && item->ab_id.isEmpty())
@@ -274,7 +193,7 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
             }
         }
         // Not into itself, and not into its own subtree.
-        if (live->fRuntimeId == target->fRuntimeId || hasAncestor(byId, target->fParentId, live->fRuntimeId))
+        if (live->fRuntimeId == target->fRuntimeId || TTreeIndex::hasAncestor(byId, target->fParentId, live->fRuntimeId))
             return false;
         // A book's root stands above every group of the book; it never moves.
         if (live->fKind == TGroup::KindRoot)
@@ -283,7 +202,13 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
     }
 
     // Everything checked: nothing has changed so far. Connections first.
+    // The moves are announced by former parent, the items below a moved
+    // group as changed when their book changes with it.
+    TItemsByParent movedFrom;
+    QStringList changedGroups;
+    QStringList changedConnections;
     for (TConnection* c : std::as_const(movingConnections)) {
+        movedFrom.addConnection(c->fParentId, c->fRuntimeId);
         c->fragment_root = true;
         index.reparentConnection(c, target->fRuntimeId);
         c->fParentId = target->fRuntimeId;
@@ -292,6 +217,7 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
         moved.fConnections.append(c);
     }
     for (TGroup* g : std::as_const(movingGroups)) {
+        movedFrom.addGroup(g->fParentId, g->fRuntimeId);
         g->fragment_root = true;
         index.reparentGroup(g, target->fRuntimeId);
         g->fParentId = target->fRuntimeId;
@@ -299,27 +225,35 @@ bool TConnectionManager::moveObjects(TAbFragment& fragment, const QString& targe
         g->ab_id = targetBookId;
         moved.fGroups.append(g);
         for (TGroup* sub : index.subtreeGroups(g->fRuntimeId)) {
+            if (sub->ab_id != targetBookId)
+                changedGroups.append(sub->fRuntimeId);
             sub->ab_id = targetBookId;
             moved.fGroups.append(sub);
         }
         for (TConnection* sub : index.subtreeConnections(g->fRuntimeId)) {
+            if (sub->ab_id != targetBookId)
+                changedConnections.append(sub->fRuntimeId);
             sub->ab_id = targetBookId;
             moved.fConnections.append(sub);
         }
     }
+    movedFrom.forEach([&](const QString& oldParentId, const QStringList& groupIds, const QStringList& connectionIds) {
+        fStore.changes().moved(oldParentId, target->fRuntimeId, groupIds, connectionIds);
+    });
+    fStore.changes().changed(changedGroups, changedConnections);
     return true;
 }
 
-TGroup* TConnectionManager::dropTarget(const QString& targetGroupId, TAddressBook*& book)
+TGroup* TTreeEdits::dropTarget(const QString& targetGroupId, TAddressBook*& book)
 {
-    TGroup* target = getGroupById(targetGroupId, true);
+    TGroup* target = fStore.groupById(targetGroupId, true);
     if (!target || (target->fKind != 0 && target->fKind != TGroup::KindRoot))
         return nullptr;
-    book = getAddressBookById(target->ab_id);
+    book = fStore.bookById(target->ab_id);
     return book ? target : nullptr;
 }
 
-QStringList TConnectionManager::sourceBookIds(TAbFragment& fragment)
+QStringList TTreeEdits::sourceBookIds(TAbFragment& fragment)
 {
     QStringList ids;
     for (TConnection* c : fragment.getRootConnections()) {
@@ -333,9 +267,9 @@ QStringList TConnectionManager::sourceBookIds(TAbFragment& fragment)
     return ids;
 }
 
-bool TConnectionManager::moveObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
+bool TTreeEdits::moveObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
 {
-    QMutexLocker locker(&fLock);
+    QMutexLocker locker(&fStore.lock());
     TAddressBook* targetBook = nullptr;
     TGroup* target = dropTarget(targetGroupId, targetBook);
     if (!target)
@@ -355,13 +289,13 @@ bool TConnectionManager::moveObjectsEx(TAbFragment& fragment, const QString& tar
             if (g->ab_id == sourceId)
                 sub.fGroups.append(g);
         }
-        TAddressBook* sourceBook = getAddressBookById(sourceId);
+        TAddressBook* sourceBook = fStore.bookById(sourceId);
         if (!sourceBook)
             continue;
         const TSyncPair pair{sourceBook->enable_online_sync, targetBook->enable_online_sync};
-        if (pair.sourceSync && !isBookConnected(*sourceBook))
+        if (pair.sourceSync && !fSync.isBookConnected(*sourceBook))
             return false;
-        if (pair.targetSync && !isBookConnected(*targetBook))
+        if (pair.targetSync && !fSync.isBookConnected(*targetBook))
             return false;
 
         TAbFragment moved;
@@ -370,12 +304,12 @@ bool TConnectionManager::moveObjectsEx(TAbFragment& fragment, const QString& tar
 
         bool posted = true;
         if (pair.sourceSync && pair.targetSync) {
-            posted = postMoveEntities(sourceId, targetBookId, targetXmlId, sub.getRootConnectionXmlIds(),
+            posted = fSync.postMoveEntities(sourceId, targetBookId, targetXmlId, sub.getRootConnectionXmlIds(),
                                       sub.getRootGroupsXmlIds());
         } else if (pair.sourceSync) {
-            posted = postDeleteEntities(sourceId, sub.getRootConnectionXmlIds(), sub.getRootGroupsXmlIds());
+            posted = fSync.postDeleteEntities(sourceId, sub.getRootConnectionXmlIds(), sub.getRootGroupsXmlIds());
         } else if (pair.targetSync) {
-            posted = postAddEditEntities(targetBookId, moved.fConnections, moved.fGroups);
+            posted = fSync.postAddEditEntities(targetBookId, moved.fConnections, moved.fGroups);
         }
         if (!posted)
             return false;
@@ -383,7 +317,7 @@ bool TConnectionManager::moveObjectsEx(TAbFragment& fragment, const QString& tar
     return true;
 }
 
-QString TConnectionManager::uniqueCaption(const QString& caption, QSet<QString>& taken,
+QString TTreeEdits::uniqueCaption(const QString& caption, QSet<QString>& taken,
                                           QHash<QString, int>& lastCounter)
 {
     QString candidate = caption;
@@ -401,10 +335,10 @@ QString TConnectionManager::uniqueCaption(const QString& caption, QSet<QString>&
     return candidate;
 }
 
-bool TConnectionManager::copyObjects(TAbFragment& fragment, const QString& targetGroupId,
+bool TTreeEdits::copyObjects(TAbFragment& fragment, const QString& targetGroupId,
                                      const QString& targetBookId, bool checkReadOnly)
 {
-    QMutexLocker locker(&fLock);
+    QMutexLocker locker(&fStore.lock());
     TGroup* target = findMoveTarget(targetGroupId, targetBookId, checkReadOnly);
     if (!target)
         return false;
@@ -412,15 +346,18 @@ bool TConnectionManager::copyObjects(TAbFragment& fragment, const QString& targe
     renewAllIds(&fragment.fConnections, &fragment.fGroups);
     fragment.fOwnsItems = false;
 
-    adoptCopies(fragment.fConnections, fConnections, *target, targetBookId, &TConnection::Caption);
-    adoptCopies(fragment.fGroups, fGroups, *target, targetBookId, &TGroup::caption);
+    const QStringList connections =
+        adoptCopies(fragment.fConnections, fStore.connections(), *target, targetBookId, &TConnection::Caption);
+    const QStringList groups = adoptCopies(fragment.fGroups, fStore.groups(), *target, targetBookId, &TGroup::caption);
+    fStore.changes().inserted(target->fRuntimeId, groups, connections);
     return true;
 }
 
 template <typename Item>
-void TConnectionManager::adoptCopies(const QList<Item*>& copies, QList<Item*>& live, const TGroup& target,
-                                     const QString& bookId, QString Item::*caption)
+QStringList TTreeEdits::adoptCopies(const QList<Item*>& copies, QList<Item*>& live, const TGroup& target,
+                                    const QString& bookId, QString Item::*caption)
 {
+    QStringList top;
     QSet<QString> taken;
     for (Item* item : std::as_const(live)) {
         if (item->fParentId == target.fRuntimeId)
@@ -432,16 +369,18 @@ void TConnectionManager::adoptCopies(const QList<Item*>& copies, QList<Item*>& l
             item->fParentId = target.fRuntimeId;
             item->fXmlParentId = target.fXmlId;
             item->*caption = uniqueCaption(item->*caption, taken, counters);
+            top.append(item->fRuntimeId);
         }
         item->ab_id = bookId;
-        takeOutOfRemoved(item);
+        fStore.takeOutOfRemoved(item);
         live.append(item);
     }
+    return top;
 }
 
-bool TConnectionManager::copyObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
+bool TTreeEdits::copyObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
 {
-    QMutexLocker locker(&fLock);
+    QMutexLocker locker(&fStore.lock());
     TAddressBook* targetBook = nullptr;
     TGroup* target = dropTarget(targetGroupId, targetBook);
     if (!target)
@@ -484,11 +423,11 @@ bool TConnectionManager::copyObjectsEx(TAbFragment& fragment, const QString& tar
             return true;
         });
 
-        TAddressBook* sourceBook = getAddressBookById(sourceId);
+        TAddressBook* sourceBook = fStore.bookById(sourceId);
         if (!sourceBook)
             continue; // the sub-fragment deletes its items
         const TSyncPair pair{sourceBook->enable_online_sync, targetBook->enable_online_sync};
-        if (pair.targetSync && (!isBookConnected(*targetBook) || (pair.sourceSync && !isBookConnected(*sourceBook)))) {
+        if (pair.targetSync && (!fSync.isBookConnected(*targetBook) || (pair.sourceSync && !fSync.isBookConnected(*sourceBook)))) {
             discardPending();
             return false;
         }
@@ -496,7 +435,7 @@ bool TConnectionManager::copyObjectsEx(TAbFragment& fragment, const QString& tar
             discardPending();
             return false;
         }
-        if (pair.targetSync && !postAddEditEntities(targetBookId, sub->fConnections, sub->fGroups)) {
+        if (pair.targetSync && !fSync.postAddEditEntities(targetBookId, sub->fConnections, sub->fGroups)) {
             discardPending();
             return false;
         }
@@ -506,7 +445,7 @@ bool TConnectionManager::copyObjectsEx(TAbFragment& fragment, const QString& tar
     return true;
 }
 
-void TConnectionManager::renewAllIds(QList<TConnection*>* connections, QList<TGroup*>* groups)
+void TTreeEdits::renewAllIds(QList<TConnection*>* connections, QList<TGroup*>* groups)
 {
     struct TNewGroupIds
     {
@@ -547,7 +486,7 @@ void TConnectionManager::renewAllIds(QList<TConnection*>* connections, QList<TGr
     }
 }
 
-void TConnectionManager::renewGroupsIds(QList<TConnection*>* connections, QList<TGroup*>* groups)
+void TTreeEdits::renewGroupsIds(QList<TConnection*>* connections, QList<TGroup*>* groups)
 {
     if (!groups)
         return;
@@ -572,10 +511,9 @@ void TConnectionManager::renewGroupsIds(QList<TConnection*>* connections, QList<
     }
 }
 
-void TConnectionManager::correctGroupsHierarchy(const QString& rootStoredId, const QString& rootRuntimeId,
-                                                QList<TConnection*>& connections, QList<TGroup*>& groups)
+void TTreeEdits::correctGroupsHierarchy(const QString& rootStoredId, const QString& rootRuntimeId,
+                                        QList<TConnection*>& connections, QList<TGroup*>& groups)
 {
-    QMutexLocker locker(&fLock);
     QHash<QString, QList<TGroup*>> byParent;
     QHash<QString, TGroup*> byStoredId;
     for (TGroup* g : std::as_const(groups)) {
@@ -630,35 +568,141 @@ void TConnectionManager::correctGroupsHierarchy(const QString& rootStoredId, con
     }
 }
 
-bool TConnectionManager::deleteConnection(const QString& id)
+bool TTreeEdits::deleteConnection(const QString& id)
 {
-    QMutexLocker locker(&fLock);
+    QMutexLocker locker(&fStore.lock());
     QSet<TConnection*> removed;
-    for (TConnection* c : std::as_const(fConnections)) {
+    for (TConnection* c : std::as_const(fStore.connections())) {
         if (c->fRuntimeId == id)
             removed.insert(c);
     }
     if (removed.isEmpty())
         return false;
-    removeFromLists(removed, {});
+    fStore.removeFromLists(removed, {});
     return true;
 }
 
-bool TConnectionManager::deleteGroup(const QString& id)
+bool TTreeEdits::deleteGroup(const QString& id)
 {
     if (id.trimmed().isEmpty())
         return false;
-    QMutexLocker locker(&fLock);
-    TGroup* group = getGroupById(id, true);
+    QMutexLocker locker(&fStore.lock());
+    TGroup* group = fStore.groupById(id, true);
     if (!group)
         return false;
-    const TTreeIndex index(fConnections, fGroups);
+    const TTreeIndex index(fStore.connections(), fStore.groups());
     const QList<TConnection*> connections = index.subtreeConnections(id);
     const QList<TGroup*> groups = index.subtreeGroups(id);
     QSet<TConnection*> removedConnections(connections.cbegin(), connections.cend());
     QSet<TGroup*> removedGroups(groups.cbegin(), groups.cend());
     if (group->fKind != TGroup::KindRoot)
         removedGroups.insert(group);
-    removeFromLists(removedConnections, removedGroups);
+    fStore.removeFromLists(removedConnections, removedGroups);
     return true;
 }
+
+void TTreeEdits::syncAddressBookContent(TMyABEntity& entity)
+{
+    QMutexLocker locker(&fStore.lock());
+    const QString bookId = entity.fId;
+
+    QList<TConnection*> oldConnections;
+    QList<TGroup*> oldGroups;
+    fStore.connections().removeIf([&](TConnection* c) {
+        if (c->ab_id != bookId)
+            return false;
+        oldConnections.append(c);
+        return true;
+    });
+    fStore.groups().removeIf([&](TGroup* g) {
+        if (g->ab_id != bookId)
+            return false;
+        oldGroups.append(g);
+        return true;
+    });
+
+    QHash<QString, TConnection*> oldConnectionsById;
+    for (TConnection* c : std::as_const(oldConnections)) {
+        if (!oldConnectionsById.contains(c->internalId()))
+            oldConnectionsById.insert(c->internalId(), c);
+    }
+    QHash<QString, TGroup*> oldGroupsById;
+    for (TGroup* g : std::as_const(oldGroups)) {
+        if (!oldGroupsById.contains(g->fXmlId))
+            oldGroupsById.insert(g->fXmlId, g);
+    }
+
+    // An id the content names twice is taken once: a second entity would
+    // otherwise reuse the same object again and list it twice.
+    int duplicates = 0;
+    QList<TGroup*> newGroups;
+    QSet<QString> seenGroups;
+    QSet<TGroup*> reusedGroups;
+    for (TMyABGroupEntity* item : std::as_const(entity.fGroups)) {
+        if (seenGroups.contains(item->fId)) {
+            ++duplicates;
+            continue;
+        }
+        seenGroups.insert(item->fId);
+        TGroup* g = oldGroupsById.value(item->fId);
+        if (g)
+            reusedGroups.insert(g);
+        else
+            g = new TGroup();
+        g->syncWithGroupEntity(*item);
+        g->ab_id = bookId;
+        newGroups.append(g);
+    }
+
+    QList<TConnection*> newConnections;
+    QSet<QString> seenConnections;
+    QSet<TConnection*> reusedConnections;
+    for (TMyABConnectionEntity* item : std::as_const(entity.fConnections)) {
+        if (seenConnections.contains(item->fId)) {
+            ++duplicates;
+            continue;
+        }
+        seenConnections.insert(item->fId);
+        TConnection* c = oldConnectionsById.value(item->fId);
+        if (c) {
+            reusedConnections.insert(c);
+        } else {
+            c = new TConnection();
+            c->resetDefault();
+            c->fRuntimeId = TMyXmlBaseWithId::generateId();
+        }
+        c->syncWithConnectionEntity(*item);
+        c->ab_id = bookId;
+        newConnections.append(c);
+    }
+    if (duplicates > 0) {
+        GlobalViewer::logLine(QStringLiteral("Address book \"%1\" from the server: %2 entries with an id "
+                                             "named twice were skipped")
+                                  .arg(entity.caption)
+                                  .arg(duplicates),
+                              1);
+    }
+
+    correctGroupsHierarchy(QString(), bookId, newConnections, newGroups);
+    fStore.groups().append(newGroups);
+    fStore.connections().append(newConnections);
+
+    // The book keeps the flag too, so that roots rebuilt later carry it.
+    if (TAddressBook* book = fStore.books().getAddressBookById(bookId))
+        book->fReadOnly = entity.read_only;
+    for (TGroup* root : std::as_const(fStore.roots())) {
+        if (root->ab_id == bookId)
+            root->fReadOnly = entity.read_only;
+    }
+
+    for (TConnection* c : std::as_const(oldConnections)) {
+        if (!reusedConnections.contains(c))
+            fStore.addToRemoved(*c);
+    }
+    for (TGroup* g : std::as_const(oldGroups)) {
+        if (!reusedGroups.contains(g))
+            fStore.addToRemoved(*g);
+    }
+    fStore.changes().bookReset(bookId);
+}
+

@@ -1,0 +1,42 @@
+#include "uiseam.h"
+
+#include <atomic>
+
+namespace UiSeam {
+
+namespace {
+
+std::atomic<ITestAnswers*> gAnswers{nullptr};
+
+} // namespace
+
+int productPauseMs(TPause pause)
+{
+    switch (pause) {
+    case TPause::LogonWindowPoll: return 500;
+    case TPause::LogonWindowReconnect: return 3000;
+    }
+    return 0;
+}
+
+int pauseMs(TPause pause)
+{
+    if (ITestAnswers* answers = gAnswers.load()) {
+        const int ms = answers->pauseMs(pause);
+        if (ms >= 0)
+            return ms;
+    }
+    return productPauseMs(pause);
+}
+
+void installTestAnswers(ITestAnswers* answers)
+{
+    gAnswers.store(answers);
+}
+
+ITestAnswers* testAnswers()
+{
+    return gAnswers.load();
+}
+
+} // namespace UiSeam

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QObject;
+
+// One seam for what the windows ask the person and for how long windows and
+// workers pause. In the program it changes nothing: every question is shown
+// and answered by the person, every pause has the program's value. Tests
+// install answers (ITestAnswers) through their one fixture,
+// xvmtest::SeamFixture (tests/support/seamfixture.h), which also puts the
+// program's behaviour back when it ends; nothing else installs them.
+//
+// The seam has three floors, each reachable by the code that needs it:
+// - here (core, no widgets): the pauses and the answers themselves;
+// - the widget kit, app/widgets/modal.h: every modal dialog, message box,
+//   question and file picker of a window goes through Modal::run,
+//   Modal::show, Modal::question, Modal::message and Modal::openFileName and
+//   its siblings, which ask the installed answers first and never show the
+//   window then;
+// - session/channelopener.h: workers open their channels to a Host through
+//   SessionChannels::openChannel, which the same fixture can replace.
+//
+// A window that waits or polls takes its interval from pauseMs:
+//
+//     fPollTimer.start(UiSeam::pauseMs(UiSeam::TPause::LogonWindowPoll));
+//
+// A new pause gets a value in TPause and its program's value in
+// productPauseMs; a new kind of question gets a value in TQuestion::TKind and
+// a function in app/widgets/modal.h.
+namespace UiSeam {
+
+enum class TPause {
+    LogonWindowPoll,      // the logon window reads its logon's state (500 ms)
+    LogonWindowReconnect, // a failed logon attempt is tried again (3000 ms)
+};
+
+// The program's value of a pause.
+int productPauseMs(TPause pause);
+// The pause to keep: the installed answers' value, else the program's. Any
+// thread.
+int pauseMs(TPause pause);
+
+// A question a window puts to the person.
+struct TQuestion
+{
+    enum TKind {
+        Dialog,    // a modal dialog of any kind (Modal::run)
+        Message,   // a message box that does not block (Modal::show)
+        OpenFile,  // one existing file to read
+        OpenFiles, // several existing files to read
+        SaveFile,  // a file to write
+        Folder     // an existing folder
+    };
+    TKind kind = Dialog;
+    // Dialog and Message: the dialog, built and never shown; the answering
+    // side may look at it and fill it in (its class tells what it is).
+    QObject* dialog = nullptr;
+    QString title;
+    // Message boxes: their text; file pickers: the folder they open in.
+    QString text;
+    QString filter; // file pickers
+};
+
+// What the person answered.
+struct TAnswer
+{
+    // Dialog: the dialog's result (QDialog::Accepted, a QMessageBox button);
+    // 0 cancels.
+    int result = 0;
+    // File pickers: the chosen paths; none cancels.
+    QStringList paths;
+};
+
+// The answers of a test. The program calls answer() on the user-interface
+// thread, pauseMs() on any thread.
+class ITestAnswers
+{
+public:
+    virtual ~ITestAnswers() = default;
+    // A pause of the test's own, or a negative value for the program's.
+    virtual int pauseMs(TPause pause) = 0;
+    // The answer to a question, which is then never shown.
+    virtual TAnswer answer(const TQuestion& question) = 0;
+};
+
+// For the test fixture only: installs answers (null: the person answers).
+void installTestAnswers(ITestAnswers* answers);
+// The installed answers; null in the program.
+ITestAnswers* testAnswers();
+
+} // namespace UiSeam
