@@ -75,6 +75,11 @@ set(XVM_MAX_SCREEN_PIXELS "67108864"
     CACHE STRING "Largest Host screen area the viewer shows, in pixels")
 set(XVM_MAX_CURSOR_SIZE "512"
     CACHE STRING "Largest side of a Host's cursor image, in pixels")
+# A VP8 frame with more changed rectangles than this is converted and painted
+# as the one rectangle that holds them all: the cost of a frame stays bounded
+# whatever count a Host sends.
+set(XVM_MAX_SCREEN_CHANGED_RECTS "1024"
+    CACHE STRING "Most changed rectangles of one VP8 frame handled one by one")
 # Screen channel: the largest body of a Host packet (frame packet, discarded
 # block, message), of a monitor list and of the session-configuration
 # document a Host may announce; a longer one ends the session as a failed
@@ -85,7 +90,7 @@ set(XVM_MAX_SCREEN_MONITOR_LIST_BYTES "1048576"
     CACHE STRING "Largest monitor-list document a Host may send, in bytes")
 set(XVM_MAX_SCREEN_CONFIG_BYTES "65536"
     CACHE STRING "Largest session-configuration document a Host may send, in bytes")
-foreach(_bound XVM_MAX_SCREEN_SIDE XVM_MAX_SCREEN_PIXELS XVM_MAX_CURSOR_SIZE
+foreach(_bound XVM_MAX_SCREEN_SIDE XVM_MAX_SCREEN_PIXELS XVM_MAX_CURSOR_SIZE XVM_MAX_SCREEN_CHANGED_RECTS
                XVM_MAX_SCREEN_PACKET_BYTES XVM_MAX_SCREEN_MONITOR_LIST_BYTES XVM_MAX_SCREEN_CONFIG_BYTES)
     if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
         message(FATAL_ERROR "${_bound} must be a positive number")

@@ -1,6 +1,7 @@
 #include "globalviewer.h"
 
 #include "commonutils.h"
+#include "privatefiles.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -19,8 +20,9 @@ QString DefaultConfigDir()
 {
     QString dir = qEnvironmentVariable("XVM_VIEWER_CONFIG_DIR").trimmed();
     if (!dir.isEmpty()) {
-        // A folder that cannot be made is still used; writing there fails later.
-        QDir().mkpath(dir);
+        // For the owner only, also when it exists. A folder that cannot be
+        // made is still used; writing there fails later.
+        PrivateFiles::makeFolder(dir, dir);
     } else {
         dir = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
     }

@@ -21,8 +21,10 @@ struct TLoggedOnServerInfo
     QString loginData;
 };
 
-// "XVM_VIEWER_CONFIG_DIR" (trimmed, created when missing) or the per-user
-// application data folder, always with a trailing "/".
+// "XVM_VIEWER_CONFIG_DIR" (trimmed, created when missing, for the owner only)
+// or the per-user application data folder, always with a trailing "/". The
+// per-user folder is made (for the owner only) by the first file written
+// there.
 QString DefaultConfigDir();
 
 // The folder of the options file, the address books and the backups; empty

@@ -2,6 +2,7 @@
 
 #include "buildsettings.h"
 #include "compression.h"
+#include "privatefiles.h"
 
 #include <QDebug>
 #include <QDir>
@@ -27,20 +28,28 @@ bool TSafeFile::write(const QString& fileName, const QByteArray& data, bool back
     if (fileName.isEmpty())
         return false;
     const QFileInfo info(fileName);
-    const QString folder = info.absolutePath();
-    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+    // The file holds secrets: a folder made for it is private, and so is the
+    // configuration folder it may lie in (see PrivateFiles).
+    if (!PrivateFiles::makeFolder(info.absolutePath()))
         return false;
 
-    if (backup && info.exists()) {
-        // The copy holds the content before this write, whether the write
-        // then succeeds or not; a failing copy does not stop the write.
-        const QString backupName = backupFileName(fileName);
-        QFile::remove(backupName);
-        QFile::copy(fileName, backupName);
+    if (info.exists()) {
+        // Tightened before the copy, which takes the file's permissions.
+        PrivateFiles::restrictFile(fileName);
+        if (backup) {
+            // The copy holds the content before this write, whether the write
+            // then succeeds or not; a failing copy does not stop the write.
+            const QString backupName = backupFileName(fileName);
+            QFile::remove(backupName);
+            QFile::copy(fileName, backupName);
+            PrivateFiles::restrictFile(backupName);
+        }
     }
 
     QSaveFile saveFile(fileName);
     if (saveFile.open(QIODevice::WriteOnly)) {
+        // Before the first byte: the temporary file is the file-to-be.
+        saveFile.setPermissions(PrivateFiles::FileMode);
         if (saveFile.write(data) != data.size()) {
             saveFile.cancelWriting();
             return false;
@@ -51,7 +60,7 @@ bool TSafeFile::write(const QString& fileName, const QByteArray& data, bool back
     // No temporary file can be made next to the target (for example in a
     // folder that is not writable): write the target itself.
     QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, PrivateFiles::FileMode))
         return false;
     const qint64 written = file.write(data);
     file.close();

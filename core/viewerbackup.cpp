@@ -1,6 +1,7 @@
 #include "viewerbackup.h"
 
 #include "optbase.h"
+#include "privatefiles.h"
 #include "tickcount.h"
 #include "zip.h"
 
@@ -149,7 +150,7 @@ QString TViewerBackup::backupFileName(const QString& sourcePath, const QString& 
 }
 
 int TViewerBackup::writeBackup(const QString& source, const QString& archiveFolder, const QString& archivePath,
-                               QString& error)
+                               const QString& ownTop, QString& error)
 {
     const QFileInfo sourceInfo(source);
     QFile input(sourceInfo.absoluteFilePath());
@@ -173,7 +174,7 @@ int TViewerBackup::writeBackup(const QString& source, const QString& archiveFold
         error = QStringLiteral("cannot build the archive");
         return WriteFileFailed;
     }
-    if (!QDir().mkpath(archiveFolder)) {
+    if (!PrivateFiles::makeFolder(archiveFolder, ownTop)) {
         error = QStringLiteral("cannot create the folder");
         return WriteFolderFailed;
     }
@@ -182,6 +183,8 @@ int TViewerBackup::writeBackup(const QString& source, const QString& archiveFold
         error = QStringLiteral("cannot create the archive (%1)").arg(output.errorString());
         return WriteFileFailed;
     }
+    // Before the first byte: the archive holds the stored passwords too.
+    output.setPermissions(PrivateFiles::FileMode);
     if (output.write(archive) != archive.size()) {
         error = QStringLiteral("cannot write the archive (%1)").arg(output.errorString());
         output.cancelWriting();
@@ -225,7 +228,10 @@ void TViewerBackup::backupFile(const QString& sourcePath, const QString& name)
         error = QStringLiteral("the archive path is occupied and is not a file");
         s.fKeyFailures.insert(key, now);
     } else {
-        switch (writeBackup(sourcePath, archiveFolder, archivePath, error)) {
+        // The viewer's own folders: the configuration folder with everything
+        // below it, or "backups" and below in a folder the person chose.
+        const QString ownTop = s.fBackupFolder.isEmpty() ? s.fConfigFolder : root;
+        switch (writeBackup(sourcePath, archiveFolder, archivePath, ownTop, error)) {
         case WriteOk:
             s.fDoneToday.insert(key, today);
             s.fFolderFailure = -1;

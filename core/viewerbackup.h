@@ -31,6 +31,8 @@ private:
     static QString fitted(const QString& text, int maxBytes);
     static QString padded(int value, int width);
     static QString sanitizedName(const QString& name);
+    // Folders and archive are private (see PrivateFiles); existing folders
+    // from ownTop down are tightened.
     static int writeBackup(const QString& source, const QString& archiveFolder, const QString& archivePath,
-                           QString& error);
+                           const QString& ownTop, QString& error);
 };

@@ -1,9 +1,11 @@
 #include "viewerlog.h"
 
+#include "privatefiles.h"
 #include "tickcount.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 
 #include <cerrno>
@@ -135,7 +137,7 @@ QString TViewerLog::logFolder() const
     QMutexLocker locker(&fMutex);
     if (fFolder.isEmpty())
         return {};
-    QDir().mkpath(fFolder);
+    makeFolder();
     return fFolder;
 }
 
@@ -180,13 +182,19 @@ QString TViewerLog::dayFileName(const QDate& date)
     return FilePrefix + QLatin1String(stamp, int(out - stamp)) + FileSuffix;
 }
 
+bool TViewerLog::makeFolder() const
+{
+    return PrivateFiles::makeFolder(fFolder, QFileInfo(fFolder).absolutePath());
+}
+
 bool TViewerLog::appendLine(const QByteArray& path, const QByteArray& line)
 {
     // Plain POSIX calls: QFile would stat the file and seek to its end on
     // every open, which costs more than the write itself.
     int fd;
     do {
-        fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+        // For the owner only: the log names connections and what was done.
+        fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return false;
@@ -210,15 +218,20 @@ void TViewerLog::appendToFile(const TEntry& entry)
     if (fFolder.isEmpty())
         return;
     const QDate date = entry.time.date();
+    // The folder (with the configuration folder it lies in) and a day file
+    // that exists already are made private once per file and run.
     if (date != fDayFileDate || fDayFilePath.isEmpty()) {
-        fDayFilePath = QFile::encodeName(fFolder + QLatin1Char('/') + dayFileName(date));
+        const QString path = fFolder + QLatin1Char('/') + dayFileName(date);
+        fDayFilePath = QFile::encodeName(path);
         fDayFileDate = date;
+        makeFolder();
+        PrivateFiles::restrictFile(path);
     }
     QByteArray line = formatLine(entry).toUtf8();
     line += '\n';
-    // The folder exists on every call but the first of a run; create it
-    // only when the file cannot be opened.
-    if (!appendLine(fDayFilePath, line) && QDir().mkpath(fFolder))
+    // The folder exists on every call but the first of a day; create it
+    // again only when the file cannot be opened.
+    if (!appendLine(fDayFilePath, line) && makeFolder())
         appendLine(fDayFilePath, line);
 }
 

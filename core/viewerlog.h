@@ -63,6 +63,9 @@ Q_SIGNALS:
 private:
     void appendToFile(const TEntry& entry);
     static bool appendLine(const QByteArray& path, const QByteArray& line);
+    // Creates fFolder for the owner only, and tightens it and the
+    // configuration folder it lies in.
+    bool makeFolder() const;
     void removeOldFiles();
 
     mutable QRecursiveMutex fMutex;

@@ -3,73 +3,29 @@
 // key; the messages it queues then go through the screen thread's handling.
 //
 // Input: one byte choosing the Host version (bits 0-1: 68001, 69109, 70139,
-// 70910) and whether a files-request handler is set (bit 2), then the bytes
-// the Host sends after the opening exchange.
+// 70910), whether a files-request handler is set (bit 2) and whether bitmaps
+// are zstd frames (bit 3), then the bytes the Host sends after the opening
+// exchange.
 
-#include "screen/rendersink.h"
+#include "nullsink.h"
+
 #include "screen/renderthread.h"
 #include "screen/screenchannel.h"
+#include "screen/screenlimits.h"
 
 #include "core/compression.h"
 #include "core/encryption.h"
 #include "memoryiohandler.h"
 
-#include <QBuffer>
-#include <QRecursiveMutex>
-
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-// Takes every call and keeps nothing but the events it is handed.
-class NullSink : public IRenderSink
-{
-public:
-    ~NullSink() override
-    {
-        for (auto& b : fBuffers)
-            qDeleteAll(b);
-    }
-    void setHostScreenWidth(int) override {}
-    void setHostScreenHeight(int) override {}
-    void changeHostDesktopSettings() override {}
-    void renderIt(QImage&, QRect) override {}
-    bool processFrameVpx(std::vector<unsigned char>&, TRect, TRect, std::list<TRect>, bool, unsigned int) override
-    {
-        return true;
-    }
-    void moveRect(const QRect&, QPoint&) override {}
-    void processCursorFrame(QBuffer&, base::TSendRecord&) override {}
-    void blackoutScreen() override {}
-    void updateMonitorInfo(TXmlMonitorInfoList&) override {}
-    void updateTerminalUsersList(TXmlTerminalSessionList&) override {}
-    bool vpxSupported() override { return true; }
-    void setVpxSupported(bool) override {}
-    void setCodecQuality(unsigned int) override {}
-    void addEvent(base::TMyInputEvent* event) override { fBuffers[fCurrent].append(event); }
-    QList<base::TMyInputEvent*>* getInputEvents(unsigned char index) override { return &fBuffers[index & 1]; }
-    void clearEventBuffer(unsigned char index) override
-    {
-        qDeleteAll(fBuffers[index & 1]);
-        fBuffers[index & 1].clear();
-    }
-    unsigned char currentEventBuffer() override { return fCurrent; }
-    void setCurrentEventBuffer(unsigned char index) override { fCurrent = index & 1; }
-    QRecursiveMutex* eventLocker() override { return &fLock; }
-
-private:
-    QRecursiveMutex fLock;
-    QList<base::TMyInputEvent*> fBuffers[2];
-    unsigned char fCurrent = 0;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const uint32_t keyHandle = [] {
         TDecompressionLimit::setMaxOutputSize(16 * 1024 * 1024);
+        // Frame records decode into pictures of at most this size.
+        TScreenLimits::setMaxScreen(1024, 1024 * 1024);
         return TMyEncryption::addOpenSSLKey(TMyEncryption::Bytes(32, 0x5a));
     }();
     static const qint32 versions[] = {68001, 69109, 70139, 70910};

@@ -1,2 +1,3 @@
 xvm_add_fuzzer(vpx_decode SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_vpx_decode.cpp LIBS xvm_screen)
 xvm_add_fuzzer(bmp32 SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_bmp32.cpp LIBS xvm_screen)
+xvm_add_fuzzer(frame_records SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_frame_records.cpp LIBS xvm_screen)

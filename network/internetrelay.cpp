@@ -152,14 +152,16 @@ QString TRelayWire::quoteSecret(const QString& secret)
 
 // ---- TCheckDirectIpThread
 
-TCheckDirectIpThread::TCheckDirectIpThread(const QString& address, const QString& viewerId, int port)
-    : fAddress(address), fViewerId(viewerId), fPort(port)
+TCheckDirectIpThread::TCheckDirectIpThread(const QString& address, const QString& viewerId, int port,
+                                           std::shared_ptr<network::TSocketStopper> stopper)
+    : fAddress(address), fViewerId(viewerId), fPort(port), fStopper(std::move(stopper))
 {
 }
 
 void TCheckDirectIpThread::run()
 {
     network::TTCPSocket socket(ConnectTimeoutMs, ReadTimeoutMs);
+    socket.joinStopper(fStopper);
     if (!socket.connectToHost(fAddress, fPort, ConnectTimeoutMs))
         return;
     if (!socket.writeInt32(TTransportContext::PreambleStart, true) ||
@@ -226,13 +228,16 @@ QString transportSecret()
     return TRelayWire::quoteSecret(info.loginData);
 }
 
-// Probes every planned address, 100 ms apart, and waits for all of them.
-void probeAddresses(const QStringList& plan, const QString& viewerId, int port)
+// Probes every planned address, 100 ms apart, and waits for all of them;
+// the probes stop with the channel.
+void probeAddresses(const QStringList& plan, const QString& viewerId, int port, TTransportContext& ctx)
 {
     std::vector<std::unique_ptr<TCheckDirectIpThread>> threads;
     threads.reserve(size_t(plan.size()));
     for (const QString& address : plan) {
-        threads.push_back(std::make_unique<TCheckDirectIpThread>(address, viewerId, port));
+        if (ctx.aborted())
+            break;
+        threads.push_back(std::make_unique<TCheckDirectIpThread>(address, viewerId, port, ctx.stopper()));
         threads.back()->start(QThread::InheritPriority);
         QThread::msleep(kProbeSpacingMs);
     }
@@ -391,7 +396,7 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
     }
     if (probe)
         probeAddresses(TRelayWire::planProbes(addresses, extraCandidate, TRelayWire::maxProbes()), viewerId,
-                       s.hostPort);
+                       s.hostPort, ctx);
 
     if (!io.writeInt32(0, true))
         return false;

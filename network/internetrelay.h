@@ -8,6 +8,12 @@
 #include <QStringList>
 #include <QThread>
 
+#include <memory>
+
+namespace network {
+class TSocketStopper;
+}
+
 // Where the Internet-ID relay is reached for connections that name no server
 // of their own: the built-in ID server on its port, and the port tried when
 // that one does not answer. Process-wide; tests point them at loopback.
@@ -91,11 +97,14 @@ public:
     static constexpr int ReadTimeoutMs = 2000;
     static constexpr int LingerMs = 500;
 
-    TCheckDirectIpThread(const QString& address, const QString& viewerId, int port);
+    // The probe's socket is stopped with `stopper` (the channel's), when one is given.
+    TCheckDirectIpThread(const QString& address, const QString& viewerId, int port,
+                         std::shared_ptr<network::TSocketStopper> stopper = {});
 
     QString fAddress;
     QString fViewerId;
     qint32 fPort = 0;
+    std::shared_ptr<network::TSocketStopper> fStopper;
 
 protected:
     void run() override;

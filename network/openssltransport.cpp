@@ -5,6 +5,7 @@
 #include "transportlimits.h"
 
 #include "core/globalconst.h"
+#include "core/threadpause.h"
 #include "core/tickcount.h"
 
 #include <QMutexLocker>
@@ -146,13 +147,16 @@ void TOpenSSLMsgTransportThread::run()
         if (!fSocket.connected())
             return;
 
-        // Slow down while the peer sends no batches.
+        // Slow down while the peer sends no batches. A stop cuts the pause
+        // short.
         const qint64 idle = TTickCount::getTickCount() - lastBatch;
-        msleep(RoundPauseMs);
+        int pause = RoundPauseMs;
         if (idle > SlowAfterMs)
-            msleep(SlowDownMs);
+            pause += SlowDownMs;
         if (idle > SlowerAfterMs)
-            msleep(SlowDownMs);
+            pause += SlowDownMs;
+        if (!ThreadPause::sleep(pause))
+            return;
 
         if (fCloseRequested) {
             if (!fSocket.writeInt32(TurnClose, false)) {

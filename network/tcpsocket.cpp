@@ -2,6 +2,7 @@
 
 #include "asiowait.h"
 #include "proxytunnel.h"
+#include "socketstopper.h"
 
 #include <asio/bind_executor.hpp>
 #include <asio/connect.hpp>
@@ -99,6 +100,9 @@ TTcpSocketBase::TTcpSocketBase(int connectTimeoutMs, int readTimeoutMs, int writ
 
 TTcpSocketBase::~TTcpSocketBase()
 {
+    // No stop reaches this socket from here on.
+    if (fStopper)
+        fStopper->leave(*this);
     // Also ends a connect or handshake still in progress on another thread.
     close();
     while (fActiveCalls.load() > 0)
@@ -130,7 +134,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     std::lock_guard connectLock(fConnectMutex);
     std::lock_guard writeLock(fWriteMutex);
     std::lock_guard readLock(fReadMutex);
-    if (fAsyncUsed)
+    if (fAsyncUsed || fAborted)
         return false;
 
     const bool useProxy = fProxy && !fProxy->host.empty();
@@ -148,7 +152,11 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     const int timeout = timeoutMs > 0 ? timeoutMs : fConnectTimeoutMs;
     fConnected = false;
     fTlsActive = false;
+    fTlsAheadValid = false;
     ec = detail::runWithTimeout(fIoContext, milliseconds(timeout), [&](auto handler) {
+        // An abort() that came before this ran has closed nothing yet.
+        if (fAborted)
+            throw std::system_error(asio::error::operation_aborted);
         closePlainFd();
         if (fTlsStream) {
             asio::error_code ignored;
@@ -224,6 +232,14 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         return false;
     }
     fConnected = true;
+    if (fAborted) {
+        // abort() ran while the connection was being set up: it may have
+        // missed the descriptor.
+        fConnected = false;
+        closeSocketsOnIoThread();
+        printError("Error connecting: " + asio::error_code(asio::error::operation_aborted).message());
+        return false;
+    }
     if (!noDelayError.empty())
         printError("Error setting TCP_NODELAY: " + noDelayError);
     return true;
@@ -286,7 +302,7 @@ bool TTcpSocketBase::doHandshake()
     std::lock_guard connectLock(fConnectMutex);
     std::lock_guard readLock(fReadMutex);
     std::lock_guard writeLock(fWriteMutex);
-    if (fAsyncUsed)
+    if (fAsyncUsed || fAborted)
         return false;
     if (!fConnected) {
         printError("Cannot perform handshake, not connected");
@@ -297,6 +313,8 @@ bool TTcpSocketBase::doHandshake()
         return false;
 
     const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(fReadTimeoutMs), [&](auto handler) {
+        if (fAborted)
+            throw std::system_error(asio::error::operation_aborted);
         // From here on the descriptor belongs to the TLS stream.
         adoptPlainFd();
         fTlsStream = std::make_unique<TlsStream>(std::move(fTcpSocket), fTlsContext);
@@ -317,6 +335,7 @@ bool TTcpSocketBase::doHandshake()
         printError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ") + ec.message());
         return false;
     }
+    fTlsAheadValid = false;
     fTlsActive = true;
     if (server)
         detail::printLine(stdout, "TLS Handshake successful (Server)");
@@ -377,6 +396,12 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
 
     const auto deadline = Clock::now() + milliseconds(fReadTimeoutMs);
     const bool tls = tlsInUse();
+    if (tls && fTlsAheadValid) {
+        // The byte a data check read ahead comes first.
+        buffer.resize(1);
+        reinterpret_cast<char*>(buffer.data())[0] = char(fTlsAhead);
+        fTlsAheadValid = false;
+    }
     bool ok = true;
     while (ok && std::size_t(buffer.size()) < n) {
         const std::size_t offset = std::size_t(buffer.size());
@@ -513,17 +538,57 @@ bool TTcpSocketBase::write(const std::vector<uint8_t>& data)
     return writeBytes(reinterpret_cast<const char*>(data.data()), data.size());
 }
 
-TTcpSocketBase::TDataState TTcpSocketBase::checkDataNow()
+TTcpSocketBase::TDataState TTcpSocketBase::tlsDataState()
 {
-    if (fTlsActive && fTlsStream && SSL_pending(fTlsStream->native_handle()) > 0)
+    if (!fTlsStream)
+        return TDataState::None;
+    SSL* ssl = fTlsStream->native_handle();
+    if (SSL_pending(ssl) > 0)
         return TDataState::Waiting;
-    auto& socket = fTlsActive && fTlsStream ? fTlsStream->next_layer() : fTcpSocket;
+    // Bytes the TLS layer holds but has not decrypted yet.
+    if (SSL_has_pending(ssl) == 1 || BIO_ctrl_pending(SSL_get_rbio(ssl)) > 0)
+        return TDataState::Unread;
+    auto& socket = fTlsStream->next_layer();
     if (!socket.is_open())
         return TDataState::None;
     asio::error_code ec;
     if (socket.available(ec) > 0 && !ec)
-        return TDataState::Waiting;
-    return peekState(socket.native_handle());
+        return TDataState::Unread;
+    const TDataState state = peekState(socket.native_handle());
+    return state == TDataState::Waiting ? TDataState::Unread : state;
+}
+
+bool TTcpSocketBase::tlsDataWaiting(int ms)
+{
+    if (fTlsAheadValid)
+        return true;
+    const TDataState state = detail::runOnIoThread(fIoContext, [this] { return tlsDataState(); }, TDataState::None);
+    if (state == TDataState::Waiting)
+        return true;
+    if (state == TDataState::Closed) {
+        fConnected = false;
+        return false;
+    }
+    if (state == TDataState::None && ms <= 0)
+        return false;
+    // Let TLS take in what came, and wait for the rest of ms: only a byte
+    // the application can read ends the wait. A record without one (a
+    // session ticket) is consumed on the way.
+    std::size_t n = 0;
+    const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(std::max(ms, 0)), [this](auto handler) {
+        if (fAborted || !fTlsStream)
+            throw std::system_error(asio::error::not_connected);
+        fTlsStream->async_read_some(asio::buffer(&fTlsAhead, 1), std::move(handler));
+    }, &n);
+    if (!ec && n == 1) {
+        fTlsAheadValid = true;
+        return true;
+    }
+    if (ec == asio::error::operation_aborted || !fConnected)
+        return false; // nothing within ms, or closed meanwhile
+    // The peer ended the connection: nothing more will come.
+    fConnected = false;
+    return false;
 }
 
 bool TTcpSocketBase::isDataOnSource(int ms)
@@ -533,11 +598,10 @@ bool TTcpSocketBase::isDataOnSource(int ms)
     std::unique_lock lock(fReadMutex);
     if (!fConnected || fAsyncUsed)
         return false;
+    if (tlsInUse())
+        return tlsDataWaiting(ms);
     for (;;) {
-        const bool tls = tlsInUse();
-        const TDataState state =
-            tls ? detail::runOnIoThread(fIoContext, [this] { return checkDataNow(); }, TDataState::None)
-                : plainDataState();
+        const TDataState state = plainDataState();
         if (state == TDataState::Waiting)
             return true;
         if (state == TDataState::Closed) {
@@ -552,24 +616,17 @@ bool TTcpSocketBase::isDataOnSource(int ms)
         const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start).count();
         if (elapsed >= ms)
             return false;
-        waitReadable(tls, std::min<int64_t>(10, ms - elapsed));
+        waitReadable(std::min<int64_t>(10, ms - elapsed));
         lock.lock();
         if (!fConnected)
             return false;
     }
 }
 
-bool TTcpSocketBase::waitReadable(bool tls, int64_t ms)
+bool TTcpSocketBase::waitReadable(int64_t ms)
 {
     // Ends early when bytes arrive, so a caller polling for data sees them at
     // once instead of at its next check.
-    if (tls) {
-        return !detail::runWithTimeout(fIoContext, milliseconds(ms), [this](auto handler) {
-            if (!fTlsStream)
-                throw std::system_error(asio::error::not_connected);
-            fTlsStream->next_layer().async_wait(asio::ip::tcp::socket::wait_read, std::move(handler));
-        });
-    }
     std::shared_lock fdLock(fFdMutex);
     if (fPlainFd < 0)
         return false;
@@ -600,6 +657,22 @@ void TTcpSocketBase::closeSocketsOnIoThread()
         closeSocketsNow();
     else
         asio::post(fIoContext, [this] { closeSocketsNow(); });
+}
+
+void TTcpSocketBase::abort()
+{
+    // Set before the sockets close: a connect or handshake that starts after
+    // this sees it (see connectToHost).
+    fAborted = true;
+    close();
+}
+
+void TTcpSocketBase::joinStopper(std::shared_ptr<TSocketStopper> stopper)
+{
+    if (!stopper || fStopper)
+        return;
+    fStopper = std::move(stopper);
+    fStopper->join(*this);
 }
 
 void TTcpSocketBase::close()

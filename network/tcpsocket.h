@@ -25,13 +25,17 @@
 
 namespace network {
 
+class TSocketStopper;
+
 // A TCP client socket that can tunnel through a proxy and switch to TLS after
 // connecting. Each socket has an I/O thread of its own: connect, proxy
 // dialogue, handshake and every TLS read or write are asynchronous operations
 // there, bounded by their time-outs, while the calling thread waits. Reads
 // and writes of a plain connection block the calling thread in the kernel,
 // bounded in the same way. One thread may read while another writes; close()
-// may be called from any thread and ends a blocked read or write at once.
+// may be called from any thread and ends a blocked read or write at once;
+// abort() (or the socket's stopper) also ends a connect or handshake in
+// progress and refuses every later one.
 //
 // Not to be destroyed from one of its own completion handlers.
 class TTcpSocketBase : public IByteStream
@@ -58,12 +62,22 @@ public:
     // Exactly n bytes within the read time-out; data is empty on failure.
     bool read(std::vector<uint8_t>& data, std::size_t n);
     bool write(const std::vector<uint8_t>& data);
-    // Whether bytes are waiting; with ms > 0 checks every 10 ms for up to ms.
+    // Whether bytes are waiting to be read; with ms > 0 waits for up to ms.
+    // With TLS only bytes the application can read count: records that carry
+    // none (session tickets, key updates) are taken in and the wait goes on.
     // A connection the peer has closed, with nothing left to read, is no
     // longer idle: it is marked closed (connected() turns false) and the
     // result is false, at the first check that sees it.
     bool isDataOnSource(int ms);
     void close();
+    // Stops the socket for good, from any thread: as close(), and a connect
+    // or handshake in progress ends at once, and every later connect,
+    // handshake, read or write fails at once.
+    void abort();
+    bool aborted() const { return fAborted; }
+    // The socket is stopped with the group (see TSocketStopper); at once when
+    // the group has been stopped already. Called once, by the owner.
+    void joinStopper(std::shared_ptr<TSocketStopper> stopper);
 
     void asyncReadSome(std::size_t maxBytes, ReadHandler handler) override;
     void asyncWriteAll(std::vector<uint8_t> bytes, WriteHandler handler) override;
@@ -106,15 +120,21 @@ private:
     void closeSocketsOnIoThread();
     void closeSocketsNow();
     // Whether bytes wait on the connection, or the peer has closed it (an end
-    // of stream or an error with nothing left to read).
-    enum class TDataState { None, Waiting, Closed };
-    TDataState checkDataNow();
+    // of stream or an error with nothing left to read). Unread: bytes that the
+    // TLS layer has yet to take in, which may or may not carry application
+    // bytes.
+    enum class TDataState { None, Waiting, Unread, Closed };
     static TDataState peekState(int fd);
     bool tlsInUse() const;
     bool plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs);
     TDataState plainDataState();
-    // Waits up to ms for the connection to turn readable; true when it did.
-    bool waitReadable(bool tls, int64_t ms);
+    // The TLS connection's state without reading, on the I/O thread.
+    TDataState tlsDataState();
+    // The TLS data check, under fReadMutex: reads one application byte ahead
+    // (kept in fTlsAhead for the next read) within ms.
+    bool tlsDataWaiting(int ms);
+    // Waits up to ms for the plain connection to turn readable; true when it did.
+    bool waitReadable(int64_t ms);
     void adoptPlainFd();
     void closePlainFd();
 
@@ -149,8 +169,14 @@ private:
     // Buffer of the next readQt, under fReadMutex: the previous result's
     // buffer comes back here, so steady reads of one size do not allocate.
     QByteArray fReadScratch;
+    // The byte a TLS data check read ahead, under fReadMutex; the next read
+    // starts with it.
+    uint8_t fTlsAhead = 0;
+    bool fTlsAheadValid = false;
     std::atomic<bool> fConnected{false};
     std::atomic<bool> fTlsActive{false};
+    std::atomic<bool> fAborted{false};
+    std::shared_ptr<TSocketStopper> fStopper;
     // Set once the asynchronous interface has been used; the blocking calls
     // then fail at once.
     std::atomic<bool> fAsyncUsed{false};

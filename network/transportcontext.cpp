@@ -9,6 +9,8 @@
 #include "core/globalviewer.h"
 #include "core/universallog.h"
 
+#include <QThread>
+
 TTransportContextManager* GlobalViewer::ContextManager = nullptr;
 
 namespace {
@@ -39,15 +41,38 @@ QString proxyErrorSuffix(TTransportContext& ctx)
 
 // ---- TTransportContext
 
-TTransportContext::TTransportContext() : fSocket(std::make_unique<network::TTCPSocket>()) {}
+TTransportContext::TTransportContext()
+    : fSocket(std::make_unique<network::TTCPSocket>()),
+      fStopper(std::make_shared<network::TSocketStopper>()),
+      fOwnerThread(QThread::currentThread())
+{
+    fSocket->joinStopper(fStopper);
+}
 
 TTransportContext::~TTransportContext() = default;
 
 void TTransportContext::reCreateSocket()
 {
+    setSocket(std::make_unique<network::TTCPSocket>());
+}
+
+void TTransportContext::setSocket(std::unique_ptr<network::TTCPSocket> socket)
+{
     // The old socket closes before the new one exists.
     fSocket.reset();
-    fSocket = std::make_unique<network::TTCPSocket>();
+    fSocket = std::move(socket);
+    if (fSocket)
+        fSocket->joinStopper(fStopper);
+}
+
+void TTransportContext::abort()
+{
+    fStopper->stop();
+}
+
+bool TTransportContext::aborted() const
+{
+    return fStopper->stopped();
 }
 
 QString TTransportContext::modeName(qint32 mode)
@@ -239,6 +264,10 @@ TTransportContext* TTransportContextManager::createContext()
     auto* ctx = new TTransportContext();
     QMutexLocker lock(fMutex.get());
     fContexts.append(ctx);
+    // A stopThread that listed the contexts before this one was added has
+    // requested the interruption before it did (both under the lock).
+    if (QThread* owner = ctx->fOwnerThread; owner && owner->isInterruptionRequested())
+        ctx->abort();
     return ctx;
 }
 
@@ -268,4 +297,13 @@ bool TTransportContextManager::isListed(const TTransportContext* ctx) const
 {
     QMutexLocker lock(fMutex.get());
     return fContexts.contains(ctx);
+}
+
+void TTransportContextManager::stopThread(QThread& thread)
+{
+    thread.requestInterruption();
+    QMutexLocker lock(fMutex.get());
+    for (TTransportContext* ctx : std::as_const(fContexts))
+        if (ctx->fOwnerThread == &thread)
+            ctx->abort();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "socketstopper.h"
 #include "tcpsocket.h"
 
 #include "core/connectionhold.h"
@@ -9,6 +10,8 @@
 #include <QString>
 
 #include <memory>
+
+class QThread;
 
 // One channel of the viewer to a Host: the socket, a hold on the connection
 // record it belongs to and the channel mode, and after set-up the session-key
@@ -23,7 +26,8 @@
 // security check under the session key. It ends when the socket is ready for
 // the channel's own first byte.
 //
-// A context belongs to the worker thread of its channel and is not shared.
+// A context belongs to the worker thread of its channel and is not shared;
+// only abort() may be called from another thread.
 class TTransportContext
 {
 public:
@@ -61,6 +65,19 @@ public:
 
     // Replaces the socket by a new, unconnected one; the old one closes.
     void reCreateSocket();
+    // Replaces the socket by the given one (for other time-outs).
+    void setSocket(std::unique_ptr<network::TTCPSocket> socket);
+
+    // Stops the channel from any thread: its socket, and every socket the
+    // channel opens from now on (a new route, the relay, its probes), is
+    // aborted, so that a worker blocked in a connect, a handshake, a read or
+    // a write returns at once.
+    void abort();
+    bool aborted() const;
+    // The group every socket of this channel belongs to.
+    const std::shared_ptr<network::TSocketStopper>& stopper() const { return fStopper; }
+    // The thread that created the context.
+    QThread* ownerThread() const { return fOwnerThread; }
 
     // Name of a mode in the log lines of makeConnection.
     static QString modeName(qint32 mode);
@@ -74,6 +91,11 @@ public:
     // security check has passed: a failed makeConnection with this set means
     // that the Host no longer accepts the logon session.
     bool fAuthorizationLost = false;
+
+private:
+    friend class TTransportContextManager;
+    const std::shared_ptr<network::TSocketStopper> fStopper;
+    QThread* fOwnerThread = nullptr;
 };
 
 // The live contexts of the process. Contexts are created and deleted on the
@@ -98,6 +120,14 @@ public:
 
     int contextCount() const;
     bool isListed(const TTransportContext* ctx) const;
+
+    // Stops a channel worker from any thread, within moments: requests the
+    // thread's interruption and aborts every context it created, and every
+    // one it creates from now on, so that whatever network step it is
+    // blocked in returns at once. The thread still ends by itself; a caller
+    // that waits for it waits no longer than that. Later workers that open
+    // their channels through contexts are stopped the same way.
+    void stopThread(QThread& thread);
 
 private:
     std::unique_ptr<QRecursiveMutex> fMutex;

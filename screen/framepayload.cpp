@@ -1,6 +1,8 @@
 #include "framepayload.h"
 
-std::unique_ptr<IFramePayloadReader> createFramePayloadReader(IRenderSink&, bool)
+#include "framerecords.h"
+
+std::unique_ptr<IFramePayloadReader> createFramePayloadReader(IRenderSink& sink, bool useZstd)
 {
-    return nullptr;
+    return std::make_unique<TFrameRecordReader>(sink, useZstd);
 }

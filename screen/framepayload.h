@@ -27,7 +27,6 @@ public:
 using TFramePayloadReaderFactory =
     std::function<std::unique_ptr<IFramePayloadReader>(IRenderSink& sink, bool useZstd)>;
 
-// The frame-record reader the screen threads use unless told otherwise.
-// Null while the decoder is not built in: frame payloads are then read,
-// decrypted and dropped.
+// The frame-record reader the screen threads use unless told otherwise:
+// TFrameRecordReader (framerecords.h).
 std::unique_ptr<IFramePayloadReader> createFramePayloadReader(IRenderSink& sink, bool useZstd);

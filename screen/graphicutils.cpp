@@ -7,8 +7,10 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -93,4 +95,26 @@ bool TGraphicUtils::decodeBitmapRect(const QByteArray& payload, bool zstd, QImag
 QImage TGraphicUtils::decodeJpegRect(const QByteArray& payload)
 {
     return readRectImage(payload, "JPG");
+}
+
+QRect TGraphicUtils::moveArea(QImage& image, const QRect& dst, const QPoint& source)
+{
+    if (image.isNull() || dst.isEmpty())
+        return {};
+    // In 64 bits: dst and source are the Host's values.
+    const qint64 dx = qint64(source.x()) - dst.left();
+    const qint64 dy = qint64(source.y()) - dst.top();
+    const qint64 w = image.width();
+    const qint64 h = image.height();
+    const qint64 left = std::max<qint64>({dst.left(), 0, -dx});
+    const qint64 top = std::max<qint64>({dst.top(), 0, -dy});
+    const qint64 right = std::min<qint64>({qint64(dst.right()) + 1, w, w - dx});
+    const qint64 bottom = std::min<qint64>({qint64(dst.bottom()) + 1, h, h - dy});
+    if (right <= left || bottom <= top)
+        return {};
+    const QRect target(int(left), int(top), int(right - left), int(bottom - top));
+    const QImage area = image.copy(target.translated(int(dx), int(dy)));
+    QPainter painter(&image);
+    painter.drawImage(target.topLeft(), area);
+    return target;
 }

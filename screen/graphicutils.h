@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 
 class TScreenFrame;
 
@@ -27,4 +29,13 @@ public:
     static bool decodeBitmapRect(const QByteArray& payload, bool zstd, QImage& image);
     // A JPEG rectangle; a null image when it does not decode.
     static QImage decodeJpegRect(const QByteArray& payload);
+
+    // A move record on the picture: copies the area of dst's size whose
+    // top-left corner is source to dst, through a copy of the area, so that
+    // overlapping areas move correctly. Clipped to the image: only the part
+    // of dst that lies in the image and whose source lies in the image is
+    // copied, as nothing else could change; whatever values a Host sends,
+    // no more than the image is ever allocated. Returns the area that
+    // changed, empty when none did.
+    static QRect moveArea(QImage& image, const QRect& dst, const QPoint& source);
 };

@@ -3,12 +3,14 @@
 #include "rendersink.h"
 #include "renderinputthread.h"
 #include "renderoutputthread.h"
+#include "screenlimits.h"
 #include "terminalsession.h"
 
 #include "addressbook/connection.h"
 #include "core/commonutils.h"
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
+#include "core/universallog.h"
 #include "core/version.h"
 #include "network/msgtransport.h"
 #include "network/transportcontext.h"
@@ -96,19 +98,17 @@ TRenderThread::~TRenderThread() = default;
 void TRenderThread::requestStop()
 {
     requestInterruption();
-    QMutexLocker locker(&fStopLock);
-    if (fStopThreads)
-        fStopThreads->interrupt();
-    if (fStopTarget)
-        fStopTarget->close();
-}
-
-void TRenderThread::setStopTarget(network::TTCPSocket* socket)
-{
-    QMutexLocker locker(&fStopLock);
-    fStopTarget = socket;
-    if (socket && isInterruptionRequested())
-        socket->close();
+    {
+        // The session's threads hear of the stop before the channel closes
+        // under them, so that they do not count it as a failure.
+        QMutexLocker locker(&fStopLock);
+        if (fStopThreads)
+            fStopThreads->interrupt();
+    }
+    // Aborts the channel whatever step it is in, the connect and the relay
+    // included.
+    if (GlobalViewer::ContextManager)
+        GlobalViewer::ContextManager->stopThread(*this);
 }
 
 void TRenderThread::recordEnd(qint32 state)
@@ -145,20 +145,16 @@ void TRenderThread::run()
 
     context->fConnection = connection.duplicate();
     context->fMode = TTransportContext::ModeScreen;
-    // The connect may replace the context's socket, so a stop can close it
-    // only once the channel is open.
     if (!TTransportContext::makeConnection(*context, false)) {
         recordFailure(TP::EndInputOutput);
         return;
     }
-    setStopTarget(context->fSocket.get());
-    if (!isInterruptionRequested()) {
-        if (TTransportContext::authConnection(*context))
-            runSession(*context, *connection.get());
-        else
-            recordFailure(TP::EndLogon);
-    }
-    setStopTarget(nullptr);
+    if (isInterruptionRequested())
+        return;
+    if (TTransportContext::authConnection(*context))
+        runSession(*context, *connection.get());
+    else
+        recordFailure(TP::EndLogon);
 }
 
 void TRenderThread::runSession(TTransportContext& context, TConnection& connection)
@@ -194,6 +190,15 @@ void TRenderThread::runSession(TTransportContext& context, TConnection& connecti
     // of a 0 x 0 screen and the Host still gets an answer.
     base::TXmlRspConfigMsg config;
     config.unSerialize(document);
+    // The sink scales its picture to the Host's screen: a size beyond the
+    // screen bounds ends the session as a bad frame before it is used.
+    if (!TScreenLimits::isValidScreenSize(config.screen_width, config.screen_height)) {
+        GlobalViewer::logLine(QStringLiteral("TRenderThread: the Host screen size %1 x %2 is out of bounds")
+                                  .arg(config.screen_width)
+                                  .arg(config.screen_height),
+                              1);
+        return recordFailure(TP::EndBadFrame);
+    }
     fHostScreenWidth = qint32(config.screen_width);
     fHostScreenHeight = qint32(config.screen_height);
     {

@@ -18,10 +18,6 @@ class IRenderSink;
 class TConnection;
 class TTransportContext;
 
-namespace network {
-class TTCPSocket;
-}
-
 // One attempt of a full-control or view-only session with one connection's
 // Host: opens the screen channel (mode 1), performs the opening exchange
 // (the Host's value 1, its status and its session configuration, the
@@ -49,8 +45,9 @@ public:
     TRenderThread(const QString& connectionId, IRenderSink* sink);
     ~TRenderThread() override;
 
-    // Asks the session to end and closes its channel, so that a read or
-    // write in progress ends at once instead of at its time-out. Any thread.
+    // Asks the session to end and aborts its channel (through the context
+    // manager's stopThread), so that the connect, a read or a write in
+    // progress ends at once instead of at its time-out. Any thread.
     void requestStop();
 
     // Handles one message of fMsgManager's receive list; always true.
@@ -97,15 +94,13 @@ private:
     // The session after the channel is open: the opening exchange, then the
     // input and output threads.
     void runSession(TTransportContext& context, TConnection& connection);
-    void setStopTarget(network::TTCPSocket* socket);
     void drainMessages();
 
     const QString fConnectionId;
     IRenderSink* const fSink;
-    // What requestStop() reaches: the open channel and, while the session
-    // runs, its two threads, which are told to stop before the channel closes
-    // under them.
+    // What requestStop() reaches besides the channel: while the session
+    // runs, its two threads, which are told to stop before the channel is
+    // aborted under them.
     QMutex fStopLock;
-    network::TTCPSocket* fStopTarget = nullptr; // under fStopLock
-    TSessionThreads* fStopThreads = nullptr;     // under fStopLock
+    TSessionThreads* fStopThreads = nullptr; // under fStopLock
 };

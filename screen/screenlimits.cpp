@@ -8,6 +8,7 @@ namespace {
 std::atomic<int> gMaxSide{XVM_MAX_SCREEN_SIDE};
 std::atomic<qint64> gMaxPixels{XVM_MAX_SCREEN_PIXELS};
 std::atomic<int> gMaxCursor{XVM_MAX_CURSOR_SIZE};
+std::atomic<int> gMaxChangedRects{XVM_MAX_SCREEN_CHANGED_RECTS};
 } // namespace
 
 int TScreenLimits::maxScreenSide()
@@ -25,10 +26,22 @@ int TScreenLimits::maxCursorSize()
     return gMaxCursor.load(std::memory_order_relaxed);
 }
 
+int TScreenLimits::maxChangedRects()
+{
+    return gMaxChangedRects.load(std::memory_order_relaxed);
+}
+
 bool TScreenLimits::isValidScreenSize(qint64 width, qint64 height)
 {
     const qint64 side = maxScreenSide();
     return width >= 0 && height >= 0 && width <= side && height <= side && width * height <= maxScreenPixels();
+}
+
+bool TScreenLimits::isWithinCoordinateRange(const TRect& r)
+{
+    const qint64 side = maxScreenSide();
+    const auto within = [side](qint64 edge) { return edge >= -side && edge <= 2 * side; };
+    return within(r.left) && within(r.top) && within(r.right) && within(r.bottom);
 }
 
 int TScreenLimits::imageAllocationLimitMiB()
@@ -48,8 +61,14 @@ void TScreenLimits::setMaxCursorSize(int side)
     gMaxCursor.store(side, std::memory_order_relaxed);
 }
 
+void TScreenLimits::setMaxChangedRects(int count)
+{
+    gMaxChangedRects.store(count, std::memory_order_relaxed);
+}
+
 void TScreenLimits::reset()
 {
     setMaxScreen(XVM_MAX_SCREEN_SIDE, XVM_MAX_SCREEN_PIXELS);
     setMaxCursorSize(XVM_MAX_CURSOR_SIZE);
+    setMaxChangedRects(XVM_MAX_SCREEN_CHANGED_RECTS);
 }

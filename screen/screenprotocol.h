@@ -8,6 +8,8 @@
 // big-endian; the two lengths of the opening exchange are int64
 // little-endian; frame records and input events are little-endian.
 
+#include "geometry.h"
+
 #include "core/xmlbase.h"
 
 #include <QByteArray>
@@ -105,8 +107,10 @@ struct TVclRect
     qint32 right = 0;
     qint32 bottom = 0;
 
-    // Right and bottom minus one, as QRect counts them.
-    QRect toQRect() const { return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)); }
+    // Right and bottom minus one, as QRect counts them (wrapping at the
+    // int32 limits instead of overflowing).
+    QRect toQRect() const { return TGeometryQtHelper::rectToQRect(toRect()); }
+    TRect toRect() const { return {left, top, right, bottom}; }
 };
 
 // The 36-byte header in front of every frame record:

@@ -357,8 +357,7 @@ bool TBookFiles::saveAddressBooksToFile(const QString& bookId, const QString& fi
     const QByteArray bytes = serializeAddressBook(bookId, connections, groups);
     if (bytes.isEmpty() || fileName.isEmpty())
         return false;
-    if (!QDir().mkpath(QFileInfo(fileName).absolutePath()))
-        return false;
+    // Creates the folder (false when it cannot), private like the file.
     return TSafeFile::write(fileName, bytes, keepBackup);
 }
 

@@ -5,6 +5,7 @@
 #include "core/encryption.h"
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
+#include "core/threadpause.h"
 #include "core/uiseam.h"
 #include "core/universallog.h"
 #include "network/iohandler.h"
@@ -37,9 +38,17 @@ TViewerAuthThread::TViewerAuthThread(const QString& connectionId, TMyViewerAuthC
 
 TViewerAuthThread::~TViewerAuthThread()
 {
-    fAuth->fStopRequested = true;
-    requestInterruption();
+    stop();
     wait();
+}
+
+void TViewerAuthThread::stop()
+{
+    fAuth->fStopRequested = true;
+    if (GlobalViewer::ContextManager)
+        GlobalViewer::ContextManager->stopThread(*this);
+    else
+        requestInterruption();
 }
 
 bool TViewerAuthThread::runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts& facts)
@@ -117,8 +126,8 @@ void TViewerAuthThread::runLogon()
         manager->deleteContext(ctx);
     });
     if (fReadTimeoutMs > 0)
-        context->fSocket = std::make_unique<network::TTCPSocket>(network::TTcpSocketBase::DefaultConnectTimeoutMs,
-                                                                 fReadTimeoutMs, fReadTimeoutMs);
+        context->setSocket(std::make_unique<network::TTCPSocket>(network::TTcpSocketBase::DefaultConnectTimeoutMs,
+                                                                 fReadTimeoutMs, fReadTimeoutMs));
 
     context->fConnection = connection.duplicate();
     context->fMode = TTransportContext::ModeLogon;
@@ -132,8 +141,8 @@ void TViewerAuthThread::runLogon()
     TOpeningFacts facts;
     if (!runOpeningPhase(socket, facts))
         return;
-    if (fOpeningPauseMs > 0)
-        msleep(ulong(fOpeningPauseMs));
+    if (!ThreadPause::sleep(fOpeningPauseMs))
+        return;
     if (facts.hostVersion < FirstTlsHostVersion)
         return;
     if (facts.loggedOn == 1) {

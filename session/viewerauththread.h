@@ -42,6 +42,12 @@ public:
     TViewerAuthThread(const QString& connectionId, TMyViewerAuthCredentials* credentials);
     ~TViewerAuthThread() override;
 
+    // Ends the logon from any thread within moments: the dialogue stops at
+    // its next cycle, and the channel's socket is aborted whatever step it
+    // waits in (connect, opening phase, TLS handshake, a turn of the Host).
+    // The thread then ends by itself; waiting for it takes no longer.
+    void stop();
+
     // The opening phase on a channel whose mode and run-time id are sent:
     // false on any read or write failure or a wrong echo.
     static bool runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts& facts);

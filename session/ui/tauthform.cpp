@@ -8,6 +8,7 @@
 #include "addressbook/connection.h"
 #include "app/widgets/appglobals.h"
 #include "app/widgets/apptheme.h"
+#include "app/widgets/themedsvgiconengine.h"
 #include "app/widgets/modal.h"
 #include "core/message.h"
 #include "core/uiseam.h"
@@ -16,8 +17,10 @@
 #include "session/viewerauthcredentials.h"
 #include "session/viewerauththread.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMessageBox>
@@ -115,8 +118,8 @@ TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, con
     fUi->pnIndicator->setSizePolicy(policy);
     fUi->pnIndicator->hide();
     fUi->pnIndicator->setIndicatorStyle(BusyIndicator::RectStyle);
-    recolorIndicator();
-    connect(TAppTheme::instance(), &TAppTheme::changed, this, &TAuthForm::recolorIndicator);
+    applyTheme();
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, &TAuthForm::applyTheme);
 
     fSimplePwdFrame = new TLogonSimplePwdFrame(this);
     fSimplePwdFrame->hide();
@@ -145,10 +148,21 @@ TConnection* TAuthForm::connection() const
     return fManager.getConnectionById(fConnectionId);
 }
 
-void TAuthForm::recolorIndicator()
+void TAuthForm::applyTheme()
 {
+    // The application's palette: when the theme changes, the window's own
+    // palette follows only after this has run.
     const bool dark = TAppTheme::instance()->isDark();
-    fUi->pnIndicator->setColor(dark ? palette().color(QPalette::WindowText) : QColor(Qt::black));
+    fUi->pnIndicator->setColor(dark ? QApplication::palette(this).color(QPalette::WindowText) : QColor(Qt::black));
+    // Drawn by the program's own SVG engine, which inks it for the light or
+    // dark state. As a style-sheet image it went through whichever SVG icon
+    // engine Qt picked, and Qt's own keeps the file's dark ink.
+    // (The file goes to the engine first: QIcon drops an engine that is
+    // still empty when a file is added.)
+    auto* engine = new TThemedSvgIconEngine;
+    engine->addFile(QString::fromLatin1(KeyImage), QSize(), QIcon::Normal, QIcon::Off);
+    const QIcon key(engine);
+    fUi->lbTitleImage->setPixmap(key.pixmap(fUi->lbTitleImage->minimumSize(), devicePixelRatioF()));
 }
 
 int TAuthForm::runModal(QDialog& dialog)
@@ -190,9 +204,9 @@ void TAuthForm::updateUiState()
         return;
     }
     TMyViewerAuth& auth = *fThread->fAuth;
-    const bool busy = auth.fBusy;
-    if (busy != fLocked)
-        lockInput(busy);
+    const bool locked = inputLocked();
+    if (locked != fLocked)
+        lockInput(locked);
 
     const qint32 status = auth.fStatus;
     if (status == fShownStatus)
@@ -311,6 +325,9 @@ void TAuthForm::goOnAfterCertificate()
     fThread->fAuth->acceptPeerCertificate();
     displayAuthFrame();
     autoStartAuth();
+    // Saved credentials that went out lock the input at once, not at the
+    // next poll.
+    updateUiState();
 }
 
 void TAuthForm::displayAuthFrame()
@@ -341,9 +358,15 @@ void TAuthForm::displayAuthFrame()
     default:
         break;
     }
+    fHostAsked = true;
     updateUiState();
     if (fThread)
-        lockInput(fThread->fAuth->fBusy);
+        lockInput(inputLocked());
+}
+
+bool TAuthForm::inputLocked() const
+{
+    return !fThread || !fHostAsked || fThread->fAuth->fBusy;
 }
 
 void TAuthForm::showSinglePasswordFrame()
@@ -600,6 +623,7 @@ void TAuthForm::doReconnect()
         return;
     ++fAttempts;
     fAutoSubmitted = false;
+    fHostAsked = false;
     fThread = fManager.createAndInitAuthThread(fConnectionId, fCredentials.get());
     fManager.startAuthThread(*fThread);
 }
@@ -631,8 +655,9 @@ void TAuthForm::closeEvent(QCloseEvent* event)
     fReconnectTimer.stop();
     fPollTimer.stop();
     if (fThread) {
-        fThread->fAuth->fStopRequested = true;
-        fThread->requestInterruption();
+        // The stop wakes the thread in whatever network step it waits, so
+        // this wait is short whether or not the Host answers.
+        fThread->stop();
         fThread->wait();
         fThread = nullptr;
     }

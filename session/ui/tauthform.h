@@ -38,6 +38,7 @@ class TAuthForm : public QMainWindow
 
 public:
     static constexpr int MaxAttempts = 5;
+    static constexpr const char* KeyImage = ":/images/key-2-filled.svg";
 
     // How a row of the state display renders a dialogue status.
     struct TStateRow
@@ -96,7 +97,11 @@ private:
     // Disables (or enables again) OK and the frame's inputs; an unlocked
     // frame gets the focus.
     void lockInput(bool locked);
-    void recolorIndicator();
+    // Input waits for the Host to ask for credentials (its offer of this
+    // logon thread) and, after that, while the dialogue is busy.
+    bool inputLocked() const;
+    // The busy indicator's colour and the key image for the light or dark state.
+    void applyTheme();
     // Certificate check, then the frame or an automatic submission.
     void goOnAfterCertificate();
     int runModal(QDialog& dialog);
@@ -126,4 +131,7 @@ private:
     // Saved credentials go out on their own once per logon thread: after the
     // Host refused them and offered again, the person decides.
     bool fAutoSubmitted = false;
+    // The Host of the current logon thread has asked for credentials: the
+    // person may type and press OK.
+    bool fHostAsked = false;
 };

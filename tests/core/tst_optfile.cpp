@@ -1,3 +1,4 @@
+#include "buildsettings.h"
 #include "core/compression.h"
 #include "core/optbase.h"
 
@@ -29,6 +30,20 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// Elements nested `depth` deep.
+QByteArray nested(int depth)
+{
+    return QByteArray("<a>").repeated(depth) + QByteArray("</a>").repeated(depth);
+}
+
+// The document with `depth` levels of elements inside its root.
+QByteArray nestedInside(const QByteArray& document, int depth)
+{
+    QByteArray deep = document;
+    deep.replace("</options>", nested(depth) + "</options>");
+    return deep;
 }
 
 QByteArray documentFor(qint64 generation)
@@ -152,10 +167,10 @@ void TestOptFile::loadFallsBackToBackup_data()
     QTest::newRow("file empty") << QByteArray() << older << qint64(1) << true;
     QTest::newRow("file cut short") << good.left(good.size() / 2) << older << qint64(1) << true;
     // Well formed, but deeper than any record reads: the backup is used.
-    QByteArray deep = good;
-    deep.replace("</options>", QByteArray(300 * 3, 'x').replace("xxx", "<a>") +
-                                   QByteArray(300 * 4, 'x').replace("xxxx", "</a>") + "</options>");
-    QTest::newRow("file nested too deep") << deep << older << qint64(1) << true;
+    QTest::newRow("file nested too deep") << nestedInside(good, 300) << older << qint64(1) << true;
+    // Far beyond the limit the check decides at once (a parse of it took
+    // about 100 s, and start-up with it).
+    QTest::newRow("file nested 100000 deep") << nestedInside(good, 100000) << older << qint64(1) << true;
     QTest::newRow("file garbage, no backup") << QByteArray("\x01\x02not xml") << missing << qint64(-1) << false;
     QTest::newRow("both missing") << missing << missing << qint64(-1) << false;
     QTest::newRow("both damaged") << QByteArray("<a>") << QByteArray("<b>") << qint64(-1) << false;
@@ -210,10 +225,8 @@ void TestOptFile::isValidStoredData_data()
     QTest::newRow("document") << false << QByteArray("<anything/>") << true;
     QTest::newRow("empty") << false << QByteArray() << false;
     QTest::newRow("not well-formed") << false << QByteArray("<a><b></a>") << false;
-    QTest::newRow("nested too deep") << false
-                                     << QByteArray(300 * 3, 'x').replace("xxx", "<a>") +
-                                            QByteArray(300 * 4, 'x').replace("xxxx", "</a>")
-                                     << false;
+    QTest::newRow("nested as deep as records read") << false << nested(XVM_MAX_XML_DEPTH) << true;
+    QTest::newRow("nested too deep") << false << nested(300) << false;
     QTest::newRow("compressed document") << true << packed << true;
     QTest::newRow("plain text in a compressed record") << true << QByteArray("<anything/>") << false;
     QTest::newRow("damaged stream") << true << packed.left(packed.size() - 3) << false;

@@ -1,9 +1,12 @@
 // The TCP/TLS socket against real loopback peers: a plain peer for data,
 // time-outs and closed connections, and `openssl s_server` for TLS.
 #include "netsupport.h"
+#include "network/socketstopper.h"
 #include "network/tcpsocket.h"
+#include "peerio.h"
 #include "testdata.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,6 +19,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -30,6 +34,9 @@ namespace {
 constexpr int kShortMs = 300;
 // Longer than any test waits, so only close() can end a read this long.
 constexpr int kNeverMs = 120000;
+// Generous bound of a step that a stop ends, far below every time-out the
+// step would otherwise wait out.
+constexpr qint64 kStopBoundMs = 3000;
 
 QByteArray pattern(int size)
 {
@@ -68,6 +75,39 @@ bool runTlsClient(int fd)
     return ok;
 }
 
+// A blocking call of the socket on a thread of its own, for another thread
+// to end it.
+class BlockedCall
+{
+public:
+    explicit BlockedCall(std::function<bool()> call)
+        : fThread([this, call = std::move(call)] {
+              fStarted = true;
+              fResult = call();
+              fDone = true;
+          })
+    {
+    }
+    ~BlockedCall() { join(); }
+    BlockedCall(const BlockedCall&) = delete;
+    BlockedCall& operator=(const BlockedCall&) = delete;
+
+    bool started() const { return fStarted; }
+    bool done() const { return fDone; }
+    bool result() const { return fResult; }
+    void join()
+    {
+        if (fThread.joinable())
+            fThread.join();
+    }
+
+private:
+    std::atomic<bool> fStarted{false};
+    std::atomic<bool> fDone{false};
+    std::atomic<bool> fResult{true};
+    std::thread fThread;
+};
+
 } // namespace
 
 class TestTcpSocket : public QObject
@@ -87,6 +127,8 @@ private Q_SLOTS:
     void connectTimesOut();
     void closeEndsBlockedRead_data();
     void closeEndsBlockedRead();
+    void abortEndsEveryStep_data();
+    void abortEndsEveryStep();
     void handshakeNeedsConnection();
     void tlsClient_data();
     void tlsClient();
@@ -269,26 +311,14 @@ void TestTcpSocket::connectFailures()
 
 void TestTcpSocket::connectTimesOut()
 {
-    // A listener whose backlog is full: the kernel drops further SYNs, so a
-    // connect neither succeeds nor fails until its time-out.
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    QVERIFY(::bind(listener, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
-    QVERIFY(::listen(listener, 0) == 0);
-    QVERIFY(::getsockname(listener, reinterpret_cast<sockaddr*>(&addr), &len) == 0);
-    const int filler = ::socket(AF_INET, SOCK_STREAM, 0);
-    QVERIFY(::connect(filler, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0);
-
+    // A connect neither succeeds nor fails until its time-out.
+    xvmpeer::FullListener full;
+    QVERIFY(full.listen());
     TTCPSocket socket(kShortMs);
     StdErrCapture err;
-    QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), ntohs(addr.sin_port), 0));
+    QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), full.port(), 0));
     QVERIFY(err.text().startsWith("Error connecting: "));
     QVERIFY(!socket.connected());
-    ::close(filler);
-    ::close(listener);
 }
 
 void TestTcpSocket::closeEndsBlockedRead_data()
@@ -322,30 +352,88 @@ void TestTcpSocket::closeEndsBlockedRead()
     if (tls)
         QVERIFY(socket->doHandshake());
 
-    std::atomic<bool> started{false};
-    std::atomic<bool> done{false};
-    std::atomic<bool> result{true};
-    std::thread reader([&] {
-        started = true;
+    BlockedCall reader([socket] {
         int value = 0;
-        result = socket->readInt32(value, true);
-        done = true;
+        return socket->readInt32(value, true);
     });
-    QTRY_VERIFY(started.load());
-    QVERIFY(!done.load());
+    QTRY_VERIFY(reader.started());
+    QVERIFY(!reader.done());
     if (destroy) {
         delete socket;
         socket = nullptr;
     } else {
         socket->close();
     }
-    QTRY_VERIFY_WITH_TIMEOUT(done.load(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(reader.done(), 10000);
     reader.join();
-    QVERIFY(!result.load());
+    QVERIFY(!reader.result());
     if (socket) {
         QVERIFY(!socket->connected());
         delete socket;
     }
+}
+
+void TestTcpSocket::abortEndsEveryStep_data()
+{
+    QTest::addColumn<int>("step"); // 0 connect, 1 TLS handshake, 2 read
+    QTest::addColumn<bool>("group"); // stopped through its group instead of abort()
+    QTest::newRow("connect, abort") << 0 << false;
+    QTest::newRow("connect, group stopped") << 0 << true;
+    QTest::newRow("TLS handshake, abort") << 1 << false;
+    QTest::newRow("TLS handshake, group stopped") << 1 << true;
+    QTest::newRow("read, abort") << 2 << false;
+}
+
+// A peer that never answers, every time-out far away: the stop from another
+// thread ends the step at once, and every later step fails at once.
+void TestTcpSocket::abortEndsEveryStep()
+{
+    QFETCH(int, step);
+    QFETCH(bool, group);
+    xvmpeer::FullListener full;
+    QVERIFY(full.listen());
+    // A peer that accepts and then says nothing (the read waits for a fourth byte).
+    LoopbackPeer peer(LoopbackPeer::sendThenStall(step == 2 ? hex("00 00 01") : QByteArray()));
+    TTCPSocket socket(kNeverMs, kNeverMs, kNeverMs);
+    const auto stopper = std::make_shared<network::TSocketStopper>();
+    socket.joinStopper(stopper);
+    if (step != 0)
+        QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+
+    StdErrCapture err;
+    BlockedCall worker([&] {
+        int value = 0;
+        if (step == 0)
+            return socket.connectToHost(QStringLiteral("127.0.0.1"), full.port(), kNeverMs);
+        if (step == 1)
+            return socket.doHandshake();
+        return socket.readInt32(value, true);
+    });
+    QTRY_VERIFY(worker.started());
+    QElapsedTimer clock;
+    clock.start();
+    if (group)
+        stopper->stop();
+    else
+        socket.abort();
+    QTRY_VERIFY_WITH_TIMEOUT(worker.done(), 10000);
+    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
+    worker.join();
+    QVERIFY(!worker.result());
+    QVERIFY(socket.aborted());
+    QVERIFY(!socket.connected());
+
+    // Stopped for good: a new connect fails at once, so does a socket that
+    // joins the stopped group.
+    clock.restart();
+    QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), full.port(), kNeverMs));
+    if (group) {
+        TTCPSocket later(kNeverMs, kNeverMs, kNeverMs);
+        later.joinStopper(stopper);
+        QVERIFY(later.aborted());
+        QVERIFY(!later.connectToHost(QStringLiteral("127.0.0.1"), full.port(), kNeverMs));
+    }
+    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestTcpSocket::handshakeNeedsConnection()
@@ -384,10 +472,23 @@ void TestTcpSocket::tlsClient()
     }
     // The self-signed leaf is kept as it was sent, for pinning by the owner.
     QCOMPARE(socket.peerCertPemQt(), server.certificatePem());
+    // Records that carry no application bytes (a TLS 1.3 server sends
+    // session tickets right after the handshake) are no data: the check says
+    // so instead of sending the caller into a read that waits out its
+    // time-out.
+    QVERIFY(!socket.checkForDataOnSource(300));
+    QVERIFY(!socket.checkForDataOnSource(0));
+    QVERIFY(socket.connected());
     QVERIFY(socket.writeData("hello\n"));
+    QVERIFY(socket.checkForDataOnSource(10000));
     QByteArray reply;
-    QVERIFY(socket.readData(6, reply));
-    QCOMPARE(reply, QByteArray("olleh\n"));
+    QVERIFY(socket.readData(1, reply));
+    QCOMPARE(reply, QByteArray("o"));
+    QVERIFY(socket.checkForDataOnSource(0));
+    QVERIFY(socket.readData(5, reply));
+    QCOMPARE(reply, QByteArray("lleh\n"));
+    QVERIFY(!socket.checkForDataOnSource(50));
+    QVERIFY(socket.connected());
 }
 
 void TestTcpSocket::tlsHandshakeTimesOut()

@@ -16,6 +16,10 @@
 
 #include <QFile>
 #include <QTest>
+#include <QThread>
+
+#include <atomic>
+#include <memory>
 
 using namespace xvmtest;
 using xvmpeer::HostChannel;
@@ -70,6 +74,7 @@ private slots:
     void proxySettingsToSocket_data();
     void proxySettingsToSocket();
     void managerListsLiveContexts();
+    void stopThreadAbortsItsContexts();
     void modeNames_data();
     void modeNames();
     void directChannel_data();
@@ -184,6 +189,40 @@ void TestTransportContext::managerListsLiveContexts()
     }
     QCOMPARE(fManager->contextCount(), 1);
     QVERIFY(fManager->deleteContext(b));
+}
+
+// A stopped worker's channels are aborted, the ones it opens afterwards as
+// well, every socket a channel takes on too; other threads' channels are not
+// touched.
+void TestTransportContext::stopThreadAbortsItsContexts()
+{
+    TTransportContext* mine = fManager->createContext();
+    std::atomic<bool> created{false};
+    std::atomic<bool> firstAborted{false};
+    std::atomic<bool> laterAborted{false};
+    std::atomic<bool> newSocketAborted{false};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        TTransportContext* first = fManager->createContext();
+        created = true;
+        while (!QThread::currentThread()->isInterruptionRequested())
+            QThread::msleep(1);
+        firstAborted = first->aborted() && first->fSocket->aborted();
+        first->reCreateSocket();
+        newSocketAborted = first->fSocket->aborted();
+        TTransportContext* later = fManager->createContext();
+        laterAborted = later->aborted() && later->fSocket->aborted();
+        fManager->deleteContext(first);
+        fManager->deleteContext(later);
+    }));
+    worker->start();
+    QTRY_VERIFY(created.load());
+    fManager->stopThread(*worker);
+    QVERIFY(worker->wait(10000));
+    QVERIFY(firstAborted.load());
+    QVERIFY(newSocketAborted.load());
+    QVERIFY(laterAborted.load());
+    QVERIFY(!mine->aborted());
+    QVERIFY(fManager->deleteContext(mine));
 }
 
 void TestTransportContext::modeNames_data()

@@ -1,10 +1,16 @@
 #include "recordingsink.h"
 
+#include "screen/graphicutils.h"
 #include "screen/monitorinfo.h"
 #include "screen/terminalsession.h"
 
 #include <QBuffer>
 #include <QMutexLocker>
+
+QString rectText(const TRect& r)
+{
+    return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
+}
 
 RecordingSink::RecordingSink() = default;
 
@@ -67,16 +73,18 @@ void RecordingSink::renderIt(QImage& image, QRect rect)
              .arg(rect.height()));
 }
 
-bool RecordingSink::processFrameVpx(std::vector<unsigned char>& data, TRect, TRect screenRect,
-                                    std::list<TRect> dirtyRects, bool keyFrame, unsigned int)
+bool RecordingSink::processFrameVpx(std::vector<unsigned char>& data, TRect frameRect, TRect screenRect,
+                                    std::list<TRect> dirtyRects, bool keyFrame, unsigned int quality)
 {
-    note(QStringLiteral("vp8 %1 bytes, screen %2x%3, %4 dirty%5")
+    QStringList rects;
+    for (const TRect& r : dirtyRects)
+        rects.append(rectText(r));
+    note(QStringLiteral("vp8 %1 bytes%2 q%3 frame %4 screen %5 dirty %6")
              .arg(data.size())
-             .arg(screenRect.right - screenRect.left)
-             .arg(screenRect.bottom - screenRect.top)
-             .arg(dirtyRects.size())
-             .arg(keyFrame ? QStringLiteral(", key") : QString()));
-    return true;
+             .arg(keyFrame ? QStringLiteral(" key") : QString())
+             .arg(quality)
+             .arg(rectText(frameRect), rectText(screenRect), rects.join(QLatin1Char(' '))));
+    return fVpxAnswer;
 }
 
 void RecordingSink::moveRect(const QRect& rect, QPoint& source)
@@ -92,11 +100,23 @@ void RecordingSink::moveRect(const QRect& rect, QPoint& source)
 
 void RecordingSink::processCursorFrame(QBuffer& buffer, base::TSendRecord& header)
 {
+    // As the render frame reads it: the image of a shape, for the length
+    // the header gives.
     const quint16 code = header.cursorCode();
+    QString image;
     if (code != base::TSendRecord::CursorPositionOnly && code != base::TSendRecord::CursorNoShape &&
-        header.cursorSize != 0)
-        buffer.seek(buffer.pos() + header.length);
-    note(QStringLiteral("cursor %1").arg(code));
+        header.cursorSize != 0) {
+        const QImage shape = TGraphicUtils::loadBmp32FromData(buffer.read(header.length));
+        image = QStringLiteral(" image %1x%2").arg(shape.width()).arg(shape.height());
+    }
+    note(QStringLiteral("cursor %1 size %2 at %3,%4 hot %5,%6%7")
+             .arg(code)
+             .arg(header.cursorSize)
+             .arg(header.cursorPosition().x())
+             .arg(header.cursorPosition().y())
+             .arg(header.hotSpot().x())
+             .arg(header.hotSpot().y())
+             .arg(image));
 }
 
 void RecordingSink::blackoutScreen()

@@ -15,6 +15,9 @@
 
 #include <atomic>
 
+// "left,top,right,bottom", as the call lines write rectangles.
+QString rectText(const TRect& r);
+
 class RecordingSink : public IRenderSink
 {
 public:
@@ -48,19 +51,28 @@ public:
     // Events in the buffer at that index (copies).
     QList<base::TMyInputEvent> bufferContents(unsigned char index);
 
+    // What processFrameVpx answers (true unless set).
+    void setVpxAnswer(bool accepted) { fVpxAnswer = accepted; }
+
     // One line per call, e.g. "width 1024", "height 768", "desktop",
-    // "monitors DISPLAY1,DISPLAY2", "sessions alice", "vpx on", "event 14 0".
+    // "render 16x8 at 0,0 16x8", "move 10,10 10x10 from 0,0", "blackout",
+    // "cursor 777 size 32 at 5,6 hot 1,2", "cursor 1 size 32 at 5,6 hot 1,2
+    // image 32x32", "vp8 120 bytes key q80 frame 0,0,64,48 screen 0,0,64,48
+    // dirty 0,0,64,48", "monitors DISPLAY1,DISPLAY2", "sessions alice",
+    // "vpx on", "event 14 0".
     QStringList calls() const;
     int count(const QString& prefix) const;
     void clearCalls();
 
-private:
+protected:
     void note(const QString& line);
 
+private:
     mutable QMutex fMutex;
     QStringList fCalls;
     QRecursiveMutex fEventLock;
     QList<base::TMyInputEvent*> fBuffers[2];
     unsigned char fCurrent = 0;
     std::atomic<bool> fVpx{false};
+    std::atomic<bool> fVpxAnswer{true};
 };

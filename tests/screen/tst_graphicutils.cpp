@@ -1,5 +1,5 @@
-// Cursor bitmaps and the image rectangles of frame packets: what a Host's
-// bytes may make of an image, and what they may not.
+// Cursor bitmaps, the image rectangles of frame packets and moves on the
+// picture: what a Host's bytes may make of an image, and what they may not.
 
 #include "screen/graphicutils.h"
 #include "screen/screenlimits.h"
@@ -174,6 +174,54 @@ private Q_SLOTS:
 
         TScreenLimits::setMaxScreen(39, 39 * 39);
         QVERIFY(TGraphicUtils::decodeJpegRect(jpeg).isNull());
+    }
+
+    void moveArea_data()
+    {
+        QTest::addColumn<QRect>("dst");
+        QTest::addColumn<QPoint>("source");
+
+        QTest::newRow("overlapping to the right") << QRect(1, 0, 5, 4) << QPoint(0, 0);
+        QTest::newRow("overlapping up and left") << QRect(0, 0, 6, 5) << QPoint(2, 1);
+        QTest::newRow("onto itself") << QRect(0, 0, 8, 6) << QPoint(0, 0);
+        QTest::newRow("past the right and bottom edges") << QRect(6, 4, 10, 10) << QPoint(0, 0);
+        QTest::newRow("source past the edges") << QRect(0, 0, 4, 4) << QPoint(6, 4);
+        QTest::newRow("at negative coordinates") << QRect(-3, -2, 6, 6) << QPoint(1, 1);
+        QTest::newRow("wholly outside") << QRect(100, 100, 4, 4) << QPoint(0, 0);
+        QTest::newRow("source wholly outside") << QRect(0, 0, 4, 4) << QPoint(65535, 65535);
+        QTest::newRow("inverted") << QRect(QPoint(5, 5), QPoint(1, 1)) << QPoint(0, 0);
+        const QRect everything(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+        QTest::newRow("the whole int range") << everything << QPoint(0, 0);
+        QTest::newRow("the whole int range from far away") << everything << QPoint(65535, 3);
+    }
+
+    void moveArea()
+    {
+        QFETCH(QRect, dst);
+        QFETCH(QPoint, source);
+
+        QImage image(8, 6, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, 0xff000000u | quint32(x) << 16 | quint32(y) << 8 | 0x55);
+        // Each pixel of dst takes the pixel its source offset points at, when
+        // both lie in the image; the rest stays.
+        QImage expected = image.copy();
+        QRect changed;
+        const qint64 dx = qint64(source.x()) - dst.left();
+        const qint64 dy = qint64(source.y()) - dst.top();
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const qint64 sx = x + dx;
+                const qint64 sy = y + dy;
+                if (!dst.contains(x, y) || sx < 0 || sy < 0 || sx >= image.width() || sy >= image.height())
+                    continue;
+                expected.setPixel(x, y, image.pixel(int(sx), int(sy)));
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+        QCOMPARE(TGraphicUtils::moveArea(image, dst, source), changed);
+        QCOMPARE(image, expected);
     }
 };
 

@@ -98,6 +98,27 @@ private Q_SLOTS:
         QCOMPARE(TScreenLimits::isValidScreenSize(width, height), valid);
     }
 
+    void coordinateRange_data()
+    {
+        QTest::addColumn<TRect>("rect");
+        QTest::addColumn<bool>("within");
+        QTest::newRow("the largest screen") << TRect{0, 0, 16384, 16384} << true;
+        QTest::newRow("one largest screen beyond on every side") << TRect{-16384, -16384, 32768, 32768} << true;
+        QTest::newRow("inverted, within") << TRect{100, 100, -100, -100} << true;
+        QTest::newRow("left beyond") << TRect{-16385, 0, 1, 1} << false;
+        QTest::newRow("top beyond") << TRect{0, -16385, 1, 1} << false;
+        QTest::newRow("right beyond") << TRect{0, 0, 32769, 1} << false;
+        QTest::newRow("bottom beyond") << TRect{0, 0, 1, 32769} << false;
+        QTest::newRow("int32 extremes") << TRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX} << false;
+    }
+
+    void coordinateRange()
+    {
+        QFETCH(TRect, rect);
+        QFETCH(bool, within);
+        QCOMPARE(TScreenLimits::isWithinCoordinateRange(rect), within);
+    }
+
     void initFrameLayout()
     {
         TScreenFrame frame({1024, 768}, 4);

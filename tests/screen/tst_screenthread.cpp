@@ -4,9 +4,13 @@
 // what the viewer sends. A recording render sink stands in for the render
 // frame.
 
+#include "paintingsink.h"
 #include "recordingsink.h"
+#include "vp8clips.h"
 
+#include "screen/graphicutils.h"
 #include "screen/renderthread.h"
+#include "screen/screenlimits.h"
 #include "screen/screenprotocol.h"
 
 #include "addressbook/connection.h"
@@ -17,10 +21,14 @@
 #include "host_screen.h"
 #include "mockclock.h"
 #include "network/transportcontext.h"
+#include "peerio.h"
+#include "syntheticdesktop.h"
 #include "testconnections.h"
 #include "testdata.h"
 #include "testhost.h"
 
+#include <QElapsedTimer>
+#include <QPainter>
 #include <QtTest>
 
 #include <limits>
@@ -86,6 +94,11 @@ private slots:
     void liveSession();
     void liveDesktop_data();
     void liveDesktop();
+    void desktopPainted_data();
+    void desktopPainted();
+    void recordKindsPainted();
+    void boundsEndTheSession_data();
+    void boundsEndTheSession();
     void keepAliveCadenceAndOneSessionValue();
     void throughputProbeEndToEnd();
     void frameAcksForOldHosts();
@@ -94,6 +107,7 @@ private slots:
     void endStates_data();
     void endStates();
     void hostStopsSending();
+    void stopIsPrompt_data();
     void stopIsPrompt();
     void throughputArithmetic_data();
     void throughputArithmetic();
@@ -108,6 +122,12 @@ private:
     void waitForSession();
     // A window message, sent by the output thread; waits until it arrived.
     void marker();
+    // The sink becomes a painting one and the thread uses the real frame
+    // reader: frames are decoded and painted.
+    PaintingSink& paintFrames();
+    // The Host shows its live desktop of that size, as the test row's
+    // "vp8" and "hostVersion" say; `frames` frames in all (0: without end).
+    void showDesktop(int width, int height, int frames = 0);
 
     std::unique_ptr<TTransportContextManager> fContexts;
     std::unique_ptr<xvmtest::Session> fSession;
@@ -169,7 +189,8 @@ void TstScreenThread::cleanup()
 TRenderThread* TstScreenThread::start(const std::function<void(TRenderThread&)>& setUp, const QString& id)
 {
     fThread = std::make_unique<TRenderThread>(id.isEmpty() ? fConnection->fRuntimeId : id, fSink.get());
-    fThread->fFrameReaderFactory = [this](IRenderSink&, bool) { return std::make_unique<LoggingFrames>(fFrames); };
+    if (!dynamic_cast<PaintingSink*>(fSink.get()))
+        fThread->fFrameReaderFactory = [this](IRenderSink&, bool) { return std::make_unique<LoggingFrames>(fFrames); };
     if (setUp)
         setUp(*fThread);
     fThread->start();
@@ -203,6 +224,14 @@ void TstScreenThread::marker()
             return false;
         }(),
         kSessionMs);
+}
+
+PaintingSink& TstScreenThread::paintFrames()
+{
+    auto painting = std::make_unique<PaintingSink>();
+    PaintingSink& sink = *painting;
+    fSink = std::move(painting);
+    return sink;
 }
 
 void TstScreenThread::noConnectionNoTraffic()
@@ -460,17 +489,24 @@ void TstScreenThread::liveDesktop_data()
     QTest::newRow("zlib bitmaps") << false << 70269;
 }
 
-void TstScreenThread::liveDesktop()
+void TstScreenThread::showDesktop(int width, int height, int frames)
 {
     QFETCH(bool, vp8);
     QFETCH(int, hostVersion);
     connection().fHostVersion->version = hostVersion;
     fScreen->setHostVersion(hostVersion);
     HostScreenConfig config;
-    config.screenWidth = 320;
-    config.screenHeight = 200;
+    config.screenWidth = quint32(width);
+    config.screenHeight = quint32(height);
     fScreen->setConfig(config);
-    fScreen->setLiveDesktop(50, vp8);
+    fScreen->setLiveDesktop(50, vp8, frames);
+}
+
+void TstScreenThread::liveDesktop()
+{
+    QFETCH(bool, vp8);
+    QFETCH(int, hostVersion);
+    showDesktop(320, 200);
     start();
     waitForSession();
     QTRY_VERIFY_WITH_TIMEOUT(fFrames.count() >= 3, kSessionMs);
@@ -493,6 +529,154 @@ void TstScreenThread::liveDesktop()
         QVERIFY(bmp.startsWith("BM"));
         QCOMPARE(bmp.size(), 54 + 320 * 200 * 4);
     }
+}
+
+void TstScreenThread::desktopPainted_data()
+{
+    liveDesktop_data();
+}
+
+void TstScreenThread::desktopPainted()
+{
+    QFETCH(bool, vp8);
+    // Odd sides: the changed rectangles of the moving window reach odd edges.
+    constexpr int kWidth = 321;
+    constexpr int kHeight = 181;
+    constexpr int kFrames = 12;
+    showDesktop(kWidth, kHeight, kFrames);
+    PaintingSink& sink = paintFrames();
+    start();
+    waitForSession();
+    QTRY_COMPARE_WITH_TIMEOUT(fScreen->desktopFrames(), kFrames, kSessionMs);
+    fScreen->endSession();
+    QCOMPARE(endState(), 0);
+
+    std::vector<uint8_t> source = SyntheticDesktop(kWidth, kHeight).frame(kFrames - 1);
+    const QImage desktop =
+        QImage(source.data(), kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32).convertToFormat(QImage::Format_RGB32);
+    const QImage picture = sink.picture();
+    QCOMPARE(picture.size(), QSize(kWidth, kHeight));
+    if (!vp8) {
+        // Bitmaps are lossless: the picture is the Host's.
+        QCOMPARE(picture.convertToFormat(QImage::Format_RGB32), desktop);
+        return;
+    }
+
+    // VP8: every converted pixel is libvpx's own decoding of the same
+    // stream, from the last frame whose changed rectangles (widened to even
+    // edges) covered it; the picture shows the frame buffer.
+    const std::vector<PaintingSink::VpxRecord> records = sink.vpxRecords();
+    QCOMPARE(int(records.size()), kFrames);
+    QVERIFY(records.front().keyFrame);
+    std::vector<std::vector<uint8_t>> frames;
+    for (const auto& record : records)
+        frames.push_back(record.data);
+    const screentest::Vp8Clip clip = screentest::decodedClip(kWidth, kHeight, frames);
+    QVERIFY2(clip.error.isEmpty(), qPrintable(clip.error));
+    QImage expected(kWidth, kHeight, QImage::Format_ARGB32);
+    expected.fill(0);
+    for (size_t n = 0; n < records.size(); ++n) {
+        const QImage decoded(clip.argb[n].data(), kWidth, kHeight, kWidth * 4, QImage::Format_ARGB32);
+        QPainter painter(&expected);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (TRect r : records[n].dirtyRects) {
+            r = {r.left & ~1, r.top & ~1, r.right + (r.right & 1), r.bottom + (r.bottom & 1)};
+            r.intersectWith({0, 0, kWidth, kHeight});
+            if (!r.isEmpty())
+                painter.drawImage(r.left, r.top, decoded, r.left, r.top, int(r.width()), int(r.height()));
+        }
+    }
+    QCOMPARE(sink.frameBuffer(), expected);
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32), expected);
+    // And it is the desktop, give or take the codec's loss.
+    qint64 difference = 0;
+    const QImage got = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            difference += qAbs(qGray(got.pixel(x, y)) - qGray(desktop.pixel(x, y)));
+    QVERIFY2(difference < qint64(kWidth) * kHeight * 8, qPrintable(QString::number(difference)));
+}
+
+void TstScreenThread::recordKindsPainted()
+{
+    // One packet blacks the screen out, brings a new screen size with a
+    // bitmap tile, moves part of the picture and sets a cursor; the next
+    // paints a JPEG tile.
+    const QByteArray tile = screenrecords::bmp32(32, 24, [](int x, int y) {
+        return 0xff000000u | quint32(x * 8) << 16 | quint32(y * 10) << 8 | 0x40;
+    });
+    QImage jpegImage(24, 18, QImage::Format_RGB32);
+    jpegImage.fill(QColor(200, 120, 40));
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(jpegImage.save(&buffer, "JPG"));
+    }
+    PaintingSink& sink = paintFrames();
+    start();
+    waitForSession();
+    fScreen->sendFrame(screenrecords::blackout() + screenrecords::bitmap({8, 8, 40, 32}, 64, 48, tile, true) +
+                       screenrecords::move({0, 0, 16, 16}, 8, 8) +
+                       screenrecords::cursor(1, 2, 3, 30, 20, 16, screenrecords::bmp32(16, 16, [](int, int) {
+                                                 return 0x80ffffffu;
+                                             })));
+    fScreen->sendFrame(screenrecords::jpeg({40, 30, 64, 48}, 64, 48, jpeg));
+    fScreen->endSession();
+    QCOMPARE(endState(), 0);
+
+    QImage expected(64, 48, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::black);
+    {
+        QPainter painter(&expected);
+        painter.drawImage(8, 8, QImage::fromData(tile, "BMP"));
+    }
+    TGraphicUtils::moveArea(expected, QRect(0, 0, 16, 16), QPoint(8, 8));
+    {
+        QPainter painter(&expected);
+        painter.drawImage(40, 30, QImage::fromData(jpeg, "JPG"));
+    }
+    QCOMPARE(sink.picture(), expected);
+    const QStringList calls = sink.calls();
+    const qsizetype at = calls.indexOf(QStringLiteral("blackout"));
+    QVERIFY(at > 0);
+    QCOMPARE(calls.mid(at, 8), (QStringList{"blackout", "width 64", "height 48", "desktop", "render 32x24 at 8,8 32x24",
+                                            "move 0,0 16x16 from 8,8", "cursor 1 size 16 at 30,20 hot 2,3 image 16x16",
+                                            "render 24x18 at 40,30 24x18"}));
+}
+
+void TstScreenThread::boundsEndTheSession_data()
+{
+    QTest::addColumn<bool>("inConfiguration");
+    QTest::addColumn<QString>("line");
+    const QString outOfBounds = QStringLiteral(": the Host screen size 16385 x 2 is out of bounds");
+    QTest::newRow("the configuration's screen") << true << "TRenderThread" + outOfBounds;
+    QTest::newRow("a frame's screen") << false << "TRenderInputThread" + outOfBounds;
+}
+
+void TstScreenThread::boundsEndTheSession()
+{
+    QFETCH(bool, inConfiguration);
+    QFETCH(QString, line);
+    QCOMPARE(TScreenLimits::maxScreenSide(), 16384);
+    xvmtest::LogCapture log;
+    HostScreenConfig config;
+    if (inConfiguration) {
+        config.screenWidth = 16385;
+        config.screenHeight = 2;
+    }
+    fScreen->setConfig(config);
+    fScreen->sendFrame(screenrecords::bitmap({0, 0, 4, 4}, 16385, 2, screenrecords::bmp32(4, 4, [](int, int) {
+                                                 return 0xff000000u;
+                                             }),
+                                             true));
+    PaintingSink& sink = paintFrames();
+    start();
+    QCOMPARE(endState(), int(TP::EndBadFrame));
+    QCOMPARE(log.levelOf(line), 1);
+    // Nothing of that size reached the sink.
+    QCOMPARE(sink.count(QStringLiteral("width 16385")), 0);
+    QCOMPARE(sink.count(QStringLiteral("render")), 0);
 }
 
 void TstScreenThread::keepAliveCadenceAndOneSessionValue()
@@ -656,14 +840,35 @@ void TstScreenThread::hostStopsSending()
     QCOMPARE(endState(kSilenceMs), int(TP::EndInputOutput));
 }
 
+void TstScreenThread::stopIsPrompt_data()
+{
+    QTest::addColumn<bool>("connecting"); // the connect is never answered; else the session runs
+    QTest::newRow("session running") << false;
+    QTest::newRow("connect never answered") << true;
+}
+
 void TstScreenThread::stopIsPrompt()
 {
+    QFETCH(bool, connecting);
+    constexpr qint64 kStopBoundMs = 3000;
+    xvmpeer::FullListener silent;
+    if (connecting) {
+        QVERIFY(silent.listen());
+        fConnection->Port = silent.port();
+    }
     start();
-    waitForSession();
+    if (connecting)
+        QTRY_COMPARE(fContexts->contextCount(), 1);
+    else
+        waitForSession();
+    QElapsedTimer clock;
+    clock.start();
     fThread->requestStop();
-    // The closed channel ends the blocked read at once instead of at the
-    // socket's 15 s read time-out, and a stop is no failure.
+    // The aborted channel ends the blocked connect or read at once instead of
+    // at the socket's 5 s connect or 15 s read time-out, and a stop is no
+    // failure.
     QCOMPARE(endState(10000), 0);
+    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstScreenThread::throughputArithmetic_data()

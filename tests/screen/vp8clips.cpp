@@ -125,6 +125,15 @@ Vp8Clip peerEncoderClip(int width, int height, int count, const std::vector<int>
         }
         clip.frames.push_back(std::move(out));
     }
+    return decodedClip(width, height, std::move(clip.frames));
+}
+
+Vp8Clip decodedClip(int width, int height, std::vector<std::vector<uint8_t>> frames)
+{
+    Vp8Clip clip;
+    clip.width = width;
+    clip.height = height;
+    clip.frames = std::move(frames);
     QTemporaryDir dir;
     addReference(clip, dir);
     return clip;

@@ -33,5 +33,7 @@ Vp8Clip vpxencClip(int width, int height, int count, int keyInterval);
 // `count` frames from the test Host's encoder, key frames at the given
 // frame numbers (and the first).
 Vp8Clip peerEncoderClip(int width, int height, int count, const std::vector<int>& keyAt);
+// Frames received from elsewhere (a Host), with vpxdec's pictures of them.
+Vp8Clip decodedClip(int width, int height, std::vector<std::vector<uint8_t>> frames);
 
 } // namespace screentest

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 
 using namespace xvmtest;
@@ -161,6 +162,13 @@ void TstAbFiles::savesBookFormat()
     QCOMPARE(readFile(TConnectionManager::generalAddressBookFileName()),
              QByteArray("<?xml version='1.0'?>\n<address_book version=\"70910\">\n <groups/>\n <connections/>\n"
                         "</address_book>\n"));
+    // Books hold stored passwords: for the person's own account only, in a
+    // folder only they can list.
+    const QFileInfo general(TConnectionManager::generalAddressBookFileName());
+    QCOMPARE(int(general.permissions() & 0x0777), int(QFileDevice::ReadUser | QFileDevice::WriteUser));
+    QCOMPARE(int(QFileInfo(general.absolutePath()).permissions() & 0x0777),
+             int(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser));
+    QCOMPARE(int(QFileInfo(book->file_name).permissions() & 0x0777), int(QFileDevice::ReadUser | QFileDevice::WriteUser));
 
     // Saved and loaded again, the book is the same.
     TConnectionManager again;

@@ -1,8 +1,9 @@
 // The logon window with a person taking part, against the test Host: saved
 // credentials submitted on their own, typed credentials, wrong passwords and
 // new attempts, a changed certificate, one-time passwords, and closing the
-// window in the middle of a logon. The window's boxes are answered through
-// the seam fixture, never shown. With XVM_SCREENSHOT_DIR set, every window state is saved
+// window in the middle of a logon, wherever the Host stalls. The window's
+// boxes are answered through the seam fixture, never shown. With
+// XVM_SCREENSHOT_DIR set, every window state is saved
 // there as a picture.
 
 #include "eventcounter.h"
@@ -10,6 +11,7 @@
 #include "seamfixture.h"
 
 #include "host_logon.h"
+#include "peerio.h"
 #include "testhost.h"
 
 #include "addressbook/connection.h"
@@ -27,6 +29,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -45,6 +48,10 @@ using namespace xvmtest;
 namespace {
 
 constexpr int kWaitMs = 30000;
+// Generous bound of the pause that closing the window may cause: far below
+// the connect (5 s) and read (15 s) time-outs a stalled Host would otherwise
+// make it wait out.
+constexpr qint64 kStopBoundMs = 3000;
 
 void saveShot(QWidget* widget, const QString& name)
 {
@@ -76,6 +83,9 @@ private slots:
     void oneTimePassword_data();
     void oneTimePassword();
     void closedInTheMiddle();
+    void stoppedWhereTheHostStalls_data();
+    void stoppedWhereTheHostStalls();
+    void inputLockedUntilTheHostAsks();
     void noUsableKind_data();
     void noUsableKind();
 
@@ -477,6 +487,105 @@ void TstAuthForm::closedInTheMiddle()
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     QVERIFY(!fConnection->fLogonRunning);
     QVERIFY(!fConnection->fLoggedOn);
+}
+
+void TstAuthForm::stoppedWhereTheHostStalls_data()
+{
+    QTest::addColumn<int>("stall"); // a HostLogon::Stall, or -1: the connect is never answered
+    QTest::addColumn<bool>("cancel"); // the Cancel button, or the window closed
+    const struct
+    {
+        const char* name;
+        int stall;
+    } stages[] = {
+        {"connect", -1},
+        {"opening, before the request word", int(HostLogon::Stall::BeforeRequest)},
+        {"opening, before the Host's facts", int(HostLogon::Stall::BeforeFacts)},
+        {"TLS handshake", int(HostLogon::Stall::Handshake)},
+        {"TLS protocol number", int(HostLogon::Stall::ProtocolNumber)},
+        {"offer", int(HostLogon::Stall::Offer)},
+        {"key, the Host's turns stop", int(HostLogon::Stall::TurnsAfterOffer)},
+    };
+    for (const auto& stage : stages) {
+        QTest::addRow("%s, Cancel", stage.name) << stage.stall << true;
+        QTest::addRow("%s, window closed", stage.name) << stage.stall << false;
+    }
+}
+
+// Wherever a Host stops answering, the person's Cancel ends the logon within
+// moments: the window waits for its logon thread, and the thread's socket is
+// closed under whatever step it waits in.
+void TstAuthForm::stoppedWhereTheHostStalls()
+{
+    QFETCH(int, stall);
+    QFETCH(bool, cancel);
+    xvmpeer::FullListener silent;
+    if (stall < 0) {
+        QVERIFY(silent.listen());
+        fConnection->Port = silent.port();
+    } else {
+        fLogon->setStall(HostLogon::Stall(stall));
+    }
+    fConnection->SavePass = true;
+    fConnection->setPassword(kPassword);
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    if (stall < 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(!fFixture->logLines().filter(QStringLiteral("logon): connecting...")).isEmpty(),
+                                 kWaitMs);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(fLogon->logonCount() == 1 && fLogon->logons().first().stalled, kWaitMs);
+    }
+    TViewerAuthThread* thread = form->thread();
+    QVERIFY(thread && thread->isRunning());
+    // The Host has not asked for anything: nothing to type, nothing to confirm.
+    form->processorTimeoutHandler();
+    QVERIFY(!form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
+
+    QElapsedTimer clock;
+    clock.start();
+    if (cancel)
+        form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+    else
+        form->close();
+    const qint64 paused = clock.elapsed();
+    QVERIFY2(paused < kStopBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(paused)));
+    QVERIFY(fForm && !fForm->thread());
+
+    QVERIFY(fFinished->wait(kWaitMs));
+    QCOMPARE(fFinished->count(), 1);
+    QVERIFY(!finishedLoggedOn());
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QVERIFY(!fConnection->fLogonRunning);
+    QVERIFY(!fConnection->fLoggedOn);
+}
+
+void TstAuthForm::inputLockedUntilTheHostAsks()
+{
+    // The first attempt: the saved password goes out from the frame and is
+    // refused.
+    TAuthForm* form = startRefusedLogon();
+    QVERIFY(form);
+    QVERIFY(fFinished->wait(kWaitMs));
+    auto* frame = form->findChild<TLogonSimplePwdFrame*>();
+    QVERIFY(frame->isVisibleTo(form));
+
+    // The new attempt's Host never asks: the frame of the last attempt stays
+    // on show, locked, and OK with it.
+    fLogon->setStall(HostLogon::Stall::Offer);
+    QTRY_VERIFY_WITH_TIMEOUT(fLogon->logonCount() == 2 && fLogon->logons().last().stalled, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Initializing connection..."), kWaitMs);
+    QCOMPARE(form->attempts(), 1);
+    form->processorTimeoutHandler();
+    auto* ok = form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+    auto* password = frame->findChild<QLineEdit*>("edPassword");
+    QVERIFY(!ok->isEnabled());
+    QVERIFY(!password->isEnabled());
+    QVERIFY(!frame->findChild<QCheckBox*>("cbSavePassword")->isEnabled());
+    saveShot(form, "new-attempt-initializing");
+    QTest::keyClick(form, Qt::Key_Return);
+    QCOMPARE(fConnection->password(), QStringLiteral("wrong"));
+    QCOMPARE(credentialMessages(), 1);
 }
 
 void TstAuthForm::noUsableKind_data()

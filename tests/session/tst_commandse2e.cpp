@@ -1,5 +1,6 @@
 // Command and logoff channels end to end: real channel set-up against the
-// test Host, which answers commands and records what it receives.
+// test Host, which answers commands and records what it receives, and
+// stopping their threads wherever the Host stops answering.
 
 #include "addressbook/connection.h"
 #include "channelsupport.h"
@@ -9,9 +10,12 @@
 #include "network/transportcontext.h"
 #include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
+#include "session/logoffthread.h"
+#include "peerio.h"
 #include "testconnections.h"
 #include "testhost.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -31,6 +35,8 @@ private slots:
     void stalledOrDropped_data();
     void stalledOrDropped();
     void logoffThenChannelFails();
+    void stopEndsBlockedChannel_data();
+    void stopEndsBlockedChannel();
 
 private:
     std::unique_ptr<TTransportContextManager> fContexts;
@@ -176,6 +182,59 @@ void TstCommandsE2e::logoffThenChannelFails()
     QVERIFY(!channel.ok);
     QTRY_COMPARE(manager.holdCount(), 0);
     GlobalViewer::FindConnectionById = nullptr;
+}
+
+void TstCommandsE2e::stopEndsBlockedChannel_data()
+{
+    QTest::addColumn<bool>("logoff");
+    QTest::addColumn<bool>("connect"); // the connect is never answered; else the Host goes silent
+    QTest::newRow("command, connect") << false << true;
+    QTest::newRow("command, no answer to the request") << false << false;
+    QTest::newRow("logoff, connect") << true << true;
+    QTest::newRow("logoff, no answer to the logoff word") << true << false;
+}
+
+// Stopping a channel worker through the context manager ends it within
+// moments, whatever network step it waits in (the socket's connect and read
+// time-outs are 5 s and 15 s).
+void TstCommandsE2e::stopEndsBlockedChannel()
+{
+    QFETCH(bool, logoff);
+    QFETCH(bool, connect);
+    constexpr qint64 kStopBoundMs = 3000;
+    xvmpeer::FullListener silent;
+    if (connect) {
+        QVERIFY(silent.listen());
+        fConnection->Port = silent.port();
+    } else {
+        fCommands->setBehaviour(HostCommandChannel::Behaviour::Silent);
+    }
+    std::unique_ptr<QThread> thread;
+    if (logoff) {
+        fConnection->fLoggedOn = true;
+        thread = std::make_unique<TLogoffThread>(fConnection->fRuntimeId);
+    } else {
+        thread = std::make_unique<TCommandProcessorThread>(
+            fConnection->fRuntimeId, TCommandProcessorThread::buildRequest(5, {}, {}, {}, {}, nullptr, nullptr));
+    }
+    thread->start();
+    if (connect) {
+        QTRY_VERIFY_WITH_TIMEOUT(fLog->has(QStringLiteral(": connecting...")), 20000);
+    } else if (logoff) {
+        QTRY_COMPARE_WITH_TIMEOUT(fCommands->logoffWords().size(), 1, 20000);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(fCommands->commands().size(), 1, 20000);
+    }
+    QVERIFY(thread->isRunning());
+
+    QElapsedTimer clock;
+    clock.start();
+    fContexts->stopThread(*thread);
+    QVERIFY(thread->wait(30000));
+    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
+    if (!logoff)
+        QVERIFY(static_cast<TCommandProcessorThread&>(*thread).fFailed);
+    QTRY_COMPARE(fContexts->contextCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstCommandsE2e)

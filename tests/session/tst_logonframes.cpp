@@ -1,10 +1,20 @@
-// Credential frames and the one-time-password prompt of the logon window.
+// Credential frames and the one-time-password prompt of the logon window,
+// and the window's key image and busy indicator in the light and the dark
+// theme.
 
+#include "app/widgets/apptheme.h"
+#include "app/widgets/busyindicator.h"
+#include "app/widgets/themedsvgiconengine.h"
+#include "session/connectionmanager.h"
+#include "session/ui/tauthform.h"
 #include "session/ui/tlogonsimplepwdframe.h"
 #include "session/ui/tlogonuserpwdframe.h"
 #include "session/ui/totprequestform.h"
+#include "session/viewerauththread.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,7 +28,24 @@ private slots:
     void simplePasswordFrame();
     void userPasswordFrame();
     void otpPromptAcceptsWithEnter();
+    void keyImageAndIndicatorFollowTheTheme();
 };
+
+namespace {
+
+// Pixels of the image in exactly this colour, among the opaque ones.
+int pixelsOf(const QImage& source, const QColor& colour)
+{
+    const QImage image = source.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255 && QColor(image.pixel(x, y)) == colour)
+                ++count;
+    return count;
+}
+
+} // namespace
 
 void TstLogonFrames::simplePasswordFrame()
 {
@@ -91,6 +118,42 @@ void TstLogonFrames::otpPromptAcceptsWithEnter()
     QTRY_COMPARE(accepted.size(), 1);
     QCOMPARE(form.otp(), QStringLiteral("123456"));
     QCOMPARE(form.result(), int(QDialog::Accepted));
+}
+
+// The key image follows the theme like the other icons: drawn in the light
+// ink, then in the dark ink once the theme turns dark, and back. Qt's own
+// SVG icon engine is not hidden here: the key must not depend on which
+// engine Qt picks. The busy indicator takes the dark theme's text colour at
+// once.
+void TstLogonFrames::keyImageAndIndicatorFollowTheTheme()
+{
+    const QColor lightInk(QLatin1String(TThemedSvgIconEngine::Source_Ink));
+    TAppTheme* theme = TAppTheme::instance();
+    TAppTheme::init(TAppTheme::Light);
+    TConnectionManager manager;
+    TViewerAuthThread thread(QStringLiteral("{no-such-connection}"), nullptr);
+    TAuthForm form(manager, thread, QStringLiteral("{no-such-connection}"));
+    auto* key = form.findChild<QLabel*>("lbTitleImage");
+    QVERIFY(key);
+    const QImage light = key->grab().toImage();
+    QVERIFY(pixelsOf(light, lightInk) > 100);
+
+    QSignalSpy changed(theme, &TAppTheme::changed);
+    theme->setMode(TAppTheme::Dark);
+    QTRY_COMPARE(changed.count(), 1);
+    const QImage dark = key->grab().toImage();
+    const QColor darkInk = theme->color(TAppTheme::Ink);
+    QVERIFY(darkInk != lightInk);
+    QCOMPARE(pixelsOf(dark, lightInk), 0);
+    QVERIFY(pixelsOf(dark, darkInk) > 100);
+    const QColor text = QApplication::palette(&form).color(QPalette::WindowText);
+    QVERIFY(text.lightness() >= 128);
+    QCOMPARE(form.findChild<BusyIndicator*>("pnIndicator")->color(), text);
+
+    theme->setMode(TAppTheme::Light);
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(key->grab().toImage(), light);
+    QCOMPARE(form.findChild<BusyIndicator*>("pnIndicator")->color(), QColor(Qt::black));
 }
 
 QTEST_MAIN(TstLogonFrames)

@@ -132,6 +132,8 @@ void HostCommandChannel::serveCommand(const HostChannel& channel, ByteStream& st
 
     if (behaviour == Behaviour::Drop)
         return;
+    if (behaviour == Behaviour::Silent)
+        return waitForClose(stream, stop, kTimeoutMs);
     if (behaviour == Behaviour::Stall) {
         while (!stop && writeInt32BE(stream, 0, kTimeoutMs) && !stream.peerClosed())
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -183,7 +185,7 @@ void HostCommandChannel::serveLogoff(const HostChannel& channel, ByteStream& str
     if (endSession && word == 1 && fHost)
         fHost->removeSession(channel.runtimeId);
     pauseUnlessStopped(stop, answerDelay);
-    if (behaviour == Behaviour::Stall) {
+    if (behaviour == Behaviour::Stall || behaviour == Behaviour::Silent) {
         while (!stop && !stream.peerClosed())
             stream.waitReadable(50);
         return;

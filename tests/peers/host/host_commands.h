@@ -27,7 +27,9 @@ public:
         Answer, // 5 and 26 get a reply with their code, others no reply data
         Stall,  // keeps saying "not yet" until the viewer goes; a logoff gets no answer
                 // while the channel lasts
-        Drop    // closes once the request is in
+        Drop,   // closes once the request is in
+        Silent  // takes the request (or the logoff word), then says nothing
+                // while the channel lasts
     };
 
     // key: the session key (32 bytes) the viewer encrypts under; empty: the

@@ -79,6 +79,7 @@ private:
 
     void stall(ByteStream& stream)
     {
+        fRecord.stalled = fConfig.stall != Stall::None;
         fOwner.publish(fIndex, fRecord);
         waitForClose(stream, fStop, kReadMs);
     }
@@ -226,6 +227,9 @@ private:
             if (fConfig.stall != Stall::Offer) {
                 out.append(message(MsgOffer, fConfig.offered));
                 fPhase = Phase::Offered;
+            } else {
+                // Every turn from here on says "nothing".
+                fRecord.stalled = true;
             }
             break;
         case Script::SkipOfferSendKey:
@@ -320,6 +324,7 @@ private:
                 return refuse(out, error);
             fRecord.credentialsAccepted = true;
             if (fConfig.stall == Stall::AfterCredentials) {
+                fRecord.stalled = true;
                 fPhase = Phase::Stalled;
                 return;
             }

@@ -47,6 +47,7 @@ struct HostLogonRecord
     bool keyConfirmed = false;    // the viewer's message 7 decrypted to its text
     bool viewerClosed = false;    // the viewer asked to close (turn 30)
     QString error;                // the first thing that did not make sense
+    bool stalled = false;         // reached the step where it was told to stall
     bool finished = false;
 };
 

@@ -314,17 +314,24 @@ void HostScreen::setOpeningCut(int bytes)
     fOpeningCut = bytes;
 }
 
+void HostScreen::setEventObserver(std::function<void(const ViewerInputEvent&)> observer)
+{
+    std::lock_guard lock(fMutex);
+    fEventObserver = std::move(observer);
+}
+
 void HostScreen::setProbeEcho(int bytes)
 {
     std::lock_guard lock(fMutex);
     fProbeEcho = bytes;
 }
 
-void HostScreen::setLiveDesktop(int fps, bool vp8)
+void HostScreen::setLiveDesktop(int fps, bool vp8, int frames)
 {
     std::lock_guard lock(fMutex);
     fDesktopFps = fps;
     fDesktopVp8 = vp8;
+    fDesktopFrameLimit = frames;
 }
 
 QByteArray HostScreen::seal(const QByteArray& plain) const
@@ -465,6 +472,7 @@ void HostScreen::serve(ByteStream& stream, const std::atomic<bool>& stop)
             desktop = std::make_unique<HostDesktop>(int(fConfig.screenWidth), int(fConfig.screenHeight), fDesktopVp8);
             frameMs = 1000 / fDesktopFps;
         }
+        fDesktopFrames = 0;
     }
     qint64 nextFrameAt = steadyMs();
     std::atomic<bool> readerDone{false};
@@ -483,10 +491,13 @@ void HostScreen::serve(ByteStream& stream, const std::atomic<bool>& stop)
                               [&] { return !fQueue.empty() || stop || readerDone; });
             if (stop || readerDone)
                 break;
-            if (fQueue.empty() && desktop && steadyMs() >= nextFrameAt) {
+            if (fQueue.empty() && desktop && steadyMs() >= nextFrameAt &&
+                (fDesktopFrameLimit == 0 || fDesktopFrames < fDesktopFrameLimit)) {
                 lock.unlock();
                 nextFrameAt = steadyMs() + frameMs;
                 sendFrame(desktop->nextFrame(zstd()));
+                lock.lock();
+                ++fDesktopFrames;
                 continue;
             }
             if (fQueue.empty())
@@ -599,8 +610,16 @@ void HostScreen::handleEvents(const QByteArray& blob)
                                        qFromLittleEndian<qint32>(p + 8), qFromLittleEndian<qint32>(p + 12),
                                        qFromLittleEndian<qint32>(p + 16)});
     }
-    std::lock_guard lock(fMutex);
-    fEventBlocks.append(events);
+    std::function<void(const ViewerInputEvent&)> observer;
+    {
+        std::lock_guard lock(fMutex);
+        fEventBlocks.append(events);
+        observer = fEventObserver;
+    }
+    if (observer) {
+        for (const ViewerInputEvent& event : events)
+            observer(event);
+    }
 }
 
 void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)
@@ -636,6 +655,7 @@ T HostScreen::locked(const T& member) const
 }
 
 int HostScreen::sessionsOpened() const { return locked(fSessions); }
+int HostScreen::desktopFrames() const { return locked(fDesktopFrames); }
 QByteArray HostScreen::configAnswer() const { return locked(fConfigAnswer); }
 int HostScreen::keepAlives() const { return locked(fKeepAlives); }
 QList<qint32> HostScreen::sessionValues() const { return locked(fSessionValues); }

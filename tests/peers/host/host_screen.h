@@ -173,9 +173,13 @@ public:
     void setOpeningCut(int bytes);
     // Echoes the viewer's throughput probes with data of this size; -1: no echo.
     void setProbeEcho(int bytes);
+    // Called on the Host's reading thread with each input event as soon as
+    // its block is decoded (for latency measurements); empty: none.
+    void setEventObserver(std::function<void(const ViewerInputEvent&)> observer);
     // Shows a live desktop of the configuration's screen size: a frame every
-    // 1000 / fps ms whenever nothing else is queued (0: none).
-    void setLiveDesktop(int fps, bool vp8);
+    // 1000 / fps ms whenever nothing else is queued (0: none), `frames`
+    // frames in all (0: without end).
+    void setLiveDesktop(int fps, bool vp8, int frames = 0);
 
     // ---- traffic, queued and sent in order once a session runs
     void sendRaw(const QByteArray& bytes);
@@ -195,6 +199,8 @@ public:
 
     // ---- observations
     int sessionsOpened() const;  // opening exchanges that got an answer
+    // Frames of the live desktop queued so far in this session.
+    int desktopFrames() const;
     QByteArray configAnswer() const; // the last one
     int keepAlives() const;
     QList<qint32> sessionValues() const;
@@ -245,8 +251,11 @@ private:
     std::optional<qint64> fConfigLength;
     int fOpeningCut = -1;
     int fProbeEcho = -1;
+    std::function<void(const ViewerInputEvent&)> fEventObserver;
     int fDesktopFps = 0;
     bool fDesktopVp8 = true;
+    int fDesktopFrameLimit = 0;
+    int fDesktopFrames = 0;
     // traffic and records
     std::deque<Outgoing> fQueue;
     int fSessions = 0;

@@ -518,7 +518,7 @@ Listener::~Listener()
     close();
 }
 
-bool Listener::listen(const QByteArray& address, quint16 port)
+bool Listener::listen(const QByteArray& address, quint16 port, int backlog)
 {
     close();
     sockaddr_storage ss{};
@@ -545,7 +545,7 @@ bool Listener::listen(const QByteArray& address, quint16 port)
         return false;
     int one = 1;
     ::setsockopt(fFd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
-    if (::bind(fFd, reinterpret_cast<sockaddr*>(&ss), len) != 0 || ::listen(fFd, 16) != 0) {
+    if (::bind(fFd, reinterpret_cast<sockaddr*>(&ss), len) != 0 || ::listen(fFd, backlog) != 0) {
         close();
         return false;
     }
@@ -556,6 +556,21 @@ bool Listener::listen(const QByteArray& address, quint16 port)
     fPort = family == AF_INET6 ? ntohs(reinterpret_cast<sockaddr_in6*>(&bound)->sin6_port)
                                : ntohs(reinterpret_cast<sockaddr_in*>(&bound)->sin_port);
     return true;
+}
+
+FullListener::~FullListener()
+{
+    if (fFiller >= 0)
+        ::close(fFiller);
+}
+
+bool FullListener::listen(const QByteArray& address)
+{
+    // A backlog of 0 holds one connection that is never accepted.
+    if (!fListener.listen(address, 0, 0))
+        return false;
+    fFiller = connectTcp(address, fListener.port(), 5000);
+    return fFiller >= 0;
 }
 
 int Listener::acceptFd(int timeoutMs, const std::atomic<bool>* stop)

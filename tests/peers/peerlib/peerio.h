@@ -147,7 +147,7 @@ public:
     Listener& operator=(const Listener&) = delete;
 
     // Port 0 picks a free port.
-    bool listen(const QByteArray& address = "127.0.0.1", quint16 port = 0);
+    bool listen(const QByteArray& address = "127.0.0.1", quint16 port = 0, int backlog = 16);
     quint16 port() const { return fPort; }
     // A connected descriptor, or -1 on time-out (timeoutMs < 0: no limit),
     // error, or when `stop` becomes true.
@@ -157,6 +157,25 @@ public:
 private:
     int fFd = -1;
     quint16 fPort = 0;
+};
+
+// A listener that takes no connection, as a Host that does not answer a
+// connect: its accept queue is full, so the kernel drops further attempts,
+// which neither succeed nor fail until their own time-out.
+class FullListener
+{
+public:
+    FullListener() = default;
+    ~FullListener();
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+
+    bool listen(const QByteArray& address = "127.0.0.1");
+    quint16 port() const { return fListener.port(); }
+
+private:
+    Listener fListener;
+    int fFiller = -1;
 };
 
 // A connected TCP descriptor with TCP_NODELAY, or -1.

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framepayload.h"
+#include "screenprotocol.h"
+
+#include <QByteArray>
+
+class IRenderSink;
+class QBuffer;
+
+// Reads the records of the input thread's frame packets and hands them to
+// the render sink, one after the other, without a queue: bitmap and JPEG
+// rectangles as decoded images, VP8 frames with their rectangles, cursors,
+// moves, blackouts, and the Host's screen size whenever a record brings a
+// new one.
+//
+// Every size and offset a record brings is checked before the sink sees it,
+// against TScreenLimits: the Host's screen size and a VP8 record's frame and
+// screen rectangles (isValidScreenSize), the rectangles of image, move and
+// VP8 records and a cursor's square (isWithinCoordinateRange), and the
+// cursor size (1 .. maxCursorSize). A record beyond them is a bad frame: the
+// session ends with end state 4 and a line in the event log. More changed
+// rectangles than maxChangedRects in one VP8 record are handed on as the one
+// rectangle that holds them all. Lengths are never trusted: nothing is read
+// or allocated beyond the payload, and after a cursor record the reader
+// stands behind the record's payload whatever the sink read.
+//
+// Threads: one reader per input thread, used by that thread only; it keeps
+// the last screen size it reported and which log lines it has written.
+class TFrameRecordReader : public IFramePayloadReader
+{
+public:
+    TFrameRecordReader(IRenderSink& sink, bool useZstd);
+
+    qint32 readFrames(QByteArray& payload) override;
+
+    // The records of one decrypted frame payload; false when the session
+    // must end, endState() then says why. An empty payload is accepted.
+    bool processFramesData(QByteArray& payload);
+    // One VP8 record; the buffer stands right after the record's header.
+    // False when the record is cut short, out of bounds or refused by the
+    // sink (or VP8 is not in use).
+    bool processFrameVpx(QBuffer& buffer, base::TSendRecord& header);
+
+    qint32 endState() const { return fEndState; }
+
+private:
+    bool fail(qint32 endState);
+    // The record's rectangle is within the coordinate range; otherwise a
+    // log line naming `what`.
+    bool checkRect(const TRect& r, const char* what);
+    bool readImage(QBuffer& buffer, base::TSendRecord& header);
+    bool readCursor(QBuffer& buffer, base::TSendRecord& header);
+    bool readMove(base::TSendRecord& header);
+    // Tells the sink of a new Host screen size; false (with a log line) when
+    // the size is out of bounds.
+    bool reportScreenSize(qint64 width, qint64 height);
+
+    IRenderSink& fSink;
+    const bool fUseZstd;
+    qint32 fEndState = TScreenProtocol::EndNone;
+    qint64 fLastWidth = 0;
+    qint64 fLastHeight = 0;
+    bool fJpegNoted = false;
+    bool fJpegFailureNoted = false;
+    bool fManyRectsNoted = false;
+};

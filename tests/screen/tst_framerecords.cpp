@@ -1,0 +1,352 @@
+// The frame records of the input thread on in-memory payloads: every record
+// kind handed to a recording sink, the Host's screen size reported before
+// the first record that brings it, the failures with their end states, and
+// the bounds every size and offset of a record is held to. The payloads are
+// built by the test Host's record writers.
+
+#include "recordingsink.h"
+
+#include "screen/framerecords.h"
+#include "screen/screenlimits.h"
+
+#include "host_screen.h"
+#include "linelog.h"
+#include "testdata.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+#include <climits>
+
+using namespace xvmpeer;
+using TP = TScreenProtocol;
+namespace sr = xvmpeer::screenrecords;
+
+namespace {
+
+QByteArray bmp(int width, int height)
+{
+    return sr::bmp32(width, height, [](int x, int y) { return 0xff000000u | quint32(x * 7) << 8 | quint32(y * 5); });
+}
+
+QByteArray jpegBytes(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    QByteArray out;
+    QBuffer buffer(&out);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return out;
+}
+
+// A VP8 record's body after the header up to the rectangle count.
+QByteArray vpxHead(const HostRect& frame, const HostRect& screen, qint32 count)
+{
+    QByteArray body = xvmtest::le32(0) + xvmtest::le32(0) + xvmtest::le32(0) + xvmtest::le32(1) + xvmtest::le32(80);
+    for (const HostRect& r : {frame, screen})
+        body += xvmtest::le32(r.left) + xvmtest::le32(r.top) + xvmtest::le32(r.right) + xvmtest::le32(r.bottom);
+    return sr::header(sr::kVp8, 0, frame, 0, 0) + body + xvmtest::le32(count);
+}
+
+const HostRect kSmall{0, 0, 64, 48};
+const QByteArray kVpxData("vp8 bytes");
+
+// Reads the cursor image as told, then a set number of bytes more or less
+// than it, as a careless sink might; notes the length it was shown.
+class CarelessSink : public RecordingSink
+{
+public:
+    explicit CarelessSink(qint64 extra) : fExtra(extra) {}
+    void processCursorFrame(QBuffer& buffer, base::TSendRecord& header) override
+    {
+        note(QStringLiteral("cursor length %1").arg(header.length));
+        buffer.read(std::max<qint64>(0, header.length + fExtra));
+    }
+
+private:
+    qint64 fExtra;
+};
+
+} // namespace
+
+class TstFrameRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recordKinds_data();
+    void recordKinds();
+    void failures_data();
+    void failures();
+    void screenSizeAcrossPackets();
+    void jpegLinesOnce();
+    void cursorFramingWhateverTheSinkReads_data();
+    void cursorFramingWhateverTheSinkReads();
+    void manyChangedRects();
+
+private:
+    // Reads the payload into the sink and returns the end state.
+    qint32 read(const QByteArray& payload, bool zstd = true);
+
+    xvmtest::LineLog fLog;
+    TUniversalLog* fPreviousLog = nullptr;
+    std::unique_ptr<RecordingSink> fSink;
+    std::unique_ptr<TFrameRecordReader> fReader;
+};
+
+void TstFrameRecords::init()
+{
+    fPreviousLog = GlobalViewer::Log;
+    GlobalViewer::Log = &fLog;
+    fLog.clear();
+    fSink = std::make_unique<RecordingSink>();
+    fSink->setVpxSupported(true);
+    fSink->clearCalls();
+}
+
+void TstFrameRecords::cleanup()
+{
+    fReader.reset();
+    GlobalViewer::Log = fPreviousLog;
+    TScreenLimits::reset();
+}
+
+qint32 TstFrameRecords::read(const QByteArray& payload, bool zstd)
+{
+    if (!fReader)
+        fReader = std::make_unique<TFrameRecordReader>(*fSink, zstd);
+    QByteArray bytes = payload;
+    return fReader->readFrames(bytes);
+}
+
+void TstFrameRecords::recordKinds_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("zstd");
+    QTest::addColumn<QStringList>("calls");
+
+    const QStringList size640{"width 640", "height 480", "desktop"};
+    QTest::newRow("zstd bitmap") << sr::bitmap({10, 20, 26, 28}, 640, 480, bmp(16, 8), true) << true
+                                 << size640 + QStringList{"render 16x8 at 10,20 16x8"};
+    QTest::newRow("zlib bitmaps of kinds 6 and 7")
+        << sr::bitmap({0, 0, 4, 4}, 640, 480, bmp(4, 4), false, 6) +
+               sr::bitmap({4, 0, 8, 2}, 640, 480, bmp(4, 2), false, 7)
+        << false << size640 + QStringList{"render 4x4 at 0,0 4x4", "render 4x2 at 4,0 4x2"};
+    QTest::newRow("a BMP that does not decode is painted as a null image")
+        << sr::bitmap({0, 0, 4, 4}, 640, 480, "BM not a bitmap", true) << true
+        << size640 + QStringList{"render 0x0 at 0,0 4x4"};
+    QTest::newRow("JPEG") << sr::jpeg({8, 8, 48, 38}, 640, 480, jpegBytes(40, 30)) << true
+                          << size640 + QStringList{"render 40x30 at 8,8 40x30"};
+    QTest::newRow("JPEG that does not decode") << sr::jpeg({8, 8, 48, 38}, 640, 480, "no picture") << true
+                                               << size640 + QStringList{"render 0x0 at 8,8 40x30"};
+    QTest::newRow("a new screen size is reported before the record that brings it")
+        << sr::bitmap({0, 0, 4, 4}, 640, 480, bmp(4, 4), true) + sr::bitmap({0, 0, 4, 4}, 800, 600, bmp(4, 4), true) +
+               sr::bitmap({4, 4, 8, 8}, 800, 600, bmp(4, 4), true)
+        << true
+        << size640 + QStringList{"render 4x4 at 0,0 4x4", "width 800", "height 600", "desktop",
+                                 "render 4x4 at 0,0 4x4", "render 4x4 at 4,4 4x4"};
+    QTest::newRow("cursor shape") << sr::cursor(1, 3, 4, 100, 200, 32, bmp(32, 32)) + sr::blackout() << true
+                                  << QStringList{"cursor 1 size 32 at 100,200 hot 3,4 image 32x32", "blackout"};
+    QTest::newRow("cursor without image: position, no shape, size 0")
+        << sr::cursor(777, 1, 2, 50, 60, 32) + sr::cursor(888, 0, 0, 0, 0, 32) +
+               sr::header(sr::kCursor, 40, {0, 0, 5, 5}, 5, 0, 0) + sr::blackout()
+        << true
+        << QStringList{"cursor 777 size 32 at 50,60 hot 1,2", "cursor 888 size 32 at 0,0 hot 0,0",
+                       "cursor 5 size 0 at 5,5 hot 0,0", "blackout"};
+    QTest::newRow("cursor shape that is no 32-bit BMP")
+        << sr::cursor(2, 0, 0, 0, 0, 16, "BM..") + sr::blackout() << true
+        << QStringList{"cursor 2 size 16 at 0,0 hot 0,0 image 0x0", "blackout"};
+    QTest::newRow("move and blackout") << sr::move({10, 10, 20, 20}, 3, 4) + sr::blackout() << true
+                                       << QStringList{"move 10,10 10x10 from 3,4", "blackout"};
+    QTest::newRow("VP8") << sr::vp8(true, 80, kSmall, kSmall, {{0, 0, 64, 48}, {2, 2, 4, 4}}, kVpxData) << true
+                         << QStringList{"width 64", "height 48", "desktop",
+                                        "vp8 9 bytes key q80 frame 0,0,64,48 screen 0,0,64,48 dirty 0,0,64,48 2,2,4,4"};
+    QTest::newRow("VP8 delta frame without rectangles, screen inside the frame")
+        << sr::vp8(false, 50, kSmall, {0, 0, 60, 40}, {}, kVpxData) << true
+        << QStringList{"width 60", "height 40", "desktop", "vp8 9 bytes q50 frame 0,0,64,48 screen 0,0,60,40 dirty "};
+    QTest::newRow("unknown kind: its header alone") << sr::header(99, 500, {1, 2, 3, 4}, 7, 8) + sr::blackout() << true
+                                                    << QStringList{"blackout"};
+}
+
+void TstFrameRecords::recordKinds()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, zstd);
+    QFETCH(QStringList, calls);
+    QCOMPARE(read(payload, zstd), qint32(TP::EndNone));
+    QCOMPARE(fSink->calls(), calls);
+}
+
+void TstFrameRecords::failures_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("zstd");
+    QTest::addColumn<int>("endState");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("logLine"); // a part of it; empty: no line
+
+    const QByteArray vp8 = sr::vp8(true, 80, kSmall, kSmall, {{0, 0, 64, 48}}, kVpxData);
+    const int bad = TP::EndBadFrame;
+    const QStringList none;
+
+    QTest::newRow("image without payload") << sr::header(sr::kBitmap, 0, {0, 0, 4, 4}, 640, 480) << true << bad << none
+                                           << QString();
+    QTest::newRow("image with a negative length")
+        << sr::header(sr::kJpeg, -5, {0, 0, 4, 4}, 640, 480) + QByteArray(10, 'x') << true << bad << none << QString();
+    QTest::newRow("header cut short") << sr::bitmap({0, 0, 4, 4}, 640, 480, bmp(4, 4), true).left(20) << true << bad
+                                      << none << QString();
+    QTest::newRow("bitmap does not decompress")
+        << sr::blackout() + sr::header(sr::kBitmap, 10, {0, 0, 4, 4}, 640, 480) + QByteArray(10, 'x') << true
+        << int(TP::EndCompression) << QStringList{"blackout"} << QString();
+    QTest::newRow("zlib bitmap where zstd is in use") << sr::bitmap({0, 0, 4, 4}, 640, 480, bmp(4, 4), false) << true
+                                                      << int(TP::EndCompression) << none << QString();
+    QTest::newRow("VP8 while VP8 is not in use") << vp8 << false << bad << none << QString();
+    QTest::newRow("VP8 refused by the sink") << vp8 << true << bad
+                                             << QStringList{"width 64", "height 48", "desktop",
+                                                            "vp8 9 bytes key q80 frame 0,0,64,48 screen 0,0,64,48 "
+                                                            "dirty 0,0,64,48"}
+                                             << QString();
+    // Cut inside the fixed fields, the rectangles, the data length, the data.
+    for (int cut : {36 + 19, 36 + 56 + 8, 36 + 56 + 16 + 2, int(vp8.size()) - 1})
+        QTest::newRow(qPrintable(QStringLiteral("VP8 cut after %1 bytes").arg(cut)))
+            << vp8.left(cut) << true << bad << none << QString();
+    QTest::newRow("VP8 negative count") << vpxHead(kSmall, kSmall, -1) + xvmtest::le32(0) << true << bad << none
+                                        << QString();
+    QTest::newRow("VP8 count beyond 2 GiB of rectangles")
+        << vpxHead(kSmall, kSmall, INT_MAX) + QByteArray(64, '\0') << true << bad << none << QString();
+    QTest::newRow("VP8 negative data length") << vpxHead(kSmall, kSmall, 0) + xvmtest::le32(-1) + "abc" << true << bad
+                                              << none << QString();
+
+    // Bounds: nothing beyond them reaches the sink.
+    QTest::newRow("image screen size beyond the bounds") << sr::bitmap({0, 0, 4, 4}, 20000, 480, bmp(4, 4), true)
+                                                         << true << bad << none
+                                                         << "the Host screen size 20000 x 480 is out of bounds";
+    QTest::newRow("image rectangle beyond the coordinate range")
+        << sr::bitmap({INT_MIN, 0, 4, 4}, 640, 480, bmp(4, 4), true) << true << bad << none
+        << "an image rectangle (-2147483648, 0, 4, 4) is out of bounds";
+    QTest::newRow("move rectangle beyond the coordinate range") << sr::move({0, 0, 40000, 4}, 0, 0) << true << bad
+                                                                << none << "a move rectangle";
+    QTest::newRow("cursor beyond the largest cursor")
+        << sr::cursor(1, 0, 0, 0, 0, 513, bmp(4, 4)) << true << bad << none << "a cursor of 513 pixels";
+    QTest::newRow("negative cursor size") << sr::cursor(777, 0, 0, 0, 0, -1) << true << bad << none
+                                          << "a cursor of -1 pixels";
+    QTest::newRow("cursor beyond the coordinate range") << sr::cursor(777, 0, 0, INT_MAX - 10, 0, 32) << true << bad
+                                                        << none << "a cursor rectangle";
+    QTest::newRow("VP8 screen larger than the bounds")
+        << sr::vp8(true, 80, {0, 0, 20000, 8}, {0, 0, 20000, 8}, {}, kVpxData) << true << bad << none
+        << "the frame rectangle (0, 0, 20000, 8) of a VP8 frame is out of bounds";
+    QTest::newRow("VP8 inverted screen rectangle") << sr::vp8(true, 80, kSmall, {64, 48, 0, 0}, {}, kVpxData) << true
+                                                   << bad << none << "the screen rectangle (64, 48, 0, 0)";
+    QTest::newRow("VP8 frame beyond the coordinate range")
+        << sr::vp8(true, 80, {-20000, 0, -19000, 8}, kSmall, {}, kVpxData) << true << bad << none
+        << "the frame rectangle (-20000, 0, -19000, 8) is out of bounds";
+}
+
+void TstFrameRecords::failures()
+{
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, zstd);
+    QFETCH(int, endState);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, logLine);
+
+    const bool vpx = QByteArray(QTest::currentDataTag()) != "VP8 while VP8 is not in use";
+    fSink->setVpxSupported(vpx);
+    fSink->setVpxAnswer(QByteArray(QTest::currentDataTag()) != "VP8 refused by the sink");
+    fSink->clearCalls();
+    QCOMPARE(read(payload, zstd), endState);
+    QCOMPARE(fSink->calls(), calls);
+    if (logLine.isEmpty()) {
+        QCOMPARE(fLog.lines(), QStringList());
+    } else {
+        QCOMPARE(fLog.lines().size(), 1);
+        const QString line = fLog.lines().first();
+        QVERIFY2(line.startsWith(QStringLiteral("1 TRenderInputThread: ")) && line.contains(logLine), qPrintable(line));
+    }
+}
+
+void TstFrameRecords::screenSizeAcrossPackets()
+{
+    // The reader of one input thread remembers what it reported, whatever
+    // record kind brought the size.
+    QCOMPARE(read(sr::bitmap({0, 0, 4, 4}, 64, 48, bmp(4, 4), true)), qint32(0));
+    QCOMPARE(read(sr::vp8(false, 80, kSmall, kSmall, {}, kVpxData) + sr::jpeg({0, 0, 4, 4}, 64, 48, jpegBytes(4, 4))),
+             qint32(0));
+    QCOMPARE(fSink->count(QStringLiteral("width")), 1);
+    QCOMPARE(read(sr::vp8(false, 80, kSmall, {0, 0, 32, 48}, {}, kVpxData)), qint32(0));
+    QCOMPARE(fSink->count(QStringLiteral("width")), 2);
+    QCOMPARE(fSink->calls().mid(fSink->calls().size() - 4, 3),
+             (QStringList{"width 32", "height 48", "desktop"}));
+    // 0 x 0 is what a fresh reader starts from: such records report nothing.
+    fReader.reset();
+    fSink->clearCalls();
+    QCOMPARE(read(sr::bitmap({0, 0, 4, 4}, 0, 0, bmp(4, 4), true)), qint32(0));
+    QCOMPARE(fSink->calls(), QStringList{"render 4x4 at 0,0 4x4"});
+}
+
+void TstFrameRecords::jpegLinesOnce()
+{
+    const QByteArray broken = sr::jpeg({0, 0, 4, 4}, 64, 48, "no picture");
+    QCOMPARE(read(sr::jpeg({0, 0, 4, 4}, 64, 48, jpegBytes(4, 4)) + broken + broken), qint32(0));
+    QCOMPARE(read(broken), qint32(0));
+    QCOMPARE(fLog.lines(),
+             (QStringList{"0 TRenderInputThread: the Host sends JPEG frames (Hosts 7.2 and older do)",
+                          "1 TRenderInputThread: JPEG frame was not decoded"}));
+    QCOMPARE(fSink->count(QStringLiteral("render")), 4);
+}
+
+void TstFrameRecords::cursorFramingWhateverTheSinkReads_data()
+{
+    QTest::addColumn<qint64>("extra");
+    QTest::addColumn<qint32>("declared"); // -1: the image's own length
+    QTest::addColumn<QStringList>("calls");
+
+    const QByteArray image = bmp(8, 8);
+    const QString length = QStringLiteral("cursor length %1").arg(image.size());
+    QTest::newRow("the sink reads the image") << qint64(0) << -1 << QStringList{length, "blackout"};
+    QTest::newRow("the sink reads nothing") << qint64(-100000) << -1 << QStringList{length, "blackout"};
+    QTest::newRow("the sink reads too much") << qint64(20) << -1 << QStringList{length, "blackout"};
+    // The length the sink is shown never reaches beyond the payload.
+    QTest::newRow("a length of 2 GiB") << qint64(0) << INT_MAX
+                                       << QStringList{QStringLiteral("cursor length %1").arg(image.size() + 36)};
+    QTest::newRow("a negative length") << qint64(0) << -7 << QStringList{"cursor length 0", "blackout"};
+}
+
+void TstFrameRecords::cursorFramingWhateverTheSinkReads()
+{
+    QFETCH(qint64, extra);
+    QFETCH(qint32, declared);
+    QFETCH(QStringList, calls);
+
+    const QByteArray image = bmp(8, 8);
+    QByteArray record = sr::cursor(1, 0, 0, 10, 10, 8, image);
+    if (declared != -1)
+        record = sr::header(sr::kCursor, declared, {0, 0, 10, 10}, 1, 0, 8) + (declared < 0 ? QByteArray() : image);
+    CarelessSink sink(extra);
+    TFrameRecordReader reader(sink, true);
+    QByteArray payload = record + sr::blackout();
+    QCOMPARE(reader.readFrames(payload), qint32(0));
+    QCOMPARE(sink.calls(), calls);
+}
+
+void TstFrameRecords::manyChangedRects()
+{
+    TScreenLimits::setMaxChangedRects(3);
+    const QList<HostRect> four{{10, 10, 12, 12}, {0, 5, 2, 6}, {30, 1, 31, 40}, {5, 5, 6, 6}};
+    QCOMPARE(read(sr::vp8(true, 80, kSmall, kSmall, four, kVpxData)), qint32(0));
+    QCOMPARE(read(sr::vp8(false, 80, kSmall, kSmall, four, kVpxData)), qint32(0));
+    QCOMPARE(read(sr::vp8(false, 80, kSmall, kSmall, four.mid(1), kVpxData)), qint32(0));
+    const QStringList calls = fSink->calls();
+    QVERIFY(calls[3].endsWith(QLatin1String(" dirty 0,1,31,40")));
+    QVERIFY(calls[4].endsWith(QLatin1String(" dirty 0,1,31,40")));
+    QVERIFY(calls[5].endsWith(QLatin1String(" dirty 0,5,2,6 30,1,31,40 5,5,6,6")));
+    QCOMPARE(fLog.lines(),
+             QStringList{"0 TRenderInputThread: a VP8 frame with 4 changed rectangles is converted as one"});
+}
+
+QTEST_GUILESS_MAIN(TstFrameRecords)
+#include "tst_framerecords.moc"
