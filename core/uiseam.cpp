@@ -15,6 +15,7 @@ int productPauseMs(TPause pause)
     switch (pause) {
     case TPause::LogonWindowPoll: return 500;
     case TPause::LogonWindowReconnect: return 3000;
+    case TPause::LogonOpening: return 500;
     }
     return 0;
 }

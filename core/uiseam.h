@@ -35,6 +35,7 @@ namespace UiSeam {
 enum class TPause {
     LogonWindowPoll,      // the logon window reads its logon's state (500 ms)
     LogonWindowReconnect, // a failed logon attempt is tried again (3000 ms)
+    LogonOpening,         // a logon thread waits after the opening phase (500 ms)
 };
 
 // The program's value of a pause.
