@@ -89,6 +89,7 @@ private Q_SLOTS:
     void readMatchesTree();
     void readFailures_data();
     void readFailures();
+    void cleanup() { TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes); }
 };
 
 void TestBookFile::initTestCase()
@@ -170,14 +171,16 @@ void TestBookFile::readMatchesTree_data()
                       "</caption></group></groups></b>");
     QTest::newRow("attributes with entities")
         << QByteArray("<b><groups><group id='a&amp;b&#10;c' parent_group_id=\"&quot;\"/></groups></b>");
+    QTest::newRow("empty first list, markup between items")
+        << QByteArray("<?xml version='1.0' encoding='utf-8'?><b><groups/><groups><group id='no'/></groups>"
+                      "<connections> <!-- <connection id='x'/> --><connection id='1'/>text<?pi <connection?>"
+                      "<connection id='2' a='>'><Caption>1</Caption></connection><![CDATA[<connection id='3'/>]]>"
+                      "<connection id='4'/></connections></b>");
 }
 
 void TestBookFile::readMatchesTree()
 {
     QFETCH(QByteArray, bytes);
-    TItems streamed;
-    QVERIFY(TAddressBookFile::read(bytes, streamed.groups, streamed.connections));
-
     QDomDocument doc;
     QVERIFY(doc.setContent(bytes));
     QDomElement root = doc.documentElement();
@@ -185,9 +188,15 @@ void TestBookFile::readMatchesTree()
     TMyXmlBase::loadList(QStringLiteral("groups"), tree.groups, root);
     TMyXmlBase::loadList(QStringLiteral("connections"), tree.connections, root);
 
-    QCOMPARE(streamed.groups.size(), tree.groups.size());
-    QCOMPARE(streamed.connections.size(), tree.connections.size());
-    QCOMPARE(itemsDocument(streamed), itemsDocument(tree));
+    // In one pass, and in parts cut before every item.
+    for (qsizetype partBytes : {TAddressBookFile::PartBytes, qsizetype(1)}) {
+        TAddressBookFile::setPartBytes(partBytes);
+        TItems streamed;
+        QVERIFY(TAddressBookFile::read(bytes, streamed.groups, streamed.connections));
+        QCOMPARE(streamed.groups.size(), tree.groups.size());
+        QCOMPARE(streamed.connections.size(), tree.connections.size());
+        QCOMPARE(itemsDocument(streamed), itemsDocument(tree));
+    }
 }
 
 void TestBookFile::readFailures_data()
@@ -202,6 +211,16 @@ void TestBookFile::readFailures_data()
     QTest::newRow("undeclared entity") << QByteArray("<b><groups><group id='1'>&x;</group></groups></b>");
     QTest::newRow("deep nesting") << "<b><groups><group>" + QByteArray(3000 * 3, 'x').replace("xxx", "<a>") +
                                          QByteArray(3000 * 4, 'x').replace("xxxx", "</a>") + "</group></groups></b>";
+    QTest::newRow("entity cut short before an item")
+        << QByteArray("<b><groups><group id='1'/>&am<group id='2'/>p;</groups></b>");
+    QTest::newRow("list closed by another name") << QByteArray("<b><groups><group/><group/></connections></b>");
+    QTest::newRow("item closed by another name")
+        << QByteArray("<b><connections><connection><x/></group><connection/></connections></b>");
+    QTest::newRow("stray end tag between items")
+        << QByteArray("<b><connections><connection/></x><connection/></connections></b>");
+    QTest::newRow("deep nesting inside an item of many")
+        << "<b><connections><connection/><connection>" + QByteArray(300 * 3, 'x').replace("xxx", "<a>") +
+               QByteArray(300 * 4, 'x').replace("xxxx", "</a>") + "</connection><connection/></connections></b>";
     QTest::newRow("deep nesting with a document type")
         << "<!DOCTYPE b><b>" + QByteArray(3000 * 3, 'x').replace("xxx", "<a>") +
                QByteArray(3000 * 4, 'x').replace("xxxx", "</a>") + "</b>";
@@ -210,14 +229,17 @@ void TestBookFile::readFailures_data()
 void TestBookFile::readFailures()
 {
     QFETCH(QByteArray, bytes);
-    TItems items;
-    auto* kept = new TGroup;
-    items.groups.append(kept);
-    QString root = QStringLiteral("unchanged");
-    QVERIFY(!TAddressBookFile::read(bytes, items.groups, items.connections, &root));
-    QCOMPARE(items.groups, QList<TGroup*>{kept});
-    QVERIFY(items.connections.isEmpty());
-    QCOMPARE(root, QStringLiteral("unchanged"));
+    for (qsizetype partBytes : {TAddressBookFile::PartBytes, qsizetype(1)}) {
+        TAddressBookFile::setPartBytes(partBytes);
+        TItems items;
+        auto* kept = new TGroup;
+        items.groups.append(kept);
+        QString root = QStringLiteral("unchanged");
+        QVERIFY(!TAddressBookFile::read(bytes, items.groups, items.connections, &root));
+        QCOMPARE(items.groups, QList<TGroup*>{kept});
+        QVERIFY(items.connections.isEmpty());
+        QCOMPARE(root, QStringLiteral("unchanged"));
+    }
 
     QDomDocument doc;
     QVERIFY(bytes.contains("<a><a><a>") || !doc.setContent(bytes));
