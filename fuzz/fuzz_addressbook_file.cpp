@@ -3,9 +3,10 @@
 //   bit 0 clear: a book file. It is read item by item and, as a check, also
 //     as one document the way every record reads its document: both
 //     readers must agree (documents nested deeper than the records accept
-//     are refused by both). The items go into a
-//     manager, every walk must end, and saving and reading the book again
-//     must give the same items.
+//     are refused by both). With bit 1 set the item-by-item reader reads in
+//     parts of 1 + (bits 2-7) bytes, as it reads large books. The items go
+//     into a manager, every walk must end, and saving and reading the book
+//     again must give the same items.
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
 //     move, bits 2-4 the target group. Afterwards every walk must end.
 #include "fuzzcheck.h"
@@ -183,9 +184,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    if (data[0] & 1)
+    if (data[0] & 1) {
         fuzzFragment(data[0], rest);
-    else
+    } else {
+        TAddressBookFile::setPartBytes((data[0] & 2) ? 1 + (data[0] >> 2) : TAddressBookFile::PartBytes);
         fuzzBookFile(rest);
+        TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes);
+    }
     return 0;
 }
