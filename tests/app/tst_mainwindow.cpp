@@ -4,6 +4,7 @@
 // books shown at start.
 
 #include "app/mainwindow.h"
+#include "app/mytreeview.h"
 #include "app/widgets/appglobals.h"
 #include "app/eventlogview.h"
 #include "app/options/opts.h"
@@ -246,7 +247,11 @@ void TstMainWindow::formMenusToolbarAndDocks()
     QCOMPARE(items->dragDropMode(), QAbstractItemView::DragDrop);
     QCOMPARE(items->defaultDropAction(), Qt::MoveAction);
     QCOMPARE(items->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(items->editTriggers(), QAbstractItemView::EditKeyPressed);
+    // The form allows the edit key; the address-book controller adds a
+    // click on a selected row.
+    QCOMPARE(items->editTriggers(), QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    QVERIFY(qobject_cast<QMyTreeView*>(items));
+    QVERIFY(qobject_cast<QMyTreeView*>(child<QTreeView>(window, "tvGroups")));
     QCOMPARE(items->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(items->indentation(), 0);
     QVERIFY(items->isSortingEnabled() && items->allColumnsShowFocus() && items->acceptDrops());
