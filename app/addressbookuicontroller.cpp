@@ -417,6 +417,17 @@ QIcon TAddressBookUiController::rootIcon(TAddressBook& book)
     return fManager.isBookConnected(book) ? fCloudIcon : fCloudWarningIcon;
 }
 
+const QIcon& TAddressBookUiController::treeIcon(TTreeIcon icon) const
+{
+    switch (icon) {
+    case LocalBookIcon: return fBookIcon;
+    case SyncedBookIcon: return fCloudIcon;
+    case OfflineBookIcon: return fCloudWarningIcon;
+    case OpenedFolderIcon: break;
+    }
+    return fOpenedFolderIcon;
+}
+
 const QIcon& TAddressBookUiController::folderIcon(const TGroup& group) const
 {
     return group.fRuntimeId == fCurrentGroupId ? fOpenedFolderIcon : libraryIcon(TIconLib::IconFolder);
@@ -890,8 +901,9 @@ void TAddressBookUiController::selectItemsObjects(QList<TMyXmlBase*>& objects)
         const QModelIndex index = rows.value(object);
         if (!index.isValid())
             continue;
-        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Current |
-                                     QItemSelectionModel::Rows);
+        // Each row joins the selection (with Qt's Current flag every row
+        // would replace the one before).
+        selection->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
         fItemsTree.scrollTo(index, QAbstractItemView::EnsureVisible);
         if (first) {
             selection->setCurrentIndex(index, QItemSelectionModel::NoUpdate);

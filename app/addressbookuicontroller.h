@@ -170,6 +170,10 @@ public:
 
     // ---- the trees
 
+    // Icons of the groups tree besides the icon library's.
+    enum TTreeIcon { LocalBookIcon, SyncedBookIcon, OfflineBookIcon, OpenedFolderIcon };
+    const QIcon& treeIcon(TTreeIcon icon) const;
+
     QTreeView& itemsTree() { return fItemsTree; }
     QTreeView& groupsTree() { return fGroupsTree; }
     TAbStandardItemModel& itemsModel() { return *fItemsModel; }

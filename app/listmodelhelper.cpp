@@ -38,8 +38,11 @@ TListModelHelper::TParentIndex& TListModelHelper::indexOf(QStandardItem& parent)
         if (!item)
             continue;
         const QVariant uid = item->data(UidRole);
-        if (uid.isValid())
-            index.rows.insert(uid.toString(), row); // keeps the first row of a uid
+        if (!uid.isValid())
+            continue;
+        const QString text = uid.toString();
+        if (!index.rows.contains(text)) // the first row of a uid counts
+            index.rows.insert(text, row);
     }
     return *fIndex.insert(&parent, std::move(index));
 }
