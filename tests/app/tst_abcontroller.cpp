@@ -10,6 +10,7 @@
 #include "seamfixture.h"
 #include "tempconfigdir.h"
 #include "testdata.h"
+#include "widgetgrab.h"
 
 #include "addressbook/abfragment.h"
 #include "core/uiseam.h"
@@ -157,10 +158,18 @@ void TstAbController::syncedBookIconFollowsItsServer()
     QSignalSpy inserted(&c.groupsModel(), &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&c.groupsModel(), &QAbstractItemModel::rowsRemoved);
 
+    // The groups tree as the person sees it (XVM_TEST_GRAB_DIR), with the
+    // folder open that is current.
+    f.groups.expandAll();
+    f.groups.setCurrentIndex(f.groupIndex(books.linuxFolder));
+    f.groups.resize(260, 200);
+    xvmtest::grabForViewing(f.groups, "groups-tree-online");
+
     books.account->authorized = false;
     QTRY_COMPARE(iconKey(remote), c.treeIcon(TAddressBookUiController::OfflineBookIcon).cacheKey());
     QCOMPARE(iconKey(office), c.treeIcon(TAddressBookUiController::LocalBookIcon).cacheKey());
     QVERIFY(inserted.isEmpty() && removed.isEmpty());
+    xvmtest::grabForViewing(f.groups, "groups-tree-offline");
 }
 
 void TstAbController::navigation()
