@@ -359,22 +359,14 @@ void TAddressBookUiController::syncItemsTree()
         setIcon(*items.first(), libraryIcon(TIconLib::IconArrowUp));
     }
     for (TGroup* child : std::as_const(groups)) {
-        const QList<QStandardItem*> items =
-            helper.addOrGetRow(uidOf(child->ab_id, child->fRuntimeId), child->caption, child, nullptr);
-        items.first()->setData(child->fRuntimeId, RuntimeIdRole);
-        setIcon(*items.first(), libraryIcon(TIconLib::IconFolder));
+        helper.addOrGetRow(uidOf(child->ab_id, child->fRuntimeId), child->caption, child, nullptr,
+                           [&](QList<QStandardItem*>& items) {
+                               items.first()->setData(child->fRuntimeId, RuntimeIdRole);
+                               setIcon(*items.first(), libraryIcon(TIconLib::IconFolder));
+                           });
     }
-    for (TConnection* connection : std::as_const(connections)) {
-        QString caption;
-        {
-            TMyXmlLocker locker(connection);
-            caption = connection->Caption;
-        }
-        QList<QStandardItem*> items =
-            helper.addOrGetRow(uidOf(connection->ab_id, connection->fRuntimeId), caption, connection, nullptr);
-        items.first()->setData(connection->fRuntimeId, RuntimeIdRole);
-        updateTreeItemData(items, *connection);
-    }
+    for (TConnection* connection : std::as_const(connections))
+        addConnectionRow(helper, *connection);
     helper.clearRemovedItems();
     fShownGroupId = groupId;
 }
@@ -641,17 +633,22 @@ void TAddressBookUiController::followInItemsTree(const QStringList& groupIds, co
             helper.addOrGetRow(uidOf(group->ab_id, group->fRuntimeId), group->caption, group, nullptr);
         writeGroupRow(*items.first(), *group, libraryIcon(TIconLib::IconFolder));
     }
-    for (TConnection* connection : std::as_const(newConnections)) {
-        QString caption;
-        {
-            TMyXmlLocker locker(connection);
-            caption = connection->Caption;
-        }
-        QList<QStandardItem*> items =
-            helper.addOrGetRow(uidOf(connection->ab_id, connection->fRuntimeId), caption, connection, nullptr);
-        items.first()->setData(connection->fRuntimeId, RuntimeIdRole);
-        updateTreeItemData(items, *connection);
+    for (TConnection* connection : std::as_const(newConnections))
+        addConnectionRow(helper, *connection);
+}
+
+void TAddressBookUiController::addConnectionRow(TListModelHelper& helper, TConnection& connection)
+{
+    QString caption;
+    {
+        TMyXmlLocker locker(&connection);
+        caption = connection.Caption;
     }
+    helper.addOrGetRow(uidOf(connection.ab_id, connection.fRuntimeId), caption, &connection, nullptr,
+                       [&](QList<QStandardItem*>& items) {
+                           items.first()->setData(connection.fRuntimeId, RuntimeIdRole);
+                           updateTreeItemData(items, connection);
+                       });
 }
 
 // ---- groups tree

@@ -204,6 +204,7 @@ private:
     void refillBoth();
 
     // Rows of one record.
+    void addConnectionRow(TListModelHelper& helper, TConnection& connection);
     void writeGroupRow(QStandardItem& item, TGroup& group, const QIcon& icon);
     const QIcon& folderIcon(const TGroup& group) const;
     QIcon rootIcon(TAddressBook& book);

@@ -68,6 +68,12 @@ int TListModelHelper::getRowByUid(QStandardItem& parent, const QString& uid)
 QList<QStandardItem*> TListModelHelper::addOrGetRow(const QString& uid, const QString& text, void* record,
                                                     QStandardItem* parent)
 {
+    return addOrGetRow(uid, text, record, parent, RowFill());
+}
+
+QList<QStandardItem*> TListModelHelper::addOrGetRow(const QString& uid, const QString& text, void* record,
+                                                    QStandardItem* parent, const RowFill& fill)
+{
     QStandardItem* under = parent ? parent : fModel.invisibleRootItem();
     const int row = getRowByUid(*under, uid);
     QList<QStandardItem*> items;
@@ -87,6 +93,8 @@ QList<QStandardItem*> TListModelHelper::addOrGetRow(const QString& uid, const QS
                                              Qt::ItemIsUserCheckable));
             items.append(item);
         }
+        if (fill)
+            fill(items);
         TParentIndex& index = indexOf(*under);
         under->appendRow(items);
         index.rows.insert(uid, under->rowCount() - 1);
@@ -111,6 +119,8 @@ QList<QStandardItem*> TListModelHelper::addOrGetRow(const QString& uid, const QS
         first->setData(uid, UidRole);
         if (record)
             first->setData(QVariant::fromValue(record), ObjectRole);
+        if (fill)
+            fill(items);
     }
     if (!fMet.contains(uid)) {
         fMet.insert(uid);

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QtCore/qnamespace.h>
 
+#include <functional>
+
 class QSortFilterProxyModel;
 class QStandardItem;
 class QStandardItemModel;
@@ -49,6 +51,11 @@ public:
     // column of the model when there is none. The text goes into column 0 as
     // display text, with the uid and, when not null, the record.
     QList<QStandardItem*> addOrGetRow(const QString& uid, const QString& text, void* record, QStandardItem* parent);
+    // The same, with the rest of the row written by `fill`: a new row is
+    // filled before it joins the model, so that it is announced once.
+    using RowFill = std::function<void(QList<QStandardItem*>& items)>;
+    QList<QStandardItem*> addOrGetRow(const QString& uid, const QString& text, void* record, QStandardItem* parent,
+                                      const RowFill& fill);
     // The first row under the parent whose uid equals the given one exactly;
     // -1 when none, or when the parent has no columns.
     int getRowByUid(QStandardItem& parent, const QString& uid);
