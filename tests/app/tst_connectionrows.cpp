@@ -198,7 +198,8 @@ void TstConnectionRows::updateRequiredFollowsTheTargets()
     QCOMPARE(ConnectionColumns::cellTexts(windows)[UpdateRequired], QStringLiteral("Yes"));
     QCOMPARE(ConnectionColumns::cellTexts(unknown)[UpdateRequired], QStringLiteral("Yes"));
     QCOMPARE(ConnectionColumns::cellTexts(linuxHost)[UpdateRequired], QStringLiteral("No"));
-    QCOMPARE(ConnectionColumns::cellTexts(mac)[UpdateRequired], QStringLiteral("Yes")); // no mac target: this viewer's build
+    // No macOS target: this viewer's build counts.
+    QCOMPARE(ConnectionColumns::cellTexts(mac)[UpdateRequired], QStringLiteral("Yes"));
     QCOMPARE(ConnectionColumns::cellTexts(android)[UpdateRequired], QStringLiteral("Yes"));
     QVERIFY(THostTargetVersions::update(71000, 70500, 0) == false);
     QVERIFY(THostTargetVersions::update(71000, 70500, 70800));
@@ -292,7 +293,9 @@ void TstConnectionRows::internetIdStatesApplied()
     TConnection* ownServer = make("own server", "useId=1;custom=1;server=ID.Example.COM;id=777777777");
     TConnection* direct = make("direct", "id=888888888");
     f.start();
-    const auto status = [&](TConnection* c) { return f.itemIndex(c).siblingAtColumn(Status).data(Qt::EditRole).toString(); };
+    const auto status = [&](TConnection* c) {
+        return f.itemIndex(c).siblingAtColumn(Status).data(Qt::EditRole).toString();
+    };
     const auto icon = [&](TConnection* c) { return f.itemItem(c)->icon().cacheKey(); };
     const qint64 offlineIcon = GlobalViewer::IconLib->getIcon(TIconLib::IconOffline).cacheKey();
     const qint64 availableIcon = GlobalViewer::IconLib->getIcon(TIconLib::IconAvailable).cacheKey();

@@ -156,7 +156,8 @@ void TstListModelHelper::newRowsTakeTheModelsColumns()
     QCOMPARE(items[0]->flags(), QStandardItem().flags());
     for (int column = 1; column < 4; ++column) {
         const Qt::ItemFlags flags = items[column]->flags();
-        QVERIFY(!(flags & (Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable)));
+        QVERIFY(!(flags & (Qt::ItemIsEditable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled |
+                           Qt::ItemIsUserCheckable)));
         QVERIFY(flags & Qt::ItemIsSelectable);
     }
     QVERIFY(!items[0]->data(ObjectRole).isValid()); // no record: none stored
