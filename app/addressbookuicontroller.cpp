@@ -72,6 +72,35 @@ void* recordOf(const QStandardItem& item)
     return item.data(TListModelHelper::ObjectRole).value<void*>();
 }
 
+// The records of a tree's selected rows of one kind, in the selection's
+// order.
+template <typename Record, typename Convert>
+QList<Record*> selectedRecords(const QTreeView& tree, Convert convert)
+{
+    QList<Record*> records;
+    if (const QItemSelectionModel* selection = tree.selectionModel()) {
+        for (const QModelIndex& index : selection->selectedRows(0)) {
+            if (Record* record = convert(recordOf(index)))
+                records.append(record);
+        }
+    }
+    return records;
+}
+
+// The records of the list with one of the run-time ids, the first listed of
+// an id winning: one pass over the list, whatever the number of ids.
+template <typename Record>
+QHash<QString, Record*> listedById(const QList<Record*>& records, const QStringList& ids)
+{
+    const QSet<QString> wanted(ids.cbegin(), ids.cend());
+    QHash<QString, Record*> found;
+    for (Record* record : records) {
+        if (wanted.contains(record->fRuntimeId) && !found.contains(record->fRuntimeId))
+            found.insert(record->fRuntimeId, record);
+    }
+    return found;
+}
+
 // Icons compare by their cache key; setting an equal icon again would only
 // announce a change.
 void setIcon(QStandardItem& item, const QIcon& icon)
@@ -475,12 +504,7 @@ void TAddressBookUiController::followInGroupsTree(const QStringList& groupIds)
 {
     if (groupIds.isEmpty())
         return;
-    QHash<QString, TGroup*> live;
-    const QSet<QString> named(groupIds.cbegin(), groupIds.cend());
-    for (TGroup* group : fManager.allGroups()) {
-        if (named.contains(group->fRuntimeId) && !live.contains(group->fRuntimeId))
-            live.insert(group->fRuntimeId, group);
-    }
+    const QHash<QString, TGroup*> live = listedById(fManager.allGroups(), groupIds);
     // The row a group belongs under: the row of its parent (a folder of its
     // book or its book's root), recognised by its uid without reading its
     // record.
@@ -553,22 +577,11 @@ void TAddressBookUiController::followInItemsTree(const QStringList& groupIds, co
         return parentId == shownId && itemBookId == bookId;
     };
 
-    QHash<QString, TGroup*> liveGroups;
-    if (!groupIds.isEmpty()) {
-        const QSet<QString> named(groupIds.cbegin(), groupIds.cend());
-        for (TGroup* group : fManager.allGroups()) {
-            if (named.contains(group->fRuntimeId) && !liveGroups.contains(group->fRuntimeId))
-                liveGroups.insert(group->fRuntimeId, group);
-        }
-    }
-    QHash<QString, TConnection*> liveConnections;
-    if (!connectionIds.isEmpty()) {
-        const QSet<QString> named(connectionIds.cbegin(), connectionIds.cend());
-        for (TConnection* connection : fManager.allConnections()) {
-            if (named.contains(connection->fRuntimeId) && !liveConnections.contains(connection->fRuntimeId))
-                liveConnections.insert(connection->fRuntimeId, connection);
-        }
-    }
+    const QHash<QString, TGroup*> liveGroups =
+        groupIds.isEmpty() ? QHash<QString, TGroup*>() : listedById(fManager.allGroups(), groupIds);
+    const QHash<QString, TConnection*> liveConnections =
+        connectionIds.isEmpty() ? QHash<QString, TConnection*>()
+                                : listedById(fManager.allConnections(), connectionIds);
 
     QList<QStandardItem*> gone;
     QList<TGroup*> newGroups;
@@ -745,17 +758,22 @@ bool TAddressBookUiController::groupsEditingHandler(const QModelIndex& index, QA
     return true;
 }
 
+// The current row of the tree in column 0, made current there and
+// repainted; invalid when the tree has none.
+QModelIndex TAddressBookUiController::currentRowToEdit(QTreeView& tree)
+{
+    QItemSelectionModel* selection = tree.selectionModel();
+    if (!selection || !selection->currentIndex().isValid())
+        return QModelIndex();
+    const QModelIndex first = selection->currentIndex().siblingAtColumn(0);
+    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    tree.viewport()->update();
+    return first;
+}
+
 void TAddressBookUiController::editSelectedItem()
 {
-    QItemSelectionModel* selection = fItemsTree.selectionModel();
-    if (!selection)
-        return;
-    const QModelIndex index = selection->currentIndex();
-    if (!index.isValid())
-        return;
-    const QModelIndex first = index.siblingAtColumn(0);
-    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    fItemsTree.viewport()->update();
+    const QModelIndex first = currentRowToEdit(fItemsTree);
     void* record = recordOf(first);
     const TGroup* group = TGroup::toGroup(record);
     if (TConnection::toConnection(record) || (group && group->fKind == TGroup::KindFolder))
@@ -764,37 +782,30 @@ void TAddressBookUiController::editSelectedItem()
 
 void TAddressBookUiController::editSelectedGroup()
 {
-    QItemSelectionModel* selection = fGroupsTree.selectionModel();
-    if (!selection)
-        return;
-    const QModelIndex index = selection->currentIndex();
-    if (!index.isValid())
-        return;
-    const QModelIndex first = index.siblingAtColumn(0);
-    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
-    fGroupsTree.viewport()->update();
+    const QModelIndex first = currentRowToEdit(fGroupsTree);
     const TGroup* group = TGroup::toGroup(recordOf(first));
     if (group && group->fKind == TGroup::KindFolder && currentAddressBook())
         fGroupsTree.edit(first);
 }
 
-void TAddressBookUiController::itemsRenamedHandler(const QModelIndex& index)
+void TAddressBookUiController::commitRename(const QModelIndex& index)
 {
     void* record = recordOf(index.siblingAtColumn(0));
     if (TConnection* connection = TConnection::toConnection(record))
         fManager.postAddEditConnection(connection->ab_id, *connection);
     else if (TGroup* group = TGroup::toGroup(record))
         fManager.postAddEditGroup(group->ab_id, *group);
+}
+
+void TAddressBookUiController::itemsRenamedHandler(const QModelIndex& index)
+{
+    commitRename(index);
     syncGroupsTree();
 }
 
 void TAddressBookUiController::groupsRenamedHandler(const QModelIndex& index)
 {
-    void* record = recordOf(index.siblingAtColumn(0));
-    if (TConnection* connection = TConnection::toConnection(record))
-        fManager.postAddEditConnection(connection->ab_id, *connection);
-    else if (TGroup* group = TGroup::toGroup(record))
-        fManager.postAddEditGroup(group->ab_id, *group);
+    commitRename(index);
     syncItemsTree();
 }
 
@@ -806,38 +817,17 @@ void TAddressBookUiController::closeItemsEditorHandler(QWidget*, QAbstractItemDe
 
 QList<TConnection*> TAddressBookUiController::getSelectedConnections()
 {
-    QList<TConnection*> connections;
-    if (QItemSelectionModel* selection = fItemsTree.selectionModel()) {
-        for (const QModelIndex& index : selection->selectedRows(0)) {
-            if (TConnection* connection = TConnection::toConnection(recordOf(index)))
-                connections.append(connection);
-        }
-    }
-    return connections;
+    return selectedRecords<TConnection>(fItemsTree, [](void* p) { return TConnection::toConnection(p); });
 }
 
 QList<TGroup*> TAddressBookUiController::getSelectedGroups()
 {
-    QList<TGroup*> groups;
-    if (QItemSelectionModel* selection = fItemsTree.selectionModel()) {
-        for (const QModelIndex& index : selection->selectedRows(0)) {
-            if (TGroup* group = TGroup::toGroup(recordOf(index)))
-                groups.append(group);
-        }
-    }
-    return groups;
+    return selectedRecords<TGroup>(fItemsTree, [](void* p) { return TGroup::toGroup(p); });
 }
 
 QList<TGroup*> TAddressBookUiController::getSelectedGroupGroups()
 {
-    QList<TGroup*> groups;
-    if (QItemSelectionModel* selection = fGroupsTree.selectionModel()) {
-        for (const QModelIndex& index : selection->selectedRows(0)) {
-            if (TGroup* group = TGroup::toGroup(recordOf(index)))
-                groups.append(group);
-        }
-    }
-    return groups;
+    return selectedRecords<TGroup>(fGroupsTree, [](void* p) { return TGroup::toGroup(p); });
 }
 
 QList<TConnection*> TAddressBookUiController::getConnections()
@@ -1137,12 +1127,7 @@ void TAddressBookUiController::checkIdStateThreadFinishedHandler()
         return;
     const QList<QString> changed = TCheckIDStateThread::applyStates(fManager, *thread);
     if (!changed.isEmpty()) {
-        const QSet<QString> ids(changed.cbegin(), changed.cend());
-        QList<TConnection*> connections;
-        for (TConnection* connection : fManager.allConnections()) {
-            if (ids.contains(connection->fRuntimeId))
-                connections.append(connection);
-        }
+        QList<TConnection*> connections = listedById(fManager.allConnections(), changed).values();
         updateConnectionItems(connections);
     }
     thread->deleteLater();

@@ -215,6 +215,9 @@ private:
 
     // A refused rename: a warning box that does not block.
     void showRefusal(const QString& text);
+    static QModelIndex currentRowToEdit(QTreeView& tree);
+    // A rename stored in the row's record goes to the book's server.
+    void commitRename(const QModelIndex& index);
 
     TConnectionManager& fManager;
     QListView& fListView;
