@@ -225,11 +225,20 @@ TAddressBookUiController::~TAddressBookUiController()
         }
     }
     // The trees may outlive the controller (the main window's widgets go
-    // after it): nothing of theirs may call back into it.
+    // after it): nothing of theirs, nor the manager, may call back into it,
+    // also not while their models are taken away here.
+    fManager.disconnect(this);
     for (QTreeView* tree : {&fItemsTree, &fGroupsTree}) {
+        tree->disconnect(this);
+        if (QItemSelectionModel* selection = tree->selectionModel())
+            selection->disconnect(this);
+        if (QAbstractItemDelegate* delegate = tree->itemDelegate())
+            delegate->disconnect(this);
         if (auto* my = qobject_cast<QMyTreeView*>(tree))
             my->fEditHook = nullptr;
     }
+    fItemsModel->disconnect(this);
+    fGroupsModel->disconnect(this);
     fItemsTree.setModel(nullptr);
     fGroupsTree.setModel(nullptr);
     delete fItemsProxy;
