@@ -1,5 +1,7 @@
 #include "addressbookuicontroller.h"
 
+#include "buildsettings.h"
+
 #include "abstandarditemmodel.h"
 #include "connectioncolumns.h"
 #include "itemssortproxymodel.h"
@@ -30,6 +32,7 @@
 #include <vector>
 
 const QString TAddressBookUiController::MimeType = QStringLiteral("application/xvm.text.list");
+const int TAddressBookUiController::MaxFolderDepth = XVM_MAX_FOLDER_DEPTH;
 
 namespace GlobalViewer {
 TAddressBookUiController* AddressBookUiController = nullptr;
@@ -301,13 +304,22 @@ void TAddressBookUiController::syncGroupsTree()
         first.setData(root->fRuntimeId, RuntimeIdRole);
         setIcon(first, rootIcon(*book));
         first.setEditable(false);
-        fillGroupTree(helper, book->id, book->id, &first);
+        fillGroupTree(helper, book->id, book->id, &first, 0);
     }
     helper.clearRemovedItems();
 }
 
 void TAddressBookUiController::fillGroupTree(TListModelHelper& helper, const QString& bookId,
                                              const QString& parentId, QStandardItem* parentItem)
+{
+    int level = 0;
+    for (const QStandardItem* item = parentItem; item && item->parent(); item = item->parent())
+        ++level;
+    fillGroupTree(helper, bookId, parentId, parentItem, level);
+}
+
+void TAddressBookUiController::fillGroupTree(TListModelHelper& helper, const QString& bookId,
+                                             const QString& parentId, QStandardItem* parentItem, int parentLevel)
 {
     // Every group of the book by its parent, in the manager's order.
     QHash<QString, QList<TGroup*>> byParent;
@@ -319,24 +331,25 @@ void TAddressBookUiController::fillGroupTree(TListModelHelper& helper, const QSt
         },
         QString(), bookId, true);
 
-    // Depth first without recursion: the depth of a book's folders comes
-    // from its file or its server. A group is placed once, even when damaged
-    // parent links would lead to it again.
+    // Depth first without recursion, down to MaxFolderDepth: the depth of a
+    // book's folders comes from its file or its server. A group is placed
+    // once, even when damaged parent links would lead to it again.
     struct TFrame
     {
         const QList<TGroup*>* groups;
         qsizetype next;
         QStandardItem* item;
+        int level; // of the groups in this frame
     };
     const auto children = [&](const QString& id) -> const QList<TGroup*>* {
         const auto found = byParent.constFind(id);
         return found == byParent.cend() ? nullptr : &*found;
     };
     const QList<TGroup*>* top = children(parentId);
-    if (!top)
+    if (!top || parentLevel >= MaxFolderDepth)
         return;
     QSet<QString> placed{parentId};
-    std::vector<TFrame> stack{{top, 0, parentItem}};
+    std::vector<TFrame> stack{{top, 0, parentItem, parentLevel + 1}};
     while (!stack.empty()) {
         TFrame& frame = stack.back();
         if (frame.next >= frame.groups->size()) {
@@ -345,6 +358,7 @@ void TAddressBookUiController::fillGroupTree(TListModelHelper& helper, const QSt
         }
         TGroup* group = frame.groups->at(frame.next++);
         QStandardItem* parent = frame.item;
+        const int level = frame.level;
         if (placed.contains(group->fRuntimeId))
             continue;
         placed.insert(group->fRuntimeId);
@@ -353,8 +367,8 @@ void TAddressBookUiController::fillGroupTree(TListModelHelper& helper, const QSt
         QStandardItem& first = *items.first();
         first.setData(group->fRuntimeId, RuntimeIdRole);
         setIcon(first, folderIcon(*group));
-        if (const QList<TGroup*>* below = children(group->fRuntimeId))
-            stack.push_back({below, 0, &first});
+        if (const QList<TGroup*>* below = children(group->fRuntimeId); below && level < MaxFolderDepth)
+            stack.push_back({below, 0, &first, level + 1});
     }
 }
 
@@ -557,6 +571,11 @@ void TAddressBookUiController::followInGroupsTree(const QStringList& groupIds)
         QStandardItem* parent = parentRow(*group);
         if (!parent)
             continue;
+        int parentLevel = 0;
+        for (const QStandardItem* item = parent; item->parent(); item = item->parent())
+            ++parentLevel;
+        if (parentLevel >= MaxFolderDepth)
+            continue;
         bool placed = false;
         for (QStandardItem* item : fGroupsIndex->items(group->fRuntimeId))
             placed = placed || item->parent() == parent;
@@ -566,7 +585,7 @@ void TAddressBookUiController::followInGroupsTree(const QStringList& groupIds)
         const QList<QStandardItem*> items =
             helper.addOrGetRow(uidOf(group->ab_id, group->fRuntimeId), group->caption, group, parent);
         writeGroupRow(*items.first(), *group, folderIcon(*group));
-        fillGroupTree(helper, group->ab_id, group->fRuntimeId, items.first());
+        fillGroupTree(helper, group->ab_id, group->fRuntimeId, items.first(), parentLevel + 1);
     }
 }
 

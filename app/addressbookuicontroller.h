@@ -64,6 +64,10 @@ public:
     // A structure change naming more items than this refills the trees
     // instead of following them row by row.
     static constexpr int FollowItemLimit = 256;
+    // The deepest folder level the groups tree shows (XVM_MAX_FOLDER_DEPTH;
+    // a book's top-level folders are level 1). Deeper folders are opened
+    // from the items tree.
+    static const int MaxFolderDepth;
     // Main action codes with a meaning of their own here.
     static constexpr int ActionLogon = 100;
     static constexpr int ActionLogoff = 110;
@@ -97,6 +101,9 @@ public:
     // book's id), under the parent item, at every depth.
     void fillGroupTree(TListModelHelper& helper, const QString& bookId, const QString& parentId,
                        QStandardItem* parentItem);
+    // The same, for a parent item at the given folder level (0 for a root).
+    void fillGroupTree(TListModelHelper& helper, const QString& bookId, const QString& parentId,
+                       QStandardItem* parentItem, int parentLevel);
     // The root icons of synchronised books, by whether their server is
     // connected; every 3000 ms.
     void updateGroupTreeIcons();

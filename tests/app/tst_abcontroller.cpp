@@ -102,6 +102,7 @@ private slots:
     void rowsFollowConnectionViewUpdated();
     void selectionAndFragments();
     void mainActions();
+    void deeplyNestedFolders();
 
 private:
     std::unique_ptr<xvmtest::SeamFixture> fSeam;
@@ -669,6 +670,36 @@ void TstAbController::mainActions()
     emit f.manager.startActionRequired(online->fRuntimeId, 13);
     emit f.manager.startActionRequired("{unknown}", 13);
     QCOMPARE(opened, (QList<std::pair<QString, int>>{{"f logged on", 13}}));
+}
+
+void TstAbController::deeplyNestedFolders()
+{
+    // A book whose folders nest far deeper than any tree is meant to (a
+    // damaged or hostile book file or server): the groups tree shows them
+    // down to its deepest level, the items tree opens any of them, and the
+    // trees neither run out of stack nor take quadratic time.
+    TAbFixture f;
+    f.build.book("b", "Deep");
+    QList<TGroup*> chain;
+    for (int level = 0; level < 4000; ++level)
+        chain.append(f.build.group("b", chain.isEmpty() ? nullptr : chain.last(), QString::number(level + 1)));
+    f.build.connection("b", chain.last(), "bottom");
+    TAddressBookUiController& c = f.start();
+    const int shown = TAddressBookUiController::MaxFolderDepth;
+    QCOMPARE(f.groupRows().size(), 1 + shown);
+    QVERIFY(f.groupIndex(chain[shown - 1]).isValid());
+    QVERIFY(!f.groupIndex(chain[shown]).isValid());
+    QVERIFY(c.gotoGroup(chain.last()->fRuntimeId));
+    QCOMPARE(f.itemRows(), (QStringList{"", "bottom"}));
+    // Going up from the deepest folder; a folder added at the deepest shown
+    // level stays out of the groups tree.
+    selectRows(f.items, {c.itemsProxy().index(0, 0)});
+    c.doMainAction(0);
+    QCOMPARE(c.currentGroupId(), chain[chain.size() - 2]->fRuntimeId);
+    f.build.group("b", chain[shown - 1], "one more");
+    QCOMPARE(f.groupRows().size(), 1 + shown);
+    f.manager.clearLists();
+    QCOMPARE(f.groupRows(), QStringList{"Deep"});
 }
 
 QTEST_MAIN(TstAbController)
