@@ -181,6 +181,7 @@ public:
     enum TTreeIcon { LocalBookIcon, SyncedBookIcon, OfflineBookIcon, OpenedFolderIcon };
     const QIcon& treeIcon(TTreeIcon icon) const;
 
+    QListView& listView() { return fListView; }
     QTreeView& itemsTree() { return fItemsTree; }
     QTreeView& groupsTree() { return fGroupsTree; }
     TAbStandardItemModel& itemsModel() { return *fItemsModel; }
