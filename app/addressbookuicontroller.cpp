@@ -1081,9 +1081,9 @@ void TAddressBookUiController::initItemsTreeHeader()
                                                      Version, User,    SortOrder, ConnectionType, Status,
                                                      UpdateRequired, Comment, AutoLogon, Os};
     for (const int column : order) {
-        const TSpec& spec = specs()[size_t(column)];
-        header->resizeSection(column, spec.width);
-        if (!spec.shown)
+        const TColumnInfo& info = columnInfos()[size_t(column)];
+        header->resizeSection(column, info.width);
+        if (!info.shown)
             header->setSectionHidden(column, true);
     }
     header->moveSection(header->visualIndex(Os), header->visualIndex(Version) + 1);

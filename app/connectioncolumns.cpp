@@ -7,9 +7,9 @@
 
 namespace ConnectionColumns {
 
-const std::array<TSpec, Count>& specs()
+const std::array<TColumnInfo, Count>& columnInfos()
 {
-    static const std::array<TSpec, Count> table = {{
+    static const std::array<TColumnInfo, Count> table = {{
         //% "Title"
         {QT_TRID_NOOP("xvm.addressbook.col.title"), "Title", 180, true},
         //% "IP address/DNS"
@@ -46,9 +46,9 @@ QString title(int column)
 {
     if (column < 0 || column >= Count)
         return QString();
-    const TSpec& spec = specs()[size_t(column)];
-    const QString translated = qtTrId(spec.titleId);
-    return translated == QLatin1String(spec.titleId) ? QString::fromLatin1(spec.english) : translated;
+    const TColumnInfo& info = columnInfos()[size_t(column)];
+    const QString translated = qtTrId(info.titleId);
+    return translated == QLatin1String(info.titleId) ? QString::fromLatin1(info.english) : translated;
 }
 
 std::array<QString, Count> cellTexts(TConnection& c)

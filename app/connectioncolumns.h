@@ -31,7 +31,7 @@ enum TColumn : int {
 };
 constexpr int Count = 14;
 
-struct TSpec
+struct TColumnInfo
 {
     const char* titleId; // translated with qtTrId
     const char* english; // the English title
@@ -40,7 +40,7 @@ struct TSpec
 };
 
 // The columns in index order.
-const std::array<TSpec, Count>& specs();
+const std::array<TColumnInfo, Count>& columnInfos();
 
 // The translation of the column's title id, or its English title when the
 // installed translations have none.

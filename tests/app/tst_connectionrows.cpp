@@ -219,9 +219,9 @@ void TstConnectionRows::headerColumns()
         QStringList titles;
         for (int column = 0; column < Count; ++column) {
             titles.append(f.controller->itemsModel().headerData(column, Qt::Horizontal).toString());
-            QCOMPARE(header->isSectionHidden(column), !specs()[size_t(column)].shown);
-            if (specs()[size_t(column)].shown)
-                QCOMPARE(header->sectionSize(column), specs()[size_t(column)].width);
+            QCOMPARE(header->isSectionHidden(column), !columnInfos()[size_t(column)].shown);
+            if (columnInfos()[size_t(column)].shown)
+                QCOMPARE(header->sectionSize(column), columnInfos()[size_t(column)].width);
         }
         QCOMPARE(titles, (QStringList{"Title", "IP address/DNS", "Internet-ID", "Connection type", "Status", "Ping",
                                       "Sort order", "Auto-logon", "Last IP", "User", "Version", "Update required",
@@ -231,8 +231,8 @@ void TstConnectionRows::headerColumns()
         QCOMPARE(f.controller->groupsModel().headerData(0, Qt::Horizontal).toString(), QStringLiteral("Title"));
     };
     check();
-    QCOMPARE(specs()[Title].width, 180);
-    QCOMPARE(specs()[Ping].width, 40);
+    QCOMPARE(columnInfos()[Title].width, 180);
+    QCOMPARE(columnInfos()[Ping].width, 40);
 
     // The person changes the columns; the reset brings the defaults back.
     header->setSectionHidden(Ping, false);
