@@ -16,6 +16,7 @@ int productPauseMs(TPause pause)
     case TPause::LogonWindowPoll: return 500;
     case TPause::LogonWindowReconnect: return 3000;
     case TPause::LogonOpening: return 500;
+    case TPause::AddressBookIcons: return 3000;
     }
     return 0;
 }

@@ -36,6 +36,7 @@ enum class TPause {
     LogonWindowPoll,      // the logon window reads its logon's state (500 ms)
     LogonWindowReconnect, // a failed logon attempt is tried again (3000 ms)
     LogonOpening,         // a logon thread waits after the opening phase (500 ms)
+    AddressBookIcons,     // the icons of synchronised books are refreshed (3000 ms)
 };
 
 // The program's value of a pause.

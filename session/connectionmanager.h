@@ -18,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class TAbFragment;
 class TConnection;
@@ -110,6 +111,9 @@ public:
     TGroup* getRootByAddressBookId(const QString& bookId);
     // The root of the first active book; user-interface thread only.
     TGroup* mainRoot();
+    // The group of kind TGroup::KindUpMarker that stands behind the up row of
+    // the main window's items tree: one per manager, never in a list.
+    TGroup& upMarkerGroup() { return *fUpMarker; }
     QList<TGroup*> getRoots();
     QList<TConnection*> allConnections();
     QList<TGroup*> allGroups();
@@ -322,6 +326,7 @@ private:
     TLogonSequence fSequence;
     IAddressBookOptions* fOptions = nullptr;
     AuthFormFactory fAuthFormFactory;
+    std::unique_ptr<TGroup> fUpMarker;
 };
 
 namespace GlobalViewer {
