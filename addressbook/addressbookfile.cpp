@@ -36,7 +36,51 @@ bool writeAll(QIODevice& out, const QByteArray& bytes)
 // One item as saveList writes it inside a whole document: the list element
 // is written at depth 1 with the item as its only child, and the list's own
 // first and last lines are cut off, which leaves the item's lines with the
-// indentation of depth 2.
+// indentation of depth 2. One writer serves one thread.
+class TItemWriter
+{
+public:
+    explicit TItemWriter(const QString& tag) : fList(fScratch.createElement(tag)) {}
+
+    template <typename T>
+    bool append(T* item, QByteArray& out)
+    {
+        QDomElement element = fScratch.createElement(item->XmlRootName);
+        fList.appendChild(element);
+        {
+            TMyXmlLocker locker(item);
+            TMyXmlBase::TNewElementScope scope(element);
+            item->serializeToNode(element);
+        }
+        fText.resize(0); // keeps its capacity for the next item
+        {
+            QTextStream stream(&fText);
+            fList.save(stream, 1);
+        }
+        fList.removeChild(element);
+        const qsizetype first = fText.indexOf(QLatin1Char('\n')) + 1;
+        const qsizetype last = fText.lastIndexOf(QLatin1Char('\n'), fText.size() - 2) + 1;
+        if (first <= 0 || last < first)
+            return false;
+        out.append(QStringView(fText).mid(first, last - first).toUtf8());
+        return true;
+    }
+
+private:
+    QDomDocument fScratch;
+    QDomElement fList;
+    QString fText;
+};
+
+constexpr int kMaxThreads = 4;
+
+// A long list is written in parts of WritePartItems items on up to
+// kMaxThreads threads, a few parts per thread at a time, and the parts go
+// out in order: the bytes are those of writing the items one after another,
+// and only the text of the parts of one round is held at once.
+std::atomic<qsizetype> gWritePartItems{TAddressBookFile::WritePartItems};
+constexpr qsizetype kWritePartsPerThread = 4;
+
 template <typename T>
 bool writeList(QIODevice& out, const QString& tag, const QList<T*>& items)
 {
@@ -44,29 +88,52 @@ bool writeList(QIODevice& out, const QString& tag, const QList<T*>& items)
         return writeAll(out, " <" + tag.toUtf8() + "/>\n");
     if (!writeAll(out, " <" + tag.toUtf8() + ">\n"))
         return false;
-    QDomDocument scratch;
-    QDomElement list = scratch.createElement(tag);
-    QString text;
-    for (T* item : items) {
-        QDomElement element = scratch.createElement(item->XmlRootName);
-        list.appendChild(element);
-        {
-            TMyXmlLocker locker(item);
-            TMyXmlBase::TNewElementScope scope(element);
-            item->serializeToNode(element);
+    const qsizetype partItems = gWritePartItems;
+    const qsizetype partCount = (items.size() + partItems - 1) / partItems;
+    const int threads = int(std::min<qsizetype>(std::min(QThread::idealThreadCount(), kMaxThreads), partCount));
+    if (threads <= 1) {
+        TItemWriter writer(tag);
+        QByteArray text;
+        for (T* item : items) {
+            text.resize(0);
+            if (!writer.append(item, text) || !writeAll(out, text))
+                return false;
         }
-        text.clear();
-        {
-            QTextStream stream(&text);
-            list.save(stream, 1);
+    } else {
+        const qsizetype perRound = threads * kWritePartsPerThread;
+        std::vector<QByteArray> parts(static_cast<size_t>(perRound));
+        for (qsizetype round = 0; round < partCount; round += perRound) {
+            const qsizetype roundParts = std::min(perRound, partCount - round);
+            std::atomic<qsizetype> next{0};
+            std::atomic<bool> failed{false};
+            const auto work = [&] {
+                TItemWriter writer(tag);
+                for (qsizetype i = next++; i < roundParts && !failed; i = next++) {
+                    QByteArray& text = parts[size_t(i)];
+                    text.resize(0);
+                    const qsizetype from = (round + i) * partItems;
+                    const qsizetype to = std::min(from + partItems, items.size());
+                    for (qsizetype k = from; k < to; ++k) {
+                        if (!writer.append(items[k], text)) {
+                            failed = true;
+                            break;
+                        }
+                    }
+                }
+            };
+            std::vector<std::thread> helpers;
+            for (int t = 1; t < std::min<qsizetype>(threads, roundParts); ++t)
+                helpers.emplace_back(work);
+            work();
+            for (std::thread& t : helpers)
+                t.join();
+            if (failed)
+                return false;
+            for (qsizetype i = 0; i < roundParts; ++i) {
+                if (!writeAll(out, parts[size_t(i)]))
+                    return false;
+            }
         }
-        list.removeChild(element);
-        const qsizetype first = text.indexOf(QLatin1Char('\n')) + 1;
-        const qsizetype last = text.lastIndexOf(QLatin1Char('\n'), text.size() - 2) + 1;
-        if (first <= 0 || last < first)
-            return false;
-        if (!writeAll(out, QStringView(text).mid(first, last - first).toUtf8()))
-            return false;
     }
     return writeAll(out, " </" + tag.toUtf8() + ">\n");
 }
@@ -193,7 +260,6 @@ TPass readItems(const QByteArray& bytes, TList part, TItems& found)
 // well formed exactly when the rest and every wrapped part are, as every
 // cut lies before the '<' of an element at the item level.
 std::atomic<qsizetype> gPartBytes{TAddressBookFile::PartBytes};
-constexpr int kMaxReadThreads = 4;
 
 struct TPart
 {
@@ -306,7 +372,7 @@ bool planParts(const QByteArray& bytes, QList<TPart>& parts, QByteArray& rest)
     }
 }
 
-// Reads the parts on up to kMaxReadThreads threads and the rest on this
+// Reads the parts on up to kMaxThreads threads and the rest on this
 // one; the items come out in document order. False when the document is
 // not well formed or nests too deep.
 bool readInParts(const QByteArray& bytes, const QList<TPart>& parts, const QByteArray& rest, TItems& found)
@@ -325,7 +391,7 @@ bool readInParts(const QByteArray& bytes, const QList<TPart>& parts, const QByte
                 failed = true;
         }
     };
-    const int helpers = std::min<int>(std::min(QThread::idealThreadCount(), kMaxReadThreads), int(parts.size())) - 1;
+    const int helpers = std::min<int>(std::min(QThread::idealThreadCount(), kMaxThreads), int(parts.size())) - 1;
     std::vector<std::thread> threads;
     for (int i = 0; i < helpers; ++i)
         threads.emplace_back(work);
@@ -369,6 +435,11 @@ QByteArray TAddressBookFile::toBytes(const QList<TGroup*>& groups, const QList<T
 void TAddressBookFile::setPartBytes(qsizetype bytes)
 {
     gPartBytes = std::max<qsizetype>(bytes, 1);
+}
+
+void TAddressBookFile::setWritePartItems(qsizetype items)
+{
+    gWritePartItems = std::max<qsizetype>(items, 1);
 }
 
 bool TAddressBookFile::read(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,

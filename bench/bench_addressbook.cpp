@@ -14,10 +14,11 @@
 // spent about 60% in appendUniqueTag searching an item's children for every
 // field. Now items are read into a flat TXmlTree straight from the reader,
 // a large book is read in parts on up to four threads, and writing keeps
-// the names of the fields written so far. Left: in each reading thread the
-// XML reader's tokenizing is about half, copying names and texts into the
-// tree and the records' strings most of the rest; writing is QDom building
-// and saving each item.
+// the names of the fields written so far and writes long lists in parts on
+// up to four threads. Left: in each reading thread the XML reader's
+// tokenizing is about half, copying names and texts into the tree and the
+// records' strings most of the rest; in each writing thread, building each
+// item's QDom elements (about 40%) and saving them as text.
 #include "benchsupport.h"
 
 #include "addressbook/addressbookfile.h"

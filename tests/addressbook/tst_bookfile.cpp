@@ -26,7 +26,7 @@ struct TItems
     }
 };
 
-void fillBook(TItems& items)
+void fillBook(TItems& items, int connections = 3)
 {
     for (int i = 0; i < 3; ++i) {
         auto* g = new TGroup;
@@ -36,10 +36,10 @@ void fillBook(TItems& items)
             g->fXmlParentId = items.groups[i - 1]->fXmlId;
         items.groups.append(g);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < connections; ++i) {
         auto* c = new TConnection;
         c->ab_id = QStringLiteral("general");
-        c->fXmlParentId = items.groups[i]->fXmlId;
+        c->fXmlParentId = items.groups[i % 3]->fXmlId;
         c->Caption = QStringLiteral("PC %1\r\n\"quoted\" ]]> ü").arg(i);
         c->SavePass = true;
         c->setPassword(QStringLiteral("pw %1").arg(i));
@@ -83,13 +83,19 @@ class TestBookFile : public QObject
 private Q_SLOTS:
     void initTestCase();
     void writeMatchesTree();
+    void writeInPartsMatchesTree_data();
+    void writeInPartsMatchesTree();
     void emptyBook();
     void writeFailure();
     void readMatchesTree_data();
     void readMatchesTree();
     void readFailures_data();
     void readFailures();
-    void cleanup() { TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes); }
+    void cleanup()
+    {
+        TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes);
+        TAddressBookFile::setWritePartItems(TAddressBookFile::WritePartItems);
+    }
 };
 
 void TestBookFile::initTestCase()
@@ -114,6 +120,39 @@ void TestBookFile::writeMatchesTree()
     QCOMPARE(back.connections[2]->password(), QStringLiteral("pw 2"));
     QCOMPARE(back.connections[0]->Caption, items.connections[0]->Caption);
     QCOMPARE(back.groups[2]->fXmlParentId, items.groups[1]->fXmlId);
+}
+
+void TestBookFile::writeInPartsMatchesTree_data()
+{
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<int>("partItems");
+
+    QTest::newRow("one item per part") << 3 << 1;
+    QTest::newRow("several rounds of parts") << 41 << 1;
+    QTest::newRow("last part short") << 41 << 3;
+    QTest::newRow("default parts") << 700 << int(TAddressBookFile::WritePartItems);
+}
+
+// Long lists are written in parts on several threads, in their order.
+void TestBookFile::writeInPartsMatchesTree()
+{
+    QFETCH(int, connections);
+    QFETCH(int, partItems);
+    TItems items;
+    fillBook(items, connections);
+    for (int i = 0; i < connections; ++i)
+        items.connections[i]->Caption = QStringLiteral("PC %1").arg(i);
+    TAddressBookFile::setWritePartItems(partItems);
+    const QByteArray streamed = TAddressBookFile::toBytes(items.groups, items.connections);
+    QCOMPARE(comparable(streamed), comparable(writeAsTree(items)));
+
+    const qint64 full = streamed.size();
+    for (qint64 failAfter : {qint64(0), full / 3, full - 3}) {
+        xvmtest::FailDevice device(failAfter);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY2(!TAddressBookFile::write(device, items.groups, items.connections),
+                 qPrintable(QString::number(failAfter)));
+    }
 }
 
 void TestBookFile::emptyBook()
