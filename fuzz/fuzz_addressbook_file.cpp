@@ -4,9 +4,10 @@
 //     as one document the way every record reads its document: both
 //     readers must agree (documents nested deeper than the records accept
 //     are refused by both). With bit 1 set the item-by-item reader reads in
-//     parts of 1 + (bits 2-7) bytes, as it reads large books. The items go
-//     into a manager, every walk must end, and saving and reading the book
-//     again must give the same items.
+//     parts of 1 + (bits 2-7) bytes and the writer writes in parts of
+//     1 + (bits 2-7) items, as they do with large books. The items go into a
+//     manager, every walk must end, and saving and reading the book again
+//     must give the same items.
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
 //     move, bits 2-4 the target group. Afterwards every walk must end.
 #include "fuzzcheck.h"
@@ -187,9 +188,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (data[0] & 1) {
         fuzzFragment(data[0], rest);
     } else {
-        TAddressBookFile::setPartBytes((data[0] & 2) ? 1 + (data[0] >> 2) : TAddressBookFile::PartBytes);
+        const bool inParts = data[0] & 2;
+        TAddressBookFile::setPartBytes(inParts ? 1 + (data[0] >> 2) : TAddressBookFile::PartBytes);
+        TAddressBookFile::setWritePartItems(inParts ? 1 + (data[0] >> 2) : TAddressBookFile::WritePartItems);
         fuzzBookFile(rest);
         TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes);
+        TAddressBookFile::setWritePartItems(TAddressBookFile::WritePartItems);
     }
     return 0;
 }
