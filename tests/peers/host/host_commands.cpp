@@ -38,8 +38,8 @@ QByteArray plainForm(const QStringList& strings, const QByteArray& data)
 
 void HostCommandChannel::install(TestHost& host)
 {
-    host.setModeHandler(2, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
-        serveCommand(stream, stop);
+    host.setModeHandler(2, [this, &host](HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop) {
+        serveCommand(stream, stop, fSessionKeys ? host.sessionKey(channel.runtimeId) : fKey);
     });
     host.setModeHandler(21, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
         serveLogoff(stream, stop);
@@ -76,7 +76,7 @@ QList<qint32> HostCommandChannel::logoffWords() const
     return fLogoffWords;
 }
 
-void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool>& stop)
+void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool>& stop, const QByteArray& key)
 {
     qint32 n = 0;
     if (!readInt32BE(stream, n, kTimeoutMs) || n <= 0 || n > kMaxRequest)
@@ -86,7 +86,7 @@ void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool
         return;
     QByteArray packed;
     QByteArray plain;
-    if (!aesBlobDecrypt(fKey, blob, packed) || !zlibDecompress(packed, plain) || plain.size() < 4)
+    if (!aesBlobDecrypt(key, blob, packed) || !zlibDecompress(packed, plain) || plain.size() < 4)
         return;
     const qint32 t = qFromLittleEndian<qint32>(plain.constData());
     if (t < 0 || t > plain.size() - 4)
@@ -121,7 +121,7 @@ void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool
         return;
     if (code == QLatin1String("5") || code == QLatin1String("26")) {
         const QByteArray reply = plainForm({code}, code == QLatin1String("26") ? info : QByteArray());
-        const QByteArray sealed = aesBlobEncrypt(fKey, zlibCompress(reply));
+        const QByteArray sealed = aesBlobEncrypt(key, zlibCompress(reply));
         if (!writeInt32BE(stream, 0, kTimeoutMs) || !writeInt32BE(stream, qint32(sealed.size()), kTimeoutMs) ||
             !stream.writeBytes(sealed, kTimeoutMs))
             return;

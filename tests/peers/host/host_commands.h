@@ -36,6 +36,9 @@ public:
     explicit HostCommandChannel(const QByteArray& key) : fKey(key) {}
 
     void install(TestHost& host);
+    // Each channel under the key of its own logon session (the Host's
+    // sessions, as its logon side hands them out) instead of the one key.
+    void useSessionKeys(bool on) { fSessionKeys = on; }
     void setBehaviour(Behaviour behaviour);
     // The data of the reply to 26 (the Host's system-information document).
     void setSystemInformation(const QByteArray& document);
@@ -46,10 +49,11 @@ public:
     QList<qint32> logoffWords() const;
 
 private:
-    void serveCommand(ByteStream& stream, const std::atomic<bool>& stop);
+    void serveCommand(ByteStream& stream, const std::atomic<bool>& stop, const QByteArray& key);
     void serveLogoff(ByteStream& stream, const std::atomic<bool>& stop);
 
     const QByteArray fKey;
+    std::atomic<bool> fSessionKeys{false};
     mutable std::mutex fMutex;
     Behaviour fBehaviour = Behaviour::Answer;
     QByteArray fSystemInformation;

@@ -254,9 +254,26 @@ HostScreen::~HostScreen() = default;
 
 void HostScreen::install(TestHost& host)
 {
-    host.setModeHandler(1, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
+    host.setModeHandler(1, [this, &host](HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop) {
+        {
+            std::lock_guard lock(fMutex);
+            if (fSessionKeys)
+                fKey = host.sessionKey(channel.runtimeId);
+        }
         serve(stream, stop);
     });
+}
+
+void HostScreen::useSessionKeys(bool on)
+{
+    std::lock_guard lock(fMutex);
+    fSessionKeys = on;
+}
+
+QByteArray HostScreen::key() const
+{
+    std::lock_guard lock(fMutex);
+    return fKey;
 }
 
 void HostScreen::setHostVersion(qint32 version)
@@ -336,7 +353,7 @@ void HostScreen::setLiveDesktop(int fps, bool vp8, int frames)
 
 QByteArray HostScreen::seal(const QByteArray& plain) const
 {
-    return aesBlobEncrypt(fKey, plain);
+    return aesBlobEncrypt(key(), plain);
 }
 
 void HostScreen::queue(Outgoing item)
@@ -594,7 +611,7 @@ void HostScreen::handleEvents(const QByteArray& blob)
 {
     QByteArray packed;
     QByteArray block;
-    if (!aesBlobDecrypt(fKey, blob, packed)) {
+    if (!aesBlobDecrypt(key(), blob, packed)) {
         error(QStringLiteral("event block does not decrypt"));
         return;
     }
@@ -626,7 +643,7 @@ void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)
 {
     QByteArray xml;
     WireMessage message;
-    if (!aesBlobDecrypt(fKey, blob, xml) || !WireMessage::fromXml(xml, message)) {
+    if (!aesBlobDecrypt(key(), blob, xml) || !WireMessage::fromXml(xml, message)) {
         error(QStringLiteral("kind %1 message does not read").arg(kind));
         return;
     }

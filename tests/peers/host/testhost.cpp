@@ -95,6 +95,13 @@ void TestHost::removeSession(const QString& runtimeId)
     fSessions.erase(runtimeId);
 }
 
+QByteArray TestHost::sessionKey(const QString& runtimeId) const
+{
+    std::lock_guard lock(fMutex);
+    const auto it = fSessions.find(runtimeId);
+    return it == fSessions.end() ? QByteArray() : it->second;
+}
+
 void TestHost::setPhrase(const QString& phrase)
 {
     std::lock_guard lock(fMutex);

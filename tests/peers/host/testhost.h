@@ -105,6 +105,8 @@ public:
     // A logon session this Host knows, with its session key (32 bytes).
     void addSession(const QString& runtimeId, const QByteArray& key);
     void removeSession(const QString& runtimeId);
+    // The key of a logon session this Host knows; empty for an unknown id.
+    QByteArray sessionKey(const QString& runtimeId) const;
     // Session query (protocol 8 and later) or not.
     void setProtocolVersion(int version) { fProtocol = version; }
     void setCheck(Check check) { fCheck = check; }
