@@ -15,6 +15,12 @@ int productPauseMs(TPause pause)
     switch (pause) {
     case TPause::LogonWindowPoll: return 500;
     case TPause::LogonWindowReconnect: return 3000;
+    case TPause::ScreenReconnect: return 2000;
+    case TPause::ScreenClose: return 1000;
+    case TPause::ScreenToolbarHide: return 1000;
+    case TPause::ScreenFit: return 500;
+    case TPause::ScreenScroll: return 10;
+    case TPause::ScreenRefreshAfterColorDepth: return 1000;
     }
     return 0;
 }
