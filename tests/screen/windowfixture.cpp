@@ -144,6 +144,11 @@ TRemoteScreenForm* WindowFixture::openWindow(TConnection& connection, bool fullC
 
 bool WindowFixture::settle()
 {
+    // A logon window left open after a failed logon would try again.
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<TAuthForm*>(widget))
+            widget->close();
+    }
     return QTest::qWaitFor(
         [this] {
             for (TConnection* connection : fManager->allConnections()) {

@@ -80,8 +80,9 @@ public:
     // A session window as the main action opens it.
     TRemoteScreenForm* openWindow(TConnection& connection, bool fullControl);
 
-    // Waits until no logon, command or logoff thread holds a connection:
-    // false when one still does after the wait.
+    // Closes the logon windows left open, then waits until no logon,
+    // command or logoff thread holds a connection: false when one still
+    // does after the wait.
     bool settle();
 
 private:

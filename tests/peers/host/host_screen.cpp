@@ -370,12 +370,16 @@ void HostScreen::sendRaw(const QByteArray& bytes)
     queue(Outgoing{bytes, {}, false, false});
 }
 
-void HostScreen::queueFrame(const QByteArray& body)
+HostScreen::Outgoing HostScreen::framePacket(const QByteArray& body) const
 {
     if (!body.isEmpty() && hostVersion() < kFrameAckBelow)
-        queue(Outgoing{int32BE(2) + int32BE(qint32(body.size())), body, true, false});
-    else
-        sendRaw(packet(2, body));
+        return Outgoing{int32BE(2) + int32BE(qint32(body.size())), body, true, false};
+    return Outgoing{packet(2, body), {}, false, false};
+}
+
+void HostScreen::queueFrame(const QByteArray& body)
+{
+    queue(framePacket(body));
 }
 
 void HostScreen::sendFrame(const QByteArray& records)
@@ -510,17 +514,20 @@ void HostScreen::serve(ByteStream& stream, const std::atomic<bool>& stop)
                 break;
             if (fQueue.empty() && desktop && steadyMs() >= nextFrameAt &&
                 (fDesktopFrameLimit == 0 || fDesktopFrames < fDesktopFrameLimit)) {
+                // This session's own desktop goes out on this session only,
+                // also when several sessions run at once.
                 lock.unlock();
                 nextFrameAt = steadyMs() + frameMs;
-                sendFrame(desktop->nextFrame(zstd()));
+                const QByteArray records = desktop->nextFrame(zstd());
+                item = framePacket(records.isEmpty() ? QByteArray() : seal(records));
                 lock.lock();
                 ++fDesktopFrames;
-                continue;
+            } else {
+                if (fQueue.empty())
+                    continue;
+                item = std::move(fQueue.front());
+                fQueue.pop_front();
             }
-            if (fQueue.empty())
-                continue;
-            item = std::move(fQueue.front());
-            fQueue.pop_front();
             pongsBefore = fPongs;
         }
         if (item.close || !stream.writeBytes(item.head, kWriteMs))

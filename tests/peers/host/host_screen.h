@@ -236,6 +236,7 @@ private:
     void handleEvents(const QByteArray& blob);
     void handleMessage(qint32 kind, const QByteArray& blob, ByteStream& stream);
     void queue(Outgoing item);
+    Outgoing framePacket(const QByteArray& body) const;
     void queueFrame(const QByteArray& body);
     QByteArray seal(const QByteArray& plain) const;
     void error(const QString& text);
