@@ -59,6 +59,14 @@ QList<qint32> kindsOf(const QList<ViewerInputEvent>& events)
     return kinds;
 }
 
+QString describe(const QList<ViewerInputEvent>& events)
+{
+    QStringList parts;
+    for (const ViewerInputEvent& e : events)
+        parts << QStringLiteral("{%1 %2 %3 %4 0x%5}").arg(e.kind).arg(e.code).arg(e.x).arg(e.y).arg(e.value, 0, 16);
+    return parts.join(QLatin1Char(' '));
+}
+
 bool pictureShown(TRenderFrame& frame)
 {
     if (!frame.firstFrameShown())
@@ -194,7 +202,6 @@ void TstRemoteScreenE2e::inputReachesTheHost()
     QTRY_VERIFY_WITH_TIMEOUT(showsPicture(form), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(frame->size(), QSize(640, 480), kWaitMs);
 
-    QTest::mouseMove(frame, QPoint(320, 240));
     QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, QPoint(320, 240));
     QWheelEvent wheel(QPointF(5, 5), frame->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -210,9 +217,11 @@ void TstRemoteScreenE2e::inputReachesTheHost()
     // The quality comes first, from the connection's settings.
     QVERIFY(!events.isEmpty());
     QCOMPARE(events.first().kind, 15);
+    // Pointer moves are left out: under a window system the real pointer
+    // makes some of its own.
     QList<ViewerInputEvent> input;
     for (const ViewerInputEvent& e : events)
-        if (e.kind != 15 && e.kind != 4)
+        if (e.kind != 15 && e.kind != 4 && !(e.kind == 1 && e.value == 0x8001))
             input.append(e);
     if (!fullControl) {
         QCOMPARE(input, QList<ViewerInputEvent>());
@@ -221,11 +230,11 @@ void TstRemoteScreenE2e::inputReachesTheHost()
     const qint32 middleX = 320 * 65535 / 640;
     const qint32 middleY = 240 * 65535 / 480;
     const QList<ViewerInputEvent> expected{
-        {1, 0, middleX, middleY, 0x8001}, {1, 0, middleX, middleY, 0x8002}, {1, 0, middleX, middleY, 0x8004},
+        {1, 0, middleX, middleY, 0x8002}, {1, 0, middleX, middleY, 0x8004},
         {6, 0, 0, 0, -120},               {13, 'a', 0, 0, 4},               {13, 'a', 0, 0, 6},
         {2, 0x09, 0, 0, 0},               {2, 0x09, 0, 0, 2},               {8, 0, 0, 0, 0},
     };
-    QCOMPARE(input, expected);
+    QVERIFY2(input == expected, qPrintable(describe(input)));
 }
 
 void TstRemoteScreenE2e::reconnectsAfterTheHostDrops()
@@ -450,6 +459,8 @@ void TstRemoteScreenE2e::monitorsAndKeysReachTheHost()
     form->findChild<QAction*>("actRmStretch")->trigger();
     form->resize(500, 500);
     QTRY_COMPARE_WITH_TIMEOUT(frame->size(), QSize(500, 375), kWaitMs);
+    // In the middle of the view.
+    QTRY_COMPARE_WITH_TIMEOUT(frame->mapTo(form, QPoint(0, 0)), QPoint(0, (500 - 375) / 2), kWaitMs);
     grabForViewing(*form, QStringLiteral("session-stretch"));
     form->findChild<QAction*>("actRmNormal")->trigger();
     QCOMPARE(frame->size(), QSize(640, 480));
