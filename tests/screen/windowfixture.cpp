@@ -31,6 +31,11 @@ WindowHost::WindowHost(const xvmpeer::HostScreenConfig& config)
 {
     fLogon = std::make_unique<xvmpeer::HostLogon>(*fHost);
     fLogon->setPassword(kPassword);
+    // The Host tells its version at the logon, as a Host of this version
+    // does: later channels are set up by it.
+    fLogon->setHostVersion(xvmpeer::HostLogon::versionXml(xvmpeer::HostScreen::CurrentVersion, 0,
+                                                          QStringLiteral("7.9.10"), 8, 4),
+                           QStringLiteral("02:00:00:00:00:01"));
     fCommands = std::make_unique<xvmpeer::HostCommandChannel>(QByteArray());
     fCommands->useSessionKeys(true);
     fCommands->install(*fHost);

@@ -84,6 +84,13 @@ int main(int argc, char** argv)
             screen = std::make_unique<HostScreen>(QByteArray());
         screen->useSessionKeys(true);
     }
+    if (logon) {
+        // The version the Host tells at the logon decides how the viewer sets
+        // up its later channels.
+        logon->setHostVersion(HostLogon::versionXml(parser.value(versionOpt).toInt(), 0, QStringLiteral("test"),
+                                                    parser.value(protocolOpt).toInt(), 4),
+                              QStringLiteral("02:00:00:00:00:01"));
+    }
     if (screen) {
         const QStringList size = parser.value(sizeOpt).split(QLatin1Char('x'));
         HostScreenConfig config;
