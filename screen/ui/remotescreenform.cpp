@@ -616,24 +616,24 @@ void TRemoteScreenForm::on_actFullControl_toggled(bool checked)
 
 void TRemoteScreenForm::on_actRmNormal_triggered(bool checked)
 {
-    TConnection* c = connection();
-    if (!checked || !c)
-        return;
-    {
-        TMyXmlLocker lock(c);
-        c->RenderMode = TRenderFrame::RenderNormal;
-    }
-    updateRenderMode();
+    if (checked)
+        chooseRenderMode(TRenderFrame::RenderNormal);
 }
 
 void TRemoteScreenForm::on_actRmStretch_triggered(bool checked)
 {
+    if (checked)
+        chooseRenderMode(TRenderFrame::RenderStretch);
+}
+
+void TRemoteScreenForm::chooseRenderMode(int mode)
+{
     TConnection* c = connection();
-    if (!checked || !c)
+    if (!c)
         return;
     {
         TMyXmlLocker lock(c);
-        c->RenderMode = TRenderFrame::RenderStretch;
+        c->RenderMode = mode;
     }
     updateRenderMode();
 }

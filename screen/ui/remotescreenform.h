@@ -139,6 +139,9 @@ private:
     // The connection, looked up again; null when it is gone.
     TConnection* connection() const;
     void placeToolbar();
+    // The view mode chosen in the menu, kept in the connection (saved with
+    // the next save of the books).
+    void chooseRenderMode(int mode);
     // The second step of fitting to a new Host screen size: the window kept
     // within its screen.
     void fitToScreen();
