@@ -15,8 +15,13 @@ class TMyABGroupEntity;
 class TGroup : public TMyXmlBase
 {
 public:
+    // fKind of an ordinary group, a folder.
+    static constexpr qint32 KindFolder = 0;
     // fKind of a root group, which stands for a whole address book.
     static constexpr qint32 KindRoot = 3;
+    // fKind of the connection manager's up-marker group, which stands behind
+    // the up row of the main window's items tree.
+    static constexpr qint32 KindUpMarker = 8;
 
     TGroup();
     ~TGroup() override;

@@ -4,6 +4,7 @@
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
+#include "app/addressbookuicontroller.h"
 #include "app/widgets/appglobals.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
@@ -100,10 +101,11 @@ MainWindow::MainWindow(QWidget* parent)
     }
     manager->loadAddressBooks();
 
-    // The address-book controller is created here, with the connection
-    // manager, lwConnections, tvConnections and tvGroups, and published as
-    // GlobalViewer::AddressBookUiController; then its items-tree header is
-    // set up and tvConnections sorted by column 0, ascending.
+    fController = new TAddressBookUiController(*manager, *ui->lwConnections, *ui->tvConnections, *ui->tvGroups);
+    GlobalViewer::AddressBookUiController = fController;
+    fController->setCheckedModeSource([this] { return getCheckedModeAction(); });
+    fController->initItemsTreeHeader();
+    ui->tvConnections->sortByColumn(0, Qt::AscendingOrder);
 
     fSaveOptionsTimer.setInterval(SaveOptionsIntervalMs);
     connect(&fSaveOptionsTimer, &QTimer::timeout, this, &MainWindow::timerSaveOptionsHandler);
@@ -113,7 +115,10 @@ MainWindow::MainWindow(QWidget* parent)
     fProcessorTimer.start();
 
     // Here come the context menus, the status-bar area and the sign-in
-    // widget, then the controller's groups tree and its first group.
+    // widget.
+
+    fController->syncGroupsTree();
+    fController->gotoGroup(fController->currentGroupId());
 
     initModeActions();
     loadMyState();
@@ -158,9 +163,10 @@ MainWindow::~MainWindow()
                     2);
         manager->getAddressBookList(opts->address_book_list);
         saveMyState();
-        // The address-book controller is deleted here; it stores the current
-        // group in the options. The server client copies the account list
-        // back into the options here.
+        // The controller stores the current folder in the options.
+        delete std::exchange(fController, nullptr);
+        // The server client copies the account list back into the options
+        // here.
         opts->save(true);
     }
     GlobalViewer::AppMainForm = nullptr;
@@ -235,8 +241,8 @@ void MainWindow::loadMyState()
     TMyXmlLocker locker(opts);
     restoreGeometry(opts->geometry_main_window);
     restoreState(opts->state_main_window, 0);
-    // Without a model the header has no columns to restore.
-    if (ui->tvConnections->model()) {
+    // Without columns the header has nothing to restore.
+    if (ui->tvConnections->model() && ui->tvConnections->model()->columnCount() > 0) {
         QHeaderView* header = ui->tvConnections->header();
         header->restoreState(opts->state_items_header);
         // The last column fills the width again after the restore.
@@ -262,8 +268,9 @@ void MainWindow::saveMyState()
     }
     opts->state_main_window = saveState(0);
     opts->geometry_main_window = saveGeometry();
-    // A header without a model holds no columns: the saved layout stays.
-    if (ui->tvConnections->model())
+    // A header without columns (no controller) holds no layout: the saved
+    // one stays.
+    if (ui->tvConnections->model() && ui->tvConnections->model()->columnCount() > 0)
         opts->state_items_header = ui->tvConnections->header()->saveState();
     opts->checked_mode = getCheckedModeAction();
 }
@@ -296,43 +303,13 @@ void MainWindow::doKeepAlive()
 
 void MainWindow::doSystemInfoUpdate()
 {
-    TConnectionPolling::systemInformation(shownConnections(), fSendCommand);
-}
-
-QList<TConnection*> MainWindow::shownConnections()
-{
-    // Until the address-book controller shows a folder of its choice, the
-    // items tree stands for the top level of the first book.
-    TConnectionManager* manager = GlobalViewer::ConnectionManager;
-    QList<TConnection*> shown;
-    QMutexLocker locker(&manager->lock());
-    const TGroup* root = manager->mainRoot();
-    if (!root)
-        return shown;
-    manager->enumConnections(
-        [&](TConnection& connection) {
-            shown.append(&connection);
-            return true;
-        },
-        root->fRuntimeId, root->ab_id, false);
-    return shown;
+    TConnectionPolling::systemInformation(fController->getConnections(), fSendCommand);
 }
 
 void MainWindow::checkIdStates()
 {
-    TCheckIDStateThread::checkIdConnectionsState(*GlobalViewer::ConnectionManager, *this,
+    TCheckIDStateThread::checkIdConnectionsState(*GlobalViewer::ConnectionManager, *fController,
                                                  SLOT(checkIdStateThreadFinishedHandler()), true);
-}
-
-void MainWindow::checkIdStateThreadFinishedHandler()
-{
-    auto* thread = qobject_cast<TCheckIDStateThread*>(sender());
-    if (!thread)
-        return;
-    TConnectionManager* manager = GlobalViewer::ConnectionManager;
-    for (const QString& id : TCheckIDStateThread::applyStates(*manager, *thread))
-        manager->doConnectionViewUpdate(id);
-    thread->deleteLater();
 }
 
 void MainWindow::on_actShowNavigation_triggered()

@@ -8,6 +8,7 @@
 
 class QCloseEvent;
 class QShowEvent;
+class TAddressBookUiController;
 class TConnection;
 class Ui_MainWindow;
 
@@ -74,13 +75,12 @@ public:
     void setCommandSender(TConnectionPolling::SendCommand send) { fSendCommand = std::move(send); }
 
     Ui_MainWindow* form() const { return ui; }
+    // The address-book controller of the two trees.
+    TAddressBookUiController* controller() const { return fController; }
 
 public slots:
     void timerSaveOptionsHandler();
     void timerProcessorHandler();
-    // A finished Internet-ID state check: its answers applied to the
-    // connections, the changed rows redrawn, the thread deleted.
-    void checkIdStateThreadFinishedHandler();
 
     void on_actShowNavigation_triggered();
     void on_actShowEventLog_triggered();
@@ -91,14 +91,14 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Starts one Internet-ID state check per ID server of the loaded books.
+    // Starts one Internet-ID state check per ID server of the loaded books;
+    // the controller applies the answers.
     void checkIdStates();
-    // The connections that the items tree shows.
-    QList<TConnection*> shownConnections();
     // Says which address books could not be loaded and lets the person keep
     // each aside or replace it with an empty book.
     void showDamagedBooks();
 
+    TAddressBookUiController* fController = nullptr;
     QTimer fSaveOptionsTimer;
     QTimer fProcessorTimer;
     QActionGroup fModeGroup;

@@ -18,6 +18,14 @@ set(XVM_MAX_STORED_FILE_BYTES "536870912"
     CACHE STRING "Largest options or address-book file that is read into memory, in bytes")
 set(XVM_MAX_XML_DEPTH "256"
     CACHE STRING "Deepest element nesting a record document read from outside may have")
+# Folders nest by parent ids, so a book file or a server can nest them to any
+# depth; the groups tree shows them down to this level (deeper ones are
+# reached by opening folders in the items tree).
+set(XVM_MAX_FOLDER_DEPTH "256"
+    CACHE STRING "Deepest folder level the groups tree of the main window shows")
+if(NOT XVM_MAX_FOLDER_DEPTH MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "XVM_MAX_FOLDER_DEPTH must be a positive number")
+endif()
 # Channel set-up and the Internet-ID relay: bounds on what a Host or an ID
 # server can make the viewer do.
 set(XVM_AUTH_CHECK_MAX_REPLY_BYTES "65536"

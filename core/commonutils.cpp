@@ -186,12 +186,14 @@ QString TCommonUtils::excludeTrailingPathDelimiter(const QString& path)
     return path.left(n);
 }
 
-int TCommonUtils::strLogicalCompare(const QString& a, const QString& b)
+namespace {
+
+// The collator of the logical order. A collator is not safe to share between
+// threads; each thread keeps one for the current default locale. The C
+// locale has no collation of its own (Qt compares code points there and
+// ignores the numeric mode), so English collation stands in for it.
+QCollator& logicalCollator()
 {
-    // A collator is not safe to share between threads; each thread keeps one
-    // for the current default locale. The C locale has no collation of its
-    // own (Qt compares code points there and ignores the numeric mode), so
-    // English collation stands in for it.
     struct Cache
     {
         QString localeName;
@@ -208,7 +210,19 @@ int TCommonUtils::strLogicalCompare(const QString& a, const QString& b)
         cache.collator->setCaseSensitivity(Qt::CaseInsensitive);
         cache.localeName = name;
     }
-    return cache.collator->compare(a, b);
+    return *cache.collator;
+}
+
+} // namespace
+
+int TCommonUtils::strLogicalCompare(const QString& a, const QString& b)
+{
+    return logicalCollator().compare(a, b);
+}
+
+QCollatorSortKey TCommonUtils::strLogicalSortKey(const QString& text)
+{
+    return logicalCollator().sortKey(text);
 }
 
 QString TCommonUtils::normalizeInternetId(const QString& id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCollator>
 #include <QList>
 #include <QString>
 
@@ -31,6 +32,10 @@ public:
     static QString excludeTrailingPathDelimiter(const QString& path);
     // Natural, case-insensitive order (item2 before item10).
     static int strLogicalCompare(const QString& a, const QString& b);
+    // The text's key in that order: two keys compare as their texts do with
+    // strLogicalCompare, faster where one text is compared many times (a
+    // sort). Keys of different threads or locales do not compare.
+    static QCollatorSortKey strLogicalSortKey(const QString& text);
     static QString normalizeInternetId(const QString& id);
     static bool isStringInternetId(const QString& id);
     static QString decorateInternetId(const QString& id);

@@ -15,6 +15,8 @@ int productPauseMs(TPause pause)
     switch (pause) {
     case TPause::LogonWindowPoll: return 500;
     case TPause::LogonWindowReconnect: return 3000;
+    case TPause::LogonOpening: return 500;
+    case TPause::AddressBookIcons: return 3000;
     case TPause::ScreenReconnect: return 2000;
     case TPause::ScreenClose: return 1000;
     case TPause::ScreenToolbarHide: return 1000;

@@ -35,6 +35,8 @@ namespace UiSeam {
 enum class TPause {
     LogonWindowPoll,      // the logon window reads its logon's state (500 ms)
     LogonWindowReconnect, // a failed logon attempt is tried again (3000 ms)
+    LogonOpening,         // a logon thread waits after the opening phase (500 ms)
+    AddressBookIcons,     // the icons of synchronised books are refreshed (3000 ms)
     ScreenReconnect,      // a session window's next attempt after a lost connection (2000 ms)
     ScreenClose,          // a session window closes after its session ended (1000 ms)
     ScreenToolbarHide,    // a session window checks whether its toolbar is still pointed at (1000 ms)

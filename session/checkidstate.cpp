@@ -8,6 +8,7 @@
 #include "core/tickcount.h"
 #include "core/version.h"
 #include "core/xmlbase.h"
+#include "network/internetrelay.h"
 #include "network/iohandler.h"
 #include "network/msgtransport.h"
 #include "network/proxyapply.h"
@@ -33,7 +34,9 @@ TCheckIDStateThread::TCheckIDStateThread(TMyIdServer& server, bool flag)
 
 int TCheckIDStateThread::firstPort() const
 {
-    if (fIdServer.fIsDefaultServer || fIdServer.fServerPort == 0)
+    if (fIdServer.fIsDefaultServer)
+        return TRelayEndpoints::current().port;
+    if (fIdServer.fServerPort == 0)
         return DefaultPort;
     return fIdServer.fServerPort;
 }
@@ -53,6 +56,8 @@ std::map<QString, QString> TCheckIDStateThread::parseStates(const QByteArray& da
 QList<TCheckIDStateThread::TMyIdServer> TCheckIDStateThread::groupByServer(const QList<TConnection*>& connections)
 {
     QList<TMyIdServer> servers;
+    // The default ID server is the relay's (a setting tests point at loopback).
+    const QString defaultAddress = TRelayEndpoints::current().server.toLower();
     for (TConnection* connection : connections) {
         if (!connection)
             continue;
@@ -60,7 +65,7 @@ QList<TCheckIDStateThread::TMyIdServer> TCheckIDStateThread::groupByServer(const
         if (!connection->use_internet_id)
             continue;
         const bool custom = connection->use_custom_inet_server;
-        const QString address = custom ? connection->inet_server.toLower() : GlobalConst::IdServerAddress.toLower();
+        const QString address = custom ? connection->inet_server.toLower() : defaultAddress;
         const qint32 port = custom ? connection->inet_id_port : 0;
 
         TMyIdServer* entry = nullptr;
@@ -143,7 +148,7 @@ void TCheckIDStateThread::run()
             return;
         socket = std::make_unique<network::TTCPSocket>();
         network::applyProxySettingsToSocket(*socket, fIdServer.fProxySettings);
-        port = FallbackPort;
+        port = TRelayEndpoints::current().fallbackPort;
         logLine(QStringLiteral("Check ID Connection. Re-connecting...: %1:%2").arg(address).arg(port), 0);
         if (!socket->connectToHost(address, port, 0)) {
             logLine(QStringLiteral("Check ID Connection. Error_2 unable to connect: %1:%2").arg(address).arg(port),
@@ -210,6 +215,9 @@ void TCheckIDStateThread::checkIdConnectionsState(TConnectionManager& manager, Q
     for (TMyIdServer server : servers) {
         auto* thread = new TCheckIDStateThread(server, flag);
         QObject::connect(thread, SIGNAL(finished()), &receiver, finishedSlot);
+        // After the receiver has had it (the calls are queued in this order),
+        // the thread goes, also when the receiver went first.
+        QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
         thread->start(QThread::InheritPriority);
     }
 }

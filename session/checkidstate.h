@@ -49,7 +49,9 @@ public:
     // connections, without waiting for them. Each thread's finished() runs
     // the receiver's slot (given with SLOT()), queued on the receiver's
     // thread; the slot applies the answer with applyStates and deletes the
-    // thread later. Every call starts fresh threads.
+    // thread later (the thread deletes itself later as well, so that it goes
+    // when the receiver is gone). Every call starts fresh threads. The
+    // default server is the relay's (TRelayEndpoints).
     static void checkIdConnectionsState(TConnectionManager& manager, QObject& receiver, const char* finishedSlot,
                                         bool flag);
 

@@ -66,10 +66,19 @@ void TCommandProcessorThread::sendMessage(const QString& connectionId, int code,
                                           QList<QString>* extra, QByteArray* data,
                                           std::function<void(TCommandProcessorThread&)> done)
 {
-    if (!GlobalViewer::FindConnectionById || !GlobalViewer::FindConnectionById(connectionId))
+    if (!GlobalViewer::FindConnectionById)
         return;
+    quint32 sessionKey = 0;
+    {
+        const TConnectionHold connection = GlobalViewer::FindConnectionById(connectionId);
+        if (!connection)
+            return;
+        TMyXmlLocker lock(connection.get());
+        sessionKey = connection->fSessionKeyHandle;
+    }
 
     auto* thread = new TCommandProcessorThread(connectionId, buildRequest(code, s1, s2, s3, s4, extra, data));
+    thread->fSessionKey = sessionKey;
     // The context object lives in the calling thread, so the handler runs there.
     auto* context = new QObject;
     QObject::connect(thread, &QThread::finished, context, [thread, context, done = std::move(done)]() {
@@ -92,6 +101,12 @@ void TCommandProcessorThread::finishedHandler(TCommandProcessorThread& thread)
     const TConnectionHold connection = GlobalViewer::FindConnectionById(thread.fConnectionId);
     if (!connection)
         return;
+    {
+        // A later session of the connection does not hear of it.
+        TMyXmlLocker lock(connection.get());
+        if (!thread.fSessionKey || connection->fSessionKeyHandle != *thread.fSessionKey)
+            return;
+    }
     processor(*connection, reply->code, reply->strings, reply->data);
 }
 
@@ -123,8 +138,15 @@ void TCommandProcessorThread::run()
     const TConnectionHold connection = GlobalViewer::FindConnectionById(fConnectionId);
     if (!connection)
         return;
+    if (!fSessionKey) {
+        TMyXmlLocker lock(connection.get());
+        fSessionKey = connection->fSessionKeyHandle;
+    }
     const std::optional<TOpenChannel> channel = SessionChannels::openChannel(connection, ChannelMode);
     if (!channel || !channel->fIo)
+        return;
+    // Checked under another session's key: not this command's channel.
+    if (channel->fKeyHandle != *fSessionKey)
         return;
     runExchange(*channel->fIo, channel->fKeyHandle, channel->fHostVersionNumber, channel->fClose);
 }

@@ -17,7 +17,8 @@ class TIOHandlerQt;
 }
 
 // One command to a logged-on Host on a channel of its own (mode 2): one
-// encrypted request, at most one reply.
+// encrypted request, at most one reply. A command belongs to the session
+// during which it was sent and never reports into a later one.
 class TCommandProcessorThread : public QThread
 {
     Q_OBJECT
@@ -64,6 +65,11 @@ public:
     void setAnswerWaitMs(int ms) { fAnswerWaitMs = ms; }
 
     QString fConnectionId;
+    // The session the command belongs to (the connection's key when it was
+    // sent; a thread made without sendMessage takes the key as it starts):
+    // it goes out only on a channel checked under that key, and its reply
+    // reaches the connection only while that session lasts.
+    std::optional<quint32> fSessionKey;
     QByteArray fRequest;
     QByteArray fReply;
     bool fReplyReceived = false;

@@ -20,7 +20,10 @@ namespace GlobalViewer {
 TConnectionManager* ConnectionManager = nullptr;
 } // namespace GlobalViewer
 
-TConnectionManager::TConnectionManager(QObject* parent) : QObject(parent) {}
+TConnectionManager::TConnectionManager(QObject* parent) : QObject(parent), fUpMarker(std::make_unique<TGroup>())
+{
+    fUpMarker->fKind = TGroup::KindUpMarker;
+}
 
 TConnectionManager::~TConnectionManager() = default;
 

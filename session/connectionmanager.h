@@ -4,6 +4,7 @@
 #include "bookfiles.h"
 #include "booksync.h"
 #include "connectionstore.h"
+#include "logonsequence.h"
 #include "treeedits.h"
 
 #include "addressbook/addressbooklist.h"
@@ -17,6 +18,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class TAbFragment;
 class TConnection;
@@ -39,7 +41,8 @@ class TViewerAuthThread;
 // - TTreeEdits: fragments, moves, copies, deletions, server content;
 // - TBookSync: posting edits to the servers of synchronised books, the skip
 //   list.
-// The logon and the logoff are the manager's own (logonorchestration.cpp).
+// The logon and the logoff are the manager's own (logonorchestration.cpp),
+// ordered per connection by TLogonSequence.
 //
 // Threads. The lists change only on the user-interface thread, always under
 // the one recursive lock. Worker threads get a connection only as a hold
@@ -108,6 +111,9 @@ public:
     TGroup* getRootByAddressBookId(const QString& bookId);
     // The root of the first active book; user-interface thread only.
     TGroup* mainRoot();
+    // The group of kind TGroup::KindUpMarker that stands behind the up row of
+    // the main window's items tree: one per manager, never in a list.
+    TGroup& upMarkerGroup() { return *fUpMarker; }
     QList<TGroup*> getRoots();
     QList<TConnection*> allConnections();
     QList<TGroup*> allGroups();
@@ -246,15 +252,26 @@ public:
                   TMyViewerAuthCredentials* credentials);
     // A logon thread, unstarted, whose end runs authThreadFinishedHandler.
     TViewerAuthThread* createAndInitAuthThread(const QString& runtimeId, TMyViewerAuthCredentials* credentials);
+    // Starts a thread of createAndInitAuthThread in its turn: at once, or
+    // once the logoff of the connection that is on its way has ended (the
+    // logons and logoffs of a connection run one at a time, in the order
+    // asked for, see TLogonSequence). A thread stopped while it waits ends
+    // as cancelled without opening a channel.
+    void startAuthThread(TViewerAuthThread& thread);
     // The end of a logon, on the user-interface thread.
     void authThreadFinishedHandler(TViewerAuthThread& thread);
     // Log text of a final logon status.
     static QString logonStatusText(qint32 status);
+    // The logons and logoffs running and waiting (tests and diagnostics).
+    const TLogonSequence& logonSequence() const { return fSequence; }
 
     // ---- logoff
 
     // Tells a logged-on Host on a worker thread, then clears the local state;
-    // a connection that only reached its Host is cleared at once.
+    // a connection that only reached its Host is cleared at once. In its
+    // turn: after the logon that runs (the logoff then ends the session that
+    // logon leaves), and never twice in a row. A connection that is not
+    // logged on while a logon of it runs is left to that logon.
     void logoffConnection(TConnection& connection);
     // Forgets the logon: flags, addresses and the session key.
     void localLogoffConnection(const QString& runtimeId);
@@ -296,13 +313,20 @@ private:
         TConnectionManager& fManager;
     };
     void announceTreeChanges();
+    // A logoff in its turn, with its generation.
+    void runLogoff(const QString& runtimeId, quint64 generation);
+    // localLogoffConnection, only while the connection's session has that
+    // key.
+    void forgetSession(const QString& runtimeId, quint32 sessionKey);
 
     TConnectionStore fStore;
     TBookSync fSync{fStore};
     TBookFiles fFiles{fStore, fSync};
     TTreeEdits fEdits{fStore, fSync};
+    TLogonSequence fSequence;
     IAddressBookOptions* fOptions = nullptr;
     AuthFormFactory fAuthFormFactory;
+    std::unique_ptr<TGroup> fUpMarker;
 };
 
 namespace GlobalViewer {

@@ -9,8 +9,10 @@
 
 #include <optional>
 
-TLogoffThread::TLogoffThread(const QString& runtimeId)
-    : fConnectionId(runtimeId)
+TLogoffThread::TLogoffThread(const QString& runtimeId) : fConnectionId(runtimeId) {}
+
+TLogoffThread::TLogoffThread(const QString& runtimeId, quint32 sessionKey)
+    : fConnectionId(runtimeId), fSessionKey(sessionKey)
 {
 }
 
@@ -29,6 +31,10 @@ void TLogoffThread::run()
         TMyXmlLocker lock(connection.get());
         if (!connection->fLoggedOn)
             return;
+        if (fSessionKey == 0)
+            fSessionKey = connection->fSessionKeyHandle;
+        if (connection->fSessionKeyHandle != fSessionKey)
+            return;
         if (connection->fHostVersion) {
             hasHostVersion = true;
             hostVersion = connection->fHostVersion->version;
@@ -37,8 +43,13 @@ void TLogoffThread::run()
     const std::optional<TOpenChannel> channel = SessionChannels::openChannel(connection, ChannelMode);
     if (!channel || !channel->fIo)
         return;
+    // The channel passed its check under the key it found in the connection:
+    // only that of this logoff's session lets the word go out.
+    if (channel->fKeyHandle != fSessionKey)
+        return;
     if (!channel->fIo->writeInt32(1, true))
         return;
+    fSent = true;
     if (hasHostVersion && hostVersion > AnswerMinHostVersion) {
         int ignored = 0;
         channel->fIo->readInt32(ignored, true);

@@ -13,6 +13,9 @@
 #include "viewerauththread.h"
 
 #include <QDebug>
+#include <QPointer>
+
+#include <memory>
 
 QString TConnectionManager::logonStatusText(qint32 status)
 {
@@ -70,7 +73,35 @@ void TConnectionManager::tryLogin(TConnection& connection, int action, bool need
         connection.fLogonRunning = true;
     }
     emit connectionViewUpdated(runtimeId);
-    thread->start(QThread::InheritPriority);
+    startAuthThread(*thread);
+}
+
+void TConnectionManager::startAuthThread(TViewerAuthThread& thread)
+{
+    // A thread that never gets its turn (the manager goes first) is freed
+    // with the queue, which lets go of its connection.
+    struct TWaitingThread
+    {
+        QPointer<TViewerAuthThread> thread;
+        bool started = false;
+        ~TWaitingThread()
+        {
+            if (!started)
+                delete thread.data();
+        }
+    };
+    auto waiting = std::make_shared<TWaitingThread>();
+    waiting->thread = &thread;
+    const QString runtimeId = thread.fConnectionId;
+    fSequence.request(runtimeId, TLogonSequence::TKind::Logon, [this, waiting, runtimeId](quint64 generation) {
+        waiting->started = true;
+        if (!waiting->thread) {
+            fSequence.finish(runtimeId, generation);
+            return;
+        }
+        waiting->thread->fGeneration = generation;
+        waiting->thread->start(QThread::InheritPriority);
+    });
 }
 
 TViewerAuthThread* TConnectionManager::createAndInitAuthThread(const QString& runtimeId,
@@ -99,8 +130,14 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
         {
             emit manager->authThreadFinished(thread);
             thread->fAuth->releaseConnection();
+            // The next logon or logoff of the connection may start now.
+            manager->fSequence.finish(thread->fConnectionId, thread->fGeneration);
         }
     } guard{this, &thread};
+
+    // Only the latest operation of the connection leaves its mark.
+    if (!fSequence.isLatest(thread.fConnectionId, thread.fGeneration))
+        return;
 
     TConnection* connection = getConnectionById(thread.fConnectionId);
     if (!connection) {
@@ -154,10 +191,12 @@ void TConnectionManager::logoffConnection(TConnection& connection)
     QString runtimeId;
     bool hostReached = false;
     bool loggedOn = false;
+    bool logonRunning = false;
     {
         TMyXmlLocker lock(&connection);
         hostReached = connection.fHostReached;
         loggedOn = connection.fLoggedOn;
+        logonRunning = connection.fLogonRunning;
         caption = connection.Caption;
         runtimeId = connection.fRuntimeId;
     }
@@ -166,16 +205,57 @@ void TConnectionManager::logoffConnection(TConnection& connection)
 
     GlobalViewer::logLine(QStringLiteral("Logoff \"%1\"").arg(caption), 0);
 
+    // One logoff on its way is enough: it ends the session that is there
+    // when its turn comes.
+    const QList<TLogonSequence::TKind> pending = fSequence.pending(runtimeId);
+    if (!pending.isEmpty() && pending.last() == TLogonSequence::TKind::Logoff)
+        return;
+    // Nothing is logged on, and the logon in flight sets the state itself.
+    if (!loggedOn && logonRunning)
+        return;
+    fSequence.request(runtimeId, TLogonSequence::TKind::Logoff,
+                      [this, runtimeId](quint64 generation) { runLogoff(runtimeId, generation); });
+}
+
+void TConnectionManager::runLogoff(const QString& runtimeId, quint64 generation)
+{
+    TConnection* connection = getConnectionById(runtimeId);
+    bool loggedOn = false;
+    quint32 sessionKey = 0;
+    if (connection) {
+        TMyXmlLocker lock(connection);
+        loggedOn = connection->fLoggedOn;
+        sessionKey = connection->fSessionKeyHandle;
+    }
     if (!loggedOn) {
+        // Nothing for the Host: the local state goes at once.
         localLogoffConnection(runtimeId);
+        fSequence.finish(runtimeId, generation);
         return;
     }
-    auto* thread = new TLogoffThread(runtimeId);
-    connect(thread, &QThread::finished, this, [this, thread, runtimeId] {
-        localLogoffConnection(runtimeId);
+    // The logoff carries the session it ends; its end forgets that session
+    // only, and only while it is the connection's latest operation.
+    auto* thread = new TLogoffThread(runtimeId, sessionKey);
+    connect(thread, &QThread::finished, this, [this, thread, runtimeId, generation, sessionKey] {
+        if (fSequence.isLatest(runtimeId, generation))
+            forgetSession(runtimeId, sessionKey);
         thread->deleteLater();
+        fSequence.finish(runtimeId, generation);
     });
     thread->start(QThread::InheritPriority);
+}
+
+void TConnectionManager::forgetSession(const QString& runtimeId, quint32 sessionKey)
+{
+    TConnection* connection = getConnectionById(runtimeId);
+    if (!connection)
+        return;
+    {
+        TMyXmlLocker lock(connection);
+        if (connection->fSessionKeyHandle != sessionKey)
+            return;
+    }
+    localLogoffConnection(runtimeId);
 }
 
 void TConnectionManager::localLogoffConnection(const QString& runtimeId)

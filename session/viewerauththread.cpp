@@ -6,6 +6,7 @@
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/threadpause.h"
+#include "core/uiseam.h"
 #include "core/universallog.h"
 #include "network/iohandler.h"
 #include "network/tcpsocket.h"
@@ -28,7 +29,8 @@ const QString& productPhrase()
 
 TViewerAuthThread::TViewerAuthThread(const QString& connectionId, TMyViewerAuthCredentials* credentials)
     : fConnectionId(connectionId),
-      fAuth(std::make_unique<TMyViewerAuthQt>(connectionId, credentials && credentials->allow_interact))
+      fAuth(std::make_unique<TMyViewerAuthQt>(connectionId, credentials && credentials->allow_interact)),
+      fOpeningPauseMs(UiSeam::pauseMs(UiSeam::TPause::LogonOpening))
 {
     if (credentials)
         fAuth->setAuthCredentials(*credentials);
@@ -82,6 +84,11 @@ bool TViewerAuthThread::runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts
 
 void TViewerAuthThread::run()
 {
+    // Cancelled while it waited for its turn: it ends without a channel.
+    if (fAuth->fStopRequested || isInterruptionRequested()) {
+        fAuth->fStatus = TMyViewerAuth::StatusInterrupted;
+        return;
+    }
     runLogon();
     if (fAuth->connectionRemoved())
         endForRemovedConnection();
@@ -139,6 +146,22 @@ void TViewerAuthThread::runLogon()
     if (facts.hostVersion < FirstTlsHostVersion)
         return;
     if (facts.loggedOn == 1) {
+        // The Host still knows this viewer's session: it goes on under the
+        // key the connection holds. Without one every later channel would be
+        // refused, so that is no logon.
+        quint32 key = 0;
+        {
+            TMyXmlLocker lock(connection.get());
+            key = connection->fSessionKeyHandle;
+        }
+        if (key == 0) {
+            fResultHostReached = true;
+            GlobalViewer::logLine(QStringLiteral("Auth: the host still knows a session of this viewer whose key is "
+                                                 "gone; it has to end that session first"),
+                                  1);
+            fAuth->fStatus = TMyViewerAuth::StatusUnknownError;
+            return;
+        }
         fResultLoggedOn = true;
         return;
     }

@@ -59,14 +59,19 @@ public:
     void endForRemovedConnection();
 
     const QString fConnectionId;
+    // The place of this logon among the logons and logoffs of its
+    // connection (TLogonSequence), given when it starts; 0 when started
+    // without the manager.
+    quint64 fGeneration = 0;
     bool fResultLoggedOn = false;
     bool fResultHostReached = false;
     const std::unique_ptr<TMyViewerAuthQt> fAuth;
 
-    // Pacing and time-outs; tests shorten them. A read time-out of 0 keeps
-    // the socket's own (it applies to a direct channel; a relayed one gets
-    // its sockets from the relay handshake).
-    int fOpeningPauseMs = OpeningPauseMs;
+    // Pacing and time-outs; tests shorten them. The opening pause is the
+    // seam's (UiSeam::TPause::LogonOpening, OpeningPauseMs in the program).
+    // A read time-out of 0 keeps the socket's own (it applies to a direct
+    // channel; a relayed one gets its sockets from the relay handshake).
+    int fOpeningPauseMs;
     int fReadTimeoutMs = 0;
 
 protected:

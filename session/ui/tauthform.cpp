@@ -625,7 +625,7 @@ void TAuthForm::doReconnect()
     fAutoSubmitted = false;
     fHostAsked = false;
     fThread = fManager.createAndInitAuthThread(fConnectionId, fCredentials.get());
-    fThread->start(QThread::InheritPriority);
+    fManager.startAuthThread(*fThread);
 }
 
 void TAuthForm::setLogonRunning(bool running)

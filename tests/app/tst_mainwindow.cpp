@@ -4,10 +4,14 @@
 // books shown at start.
 
 #include "app/mainwindow.h"
+#include "app/addressbookuicontroller.h"
+#include "app/connectioncolumns.h"
+#include "app/mytreeview.h"
 #include "app/widgets/appglobals.h"
 #include "app/eventlogview.h"
 #include "app/options/opts.h"
 #include "core/globalviewer.h"
+#include "network/internetrelay.h"
 #include "network/transportcontext.h"
 #include "core/tickcount.h"
 #include "core/viewerlog.h"
@@ -16,6 +20,7 @@
 
 #include "shellfixture.h"
 #include "tempconfigdir.h"
+#include "widgetgrab.h"
 
 #include <QDockWidget>
 #include <QHeaderView>
@@ -25,6 +30,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTcpServer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
@@ -57,6 +64,57 @@ QAction* action(QObject& window, const QString& name)
     return window.findChild<QAction*>(name);
 }
 
+// A book as an office keeps it: folders two levels deep, connections direct
+// and through Internet IDs, written as the viewer writes book files.
+bool writeOfficeBook(const QString& path)
+{
+    std::vector<std::unique_ptr<TGroup>> groups;
+    std::vector<std::unique_ptr<TConnection>> connections;
+    const auto folder = [&](const QString& caption, const TGroup* parent) {
+        auto g = std::make_unique<TGroup>();
+        g->ab_id = TAddressBook::GeneralAddressBookId;
+        g->caption = caption;
+        g->fXmlParentId = parent ? parent->fXmlId : QString();
+        groups.push_back(std::move(g));
+        return groups.back().get();
+    };
+    const auto computer = [&](const QString& caption, const TGroup* parent, const QString& host, const QString& id) {
+        auto c = std::make_unique<TConnection>();
+        c->ab_id = TAddressBook::GeneralAddressBookId;
+        c->Caption = caption;
+        c->fXmlParentId = parent ? parent->fXmlId : QString();
+        c->PeerHost = host;
+        c->peer_id = id;
+        c->use_internet_id = !id.isEmpty();
+        connections.push_back(std::move(c));
+    };
+    const TGroup* office = folder(QStringLiteral("Head office"), nullptr);
+    const TGroup* servers = folder(QStringLiteral("Servers"), office);
+    const TGroup* accounting = folder(QStringLiteral("Accounting"), office);
+    folder(QStringLiteral("Reception"), office);
+    const TGroup* branch = folder(QStringLiteral("Branch office"), nullptr);
+    folder(QStringLiteral("Warehouse"), branch);
+    folder(QStringLiteral("Home workers"), nullptr);
+    computer(QStringLiteral("File server"), servers, QStringLiteral("192.0.2.10"), QString());
+    computer(QStringLiteral("Mail server"), servers, QStringLiteral("192.0.2.11"), QString());
+    computer(QStringLiteral("Backup NAS"), servers, QStringLiteral("192.0.2.12"), QString());
+    computer(QStringLiteral("Database 2"), servers, QStringLiteral("192.0.2.20"), QString());
+    computer(QStringLiteral("Database 10"), servers, QString(), QStringLiteral("123 456 789"));
+    computer(QStringLiteral("Print server"), servers, QStringLiteral("192.0.2.13"), QString());
+    computer(QStringLiteral("Accounts PC 1"), accounting, QStringLiteral("192.0.2.31"), QString());
+    computer(QStringLiteral("Accounts PC 2"), accounting, QString(), QStringLiteral("234 567 890"));
+    computer(QStringLiteral("Front desk"), nullptr, QStringLiteral("192.0.2.40"), QString());
+    QList<TConnection*> connectionList;
+    for (const auto& c : connections)
+        connectionList.append(c.get());
+    QList<TGroup*> groupList;
+    for (const auto& g : groups)
+        groupList.append(g.get());
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return TConnectionManager::saveAddressBooksToFile(TAddressBook::GeneralAddressBookId, path, connectionList,
+                                                      groupList, false);
+}
+
 } // namespace
 
 class TstMainWindow : public QObject
@@ -81,6 +139,7 @@ private slots:
     void optionsOfOtherPartsKept();
     void damagedBookShownAtStart_data();
     void damagedBookShownAtStart();
+    void addressBookTrees();
 
 private:
     std::unique_ptr<xvmtest::TempConfigDir> fDir;
@@ -246,7 +305,11 @@ void TstMainWindow::formMenusToolbarAndDocks()
     QCOMPARE(items->dragDropMode(), QAbstractItemView::DragDrop);
     QCOMPARE(items->defaultDropAction(), Qt::MoveAction);
     QCOMPARE(items->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(items->editTriggers(), QAbstractItemView::EditKeyPressed);
+    // The form allows the edit key; the address-book controller adds a
+    // click on a selected row.
+    QCOMPARE(items->editTriggers(), QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    QVERIFY(qobject_cast<QMyTreeView*>(items));
+    QVERIFY(qobject_cast<QMyTreeView*>(child<QTreeView>(window, "tvGroups")));
     QCOMPARE(items->contextMenuPolicy(), Qt::CustomContextMenu);
     QCOMPARE(items->indentation(), 0);
     QVERIFY(items->isSortingEnabled() && items->allColumnsShowFocus() && items->acceptDrops());
@@ -520,6 +583,90 @@ void TstMainWindow::damagedBookShownAtStart()
     TOpts opts(optionsPath());
     QVERIFY(opts.load());
     QCOMPARE(opts.address_book_list.fBooks.size(), 1);
+}
+
+void TstMainWindow::addressBookTrees()
+{
+    QVERIFY(writeOfficeBook(xvmtest::generalBookPath(fDir->path())));
+    // The Internet-ID state check of the book's two ID computers asks a
+    // loopback port where nobody listens.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    TRelayEndpoints::setCurrent({QStringLiteral("127.0.0.1"), port, port});
+    auto restore = qScopeGuard([] { TRelayEndpoints::setCurrent(TRelayEndpoints::builtIn()); });
+    TConnectionManager* manager = nullptr;
+    {
+        MainWindow window;
+        GlobalViewer::AppMainForm = &window;
+        window.resize(1280, 640);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        manager = GlobalViewer::ConnectionManager;
+        TAddressBookUiController* controller = window.controller();
+        QVERIFY(controller && GlobalViewer::AddressBookUiController == controller);
+        auto* groups = child<QTreeView>(window, "tvGroups");
+        auto* items = child<QTreeView>(window, "tvConnections");
+        QCOMPARE(groups->model()->rowCount(), 1);
+        QCOMPARE(groups->model()->index(0, 0).data().toString(), QStringLiteral("General"));
+        // The built-in book's top level, sorted: folders first.
+        QStringList top;
+        for (int row = 0; row < items->model()->rowCount(); ++row)
+            top.append(items->model()->index(row, 0).data().toString());
+        QCOMPARE(top, (QStringList{"Branch office", "Head office", "Home workers", "Front desk"}));
+
+        // Some computers are online, two are logged on, one is logging on.
+        QHash<QString, TConnection*> byCaption;
+        for (TConnection* c : manager->allConnections())
+            byCaption.insert(c->Caption, c);
+        const auto state = [&](const char* caption, bool reached, bool loggedOn, const char* user) {
+            TConnection* c = byCaption.value(QString::fromLatin1(caption));
+            c->fHostReached = reached;
+            c->fLoggedOn = loggedOn;
+            if (loggedOn) {
+                c->last_version = 70910;
+                c->last_text_version = QStringLiteral("14.3.1");
+                c->last_os_info = std::make_unique<TMyOSInfo>();
+                c->last_os_info->client_os = 1;
+                c->last_os_info->os_version_major = 10;
+                c->fSystemInformation.current_user_name = QString::fromLatin1(user);
+            }
+            manager->doConnectionViewUpdate(c->fRuntimeId);
+        };
+        TGroup* servers = nullptr;
+        for (TGroup* g : manager->allGroups())
+            servers = g->caption == QLatin1String("Servers") ? g : servers;
+        QVERIFY(controller->gotoGroup(servers->fRuntimeId));
+        state("File server", true, true, "OFFICE\\admin");
+        state("Mail server", true, true, "OFFICE\\mail");
+        state("Backup NAS", true, false, "");
+        state("Database 10", true, false, "");
+        byCaption.value(QStringLiteral("Database 2"))->fLogonRunning = true;
+        manager->doConnectionViewUpdate(byCaption.value(QStringLiteral("Database 2"))->fRuntimeId);
+        byCaption.value(QStringLiteral("Database 2"))->fLogonRunning = false;
+        QTRY_COMPARE(items->model()->index(1, ConnectionColumns::Status).data(Qt::EditRole).toString(),
+                     QStringLiteral("Online"));
+        QStringList shown;
+        for (int row = 0; row < items->model()->rowCount(); ++row)
+            shown.append(items->model()->index(row, 0).data().toString());
+        QCOMPARE(shown, (QStringList{"", "Backup NAS", "Database 2", "Database 10", "File server", "Mail server",
+                                     "Print server"}));
+        items->selectionModel()->select(items->model()->index(4, 0),
+                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        groups->expandAll();
+        // A column hidden by the person stays hidden at the next start.
+        items->header()->setSectionHidden(ConnectionColumns::Comment, true);
+        xvmtest::grabForViewing(window, QStringLiteral("mainwindow-address-book"));
+    }
+    {
+        MainWindow window;
+        auto* items = child<QTreeView>(window, "tvConnections");
+        QVERIFY(items->header()->isSectionHidden(ConnectionColumns::Comment));
+        // It opens on the folder it showed when it ended.
+        QCOMPARE(window.controller()->currentGroup()->caption, QStringLiteral("Servers"));
+        QCOMPARE(items->model()->rowCount(), 7);
+    }
 }
 
 QTEST_MAIN(TstMainWindow)

@@ -193,6 +193,8 @@ void TestCommonUtils::logicalCompare_data()
     QTest::newRow("case ignored") << "Server" << "server" << 0;
     QTest::newRow("letters") << "alpha" << "Beta" << -1;
     QTest::newRow("equal") << "pc 7" << "pc 7" << 0;
+    QTest::newRow("empty first") << "" << "10.0.0.2" << -1;
+    QTest::newRow("addresses by value") << "10.0.0.9" << "10.0.0.10" << -1;
 }
 
 void TestCommonUtils::logicalCompare()
@@ -202,6 +204,9 @@ void TestCommonUtils::logicalCompare()
     QFETCH(int, sign);
     const int r = TCommonUtils::strLogicalCompare(a, b);
     QCOMPARE((r > 0) - (r < 0), sign);
+    // The texts' keys compare the same way.
+    const int k = TCommonUtils::strLogicalSortKey(a).compare(TCommonUtils::strLogicalSortKey(b));
+    QCOMPARE((k > 0) - (k < 0), sign);
 }
 
 void TestCommonUtils::logicalCompareInCLocale()

@@ -36,8 +36,7 @@ WindowHost::WindowHost(const xvmpeer::HostScreenConfig& config)
     fLogon->setHostVersion(xvmpeer::HostLogon::versionXml(xvmpeer::HostScreen::CurrentVersion, 0,
                                                           QStringLiteral("7.9.10"), 8, 4),
                            QStringLiteral("02:00:00:00:00:01"));
-    fCommands = std::make_unique<xvmpeer::HostCommandChannel>(QByteArray());
-    fCommands->useSessionKeys(true);
+    fCommands = std::make_unique<xvmpeer::HostCommandChannel>();
     fCommands->install(*fHost);
     fScreen = std::make_unique<xvmpeer::HostScreen>(QByteArray());
     fScreen->useSessionKeys(true);

@@ -93,7 +93,9 @@ void TstLogoff::init()
     fChannelsOpened = 0;
     GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
     fSeam = std::make_unique<xvmtest::SeamFixture>();
-    fSeam->setChannelOpener([this](const TConnectionHold&, int mode) -> std::optional<TOpenChannel> {
+    // Stands in for the channel set-up: a plain loopback connection that
+    // passed its check under the connection's key.
+    fSeam->setChannelOpener([this](const TConnectionHold& connection, int mode) -> std::optional<TOpenChannel> {
         if (mode != TLogoffThread::ChannelMode)
             return std::nullopt;
         ++fChannelsOpened;
@@ -103,6 +105,8 @@ void TstLogoff::init()
         TOpenChannel channel;
         channel.fOwner = socket;
         channel.fIo = socket.get();
+        TMyXmlLocker lock(connection.get());
+        channel.fKeyHandle = connection->fSessionKeyHandle;
         return channel;
     });
 }

@@ -286,12 +286,15 @@ void TestLogon::openingPhase_data()
     QTest::addColumn<bool>("resultLoggedOn");
     QTest::addColumn<bool>("hostReached");
     QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("keyHeld"); // the connection holds a session key
 
-    QTest::newRow("phrase asked") << 1 << 777 << 8 << 0 << true << true << 30;
-    QTest::newRow("no phrase") << 2 << 777 << 8 << 0 << true << true << 30;
-    QTest::newRow("wrong echo") << 1 << 778 << 8 << 0 << false << false << 10;
-    QTest::newRow("host version 5") << 1 << 777 << 5 << 0 << false << false << 10;
-    QTest::newRow("still logged on") << 1 << 777 << 6 << 1 << true << false << 10;
+    QTest::newRow("phrase asked") << 1 << 777 << 8 << 0 << true << true << 30 << false;
+    QTest::newRow("no phrase") << 2 << 777 << 8 << 0 << true << true << 30 << false;
+    QTest::newRow("wrong echo") << 1 << 778 << 8 << 0 << false << false << 10 << false;
+    QTest::newRow("host version 5") << 1 << 777 << 5 << 0 << false << false << 10 << false;
+    QTest::newRow("still logged on") << 1 << 777 << 6 << 1 << true << false << 10 << true;
+    // The Host keeps a session whose key the viewer no longer has: no logon.
+    QTest::newRow("still logged on, key gone") << 1 << 777 << 6 << 1 << false << true << 10150 << false;
 }
 
 void TestLogon::openingPhase()
@@ -303,6 +306,7 @@ void TestLogon::openingPhase()
     QFETCH(bool, resultLoggedOn);
     QFETCH(bool, hostReached);
     QFETCH(int, status);
+    QFETCH(bool, keyHeld);
 
     LogonFixture fixture;
     Peers peers;
@@ -311,6 +315,8 @@ void TestLogon::openingPhase()
     TConnection* c = fixture.addConnection();
     peers.route(c, Route::Direct);
     c->fMissedKeepAlives = 2;
+    if (keyHeld)
+        c->fSessionKeyHandle = TMyEncryption::addOpenSSLKey(TMyEncryption::Bytes(32, 5));
     auto creds = credentials();
 
     auto thread = makeThread(c, creds.get());
@@ -338,7 +344,7 @@ void TestLogon::openingPhase()
     } else {
         QCOMPARE(record.viewerZero, -1);
     }
-    QCOMPARE(record.tlsDone, hostReached);
+    QCOMPARE(record.tlsDone, hostReached && loggedOn == 0);
     QVERIFY(fixture.logLines().contains(QStringLiteral("Auth: host version %1, protocol 8, logged on %2")
                                             .arg(version)
                                             .arg(loggedOn)) == (echo == 777));

@@ -38,12 +38,32 @@ QByteArray plainForm(const QStringList& strings, const QByteArray& data)
 
 void HostCommandChannel::install(TestHost& host)
 {
-    host.setModeHandler(2, [this, &host](HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop) {
-        serveCommand(stream, stop, fSessionKeys ? host.sessionKey(channel.runtimeId) : fKey);
+    fHost = &host;
+    host.setModeHandler(2, [this](HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop) {
+        serveCommand(channel, stream, stop);
     });
-    host.setModeHandler(21, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
-        serveLogoff(stream, stop);
+    host.setModeHandler(21, [this](HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop) {
+        serveLogoff(channel, stream, stop);
     });
+}
+
+void HostCommandChannel::setEndSessionOnLogoff(bool on)
+{
+    std::lock_guard lock(fMutex);
+    fEndSession = on;
+}
+
+void HostCommandChannel::setLogoffDelays(int beforeReadMs, int beforeAnswerMs)
+{
+    std::lock_guard lock(fMutex);
+    fLogoffReadDelay = beforeReadMs;
+    fLogoffAnswerDelay = beforeAnswerMs;
+}
+
+void HostCommandChannel::setAnswerDelay(int ms)
+{
+    std::lock_guard lock(fMutex);
+    fAnswerDelay = ms;
 }
 
 void HostCommandChannel::setBehaviour(Behaviour behaviour)
@@ -76,8 +96,9 @@ QList<qint32> HostCommandChannel::logoffWords() const
     return fLogoffWords;
 }
 
-void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool>& stop, const QByteArray& key)
+void HostCommandChannel::serveCommand(const HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop)
 {
+    const QByteArray key = fKey.isEmpty() && fHost ? fHost->sessionKey(channel.runtimeId) : fKey;
     qint32 n = 0;
     if (!readInt32BE(stream, n, kTimeoutMs) || n <= 0 || n > kMaxRequest)
         return;
@@ -98,13 +119,16 @@ void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool
     Behaviour behaviour;
     QByteArray info;
     qsizetype index = 0;
+    int delay = 0;
     {
         std::lock_guard lock(fMutex);
         behaviour = fBehaviour;
         info = fSystemInformation;
+        delay = fAnswerDelay;
         fCommands.append(command);
         index = fCommands.size() - 1;
     }
+    pauseUnlessStopped(stop, delay);
 
     if (behaviour == Behaviour::Drop)
         return;
@@ -135,19 +159,32 @@ void HostCommandChannel::serveCommand(ByteStream& stream, const std::atomic<bool
     }
 }
 
-void HostCommandChannel::serveLogoff(ByteStream& stream, const std::atomic<bool>& stop)
+void HostCommandChannel::serveLogoff(const HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop)
 {
+    int readDelay = 0;
+    int answerDelay = 0;
+    {
+        std::lock_guard lock(fMutex);
+        readDelay = fLogoffReadDelay;
+        answerDelay = fLogoffAnswerDelay;
+    }
+    pauseUnlessStopped(stop, readDelay);
     qint32 word = 0;
     if (!readInt32BE(stream, word, kTimeoutMs))
         return;
     bool answer;
     Behaviour behaviour;
+    bool endSession = false;
     {
         std::lock_guard lock(fMutex);
         fLogoffWords.append(word);
         answer = fLogoffAnswer;
         behaviour = fBehaviour;
+        endSession = fEndSession;
     }
+    if (endSession && word == 1 && fHost)
+        fHost->removeSession(channel.runtimeId);
+    pauseUnlessStopped(stop, answerDelay);
     if (behaviour == Behaviour::Stall || behaviour == Behaviour::Silent) {
         while (!stop && !stream.peerClosed())
             stream.waitReadable(50);

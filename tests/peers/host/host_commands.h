@@ -32,28 +32,38 @@ public:
                 // while the channel lasts
     };
 
-    // key: the session key (32 bytes) the viewer encrypts under.
-    explicit HostCommandChannel(const QByteArray& key) : fKey(key) {}
+    // key: the session key (32 bytes) the viewer encrypts under; empty: the
+    // key of the test Host's session of the channel's run-time id.
+    explicit HostCommandChannel(const QByteArray& key = {}) : fKey(key) {}
 
     void install(TestHost& host);
-    // Each channel under the key of its own logon session (the Host's
-    // sessions, as its logon side hands them out) instead of the one key.
-    void useSessionKeys(bool on) { fSessionKeys = on; }
     void setBehaviour(Behaviour behaviour);
     // The data of the reply to 26 (the Host's system-information document).
     void setSystemInformation(const QByteArray& document);
     // Answer the logoff word with a word of its own.
     void setLogoffAnswer(bool on);
+    // A logoff word ends the test Host's session of the channel's run-time
+    // id, as a Host's does.
+    void setEndSessionOnLogoff(bool on);
+    // Pauses of a logoff: before the Host reads the word (it waits in the
+    // socket meanwhile), and after it ended the session, before its answer.
+    void setLogoffDelays(int beforeReadMs, int beforeAnswerMs);
+    // Commands: the Host works this long before its first ready word.
+    void setAnswerDelay(int ms);
 
     QList<HostCommand> commands() const;
     QList<qint32> logoffWords() const;
 
 private:
-    void serveCommand(ByteStream& stream, const std::atomic<bool>& stop, const QByteArray& key);
-    void serveLogoff(ByteStream& stream, const std::atomic<bool>& stop);
+    void serveCommand(const HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop);
+    void serveLogoff(const HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop);
 
     const QByteArray fKey;
-    std::atomic<bool> fSessionKeys{false};
+    TestHost* fHost = nullptr;
+    bool fEndSession = false;
+    int fLogoffReadDelay = 0;
+    int fLogoffAnswerDelay = 0;
+    int fAnswerDelay = 0;
     mutable std::mutex fMutex;
     Behaviour fBehaviour = Behaviour::Answer;
     QByteArray fSystemInformation;

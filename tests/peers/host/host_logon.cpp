@@ -118,8 +118,12 @@ private:
             stall(fPlain);
             return false;
         }
+        pauseUnlessStopped(fStop, fConfig.delayBeforeFacts);
+        const qint32 loggedOn = fConfig.loggedOnFromSessions
+                                    ? (fOwner.fHost.sessionKey(fRecord.runtimeId).isEmpty() ? 0 : 1)
+                                    : fConfig.loggedOn;
         if (!writeInt32BE(fPlain, fConfig.version, kWriteMs) || !writeInt32BE(fPlain, fConfig.protocol, kWriteMs) ||
-            !writeInt32BE(fPlain, fConfig.loggedOn, kWriteMs))
+            !writeInt32BE(fPlain, loggedOn, kWriteMs))
             return fail(QStringLiteral("facts not sent"));
         if (!readInt32BE(fPlain, fRecord.viewerZero, kReadMs))
             return fail(QStringLiteral("no 0 from the viewer"));
@@ -130,7 +134,7 @@ private:
         if (!writeInt32BE(fPlain, 0, kWriteMs) || !readInt32BE(fPlain, fRecord.viewerProtocol, kReadMs))
             return fail(QStringLiteral("opening not completed"));
         fOwner.publish(fIndex, fRecord);
-        if (fConfig.version < 6 || fConfig.loggedOn == 1) {
+        if (fConfig.version < 6 || loggedOn == 1) {
             stall(fPlain);
             return false;
         }
@@ -219,6 +223,7 @@ private:
         }
         switch (fConfig.script) {
         case Script::Honest:
+            pauseUnlessStopped(fStop, fConfig.delayBeforeOffer);
             if (fConfig.stall != Stall::Offer) {
                 out.append(message(MsgOffer, fConfig.offered));
                 fPhase = Phase::Offered;
@@ -262,6 +267,7 @@ private:
     {
         if (fConfig.askConsent)
             out.append(message(MsgConsent));
+        pauseUnlessStopped(fStop, fConfig.delayBeforeKey);
         fRecord.sessionKey = randomBytes(fConfig.keyLength);
         fOwner.fHost.addSession(fRecord.runtimeId, fRecord.sessionKey);
         WireMessage key = message(MsgSessionKey);
@@ -569,6 +575,22 @@ void HostLogon::setScript(Script script)
 {
     std::lock_guard lock(fMutex);
     fConfig.script = script;
+}
+
+void HostLogon::setDelay(Delay delay, int ms)
+{
+    std::lock_guard lock(fMutex);
+    switch (delay) {
+    case Delay::BeforeFacts: fConfig.delayBeforeFacts = ms; break;
+    case Delay::BeforeOffer: fConfig.delayBeforeOffer = ms; break;
+    case Delay::BeforeKey: fConfig.delayBeforeKey = ms; break;
+    }
+}
+
+void HostLogon::setLoggedOnFromSessions(bool on)
+{
+    std::lock_guard lock(fMutex);
+    fConfig.loggedOnFromSessions = on;
 }
 
 void HostLogon::setStall(Stall stall)

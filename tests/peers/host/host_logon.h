@@ -61,6 +61,12 @@ public:
         SkipOfferCustomCode, // asks for a custom-server phrase instead of the offer
         OversizedMessage     // announces a message far above any limit instead of the offer
     };
+    // Finite pauses of the Host before a step (a slow Host or network).
+    enum class Delay {
+        BeforeFacts, // before its version, protocol and logged-on words
+        BeforeOffer, // before the turn that carries the offer
+        BeforeKey    // before the turn that carries the session key
+    };
     enum class Stall {
         None,
         BeforeRequest,     // says nothing after the run-time id line
@@ -110,6 +116,10 @@ public:
     void setUnknownCodeFirst(qint32 code);
     void setScript(Script script);
     void setStall(Stall stall);
+    void setDelay(Delay delay, int ms);
+    // The logged-on word of the opening tells whether the test Host knows a
+    // session of the viewer (as a Host does), instead of setOpening's value.
+    void setLoggedOnFromSessions(bool on);
 
     // ---- observations
     QList<HostLogonRecord> logons() const;
@@ -148,6 +158,10 @@ private:
         qint32 unknownCode = 0;
         Script script = Script::Honest;
         Stall stall = Stall::None;
+        int delayBeforeFacts = 0;
+        int delayBeforeOffer = 0;
+        int delayBeforeKey = 0;
+        bool loggedOnFromSessions = false;
     };
     class Session;
 

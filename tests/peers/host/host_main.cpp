@@ -77,8 +77,7 @@ int main(int argc, char** argv)
     if (parser.isSet(passwordOpt)) {
         logon = std::make_unique<HostLogon>(host);
         logon->setPassword(parser.value(passwordOpt));
-        commands = std::make_unique<HostCommandChannel>(QByteArray());
-        commands->useSessionKeys(true);
+        commands = std::make_unique<HostCommandChannel>();
         commands->install(host);
         if (!screen)
             screen = std::make_unique<HostScreen>(QByteArray());

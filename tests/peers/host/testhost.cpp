@@ -102,6 +102,12 @@ QByteArray TestHost::sessionKey(const QString& runtimeId) const
     return it == fSessions.end() ? QByteArray() : it->second;
 }
 
+void TestHost::setSetupDelay(qint32 mode, int ms)
+{
+    std::lock_guard lock(fMutex);
+    fSetupDelays[mode] = ms;
+}
+
 void TestHost::setPhrase(const QString& phrase)
 {
     std::lock_guard lock(fMutex);
@@ -354,6 +360,14 @@ void TestHost::serveChannel(ByteStream& stream, HostChannel channel)
     }
     channel.runtimeId = QString::fromLatin1(line.left(38));
     publish(slot, channel);
+
+    int delay = 0;
+    {
+        std::lock_guard lock(fMutex);
+        const auto it = fSetupDelays.find(channel.mode);
+        delay = it == fSetupDelays.end() ? 0 : it->second;
+    }
+    pauseUnlessStopped(fThreads.stopFlag(), delay);
 
     QByteArray key;
     bool known = false;

@@ -105,8 +105,11 @@ public:
     // A logon session this Host knows, with its session key (32 bytes).
     void addSession(const QString& runtimeId, const QByteArray& key);
     void removeSession(const QString& runtimeId);
-    // The key of a logon session this Host knows; empty for an unknown id.
+    // The key of the session of that run-time id; empty when there is none.
     QByteArray sessionKey(const QString& runtimeId) const;
+    // Channels of this mode wait so long after the run-time id line before
+    // the Host goes on (a slow network or relay on the way).
+    void setSetupDelay(qint32 mode, int ms);
     // Session query (protocol 8 and later) or not.
     void setProtocolVersion(int version) { fProtocol = version; }
     void setCheck(Check check) { fCheck = check; }
@@ -146,6 +149,7 @@ private:
 
     mutable std::mutex fMutex; // settings and records
     std::map<QString, QByteArray> fSessions;
+    std::map<qint32, int> fSetupDelays;
     QString fPhrase;
     QStringList fAddresses;
     QByteArray fAddressRaw;

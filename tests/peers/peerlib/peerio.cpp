@@ -21,6 +21,7 @@
 #include <chrono>
 #include <climits>
 #include <cstring>
+#include <thread>
 
 namespace xvmpeer {
 
@@ -637,6 +638,13 @@ void waitForClose(ByteStream& stream, const std::atomic<bool>& stop, int readTim
         if (!stream.readExact(&sink, 1, readTimeoutMs))
             return;
     }
+}
+
+void pauseUnlessStopped(const std::atomic<bool>& stop, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (!stop && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 } // namespace xvmpeer

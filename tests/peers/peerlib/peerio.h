@@ -184,6 +184,8 @@ int connectTcp(const QByteArray& address, quint16 port, int timeoutMs);
 // Reads and drops whatever comes until the other side closes or `stop` is
 // set: a peer that stalls keeps the connection open and says nothing.
 void waitForClose(ByteStream& stream, const std::atomic<bool>& stop, int readTimeoutMs);
+// Waits ms milliseconds, less when stop is set meanwhile.
+void pauseUnlessStopped(const std::atomic<bool>& stop, int ms);
 
 // Steady clock in milliseconds.
 qint64 steadyMs();

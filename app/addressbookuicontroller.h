@@ -1,0 +1,257 @@
+#pragma once
+
+#include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QIcon>
+#include <QItemSelection>
+#include <QList>
+#include <QModelIndex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class QListView;
+class QStandardItem;
+class QTreeView;
+class QMyTreeView;
+class TAbFragment;
+class TAbStandardItemModel;
+class TAddressBook;
+class TConnection;
+class TConnectionManager;
+class TGroup;
+class TListModelHelper;
+class TMyItemsTreeSortFilterProxyModel;
+class TMyXmlBase;
+class TRowIndex;
+
+// Binds the address books that the connection manager holds to the two
+// trees of the main window: the groups tree (one root row per book, its
+// folders below) and the items tree (the contents of the current folder,
+// flat: the up row, the folders, the connections in fourteen columns). It
+// owns the trees' models and sort proxies, keeps the current folder, refills
+// both trees in place, keeps the icons of synchronised books current, decides
+// which rows may be renamed, runs the main actions on the selection and
+// offers the selection and fragment operations that the main window's
+// actions and the item model use.
+//
+// Both trees follow the manager: the changes of the tree's structure it
+// announces (items inserted, removed, moved or changed) are applied row by
+// row, a reset of a book or of all books refills the trees, and
+// connectionViewUpdated redraws the connection's row. Refills are in place
+// (TListModelHelper), so expansion, selection, current row and scroll
+// position survive them.
+//
+// Rows are found by an index (TRowIndex) of the run-time id that every
+// connection and group row keeps in RuntimeIdRole, so that redrawing one
+// connection does not walk the tree.
+//
+// One controller per main window (GlobalViewer::AddressBookUiController).
+// GUI thread only; connectionViewUpdated from worker threads arrives queued.
+class TAddressBookUiController : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The MIME type of address-book fragments in drag and drop.
+    static const QString MimeType; // "application/xvm.text.list"
+    // The run-time id of the row's record, in the column-0 item of every
+    // connection and group row (not of the up row).
+    static constexpr int RuntimeIdRole = Qt::UserRole + 30;
+    // A structure change naming more items than this refills the trees
+    // instead of following them row by row.
+    static constexpr int FollowItemLimit = 256;
+    // The deepest folder level the groups tree shows (XVM_MAX_FOLDER_DEPTH;
+    // a book's top-level folders are level 1). Deeper folders are opened
+    // from the items tree.
+    static const int MaxFolderDepth;
+    // Main action codes with a meaning of their own here.
+    static constexpr int ActionLogon = 100;
+    static constexpr int ActionLogoff = 110;
+
+    // The list view is kept and not used; the two trees are the main
+    // window's QMyTreeView (a plain QTreeView works, without editing hooks).
+    TAddressBookUiController(TConnectionManager& manager, QListView& listView, QTreeView& itemsTree,
+                             QTreeView& groupsTree);
+    // Stores the current folder in the options (saved deferred).
+    ~TAddressBookUiController() override;
+
+    // ---- navigation
+
+    // The group whose contents the items tree shows; null when its id is
+    // empty or names no group (roots included).
+    TGroup* currentGroup();
+    QString currentGroupId() const { return fCurrentGroupId; }
+    // The book of the current group; empty or null when there is none.
+    QString currentAddressBookId();
+    TAddressBook* currentAddressBook();
+    // Makes the group (or root) with the run-time id current, refills the
+    // items tree and marks the group in the groups tree; false, changing
+    // nothing, for an empty or unknown id.
+    bool gotoGroup(const QString& groupId);
+
+    // ---- refilling in place
+
+    void syncGroupsTree();
+    void syncItemsTree();
+    // The groups of the book below the parent (a group's run-time id or the
+    // book's id), under the parent item, at every depth.
+    void fillGroupTree(TListModelHelper& helper, const QString& bookId, const QString& parentId,
+                       QStandardItem* parentItem);
+    // The same, for a parent item at the given folder level (0 for a root).
+    void fillGroupTree(TListModelHelper& helper, const QString& bookId, const QString& parentId,
+                       QStandardItem* parentItem, int parentLevel);
+    // The root icons of synchronised books, by whether their server is
+    // connected; every 3000 ms.
+    void updateGroupTreeIcons();
+
+    // ---- renaming
+
+    // The trees' editing hooks: whether an editor may open for the index.
+    // Refusals of synchronised or read-only items say why in a box.
+    bool itemsEditingHandler(const QModelIndex& index, QAbstractItemView::EditTrigger trigger);
+    bool groupsEditingHandler(const QModelIndex& index, QAbstractItemView::EditTrigger trigger);
+    void editSelectedItem();
+    void editSelectedGroup();
+
+    // ---- selection
+
+    // Records of the items tree's selected rows, in the selection's order.
+    QList<TConnection*> getSelectedConnections();
+    QList<TGroup*> getSelectedGroups();
+    // Groups of the groups tree's selected rows (roots included).
+    QList<TGroup*> getSelectedGroupGroups();
+    // Every connection of the items tree, in the order shown.
+    QList<TConnection*> getConnections();
+    void selectItemsObjects(QList<TMyXmlBase*>& objects);
+    void selectGroupsObject(TMyXmlBase* object);
+    // Selects the connection rows whose run-time id is listed.
+    void selectConnections(const QList<QString>& ids);
+    // The first column-0 index of the model, at any level, whose row holds
+    // the record; invalid when none does.
+    static QModelIndex getModelIndexByData(QAbstractItemModel& model, void* record);
+
+    // The connections and ordinary folders of the indexes (column 0 only),
+    // with everything below the folders, into the fragment.
+    void fillFragment(const QList<QModelIndex>& indexes, TAbFragment& fragment);
+
+    // ---- main actions
+
+    // Runs the main action on the items tree's selection: a folder row in it
+    // navigates (into the folder, or one level up for the up row) and starts
+    // nothing; of the connections that are not logged on and use the
+    // default Internet-ID server only the first is taken.
+    void doMainAction(int action);
+    void startAction(QList<TConnection*>& connections, int action);
+    // A connection that is not logged on is logged on first (the manager
+    // calls back with the same action once it is); logon (100) needs nothing
+    // more, logoff (110) logs off in any case, and the session windows of
+    // the other codes are opened by the action opener.
+    void startAction(const QString& connectionId, int action);
+    // The checked mode of the main window (0 when none), read when a row is
+    // activated.
+    void setCheckedModeSource(std::function<int()> source) { fCheckedMode = std::move(source); }
+    // Opens what a main action opens for a logged-on connection (session
+    // window, file manager, terminal, power or message dialog); none yet.
+    void setActionOpener(std::function<void(TConnection& connection, int action)> opener)
+    {
+        fActionOpener = std::move(opener);
+    }
+
+    // ---- connection rows
+
+    // The fourteen columns with their default widths and visibility, column
+    // 13 right after column 10; the groups tree's one column.
+    void initItemsTreeHeader();
+    // The row's cells and state icon from the connection; a row of fewer
+    // than fourteen items is left alone.
+    void updateTreeItemData(QList<QStandardItem*>& items, TConnection& connection);
+    void updateTreeItemIcon(QStandardItem& item, TConnection& connection);
+    // Redraws the rows of the connections that the items tree shows.
+    void updateConnectionItems(QList<TConnection*>& connections);
+    void updateConnectionItem(TConnection& connection);
+    void updateAllConnectionItems();
+
+    // ---- the trees
+
+    // Icons of the groups tree besides the icon library's.
+    enum TTreeIcon { LocalBookIcon, SyncedBookIcon, OfflineBookIcon, OpenedFolderIcon };
+    const QIcon& treeIcon(TTreeIcon icon) const;
+
+    QListView& listView() { return fListView; }
+    QTreeView& itemsTree() { return fItemsTree; }
+    QTreeView& groupsTree() { return fGroupsTree; }
+    TAbStandardItemModel& itemsModel() { return *fItemsModel; }
+    TAbStandardItemModel& groupsModel() { return *fGroupsModel; }
+    TMyItemsTreeSortFilterProxyModel& itemsProxy() { return *fItemsProxy; }
+    TMyItemsTreeSortFilterProxyModel& groupsProxy() { return *fGroupsProxy; }
+
+public slots:
+    void itemTreeActivated(const QModelIndex& index);
+    void itemsRenamedHandler(const QModelIndex& index);
+    void groupsRenamedHandler(const QModelIndex& index);
+    void groupsTreeCurrentRowChangedHandler(const QModelIndex& current, const QModelIndex& previous);
+    // Connected, and do nothing.
+    void itemsTreeSelectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected);
+    void closeItemsEditorHandler(QWidget* editor, QAbstractItemDelegate::EndEditHint hint);
+    // A finished Internet-ID state check (the sender): its answers applied to
+    // the connections, the changed rows redrawn, the thread released.
+    void checkIdStateThreadFinishedHandler();
+
+private:
+    void connectionViewUpdatedHandler(const QString& connectionId);
+    void startActionRequiredHandler(const QString& connectionId, int action);
+
+    // The manager's structure changes.
+    void followItems(const QStringList& groupIds, const QStringList& connectionIds);
+    void followInGroupsTree(const QStringList& groupIds);
+    void followInItemsTree(const QStringList& groupIds, const QStringList& connectionIds);
+    void refillBoth();
+
+    // Rows of one record.
+    void addConnectionRow(TListModelHelper& helper, TConnection& connection);
+    void writeGroupRow(QStandardItem& item, TGroup& group, const QIcon& icon);
+    const QIcon& folderIcon(const TGroup& group) const;
+    QIcon rootIcon(TAddressBook& book);
+    static const QIcon& libraryIcon(int name);
+    // Removes the rows (and what lies below them), their records taken out
+    // of them first.
+    void removeRows(TAbStandardItemModel& model, const QList<QStandardItem*>& rows);
+
+    // A refused rename: a warning box that does not block.
+    void showRefusal(const QString& text);
+    static QModelIndex currentRowToEdit(QTreeView& tree);
+    // A rename stored in the row's record goes to the book's server.
+    void commitRename(const QModelIndex& index);
+
+    TConnectionManager& fManager;
+    QListView& fListView;
+    QTreeView& fItemsTree;
+    QTreeView& fGroupsTree;
+    TAbStandardItemModel* fItemsModel = nullptr;
+    TAbStandardItemModel* fGroupsModel = nullptr;
+    TMyItemsTreeSortFilterProxyModel* fItemsProxy = nullptr;
+    TMyItemsTreeSortFilterProxyModel* fGroupsProxy = nullptr;
+    TRowIndex* fItemsIndex = nullptr;
+    TRowIndex* fGroupsIndex = nullptr;
+    QString fCurrentGroupId;
+    // The group the items tree shows: the current one, or the main root
+    // while the current one does not exist.
+    QString fShownGroupId;
+    QTimer fIconTimer;
+    QIcon fCloudIcon;
+    QIcon fCloudWarningIcon;
+    QIcon fBookIcon;
+    QIcon fOpenedFolderIcon;
+    std::function<int()> fCheckedMode;
+    std::function<void(TConnection&, int)> fActionOpener;
+};
+
+namespace GlobalViewer {
+// The main window's address-book controller; set by its constructor, null
+// before and after.
+extern TAddressBookUiController* AddressBookUiController;
+} // namespace GlobalViewer

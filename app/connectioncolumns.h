@@ -1,0 +1,57 @@
+#pragma once
+
+#include "app/widgets/iconlib.h"
+
+#include <QString>
+
+#include <array>
+
+class TConnection;
+
+// The fourteen columns of a connection's row in the main window's items
+// tree: their title ids, English titles, default widths and whether they are
+// shown at first, and what each cell of a connection shows.
+namespace ConnectionColumns {
+
+enum TColumn : int {
+    Title = 0,
+    Host = 1,
+    InternetId = 2,
+    ConnectionType = 3,
+    Status = 4,
+    Ping = 5,
+    SortOrder = 6,
+    AutoLogon = 7,
+    LastIp = 8,
+    User = 9,
+    Version = 10,
+    UpdateRequired = 11,
+    Comment = 12,
+    Os = 13,
+};
+constexpr int Count = 14;
+
+struct TColumnInfo
+{
+    const char* titleId; // translated with qtTrId
+    const char* english; // the English title
+    int width;           // pixels
+    bool shown;          // shown at first
+};
+
+// The columns in index order.
+const std::array<TColumnInfo, Count>& columnInfos();
+
+// The translation of the column's title id, or its English title when the
+// installed translations have none.
+QString title(int column);
+
+// The texts of a connection's cells, in column order; read under the
+// connection's lock.
+std::array<QString, Count> cellTexts(TConnection& connection);
+
+// The state icon of a connection's row: a logon running, logged on, online,
+// otherwise offline.
+TIconLib::IconName stateIcon(TConnection& connection);
+
+} // namespace ConnectionColumns

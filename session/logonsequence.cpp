@@ -1,0 +1,68 @@
+#include "logonsequence.h"
+
+#include <utility>
+
+bool TLogonSequence::request(const QString& connectionId, TKind kind, TStart start)
+{
+    TEntry& entry = fEntries[connectionId];
+    entry.waiting.push_back(TWaiting{kind, std::move(start)});
+    if (entry.running)
+        return false;
+    startNext(connectionId);
+    return true;
+}
+
+bool TLogonSequence::isLatest(const QString& connectionId, quint64 generation) const
+{
+    const auto it = fEntries.constFind(connectionId);
+    if (it == fEntries.cend() || !it->running)
+        return generation == 0;
+    return it->generation == generation;
+}
+
+void TLogonSequence::finish(const QString& connectionId, quint64 generation)
+{
+    const auto it = fEntries.find(connectionId);
+    if (it == fEntries.end() || !it->running || it->generation != generation)
+        return;
+    it->running = false;
+    startNext(connectionId);
+}
+
+QList<TLogonSequence::TKind> TLogonSequence::pending(const QString& connectionId) const
+{
+    QList<TKind> kinds;
+    const auto it = fEntries.constFind(connectionId);
+    if (it == fEntries.cend())
+        return kinds;
+    if (it->running)
+        kinds.append(it->runningKind);
+    for (const TWaiting& w : it->waiting)
+        kinds.append(w.kind);
+    return kinds;
+}
+
+bool TLogonSequence::has(const QString& connectionId, TKind kind) const
+{
+    return pending(connectionId).contains(kind);
+}
+
+void TLogonSequence::startNext(const QString& connectionId)
+{
+    auto it = fEntries.find(connectionId);
+    if (it == fEntries.end())
+        return;
+    if (it->waiting.empty()) {
+        fEntries.erase(it);
+        return;
+    }
+    TWaiting next = std::move(it->waiting.front());
+    it->waiting.pop_front();
+    it->running = true;
+    it->runningKind = next.kind;
+    it->generation = ++fLastGeneration;
+    const quint64 generation = it->generation;
+    // The start may finish at once and start the next one in turn: nothing
+    // of the entry is touched after it.
+    next.start(generation);
+}
