@@ -1,6 +1,7 @@
 #include "mainactionopener.h"
 
 #include "addressbook/connection.h"
+#include "app/mainwindow.h"
 #include "app/widgets/appglobals.h"
 #include "app/widgets/modal.h"
 #include "core/universallog.h"
@@ -43,19 +44,19 @@ void TMainActionOpener::open(TConnection& connection, int action)
         id = connection.fRuntimeId;
     }
     switch (action) {
-    case FullControl:
-    case ViewOnly: {
-        auto* form = new TRemoteScreenForm(action == FullControl, id, GlobalViewer::AppMainForm);
+    case MainWindow::ModeFullControl:
+    case MainWindow::ModeViewOnly: {
+        auto* form = new TRemoteScreenForm(action == MainWindow::ModeFullControl, id, GlobalViewer::AppMainForm);
         form->show();
         return;
     }
-    case FileTransfer:
+    case MainWindow::ModeFileTransfer:
         notYet(caption, "File transfer");
         return;
-    case PowerControl:
+    case MainWindow::ModePower:
         notYet(caption, "Power control");
         return;
-    case Terminal:
+    case MainWindow::ModeTerminal:
         if (hostLacksTerminal(connection)) {
             GlobalViewer::logLine(
                 QStringLiteral("Terminal \"%1\": the remote Host does not support the terminal mode").arg(caption), 1);
@@ -65,7 +66,7 @@ void TMainActionOpener::open(TConnection& connection, int action)
         }
         notYet(caption, "Terminal");
         return;
-    case TextMessage:
+    case MainWindow::ModeTextMessage:
         notYet(caption, "Text message");
         return;
     default:

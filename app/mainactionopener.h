@@ -10,19 +10,14 @@ class TConnection;
 // parts of the program exist; until then they only write a line to the
 // event log. Other codes open nothing.
 //
-// The controller calls it (TAddressBookUiController::setActionOpener). GUI
-// thread only; the main window (GlobalViewer::AppMainForm) is the parent of
-// what it opens.
+// The controller calls it for every code but logoff once the connection is
+// logged on (TAddressBookUiController::setActionOpener). GUI thread only;
+// the main window (GlobalViewer::AppMainForm) is the parent of what it
+// opens.
 class TMainActionOpener
 {
 public:
-    static constexpr int FullControl = 1;
-    static constexpr int ViewOnly = 2;
-    static constexpr int FileTransfer = 3;
-    static constexpr int PowerControl = 5;
-    static constexpr int Terminal = 8;
-    static constexpr int TextMessage = 13;
-
+    // action: a main action code (MainWindow::Mode...).
     static void open(TConnection& connection, int action);
 
     // The Host reported its version and said it has no terminal. A Host
