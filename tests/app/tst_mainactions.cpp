@@ -1,28 +1,39 @@
 // What the main actions open for a logged-on connection (a session window
 // per start, the terminal refused on a Host without it, the actions of later
-// parts only logged), and the road of a double click on a connection that
-// is not logged on: the logon first, with the password typed into the logon
-// window, then the session window showing the Host's desktop live and
-// passing the user's input to it.
+// parts only logged), and the road of a double click in the main window on a
+// connection that is not logged on: the logon first, with the password
+// typed into the logon window, then the session window showing the Host's
+// desktop live and passing the user's input to it, until it is closed.
 
 #include "logonfixture.h"
 #include "seamfixture.h"
+#include "shellfixture.h"
 #include "widgetgrab.h"
 #include "windowfixture.h"
 
+#include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
+#include "app/addressbookuicontroller.h"
+#include "app/itemssortproxymodel.h"
 #include "app/mainactionopener.h"
+#include "app/mainwindow.h"
+#include "app/widgets/appglobals.h"
+#include "core/globalviewer.h"
 #include "core/version.h"
+#include "core/viewerlog.h"
+#include "screen/renderthread.h"
 #include "screen/ui/remotescreenform.h"
 #include "screen/ui/renderframe.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTreeView>
 #include <QtTest>
 
 #include <memory>
@@ -55,15 +66,16 @@ private slots:
     void opensByAction_data();
     void opensByAction();
     void everyStartOpensAWindow();
-    void logonFirstThenTheWindow_data();
-    void logonFirstThenTheWindow();
+    void doubleClickLogsOnThenOpens_data();
+    void doubleClickLogsOnThenOpens();
 
 private:
-    // What the address-book controller does for one connection.
-    void startAction(TConnection& connection, int action);
+    // A double click on the connection's row in the main window's items tree.
+    void doubleClick();
 
     std::unique_ptr<WindowFixture> fFixture;
     std::unique_ptr<WindowHost> fHost;
+    std::unique_ptr<MainWindow> fWindow;
     TConnection* fConnection = nullptr;
 };
 
@@ -76,37 +88,41 @@ void TstMainActions::init()
     fHost = std::make_unique<WindowHost>(config);
     QVERIFY(fHost->isListening());
     fHost->screen().setLiveDesktop(10, true);
-    fConnection = fFixture->addConnection(fHost->port());
-    QVERIFY(fConnection);
-    // As the controller connects it: the manager's call after a logon.
-    connect(&fFixture->manager(), &TConnectionManager::startActionRequired, this,
-            [this](const QString& id, int action) {
-                if (TConnection* connection = fFixture->manager().getConnectionById(id))
-                    startAction(*connection, action);
-            },
-            Qt::DirectConnection);
+    // The main window starts on a book of one connection to the Host, with
+    // no password saved.
+    QVERIFY(writeBookFile(generalBookPath(GlobalViewer::DefaultConfigDir()), TAddressBook::GeneralAddressBookId, 1,
+                          QStringLiteral("127.0.0.1"), fHost->port()));
+    fWindow = std::make_unique<MainWindow>();
+    GlobalViewer::AppMainForm = fWindow.get();
+    // The window took the log switches of new options (off); the test reads
+    // the log.
+    GlobalViewer::ViewerLog->applyOptions(true, true, true);
+    fWindow->show();
+    const QList<TConnection*> all = fFixture->manager().allConnections();
+    QCOMPARE(all.size(), 1);
+    fConnection = all.first();
 }
 
 void TstMainActions::cleanup()
 {
     TRemoteScreenForm::deleteAll();
     QVERIFY(fFixture->settle());
+    fWindow.reset();
+    fConnection = nullptr;
     fFixture.reset();
     fHost.reset();
 }
 
-void TstMainActions::startAction(TConnection& connection, int action)
+void TstMainActions::doubleClick()
 {
-    if (action == 110) {
-        fFixture->manager().logoffConnection(connection);
-        return;
-    }
-    if (connection.fLoggedOn) {
-        TMainActionOpener::open(connection, action);
-        return;
-    }
-    fFixture->manager().logoffConnection(connection);
-    fFixture->manager().tryLogin(connection, action, true, true, nullptr);
+    auto* tree = fWindow->findChild<QTreeView*>(QStringLiteral("tvConnections"));
+    QVERIFY(tree);
+    const QModelIndex index =
+        TAddressBookUiController::getModelIndexByData(GlobalViewer::AddressBookUiController->itemsProxy(), fConnection);
+    QVERIFY(index.isValid());
+    const QPoint at = tree->visualRect(index).center();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(tree->viewport(), Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void TstMainActions::opensByAction_data()
@@ -120,19 +136,19 @@ void TstMainActions::opensByAction_data()
     QTest::newRow("full control") << 1 << 70910 << false << 1 << QString() << false;
     QTest::newRow("view only") << 2 << 70910 << false << 2 << QString() << false;
     QTest::newRow("file transfer") << 3 << 70910 << false << 0
-                                   << QStringLiteral("File transfer \"Office\": not available in this version") << false;
+                                   << QStringLiteral("File transfer \"Host 1\": not available in this version") << false;
     QTest::newRow("power control") << 5 << 70910 << false << 0
-                                   << QStringLiteral("Power control \"Office\": not available in this version") << false;
+                                   << QStringLiteral("Power control \"Host 1\": not available in this version") << false;
     QTest::newRow("text message") << 13 << 70910 << false << 0
-                                  << QStringLiteral("Text message \"Office\": not available in this version") << false;
+                                  << QStringLiteral("Text message \"Host 1\": not available in this version") << false;
     QTest::newRow("terminal, Host without it")
         << 8 << 70910 << false << 0
-        << QStringLiteral("Terminal \"Office\": the remote Host does not support the terminal mode") << true;
+        << QStringLiteral("Terminal \"Host 1\": the remote Host does not support the terminal mode") << true;
     QTest::newRow("terminal, Host with it") << 8 << 70910 << true << 0
-                                            << QStringLiteral("Terminal \"Office\": not available in this version")
+                                            << QStringLiteral("Terminal \"Host 1\": not available in this version")
                                             << false;
     QTest::newRow("terminal, version never reported")
-        << 8 << 0 << false << 0 << QStringLiteral("Terminal \"Office\": not available in this version") << false;
+        << 8 << 0 << false << 0 << QStringLiteral("Terminal \"Host 1\": not available in this version") << false;
     QTest::newRow("logon") << 100 << 70910 << false << 0 << QString() << false;
     QTest::newRow("no mode") << 0 << 70910 << false << 0 << QString() << false;
 }
@@ -156,7 +172,7 @@ void TstMainActions::opensByAction()
     if (windows) {
         QCOMPARE(forms.first()->connectionId(), fConnection->fRuntimeId);
         QCOMPARE(forms.first()->windowTitle(),
-                 windows == 1 ? QStringLiteral("Office [Control]") : QStringLiteral("Office [View]"));
+                 windows == 1 ? QStringLiteral("Host 1 [Control]") : QStringLiteral("Host 1 [View]"));
         QVERIFY(forms.first()->isWindow() && !forms.first()->parentWidget());
         QVERIFY(forms.first()->isVisible());
     }
@@ -174,36 +190,42 @@ void TstMainActions::opensByAction()
 
 void TstMainActions::everyStartOpensAWindow()
 {
+    // A logged-on connection: each double click opens a window of its own.
     fFixture->logOnDirectly(*fConnection, fHost->host());
-    startAction(*fConnection, 1);
-    startAction(*fConnection, 1);
+    doubleClick();
+    doubleClick();
     QCOMPARE(TRemoteScreenForm::screenForms().size(), 2);
     for (TRemoteScreenForm* form : TRemoteScreenForm::screenForms())
         QTRY_VERIFY_WITH_TIMEOUT(form->renderFrame()->firstFrameShown(), kWaitMs);
     QCOMPARE(fHost->screen().sessionsOpened(), 2);
     // Logon of a logged-on connection: nothing further.
-    startAction(*fConnection, 100);
+    GlobalViewer::AddressBookUiController->startAction(fConnection->fRuntimeId,
+                                                       TAddressBookUiController::ActionLogon);
     QCOMPARE(TRemoteScreenForm::screenForms().size(), 2);
     QCOMPARE(fHost->logon().logonCount(), 0);
 }
 
-void TstMainActions::logonFirstThenTheWindow_data()
+void TstMainActions::doubleClickLogsOnThenOpens_data()
 {
-    QTest::addColumn<int>("action");
-    QTest::newRow("full control") << 1;
-    QTest::newRow("view only") << 2;
+    QTest::addColumn<QString>("mode"); // the main window's mode action
+    QTest::addColumn<bool>("fullControl");
+    QTest::newRow("full control") << QStringLiteral("actCheckModeFullControl") << true;
+    QTest::newRow("view only") << QStringLiteral("actCheckModeViewOnly") << false;
 }
 
-void TstMainActions::logonFirstThenTheWindow()
+void TstMainActions::doubleClickLogsOnThenOpens()
 {
-    QFETCH(int, action);
-    // No password saved: the logon window asks for it.
-    fConnection->SavePass = false;
-    fConnection->setPassword(QString());
+    QFETCH(QString, mode);
+    QFETCH(bool, fullControl);
+    auto* modeAction = fWindow->findChild<QAction*>(mode);
+    QVERIFY(modeAction);
+    modeAction->trigger();
+    QVERIFY(modeAction->isChecked());
     QVERIFY(!fConnection->fLoggedOn);
-    startAction(*fConnection, action);
+    doubleClick();
     QVERIFY(TRemoteScreenForm::screenForms().isEmpty());
 
+    // No password saved: the logon window asks for it.
     QPointer<TAuthForm> logon = logonWindow();
     QVERIFY(logon);
     QTRY_VERIFY_WITH_TIMEOUT(logon->isVisible(), kWaitMs);
@@ -222,15 +244,17 @@ void TstMainActions::logonFirstThenTheWindow()
     QTRY_COMPARE_WITH_TIMEOUT(TRemoteScreenForm::screenForms().size(), 1, kWaitMs);
     QVERIFY(fConnection->fLoggedOn);
     QVERIFY(fHost->logon().logons().last().credentialsAccepted);
+    QCOMPARE(fHost->logon().logonCount(), 1);
     QPointer<TRemoteScreenForm> form = TRemoteScreenForm::screenForms().first();
     QTRY_VERIFY_WITH_TIMEOUT(logon.isNull(), kWaitMs);
+    QCOMPARE(form->windowTitle(), fullControl ? QStringLiteral("Host 1 [Control]") : QStringLiteral("Host 1 [View]"));
     TRenderFrame* frame = form->renderFrame();
     QTRY_VERIFY_WITH_TIMEOUT(form && frame->firstFrameShown(), kWaitMs);
     const int framesBefore = fHost->screen().desktopFrames();
     QTRY_VERIFY_WITH_TIMEOUT(fHost->screen().desktopFrames() > framesBefore + 2, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(frame->size(), QSize(640, 480), kWaitMs);
     grabForViewing(*form, QStringLiteral("double-click-session"));
-    QVERIFY(fFixture->logLines().contains(QStringLiteral("Logon \"Office\": success")));
+    QVERIFY(fFixture->logLines().contains(QStringLiteral("Logon \"Host 1\": success")));
 
     // The user's input reaches the Host in full control only.
     QTest::mouseClick(frame, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
@@ -244,7 +268,17 @@ void TstMainActions::logonFirstThenTheWindow()
         return out;
     };
     QTRY_VERIFY_WITH_TIMEOUT(kinds().contains(4), kWaitMs);
-    QCOMPARE(kinds(), action == 1 ? QList<qint32>({1, 1, 13, 13, 4}) : QList<qint32>({4}));
+    QCOMPARE(kinds(), fullControl ? QList<qint32>({1, 1, 13, 13, 4}) : QList<qint32>({4}));
+
+    // Closing the window ends its screen thread with its input and output
+    // threads, and the Host's screen channel with them.
+    QPointer<TRenderThread> thread = form->renderThread();
+    QVERIFY(thread && thread->isRunning());
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kWaitMs);
+    QVERIFY(thread.isNull());
+    QVERIFY(fFixture->logLines().contains(QStringLiteral("Session \"Host 1\": closed")));
+    QTRY_VERIFY_WITH_TIMEOUT(!fHost->screen().channelOpen(), kWaitMs);
 }
 
 QTEST_MAIN(TstMainActions)
