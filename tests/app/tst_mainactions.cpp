@@ -254,6 +254,8 @@ void TstMainActions::doubleClickLogsOnThenOpens()
     QTRY_VERIFY_WITH_TIMEOUT(fHost->screen().desktopFrames() > framesBefore + 2, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(frame->size(), QSize(640, 480), kWaitMs);
     grabForViewing(*form, QStringLiteral("double-click-session"));
+    grabScreenForViewing(fullControl ? QStringLiteral("double-click-screen-control")
+                                     : QStringLiteral("double-click-screen-view"));
     QVERIFY(fFixture->logLines().contains(QStringLiteral("Logon \"Host 1\": success")));
 
     // The user's input reaches the Host in full control only.
