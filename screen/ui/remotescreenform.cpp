@@ -552,18 +552,24 @@ void TRemoteScreenForm::rebuildMonitorsMenu()
     }
 }
 
-void TRemoteScreenForm::saveMonitorChoice(int index)
+template <typename T>
+void TRemoteScreenForm::saveChoice(T TConnection::*setting, T value)
 {
     TConnection* c = connection();
     if (!c)
         return;
     {
         TMyXmlLocker lock(c);
-        if (c->last_monitor == index)
+        if (c->*setting == value)
             return;
-        c->last_monitor = index;
+        c->*setting = value;
     }
     manager()->saveAddressBooks();
+}
+
+void TRemoteScreenForm::saveMonitorChoice(int index)
+{
+    saveChoice(&TConnection::last_monitor, qint32(index));
 }
 
 void TRemoteScreenForm::createSendKeysActions(QMenu* menu)
@@ -585,16 +591,7 @@ void TRemoteScreenForm::on_actSystemKeys_toggled(bool checked)
 
 void TRemoteScreenForm::saveSystemKeysChoice(bool on)
 {
-    TConnection* c = connection();
-    if (!c)
-        return;
-    {
-        TMyXmlLocker lock(c);
-        if (c->send_key_combinations == on)
-            return;
-        c->send_key_combinations = on;
-    }
-    manager()->saveAddressBooks();
+    saveChoice(&TConnection::send_key_combinations, on);
 }
 
 void TRemoteScreenForm::on_actSendAltCtrlDel_triggered()

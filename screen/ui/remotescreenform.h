@@ -139,6 +139,9 @@ private:
     // The connection, looked up again; null when it is gone.
     TConnection* connection() const;
     void placeToolbar();
+    // A choice kept in the connection, the books saved when it changed.
+    template <typename T>
+    void saveChoice(T TConnection::*setting, T value);
     // The view mode chosen in the menu, kept in the connection (saved with
     // the next save of the books).
     void chooseRenderMode(int mode);

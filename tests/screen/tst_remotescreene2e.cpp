@@ -11,6 +11,7 @@
 //
 // Pictures of the windows are saved with XVM_TEST_GRAB_DIR.
 
+#include "inputeventtext.h"
 #include "peerio.h"
 #include "seamfixture.h"
 #include "widgetgrab.h"
@@ -57,14 +58,6 @@ QList<qint32> kindsOf(const QList<ViewerInputEvent>& events)
     for (const ViewerInputEvent& e : events)
         kinds.append(e.kind);
     return kinds;
-}
-
-QString describe(const QList<ViewerInputEvent>& events)
-{
-    QStringList parts;
-    for (const ViewerInputEvent& e : events)
-        parts << QStringLiteral("{%1 %2 %3 %4 0x%5}").arg(e.kind).arg(e.code).arg(e.x).arg(e.y).arg(e.value, 0, 16);
-    return parts.join(QLatin1Char(' '));
 }
 
 bool pictureShown(TRenderFrame& frame)
@@ -234,7 +227,7 @@ void TstRemoteScreenE2e::inputReachesTheHost()
         {6, 0, 0, 0, -120},               {13, 'a', 0, 0, 4},               {13, 'a', 0, 0, 6},
         {2, 0x09, 0, 0, 0},               {2, 0x09, 0, 0, 2},               {8, 0, 0, 0, 0},
     };
-    QVERIFY2(input == expected, qPrintable(describe(input)));
+    QVERIFY2(input == expected, qPrintable(xvmtest::describeEvents(input)));
 }
 
 void TstRemoteScreenE2e::reconnectsAfterTheHostDrops()
