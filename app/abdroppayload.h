@@ -25,10 +25,26 @@ Q_DECLARE_LOGGING_CATEGORY(lcAbDragDrop)
 // other books are left to the connection manager, which checks every item
 // again when it carries the drop out.
 //
+// While a drag moves over a tree the check runs at every move of the
+// pointer; an object of this class keeps the last payload read (checkAgain),
+// so that a large folder's payload is read once per drag, not per move.
+//
 // No widgets; GUI thread (the checks read the manager's lists).
 class TAbDropPayload
 {
 public:
+    TAbDropPayload();
+    ~TAbDropPayload();
+    TAbDropPayload(const TAbDropPayload&) = delete;
+    TAbDropPayload& operator=(const TAbDropPayload&) = delete;
+
+    // check() on the payload, read only when it differs from the last one
+    // this object read.
+    bool checkAgain(TConnectionManager& manager, const QByteArray& bytes, const QString& targetBookId,
+                    const QString& targetGroupId, bool move, const char* diagnostic);
+    // Forgets the last payload.
+    void clear();
+
     static const QString RootName;  // "ab_fragment"
     static const qsizetype MaxBytes; // XVM_MAX_DROP_PAYLOAD_BYTES
     static const qsizetype MaxItems; // XVM_MAX_DROP_ITEMS
@@ -40,9 +56,11 @@ public:
     static std::unique_ptr<TAbFragment> read(const QByteArray& bytes);
 
     // Gives the fragment's items the run-time ids of the loaded items with
-    // the same stored id and book, then looks at its groups as described
-    // above; true when the drop may go ahead. `diagnostic` starts the debug
-    // line written for each group that passes.
+    // the same stored id and book, and each item whose stored parent is a
+    // group of the fragment that group's run-time id as its parent; then
+    // looks at its groups as described above; true when the drop may go
+    // ahead. `diagnostic` starts the debug line written for each group that
+    // passes.
     static bool check(TConnectionManager& manager, TAbFragment& fragment, const QString& targetBookId,
                       const QString& targetGroupId, bool move, const char* diagnostic);
 
@@ -50,4 +68,9 @@ public:
     static std::unique_ptr<TAbFragment> accept(TConnectionManager& manager, const QByteArray& bytes,
                                                const QString& targetBookId, const QString& targetGroupId, bool move,
                                                const char* diagnostic);
+
+private:
+    QByteArray fBytes;
+    std::unique_ptr<TAbFragment> fFragment;
+    bool fRead = false;
 };

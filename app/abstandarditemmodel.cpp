@@ -121,7 +121,19 @@ std::unique_ptr<TAbFragment> TAbStandardItemModel::acceptedFragment(const QMimeD
 bool TAbStandardItemModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
                                            const QModelIndex& parent) const
 {
-    return acceptedFragment(data, action, parent, "canDropMimeData") != nullptr;
+    if (!data)
+        return false;
+    const QByteArray bytes = data->data(TAddressBookUiController::MimeType);
+    if (bytes.isEmpty())
+        return false;
+    QString bookId;
+    QString groupId;
+    if (!getDropTargetIds(parent, bookId, groupId))
+        return false;
+    if (!fDragged)
+        fDragged = std::make_unique<TAbDropPayload>();
+    return fDragged->checkAgain(fController.manager(), bytes, bookId, groupId, action == Qt::MoveAction,
+                                "canDropMimeData");
 }
 
 bool TAbStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int, int column,
@@ -129,6 +141,9 @@ bool TAbStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction ac
 {
     if (column > 0)
         return false;
+    // The drop reads the payload afresh: the manager takes its items.
+    if (fDragged)
+        fDragged->clear();
     std::unique_ptr<TAbFragment> fragment = acceptedFragment(data, action, parent, "dropMimeData");
     if (!fragment)
         return false;

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QMimeData;
+class TAbDropPayload;
 class TAbFragment;
 class TAddressBookUiController;
 
@@ -80,4 +81,6 @@ protected:
 
     TAddressBookUiController& fController;
     const bool fGroupsTree;
+    // The payload of the drag over this tree, read once for its checks.
+    mutable std::unique_ptr<TAbDropPayload> fDragged;
 };

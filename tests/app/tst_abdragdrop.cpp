@@ -120,6 +120,7 @@ private slots:
     void rowsTakenOutComeBack();
     void foreignPayloads_data();
     void foreignPayloads();
+    void foreignCopyKeepsItsFolders();
     void payloadBounds();
     void renameWrittenToTheBookFile();
 
@@ -498,6 +499,39 @@ void TstAbDragDrop::foreignPayloads()
     c.gotoGroup(b.desks->fRuntimeId);
     QTRY_VERIFY(!c.refillPending());
     TAbFixture::dump(c.groupsProxy());
+}
+
+void TstAbDragDrop::foreignCopyKeepsItsFolders()
+{
+    // A folder with a subfolder and connections from another program, whose
+    // books this program does not hold: the copies keep their places below
+    // the copied folder. Stored parents that go round in a circle are not
+    // followed.
+    TAbFixture f;
+    TBooks b(f);
+    TAddressBookUiController& c = f.start();
+    QMimeData data;
+    data.setData(TAddressBookUiController::MimeType,
+                 fragmentBytes("<group id=\"s1\" parent_group_id=\"\"><ab_id>far</ab_id><caption>Stranger</caption>"
+                               "<fragment_root>true</fragment_root></group>"
+                               "<group id=\"s3\" parent_group_id=\"s1\"><ab_id>far</ab_id><caption>Inner</caption></group>"
+                               "<group id=\"k1\" parent_group_id=\"k2\"><ab_id>far</ab_id><caption>k1</caption></group>"
+                               "<group id=\"k2\" parent_group_id=\"k1\"><ab_id>far</ab_id><caption>k2</caption></group>",
+                               "<connection id=\"s2\" parent_group_id=\"s1\"><ab_id>far</ab_id><Caption>visitor</Caption>"
+                               "</connection><connection id=\"s4\" parent_group_id=\"s3\"><ab_id>far</ab_id>"
+                               "<Caption>guest</Caption></connection>"));
+    // A book of that id is loaded here too, so that the copy is carried out.
+    f.build.book("far", "Far");
+    QVERIFY(c.itemsProxy().dropMimeData(&data, Qt::CopyAction, -1, -1, f.itemIndex(b.desks)));
+    const QStringList now = placement(f.manager);
+    QVERIFY2(now.contains("Stranger>Desks"), qPrintable(now.join(' ')));
+    QVERIFY(now.contains("Inner>Stranger"));
+    QVERIFY(now.contains("visitor>Stranger"));
+    QVERIFY(now.contains("guest>Inner"));
+    c.gotoGroup(b.desks->fRuntimeId);
+    QTRY_VERIFY(!c.refillPending());
+    f.groups.expandAll();
+    QVERIFY(f.groupRows().contains("      Inner"));
 }
 
 void TstAbDragDrop::payloadBounds()
