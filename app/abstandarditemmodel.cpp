@@ -11,8 +11,6 @@
 
 #include <QMimeData>
 
-#include <vector>
-
 TAbStandardItemModel::TAbStandardItemModel(TAddressBookUiController& controller, bool groupsTree, QObject* parent)
     : QStandardItemModel(parent)
     , fController(controller)
@@ -101,34 +99,22 @@ bool TAbStandardItemModel::getDropTargetIds(const QModelIndex& parent, QString& 
     return !bookId.isEmpty();
 }
 
-std::unique_ptr<TAbFragment> TAbStandardItemModel::acceptedFragment(const QMimeData* data, Qt::DropAction action,
-                                                                    const QModelIndex& parent,
-                                                                    const char* diagnostic) const
+bool TAbStandardItemModel::dropPayload(const QMimeData* data, const QModelIndex& parent, QByteArray& bytes,
+                                       QString& bookId, QString& groupId) const
 {
     if (!data)
-        return nullptr;
-    const QByteArray bytes = data->data(TAddressBookUiController::MimeType);
-    if (bytes.isEmpty())
-        return nullptr;
-    QString bookId;
-    QString groupId;
-    if (!getDropTargetIds(parent, bookId, groupId))
-        return nullptr;
-    return TAbDropPayload::accept(fController.manager(), bytes, bookId, groupId, action == Qt::MoveAction,
-                                  diagnostic);
+        return false;
+    bytes = data->data(TAddressBookUiController::MimeType);
+    return !bytes.isEmpty() && getDropTargetIds(parent, bookId, groupId);
 }
 
 bool TAbStandardItemModel::canDropMimeData(const QMimeData* data, Qt::DropAction action, int, int,
                                            const QModelIndex& parent) const
 {
-    if (!data)
-        return false;
-    const QByteArray bytes = data->data(TAddressBookUiController::MimeType);
-    if (bytes.isEmpty())
-        return false;
+    QByteArray bytes;
     QString bookId;
     QString groupId;
-    if (!getDropTargetIds(parent, bookId, groupId))
+    if (!dropPayload(data, parent, bytes, bookId, groupId))
         return false;
     if (!fDragged)
         fDragged = std::make_unique<TAbDropPayload>();
@@ -144,13 +130,16 @@ bool TAbStandardItemModel::dropMimeData(const QMimeData* data, Qt::DropAction ac
     // The drop reads the payload afresh: the manager takes its items.
     if (fDragged)
         fDragged->clear();
-    std::unique_ptr<TAbFragment> fragment = acceptedFragment(data, action, parent, "dropMimeData");
-    if (!fragment)
-        return false;
+    QByteArray bytes;
     QString bookId;
     QString groupId;
-    getDropTargetIds(parent, bookId, groupId);
+    if (!dropPayload(data, parent, bytes, bookId, groupId))
+        return false;
     TConnectionManager& manager = fController.manager();
+    std::unique_ptr<TAbFragment> fragment =
+        TAbDropPayload::accept(manager, bytes, bookId, groupId, action == Qt::MoveAction, "dropMimeData");
+    if (!fragment)
+        return false;
     if (action == Qt::CopyAction)
         manager.copyObjectsEx(*fragment, groupId);
     else if (action == Qt::MoveAction)
@@ -168,20 +157,12 @@ bool TAbStandardItemModel::removeRows(int row, int count, const QModelIndex& par
     // Nothing that looks at a row while it goes finds a record in it.
     if (row >= 0 && count > 0 && row + count <= rowCount(parent)) {
         QStandardItem* owner = parent.isValid() ? itemFromIndex(parent) : invisibleRootItem();
-        std::vector<QStandardItem*> pending;
+        QList<QStandardItem*> rows;
         for (int r = row; owner && r < row + count; ++r) {
             if (QStandardItem* item = owner->child(r, 0))
-                pending.push_back(item);
+                rows.append(item);
         }
-        while (!pending.empty()) {
-            QStandardItem* item = pending.back();
-            pending.pop_back();
-            item->setData(QVariant(), TListModelHelper::ObjectRole);
-            for (int r = 0; r < item->rowCount(); ++r) {
-                if (QStandardItem* child = item->child(r, 0))
-                    pending.push_back(child);
-            }
-        }
+        TListModelHelper::clearRecords(rows);
     }
     const bool removed = QStandardItemModel::removeRows(row, count, parent);
     // A view takes the rows it moved away out at the end of the drag, also

@@ -74,10 +74,10 @@ signals:
     void itemRenamed(const QModelIndex& index);
 
 protected:
-    // The payload's fragment when it may be dropped with the action on the
-    // parent; null when refused.
-    std::unique_ptr<TAbFragment> acceptedFragment(const QMimeData* data, Qt::DropAction action,
-                                                  const QModelIndex& parent, const char* diagnostic) const;
+    // The payload and the target of a drop on the parent; false when there
+    // is no payload of ours or no valid target.
+    bool dropPayload(const QMimeData* data, const QModelIndex& parent, QByteArray& bytes, QString& bookId,
+                     QString& groupId) const;
 
     TAddressBookUiController& fController;
     const bool fGroupsTree;

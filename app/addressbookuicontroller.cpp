@@ -528,16 +528,7 @@ void TAddressBookUiController::removeRows(TAbStandardItemModel& model, const QLi
         return;
     // Whatever looks at a row while it goes (the view moving its current
     // row) finds no record in it, nor below it.
-    std::vector<QStandardItem*> pending(rows.cbegin(), rows.cend());
-    while (!pending.empty()) {
-        QStandardItem* item = pending.back();
-        pending.pop_back();
-        item->setData(QVariant(), TListModelHelper::ObjectRole);
-        for (int row = 0; row < item->rowCount(); ++row) {
-            if (QStandardItem* child = item->child(row, 0))
-                pending.push_back(child);
-        }
-    }
+    TListModelHelper::clearRecords(rows);
     TListModelHelper::removeItemRows(model, rows);
 }
 

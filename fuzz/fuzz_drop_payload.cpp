@@ -7,6 +7,7 @@
 // walk of the books must end, a refused move must have changed nothing, and
 // no folder may lie below itself.
 #include "fuzzcheck.h"
+#include "smallbook.h"
 
 #include "addressbook/abfragment.h"
 #include "addressbook/connection.h"
@@ -21,31 +22,9 @@
 
 #include <cstdint>
 
+using namespace fuzzbook;
+
 namespace {
-
-// "g1" { "g2" { "c2" } "c1" }, "c0" at the top of book A; book B empty.
-const char kBook[] = R"(<?xml version='1.0'?>
-<address_book version="70910">
- <groups>
-  <group id="g1" parent_group_id=""><caption>one</caption></group>
-  <group id="g2" parent_group_id="g1"><caption>two</caption></group>
- </groups>
- <connections>
-  <connection id="c0" parent_group_id=""><Caption>zero</Caption></connection>
-  <connection id="c1" parent_group_id="g1"><Caption>one</Caption></connection>
-  <connection id="c2" parent_group_id="g2"><Caption>two</Caption></connection>
- </connections>
-</address_book>
-)";
-
-void addBook(TConnectionManager& m, const QString& id)
-{
-    auto* book = new TAddressBook();
-    book->id = id;
-    book->caption = id;
-    book->active = true;
-    m.addressBookList().fBooks.append(book);
-}
 
 QStringList placement(TConnectionManager& m)
 {
@@ -93,14 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QList<TConnection*> connections;
     QList<TGroup*> groups;
     check(TConnectionManager::loadAddressBookFromBytes(QStringLiteral("A"), QByteArray(kBook), connections, groups));
-    for (TConnection* c : connections) {
-        if (!m.addConnection(*c))
-            delete c;
-    }
-    for (TGroup* g : groups) {
-        if (!m.addGroup(*g))
-            delete g;
-    }
+    fill(m, connections, groups);
 
     QStringList loadedIds;
     for (TGroup* g : m.allGroups())
