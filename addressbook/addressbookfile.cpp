@@ -11,6 +11,7 @@
 #include <QXmlStreamReader>
 
 #include <memory>
+#include <utility>
 
 const QString TAddressBookFile::XmlTagAddressBook = QStringLiteral("address_book");
 const QString TAddressBookFile::XmlTagGroups = QStringLiteral("groups");
@@ -114,12 +115,23 @@ QDomElement buildElement(QXmlStreamReader& reader, QDomDocument& doc, int& depth
 // QDom keeps as nodes of their own; they are read as a whole tree so that
 // their text comes out exactly as the records' own reading gives it.
 bool readWholeDocument(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
-                       QString* rootName)
+                       QString* rootName, qsizetype maxItems)
 {
     QDomDocument doc;
     if (!TMyXmlBase::parseDocument(bytes, doc))
         return false;
     QDomElement root = doc.documentElement();
+    if (maxItems >= 0) {
+        qsizetype items = 0;
+        for (const auto& [list, item] : {std::pair{TAddressBookFile::XmlTagGroups, QStringLiteral("group")},
+                                         std::pair{TAddressBookFile::XmlTagConnections, QStringLiteral("connection")}}) {
+            for (QDomElement e = root.firstChildElement(list).firstChildElement(item); !e.isNull();
+                 e = e.nextSiblingElement(item))
+                ++items;
+        }
+        if (items > maxItems)
+            return false;
+    }
     if (rootName)
         *rootName = root.tagName();
     TMyXmlBase::loadList(TAddressBookFile::XmlTagGroups, groups, root);
@@ -154,7 +166,7 @@ QByteArray TAddressBookFile::toBytes(const QList<TGroup*>& groups, const QList<T
 }
 
 bool TAddressBookFile::read(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
-                            QString* rootName)
+                            QString* rootName, qsizetype maxItems)
 {
     enum TList { None, Groups, Connections };
     QXmlStreamReader reader(bytes);
@@ -172,7 +184,7 @@ bool TAddressBookFile::read(const QByteArray& bytes, QList<TGroup*>& groups, QLi
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            return readWholeDocument(bytes, groups, connections, rootName);
+            return readWholeDocument(bytes, groups, connections, rootName, maxItems);
         case QXmlStreamReader::StartElement: {
             if (++depth > TMyXmlBase::maxDocumentDepth())
                 return false;
@@ -191,6 +203,8 @@ bool TAddressBookFile::read(const QByteArray& bytes, QList<TGroup*>& groups, QLi
                 const bool isItem = list == Groups ? name == groupName : name == connectionName;
                 if (!isItem)
                     break;
+                if (maxItems >= 0 && newGroups.items.size() + newConnections.items.size() >= maxItems)
+                    return false;
                 bool tooDeep = false;
                 QDomElement element = buildElement(reader, scratch, depth, tooDeep);
                 if (tooDeep)

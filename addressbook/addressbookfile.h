@@ -32,7 +32,8 @@ public:
     // well-formed document is accepted whatever its root's name; the root
     // name is handed out when `rootName` is given. False, with nothing
     // appended, when the bytes are not a well-formed document or nest deeper
-    // than the records' limit.
+    // than the records' limit, or when it holds more than `maxItems` groups
+    // and connections together (a negative value: no limit).
     static bool read(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
-                     QString* rootName = nullptr);
+                     QString* rootName = nullptr, qsizetype maxItems = -1);
 };

@@ -68,6 +68,9 @@ public:
     // a book's top-level folders are level 1). Deeper folders are opened
     // from the items tree.
     static const int MaxFolderDepth;
+    // How long after a drop (or rows taken out by a view) both trees are
+    // refilled.
+    static constexpr int DropRefillMs = 500;
     // Main action codes with a meaning of their own here.
     static constexpr int ActionLogon = 100;
     static constexpr int ActionLogoff = 110;
@@ -97,6 +100,10 @@ public:
 
     void syncGroupsTree();
     void syncItemsTree();
+    // syncItemsTree, then syncGroupsTree, DropRefillMs from now; calls
+    // before that run them once.
+    void refillLater();
+    bool refillPending() const { return fRefillTimer.isActive(); }
     // The groups of the book below the parent (a group's run-time id or the
     // book's id), under the parent item, at every depth.
     void fillGroupTree(TListModelHelper& helper, const QString& bookId, const QString& parentId,
@@ -180,9 +187,10 @@ public:
     // ---- the trees
 
     // Icons of the groups tree besides the icon library's.
-    enum TTreeIcon { LocalBookIcon, SyncedBookIcon, OfflineBookIcon, OpenedFolderIcon };
+    enum TTreeIcon { LocalBookIcon, SyncedBookIcon, OfflineBookIcon, OpenedFolderIcon, DamagedBookIcon };
     const QIcon& treeIcon(TTreeIcon icon) const;
 
+    TConnectionManager& manager() { return fManager; }
     QListView& listView() { return fListView; }
     QTreeView& itemsTree() { return fItemsTree; }
     QTreeView& groupsTree() { return fGroupsTree; }
@@ -218,6 +226,8 @@ private:
     void writeGroupRow(QStandardItem& item, TGroup& group, const QIcon& icon);
     const QIcon& folderIcon(const TGroup& group) const;
     QIcon rootIcon(TAddressBook& book);
+    // A book whose file failed to load: its root row says so.
+    void markDamagedRoot(QStandardItem& item, TAddressBook& book);
     static const QIcon& libraryIcon(int name);
     // Removes the rows (and what lies below them), their records taken out
     // of them first.
@@ -244,7 +254,9 @@ private:
     // while the current one does not exist.
     QString fShownGroupId;
     QTimer fIconTimer;
+    QTimer fRefillTimer;
     QIcon fCloudIcon;
+    QIcon fDamagedBookIcon;
     QIcon fCloudWarningIcon;
     QIcon fBookIcon;
     QIcon fOpenedFolderIcon;

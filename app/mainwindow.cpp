@@ -10,6 +10,7 @@
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
 #include "app/options/opts.h"
+#include "app/widgets/modal.h"
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
@@ -116,8 +117,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(&fProcessorTimer, &QTimer::timeout, this, &MainWindow::timerProcessorHandler);
     fProcessorTimer.start();
 
-    // Here come the context menus, the status-bar area and the sign-in
-    // widget.
+    initContextMenu();
+    initStatusBar();
+    initSignInInfo();
 
     fController->syncGroupsTree();
     fController->gotoGroup(fController->currentGroupId());
@@ -147,6 +149,7 @@ MainWindow::MainWindow(QWidget* parent)
     // the update check and the automatic sign-in follow.
     GlobalViewer::ServerConnectContext->clearServers();
     opts->readKeptRecord(*GlobalViewer::ServerConnectContext);
+    updateSignInInfo();
 
     acceptLanguage();
 }
@@ -368,7 +371,7 @@ void MainWindow::showDamagedBooks()
         // The caption and the path come from files: never read as rich text.
         box->setTextFormat(Qt::PlainText);
         box->setObjectName(QStringLiteral("damagedBook_") + book.id);
-        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
         QPushButton* keep = box->addButton(tr("Keep aside"), QMessageBox::RejectRole);
         QPushButton* replace = box->addButton(tr("Replace with an empty book"), QMessageBox::DestructiveRole);
         keep->setObjectName(QStringLiteral("btnKeepAside"));
@@ -385,15 +388,18 @@ void MainWindow::showDamagedBooks()
                                                    .arg(caption),
                                                QMessageBox::Ok, this);
                 failed->setTextFormat(Qt::PlainText);
-                failed->setAttribute(Qt::WA_DeleteOnClose);
-                failed->open();
+                failed->setObjectName(QStringLiteral("damagedBookNotReplaced"));
+                Modal::show(failed);
                 return;
             }
             logLine(QStringLiteral("Address book \"%1\" replaced with an empty book; the damaged file is kept as "
                                    "\"%2\".")
                         .arg(caption, QDir::toNativeSeparators(aside)),
                     1);
+            // Its root row no longer says it is damaged.
+            if (fController)
+                fController->syncGroupsTree();
         });
-        box->open();
+        Modal::show(box);
     }
 }
