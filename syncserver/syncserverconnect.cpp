@@ -120,6 +120,16 @@ TSyncServerConnect* TSyncServerConnectContext::getServerConnectById(const QStrin
     return nullptr;
 }
 
+TSyncServerConnect* TSyncServerConnectContext::getConnectedServer()
+{
+    TMyXmlLocker locker(this);
+    for (TSyncServerConnect* account : std::as_const(fServers)) {
+        if (account->connectionRunning.load())
+            return account;
+    }
+    return nullptr;
+}
+
 void TSyncServerConnectContext::requestABList(const QString& serverId, const QList<QString>& bookIds)
 {
     TMyXmlLocker locker(this);

@@ -44,6 +44,9 @@ public:
     // Run-time: the server accepted the account's login; cleared on sign-out
     // and when the connection ends.
     std::atomic<bool> authorized{false};
+    // Run-time: the account's connection to its server runs (its connect
+    // thread is running); set and cleared by that thread.
+    std::atomic<bool> connectionRunning{false};
     // Run-time: the books the server offers to the account, replaced by each
     // list answer. Guarded by its own lock.
     TMyABList abList;
@@ -69,6 +72,9 @@ public:
     void addServer(TSyncServerConnect* account);
     // The first account whose id equals `id` ignoring case; null when none.
     TSyncServerConnect* getServerConnectById(const QString& id);
+    // The first account whose connection to its server runs; null when
+    // none does.
+    TSyncServerConnect* getConnectedServer();
     // Queues message 510 (content request) with the book ids on the account;
     // nothing when no account has that id.
     void requestABList(const QString& serverId, const QList<QString>& bookIds) override;
