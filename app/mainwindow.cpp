@@ -121,6 +121,7 @@ MainWindow::MainWindow(QWidget* parent)
     fController->gotoGroup(fController->currentGroupId());
 
     initModeActions();
+    initItemActions();
     loadMyState();
     {
         TMyXmlLocker locker(opts);
