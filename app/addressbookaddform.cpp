@@ -8,6 +8,7 @@
 #include "syncserver/syncserverconnect.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QTreeWidgetItem>
 
 #include <algorithm>
@@ -17,6 +18,8 @@ TAddressBookAddForm::TAddressBookAddForm(QWidget* parent)
     , ui(new Ui_TAddressBookAddForm)
 {
     ui->setupUi(this);
+    // The first column exists before the form sets the default width.
+    ui->treeWidget->header()->resizeSection(0, ui->treeWidget->header()->defaultSectionSize());
     TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
     if (TSyncServerConnect* account = context ? context->getConnectedServer() : nullptr) {
         {

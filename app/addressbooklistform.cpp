@@ -12,6 +12,7 @@
 #include "syncserver/syncserverconnect.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMutexLocker>
@@ -52,6 +53,8 @@ TAddressBookListForm::TAddressBookListForm(TAddressBookUiController& controller,
 {
     ui->setupUi(this);
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    // The first column exists before the form sets the default width.
+    ui->treeWidget->header()->resizeSection(0, ui->treeWidget->header()->defaultSectionSize());
     // Every change of the list loads the books again from their files: what
     // was edited in them since their last save (a rename) is written first.
     manager().saveAddressBooks();

@@ -62,7 +62,7 @@ void TstNewConnectionForm::form()
     QCOMPARE(form.windowTitle(), QStringLiteral("New connection"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(QApplication::focusWidget(), edit(form, "leAddress"));
+    QCOMPARE(form.focusWidget(), edit(form, "leAddress"));
     QVERIFY(!button(form, "pbOk")->isEnabled());
     QVERIFY(button(form, "pbOk")->isDefault());
     QCOMPARE(form.findChild<QCheckBox*>("cbAdvanced")->text(), QStringLiteral("Advanced"));
