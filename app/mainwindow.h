@@ -135,10 +135,11 @@ private:
     // each aside or replace it with an empty book.
     void showDamagedBooks();
 
-    // Why an item cannot be added to the group of the book now (a
-    // synchronised book whose server is not connected, a read-only group, a
-    // damaged book kept aside); empty when it can.
-    QString addRefusal(TAddressBook& book, TGroup& group);
+    // The current group and book, to add an item to; false when there are
+    // none or when the book refuses additions now (a synchronised book whose
+    // server is not connected, a read-only group, a damaged book kept
+    // aside), which a box that does not block says.
+    bool addTarget(TGroup*& group, TAddressBook*& book);
     void initItemActions();
 
     TAddressBookUiController* fController = nullptr;

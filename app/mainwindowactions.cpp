@@ -62,35 +62,39 @@ void MainWindow::setPropertiesDialog(PropertiesDialog dialog)
     initItemActions();
 }
 
-QString MainWindow::addRefusal(TAddressBook& book, TGroup& group)
+bool MainWindow::addTarget(TGroup*& group, TAddressBook*& book)
 {
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
-    if (book.enable_online_sync) {
-        if (!manager->isBookConnected(book))
-            return QObject::tr("Cannot perform action. The sync server is inaccessible or offline.");
-        bool readOnly;
-        {
-            TMyXmlLocker locker(&group);
-            readOnly = group.fReadOnly;
+    group = fController->currentGroup();
+    book = fController->currentAddressBook();
+    if (!group || !book)
+        return false;
+    QString refusal;
+    if (book->enable_online_sync) {
+        if (!manager->isBookConnected(*book)) {
+            refusal = QObject::tr("Cannot perform action. The sync server is inaccessible or offline.");
+        } else {
+            TMyXmlLocker locker(group);
+            if (group->fReadOnly)
+                refusal = QObject::tr("Access denied.");
         }
-        if (readOnly)
-            return QObject::tr("Access denied.");
     }
     // The manager refuses additions to a book whose damaged file is kept.
-    return manager->bookEditRefusal(book.id);
+    if (refusal.isEmpty())
+        refusal = manager->bookEditRefusal(book->id);
+    if (refusal.isEmpty())
+        return true;
+    TAddressBookUiController::showRefusal(refusal);
+    return false;
 }
 
 void MainWindow::on_actAddConnection_triggered()
 {
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
-    TGroup* group = fController->currentGroup();
-    TAddressBook* book = fController->currentAddressBook();
-    if (!group || !book)
+    TGroup* group = nullptr;
+    TAddressBook* book = nullptr;
+    if (!addTarget(group, book))
         return;
-    if (const QString refusal = addRefusal(*book, *group); !refusal.isEmpty()) {
-        TAddressBookUiController::showRefusal(refusal);
-        return;
-    }
 
     TNewConnectionForm form(this);
     if (Modal::run(form) != QDialog::Accepted)
@@ -177,14 +181,10 @@ void MainWindow::on_actAddressBookList_triggered()
 void MainWindow::on_actAddFolder_triggered()
 {
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
-    TGroup* parent = fController->currentGroup();
-    TAddressBook* book = fController->currentAddressBook();
-    if (!parent || !book)
+    TGroup* parent = nullptr;
+    TAddressBook* book = nullptr;
+    if (!addTarget(parent, book))
         return;
-    if (const QString refusal = addRefusal(*book, *parent); !refusal.isEmpty()) {
-        TAddressBookUiController::showRefusal(refusal);
-        return;
-    }
 
     auto* group = new TGroup();
     group->fKind = TGroup::KindFolder;

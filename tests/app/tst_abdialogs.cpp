@@ -639,10 +639,16 @@ void TstAbDialogs::reloadKeepsRunningWorkers()
         GlobalViewer::ContextManager = nullptr;
     });
 
+    // More connections than the manager keeps parked: what nobody holds is
+    // freed by the reloads, so a worker that used its record without a hold
+    // would read freed memory.
+    QVERIFY(writeBookFile(fDir->filePath("address_books/local-1.xml"), kLocal1, 1200, QStringLiteral("127.0.0.1"),
+                          host.port()));
+    QVERIFY(fAb->manager.loadAddressBooks());
     int ended = 0;
     QStringList ids;
     for (TConnection* c : fAb->manager.allConnections()) {
-        if (c->ab_id != kLocal1)
+        if (c->ab_id != kLocal1 || ids.size() == 3)
             continue;
         TMyXmlLocker lock(c);
         c->PeerHost = QStringLiteral("127.0.0.1");
@@ -673,7 +679,10 @@ void TstAbDialogs::reloadKeepsRunningWorkers()
     again.on_actDeleteAddressBook_triggered();
     for (const QString& id : std::as_const(ids))
         QVERIFY(!fAb->manager.getConnectionById(id));
-    QCOMPARE(fAb->manager.holdCount(), holds);
+    // The commands still hold theirs (the logoffs of the write-backs hold
+    // the same connections as well).
+    QVERIFY(fAb->manager.holdCount() >= holds);
+    QCOMPARE(fAb->manager.removedObjects().size(), TConnectionManager::RemovedListLimit);
     QCOMPARE(ended, 0);
 
     // The trees hold no row of a connection that went.

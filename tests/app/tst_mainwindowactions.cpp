@@ -17,6 +17,7 @@
 #include "syncserver/syncserverconnect.h"
 
 #include "linelog.h"
+#include "managerfixture.h"
 #include "seamfixture.h"
 #include "shellfixture.h"
 #include "tempconfigdir.h"
@@ -115,30 +116,12 @@ void TstMainWindowActions::cleanup()
 
 TGroup* TstMainWindowActions::folder(const QString& bookId, TGroup* parent, const QString& caption)
 {
-    auto* g = new TGroup();
-    g->ab_id = bookId;
-    g->caption = caption;
-    g->fParentId = parent ? parent->fRuntimeId : bookId;
-    g->fXmlParentId = parent ? parent->fXmlId : QString();
-    if (!manager().addGroup(*g)) {
-        delete g;
-        return nullptr;
-    }
-    return g;
+    return TTreeBuilder(manager()).group(bookId, parent, caption);
 }
 
 TConnection* TstMainWindowActions::computer(const QString& bookId, TGroup* parent, const QString& caption)
 {
-    auto* c = new TConnection();
-    c->ab_id = bookId;
-    c->Caption = caption;
-    c->fParentId = parent ? parent->fRuntimeId : bookId;
-    c->fXmlParentId = parent ? parent->fXmlId : QString();
-    if (!manager().addConnection(*c)) {
-        delete c;
-        return nullptr;
-    }
-    return c;
+    return TTreeBuilder(manager()).connection(bookId, parent, caption);
 }
 
 TGroup* TstMainWindowActions::syncBook(bool connected)
