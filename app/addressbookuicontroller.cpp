@@ -40,21 +40,6 @@ TAddressBookUiController* AddressBookUiController = nullptr;
 
 namespace {
 
-// The main actions that open a window or a dialog for a logged-on connection.
-bool opensWindow(int action)
-{
-    switch (action) {
-    case 1:  // full control
-    case 2:  // view only
-    case 3:  // file transfer
-    case 5:  // power control
-    case 8:  // terminal
-    case 13: // text message
-        return true;
-    default: return false;
-    }
-}
-
 QString uidOf(const QString& bookId, const QString& runtimeId)
 {
     return bookId + QLatin1Char('_') + runtimeId;
@@ -1052,7 +1037,7 @@ void TAddressBookUiController::startAction(const QString& connectionId, int acti
     if (action == ActionLogoff || loggedOn) {
         if (action == ActionLogoff)
             fManager.logoffConnection(*connection);
-        else if (opensWindow(action) && fActionOpener)
+        else if (fActionOpener)
             fActionOpener(*connection, action);
         return;
     }

@@ -150,15 +150,17 @@ public:
     void doMainAction(int action);
     void startAction(QList<TConnection*>& connections, int action);
     // A connection that is not logged on is logged on first (the manager
-    // calls back with the same action once it is); logon (100) needs nothing
-    // more, logoff (110) logs off in any case, and the session windows of
-    // the other codes are opened by the action opener.
+    // calls back with the same action once it is); logoff (110) logs off in
+    // any case; for a logged-on connection every other code goes to the
+    // action opener, which opens what the code opens (nothing for logon,
+    // 100, and codes without a window).
     void startAction(const QString& connectionId, int action);
     // The checked mode of the main window (0 when none), read when a row is
     // activated.
     void setCheckedModeSource(std::function<int()> source) { fCheckedMode = std::move(source); }
     // Opens what a main action opens for a logged-on connection (session
-    // window, file manager, terminal, power or message dialog); none yet.
+    // window, file manager, terminal, power or message dialog); the main
+    // window sets TMainActionOpener::open.
     void setActionOpener(std::function<void(TConnection& connection, int action)> opener)
     {
         fActionOpener = std::move(opener);

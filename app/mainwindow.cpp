@@ -5,6 +5,7 @@
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "app/addressbookuicontroller.h"
+#include "app/mainactionopener.h"
 #include "app/widgets/appglobals.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
@@ -104,6 +105,7 @@ MainWindow::MainWindow(QWidget* parent)
     fController = new TAddressBookUiController(*manager, *ui->lwConnections, *ui->tvConnections, *ui->tvGroups);
     GlobalViewer::AddressBookUiController = fController;
     fController->setCheckedModeSource([this] { return getCheckedModeAction(); });
+    fController->setActionOpener(&TMainActionOpener::open);
     fController->initItemsTreeHeader();
     ui->tvConnections->sortByColumn(0, Qt::AscendingOrder);
 

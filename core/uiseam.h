@@ -37,6 +37,12 @@ enum class TPause {
     LogonWindowReconnect, // a failed logon attempt is tried again (3000 ms)
     LogonOpening,         // a logon thread waits after the opening phase (500 ms)
     AddressBookIcons,     // the icons of synchronised books are refreshed (3000 ms)
+    ScreenReconnect,      // a session window's next attempt after a lost connection (2000 ms)
+    ScreenClose,          // a session window closes after its session ended (1000 ms)
+    ScreenToolbarHide,    // a session window checks whether its toolbar is still pointed at (1000 ms)
+    ScreenFit,            // each step of fitting a session window to a new Host screen size (500 ms)
+    ScreenScroll,         // a step of the advanced scroll near an edge of the view (10 ms)
+    ScreenRefreshAfterColorDepth, // a refresh is asked for after a new colour depth (1000 ms)
 };
 
 // The program's value of a pause.

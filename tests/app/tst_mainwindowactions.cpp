@@ -493,7 +493,7 @@ void TstMainWindowActions::modesOnSelection()
     for (const char* name : {"actModeFullControl", "actModeViewOnly", "actModeFileTransfer", "actModePower",
                              "actModeTextMessage", "actModeTerminal", "actLogon"})
         action(name)->trigger();
-    QCOMPARE(actions, (QList<int>{1, 2, 3, 5, 13, 8}));
+    QCOMPARE(actions, (QList<int>{1, 2, 3, 5, 13, 8, TAddressBookUiController::ActionLogon}));
 }
 
 void TstMainWindowActions::wakeOnLan()

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +20,17 @@ inline QPixmap grabForViewing(QWidget& widget, const QString& name)
     if (!folder.isEmpty() && QDir().mkpath(folder))
         picture.save(QDir(folder).filePath(name + QLatin1String(".png")));
     return picture;
+}
+
+// The same for the whole primary screen, with every window on it (under
+// Xvfb: the main window and the windows it opened, as a person sees them).
+inline void grabScreenForViewing(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("XVM_TEST_GRAB_DIR");
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (folder.isEmpty() || !screen || !QDir().mkpath(folder))
+        return;
+    screen->grabWindow(0).save(QDir(folder).filePath(name + QLatin1String(".png")));
 }
 
 } // namespace xvmtest
