@@ -123,6 +123,9 @@ public:
     bool groupsEditingHandler(const QModelIndex& index, QAbstractItemView::EditTrigger trigger);
     void editSelectedItem();
     void editSelectedGroup();
+    // A refused edit ("Address book error."): a warning box over the main
+    // window that does not block.
+    static void showRefusal(const QString& text);
 
     // ---- selection
 
@@ -233,8 +236,6 @@ private:
     // of them first.
     void removeRows(TAbStandardItemModel& model, const QList<QStandardItem*>& rows);
 
-    // A refused rename: a warning box that does not block.
-    void showRefusal(const QString& text);
     static QModelIndex currentRowToEdit(QTreeView& tree);
     // A rename stored in the row's record goes to the book's server.
     void commitRename(const QModelIndex& index);

@@ -125,6 +125,7 @@ MainWindow::MainWindow(QWidget* parent)
     fController->gotoGroup(fController->currentGroupId());
 
     initModeActions();
+    initItemActions();
     loadMyState();
     {
         TMyXmlLocker locker(opts);

@@ -2,9 +2,14 @@
 
 #include "connectionpolling.h"
 
+#include "network/wol.h"
+
 #include <QActionGroup>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
+
+#include <functional>
 
 class QCloseEvent;
 class QLabel;
@@ -12,6 +17,7 @@ class QMenu;
 class QProgressBar;
 class QShowEvent;
 class QToolButton;
+class TAddressBook;
 class TAddressBookUiController;
 class TConnection;
 class TGroup;
@@ -110,6 +116,36 @@ public:
     // The address-book controller of the two trees.
     TAddressBookUiController* controller() const { return fController; }
 
+    // ---- actions on connections and folders (mainwindowactions.cpp)
+
+    // Opens the connection-properties dialog over the connections (null: the
+    // default connection properties) and gives its result. Until one is set
+    // the two properties actions are disabled and "Advanced" of a new
+    // connection opens nothing.
+    using PropertiesDialog = std::function<int(QList<TConnection*>* connections)>;
+    void setPropertiesDialog(PropertiesDialog dialog);
+    // Where Wake-on-LAN packets go; the real broadcast address and port 9
+    // unless a test points them elsewhere.
+    void setWakeDestination(const wol::TWolDestination& destination) { fWakeDestination = destination; }
+
+public slots:
+    void on_actAddConnection_triggered();
+    void on_actConnectionProperties_triggered();
+    void on_actDefConnectionProperties_triggered();
+    void on_actAddressBookList_triggered();
+    void on_actAddFolder_triggered();
+    void on_actLogon_triggered();
+    void on_actLogoff_triggered();
+    void on_actModeFullControl_triggered();
+    void on_actModeViewOnly_triggered();
+    void on_actModeFileTransfer_triggered();
+    void on_actModePower_triggered();
+    void on_actModeTextMessage_triggered();
+    void on_actModeTerminal_triggered();
+    void on_actExportConnections_triggered();
+    void on_actImportConnections_triggered();
+    void on_actWakeOnLan_triggered();
+
 public slots:
     void timerSaveOptionsHandler();
     void timerProcessorHandler();
@@ -139,7 +175,16 @@ private:
     // each aside or replace it with an empty book.
     void showDamagedBooks();
 
+    // The current group and book, to add an item to; false when there are
+    // none or when the book refuses additions now (a synchronised book whose
+    // server is not connected, a read-only group, a damaged book kept
+    // aside), which a box that does not block says.
+    bool addTarget(TGroup*& group, TAddressBook*& book);
+    void initItemActions();
+
     TAddressBookUiController* fController = nullptr;
+    PropertiesDialog fPropertiesDialog;
+    wol::TWolDestination fWakeDestination;
     QTimer fSaveOptionsTimer;
     QTimer fProcessorTimer;
     QActionGroup fModeGroup;

@@ -17,9 +17,9 @@ class QObject;
 // - here (core, no widgets): the pauses and the answers themselves;
 // - the widget kit, app/widgets/modal.h: every modal dialog, message box,
 //   question and file picker of a window goes through Modal::run,
-//   Modal::show, Modal::question, Modal::message and Modal::openFileName and
-//   its siblings, which ask the installed answers first and never show the
-//   window then;
+//   Modal::show, Modal::question, Modal::message, Modal::openFileName and
+//   its siblings and Modal::fileDialog, which ask the installed answers
+//   first and never show the window then;
 // - session/channelopener.h: workers open their channels to a Host through
 //   SessionChannels::openChannel, which the same fixture can replace.
 //
@@ -64,7 +64,9 @@ struct TQuestion
     };
     TKind kind = Dialog;
     // Dialog and Message: the dialog, built and never shown; the answering
-    // side may look at it and fill it in (its class tells what it is).
+    // side may look at it and fill it in (its class tells what it is). File
+    // pickers the window set up itself (Modal::fileDialog): that file dialog,
+    // to look at; else null.
     QObject* dialog = nullptr;
     QString title;
     // Message boxes: their text; file pickers: the folder they open in.
