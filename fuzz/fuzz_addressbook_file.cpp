@@ -9,14 +9,13 @@
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
 //     move, bits 2-4 the target group. Afterwards every walk must end.
 #include "fuzzcheck.h"
+#include "simplekey.h"
 #include "smallbook.h"
 
 #include "addressbook/abfragment.h"
 #include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "core/encryption.h"
-#include "core/globalconst.h"
 #include "session/connectionmanager.h"
 
 #include <QByteArray>
@@ -141,11 +140,7 @@ void fuzzFragment(uint8_t selector, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool keyReady = [] {
-        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
-        return true;
-    }();
-    (void)keyReady;
+    ensureSimpleKey();
     if (size < 1)
         return 0;
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));

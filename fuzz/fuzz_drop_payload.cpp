@@ -7,14 +7,13 @@
 // walk of the books must end, a refused move must have changed nothing, and
 // no folder may lie below itself.
 #include "fuzzcheck.h"
+#include "simplekey.h"
 #include "smallbook.h"
 
 #include "addressbook/abfragment.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "app/abdroppayload.h"
-#include "core/encryption.h"
-#include "core/globalconst.h"
 #include "session/connectionmanager.h"
 
 #include <QByteArray>
@@ -56,11 +55,7 @@ void checkNoCircles(TConnectionManager& m, const QStringList& loadedIds)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool keyReady = [] {
-        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
-        return true;
-    }();
-    (void)keyReady;
+    ensureSimpleKey();
     if (size < 1)
         return 0;
     const QByteArray payload(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));

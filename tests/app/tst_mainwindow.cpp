@@ -41,15 +41,9 @@
 using xvmtest::readFileBytes;
 using xvmtest::writeFileBytes;
 
-namespace {
+using xvmtest::actionNames;
 
-QStringList actionNames(const QList<QAction*>& actions)
-{
-    QStringList names;
-    for (const QAction* a : actions)
-        names.append(a->isSeparator() ? QStringLiteral("|") : a->objectName());
-    return names;
-}
+namespace {
 
 template <typename T>
 T* child(QObject& parent, const char* name)

@@ -41,15 +41,9 @@
 
 using xvmtest::TTreeBuilder;
 
-namespace {
+using xvmtest::actionNames;
 
-QStringList actionNames(const QList<QAction*>& actions)
-{
-    QStringList names;
-    for (const QAction* a : actions)
-        names.append(a->isSeparator() ? QStringLiteral("|") : a->objectName());
-    return names;
-}
+namespace {
 
 // An account of the window's server context offering the books.
 TSyncServerConnect* addAccount(const QString& id, const QString& caption, const QStringList& books = {})

@@ -1,13 +1,25 @@
 #pragma once
 
+#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 namespace xvmtest {
+
+// The object names of a menu's or tool bar's actions in order, "|" for a
+// separator.
+inline QStringList actionNames(const QList<QAction*>& actions)
+{
+    QStringList names;
+    for (const QAction* a : actions)
+        names.append(a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    return names;
+}
 
 // Saves a picture of the widget as NAME.png into the folder named by
 // XVM_TEST_GRAB_DIR, for looking at a window drawn by a test (for instance
