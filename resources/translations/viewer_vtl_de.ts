@@ -5,278 +5,278 @@
     <name></name>
     <message id="xvm.addressbook.col.title">
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message id="xvm.addressbook.col.host">
         <source>IP address/DNS</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-Adresse/DNS</translation>
     </message>
     <message id="xvm.addressbook.col.internet-id">
         <source>Internet-ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID</translation>
     </message>
     <message id="xvm.addressbook.col.connection-type">
         <source>Connection type</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsart</translation>
     </message>
     <message id="xvm.addressbook.col.status">
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message id="xvm.addressbook.col.ping">
         <source>Ping</source>
-        <translation type="unfinished"></translation>
+        <translation>Ping</translation>
     </message>
     <message id="xvm.addressbook.col.sort-order">
         <source>Sort order</source>
-        <translation type="unfinished"></translation>
+        <translation>Sortierung</translation>
     </message>
     <message id="xvm.addressbook.col.auto-logon">
         <source>Auto-logon</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-Anmeldung</translation>
     </message>
     <message id="xvm.addressbook.col.last-ip">
         <source>Last IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte IP</translation>
     </message>
     <message id="xvm.addressbook.col.user">
         <source>User</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzer</translation>
     </message>
     <message id="xvm.addressbook.col.version">
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
     <message id="xvm.addressbook.col.update-required">
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Update nötig</translation>
     </message>
     <message id="xvm.addressbook.col.comment">
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message id="xvm.addressbook.col.os">
         <source>OS</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebssystem</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Manage</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwalten</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansicht</translation>
     </message>
     <message>
         <source>Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Address books</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbücher</translation>
     </message>
     <message>
         <source>Connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsprotokoll</translation>
     </message>
     <message>
         <source>Add connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung hinzufügen...</translation>
     </message>
     <message>
         <source>Adds new connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt eine neue Verbindung hinzu</translation>
     </message>
     <message>
         <source>Import connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen importieren...</translation>
     </message>
     <message>
         <source>Import connections from a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen aus einer Datei importieren</translation>
     </message>
     <message>
         <source>Export connections...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen exportieren...</translation>
     </message>
     <message>
         <source>Export connections to a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen in eine Datei exportieren</translation>
     </message>
     <message>
         <source>Address book manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuchverwaltung...</translation>
     </message>
     <message>
         <source>Properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften...</translation>
     </message>
     <message>
         <source>Connection properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungseigenschaften</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Element löschen</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Logon</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Update Hosts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hosts aktualisieren...</translation>
     </message>
     <message>
         <source>Logoff</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Wake-on-LAN</source>
-        <translation type="unfinished"></translation>
+        <translation>Wake-on-LAN</translation>
     </message>
     <message>
         <source>Full control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollzugriff</translation>
     </message>
     <message>
         <source>View only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur ansehen</translation>
     </message>
     <message>
         <source>File transfer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiübertragung</translation>
     </message>
     <message>
         <source>About Vantrel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vantrel...</translation>
     </message>
     <message>
         <source>About Vantrel</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Vantrel</translation>
     </message>
     <message>
         <source>Add folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Power control</source>
-        <translation type="unfinished"></translation>
+        <translation>Energiesteuerung</translation>
     </message>
     <message>
         <source>Text message</source>
-        <translation type="unfinished"></translation>
+        <translation>Textnachricht</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Default connection properties...</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard-Verbindungseigenschaften...</translation>
     </message>
     <message>
         <source>License agreement...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung...</translation>
     </message>
     <message>
         <source>License agreement</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenzvereinbarung</translation>
     </message>
     <message>
         <source>Check for updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Updates suchen...</translation>
     </message>
     <message>
         <source>Check for a new version</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach einer neuen Version suchen</translation>
     </message>
     <message>
         <source>Online help</source>
-        <translation type="unfinished"></translation>
+        <translation>Online-Hilfe</translation>
     </message>
     <message>
         <source>Reset panel layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung der Bereiche zurücksetzen</translation>
     </message>
     <message>
         <source>Show navigation</source>
-        <translation type="unfinished"></translation>
+        <translation>Navigation anzeigen</translation>
     </message>
     <message>
         <source>Show connection log</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungsprotokoll anzeigen</translation>
     </message>
     <message>
         <source>Server manager...</source>
-        <translation type="unfinished"></translation>
+        <translation>Serververwaltung...</translation>
     </message>
     <message>
         <source>Server manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Serververwaltung</translation>
     </message>
     <message>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <source>Program options</source>
-        <translation type="unfinished"></translation>
+        <translation>Programmoptionen</translation>
     </message>
     <message>
         <source>Sign in</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmelden</translation>
     </message>
     <message>
         <source>Sign out</source>
-        <translation type="unfinished"></translation>
+        <translation>Abmelden</translation>
     </message>
     <message>
         <source>Signing in...</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung läuft...</translation>
     </message>
     <message>
         <source>Username action</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Damaged address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschädigtes Adressbuch</translation>
     </message>
     <message>
         <source>The address book &quot;%1&quot; could not be loaded: its file and the backup copy of the file are damaged.
@@ -284,259 +284,263 @@
 File: %2
 
 Keep it aside to leave the file as it is: the book stays empty and is not saved until its file can be read again. Or replace it with an empty book: the damaged file is kept next to it under another name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch &quot;%1&quot; konnte nicht geladen werden: Seine Datei und deren Sicherungskopie sind beschädigt.
+
+Datei: %2
+
+Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch bleibt leer und wird erst wieder gespeichert, wenn seine Datei wieder gelesen werden kann. Oder ersetzen Sie es durch ein leeres Adressbuch: Die beschädigte Datei wird unter einem anderen Namen daneben aufbewahrt.</translation>
     </message>
     <message>
         <source>Keep aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Beiseitelegen</translation>
     </message>
     <message>
         <source>Replace with an empty book</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch ein leeres Adressbuch ersetzen</translation>
     </message>
     <message>
         <source>The damaged file of the address book &quot;%1&quot; could not be moved aside. Nothing was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beschädigte Datei des Adressbuchs &quot;%1&quot; konnte nicht beiseitegelegt werden. Es wurde nichts geändert.</translation>
     </message>
     <message>
         <source>Address book files (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuchdateien (*.xml)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>New folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>Export connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen exportieren</translation>
     </message>
     <message>
         <source>Failed to export connections to the selected file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Verbindungen konnten nicht in die ausgewählte Datei exportiert werden.</translation>
     </message>
     <message>
         <source>Import connections</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindungen importieren</translation>
     </message>
     <message>
         <source>The selected file is not a valid address book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die ausgewählte Datei ist kein gültiges Adressbuch.</translation>
     </message>
     <message>
         <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen: %1 Verbindung(en) und %2 Ordner hinzugefügt.</translation>
     </message>
     <message>
         <source>Address book error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Adressbuch.</translation>
     </message>
     <message>
         <source>Reset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen zurücksetzen</translation>
     </message>
     <message>
         <source>Test text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testtext</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername</translation>
     </message>
     <message>
         <source>Signing in on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung bei %1</translation>
     </message>
     <message>
         <source>Confirm delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete selected item(s)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Elemente wirklich löschen?</translation>
     </message>
     <message>
         <source>Cannot perform action. Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion ist nicht möglich. Zugriff verweigert.</translation>
     </message>
     <message>
         <source>The sync server is inaccessible, offline or access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Synchronisierungsserver ist nicht erreichbar oder offline, oder der Zugriff wurde verweigert.</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Address book error.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler im Adressbuch.</translation>
     </message>
     <message>
         <source>Cannot perform action. The sync server is inaccessible or offline.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aktion ist nicht möglich. Der Synchronisierungsserver ist nicht erreichbar oder offline.</translation>
     </message>
     <message>
         <source>Access denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff verweigert.</translation>
     </message>
 </context>
 <context>
     <name>TAddressBookAddForm</name>
     <message>
         <source>Add new address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Adressbuch hinzufügen</translation>
     </message>
     <message>
         <source>Address book kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art des Adressbuchs</translation>
     </message>
     <message>
         <source>Local</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokal</translation>
     </message>
     <message>
         <source>Remote (synchronized)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernt (synchronisiert)</translation>
     </message>
     <message>
         <source>Address book container</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuchdatei</translation>
     </message>
     <message>
         <source>Create new address book file</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Adressbuchdatei erstellen</translation>
     </message>
     <message>
         <source>Open existing address book file</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorhandene Adressbuchdatei öffnen</translation>
     </message>
     <message>
         <source>Available address books</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbare Adressbücher</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>TAddressBookEditForm</name>
     <message>
         <source>Edit address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch bearbeiten</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Active</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv</translation>
     </message>
     <message>
         <source>Address book name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name des Adressbuchs</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherort</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchsuchen...</translation>
     </message>
     <message>
         <source>XML (*.xml)</source>
-        <translation type="unfinished"></translation>
+        <translation>XML (*.xml)</translation>
     </message>
 </context>
 <context>
     <name>TAddressBookListForm</name>
     <message>
         <source>Address book manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuchverwaltung</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
     <message>
         <source>Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkzeuge</translation>
     </message>
     <message>
         <source>Add new address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Adressbuch hinzufügen...</translation>
     </message>
     <message>
         <source>Add new address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Adressbuch hinzufügen</translation>
     </message>
     <message>
         <source>Edit address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch bearbeiten...</translation>
     </message>
     <message>
         <source>Edit address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch bearbeiten</translation>
     </message>
     <message>
         <source>Delete address book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch löschen...</translation>
     </message>
     <message>
         <source>Delete address book</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressbuch löschen</translation>
     </message>
     <message>
         <source>Move up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben verschieben...</translation>
     </message>
     <message>
         <source>Move up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben verschieben</translation>
     </message>
     <message>
         <source>Move down...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten verschieben...</translation>
     </message>
     <message>
         <source>Move down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten verschieben</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>An address book with the same path already exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Adressbuch mit demselben Pfad ist bereits vorhanden.</translation>
     </message>
     <message>
         <source>Attention</source>
-        <translation type="unfinished"></translation>
+        <translation>Achtung</translation>
     </message>
     <message>
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie &quot;%1&quot; wirklich aus der Liste entfernen?</translation>
     </message>
 </context>
 <context>
@@ -545,15 +549,17 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>The file of this address book is damaged and was not loaded. It is kept aside unchanged: the book stays empty and is not saved until its file can be read again.
 
 File: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei dieses Adressbuchs ist beschädigt und wurde nicht geladen. Sie wird unverändert beiseitegelegt: Das Adressbuch bleibt leer und wird erst wieder gespeichert, wenn seine Datei wieder gelesen werden kann.
+
+Datei: %1</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -729,27 +735,27 @@ File: %1</source>
     <name>TNewConnectionForm</name>
     <message>
         <source>New connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Verbindung</translation>
     </message>
     <message>
         <source>Name of connection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Name der Verbindung:</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;IP address, &lt;a href=&quot;#&quot;&gt;Internet-ID&lt;/a&gt; or DNS name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;IP-Adresse, &lt;a href=&quot;#&quot;&gt;Internet-ID&lt;/a&gt; oder DNS-Name:&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>Erweitert</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -767,94 +773,94 @@ File: %1</source>
     <name>TRemoteScreenForm</name>
     <message>
         <source>MainWindow</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptfenster</translation>
     </message>
     <message>
         <source>Normal view</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale Ansicht</translation>
     </message>
     <message>
         <source>Stretch view</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestreckte Ansicht</translation>
     </message>
     <message>
         <source>Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen...</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Full control</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollzugriff</translation>
     </message>
     <message>
         <source>Send Ctrl+Alt+Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Strg+Alt+Entf senden</translation>
     </message>
     <message>
         <source>Get remote clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Zwischenablage abrufen</translation>
     </message>
     <message>
         <source>Set remote clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernte Zwischenablage setzen</translation>
     </message>
     <message>
         <source>Send clipboard as keystrokes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischenablage als Tastenanschläge senden</translation>
     </message>
     <message>
         <source>Send key combinations to the remote computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenkombinationen an den entfernten Computer senden</translation>
     </message>
     <message>
         <source>%1 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>[Control]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Vollzugriff]</translation>
     </message>
     <message>
         <source>[View]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Nur ansehen]</translation>
     </message>
     <message>
         <source>Monitors</source>
-        <translation type="unfinished"></translation>
+        <translation>Monitore</translation>
     </message>
     <message>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü</translation>
     </message>
     <message>
         <source>View mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansichtsmodus</translation>
     </message>
     <message>
         <source>Send keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten senden</translation>
     </message>
     <message>
         <source>Entire desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamter Desktop</translation>
     </message>
     <message>
         <source>primary</source>
-        <translation type="unfinished"></translation>
+        <translation>primär</translation>
     </message>
 </context>
 <context>
     <name>TRenderFrame</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Connection was interrupted. Reconnecting...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Verbindung wurde unterbrochen. Neue Verbindung wird aufgebaut...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
 </context>
 </TS>
