@@ -18,6 +18,7 @@
 #include <atomic>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 const QString TAddressBookFile::XmlTagAddressBook = QStringLiteral("address_book");
@@ -144,12 +145,23 @@ bool writeList(QIODevice& out, const QString& tag, const QList<T*>& items)
 // QDom keeps as nodes of their own; they are read as a whole tree so that
 // their text comes out exactly as the records' own reading gives it.
 bool readWholeDocument(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
-                       QString* rootName)
+                       QString* rootName, qsizetype maxItems)
 {
     QDomDocument doc;
     if (!TMyXmlBase::parseDocument(bytes, doc))
         return false;
     QDomElement root = doc.documentElement();
+    if (maxItems >= 0) {
+        qsizetype items = 0;
+        for (const auto& [list, item] : {std::pair{TAddressBookFile::XmlTagGroups, QStringLiteral("group")},
+                                         std::pair{TAddressBookFile::XmlTagConnections, QStringLiteral("connection")}}) {
+            for (QDomElement e = root.firstChildElement(list).firstChildElement(item); !e.isNull();
+                 e = e.nextSiblingElement(item))
+                ++items;
+        }
+        if (items > maxItems)
+            return false;
+    }
     if (rootName)
         *rootName = root.tagName();
     TMyXmlBase::loadList(TAddressBookFile::XmlTagGroups, groups, root);
@@ -174,13 +186,28 @@ struct TItems
     QString root;
 };
 
+// The items of one document against a bound shared by all its parts (a
+// negative bound: none).
+class TItemBudget
+{
+public:
+    explicit TItemBudget(qsizetype maxItems) : fMax(maxItems) {}
+    // Counts one more item; false once the document holds more than the bound.
+    bool take() { return fMax < 0 || fTaken.fetch_add(1, std::memory_order_relaxed) < fMax; }
+
+private:
+    const qsizetype fMax;
+    std::atomic<qsizetype> fTaken{0};
+};
+
 enum TPass { PassOk, PassFailed, PassHasDocumentType };
 
 // Reads the items of the reader's document: those of the root's first
 // "groups" and first "connections" element. A part of one list, wrapped in
 // an element that stands in for the list, reads with `part` saying which
-// list it belongs to. Depths count as in the whole document.
-TPass readItems(QXmlStreamReader& reader, TList part, TItems& found)
+// list it belongs to. Depths count as in the whole document. An item past
+// the budget fails the pass before it is read.
+TPass readItems(QXmlStreamReader& reader, TList part, TItems& found, TItemBudget& budget)
 {
     static const QString groupName = QStringLiteral("group");
     static const QString connectionName = QStringLiteral("connection");
@@ -214,6 +241,8 @@ TPass readItems(QXmlStreamReader& reader, TList part, TItems& found)
                 const bool isItem = list == Groups ? name == groupName : name == connectionName;
                 if (!isItem)
                     break;
+                if (!budget.take())
+                    return PassFailed;
                 if (!item.read(reader, depth))
                     return PassFailed;
                 if (reader.hasError())
@@ -244,11 +273,11 @@ TPass readItems(QXmlStreamReader& reader, TList part, TItems& found)
     return reader.hasError() ? PassFailed : PassOk;
 }
 
-TPass readItems(const QByteArray& bytes, TList part, TItems& found)
+TPass readItems(const QByteArray& bytes, TList part, TItems& found, TItemBudget& budget)
 {
     QXmlStreamReader reader(bytes);
     reader.setNamespaceProcessing(false);
-    return readItems(reader, part, found);
+    return readItems(reader, part, found, budget);
 }
 
 // ---- reading a large book in parts
@@ -375,7 +404,8 @@ bool planParts(const QByteArray& bytes, QList<TPart>& parts, QByteArray& rest)
 // Reads the parts on up to kMaxThreads threads and the rest on this
 // one; the items come out in document order. False when the document is
 // not well formed or nests too deep.
-bool readInParts(const QByteArray& bytes, const QList<TPart>& parts, const QByteArray& rest, TItems& found)
+bool readInParts(const QByteArray& bytes, const QList<TPart>& parts, const QByteArray& rest, TItems& found,
+                 TItemBudget& budget)
 {
     std::vector<TItems> partItems(size_t(parts.size()));
     std::atomic<qsizetype> next{0};
@@ -387,7 +417,7 @@ bool readInParts(const QByteArray& bytes, const QList<TPart>& parts, const QByte
             wrapped.reserve(part.end - part.begin + 16);
             wrapped.append("<part>").append(QByteArrayView(bytes).sliced(part.begin, part.end - part.begin));
             wrapped.append("</part>");
-            if (readItems(wrapped, part.list, partItems[size_t(i)]) != PassOk)
+            if (readItems(wrapped, part.list, partItems[size_t(i)], budget) != PassOk)
                 failed = true;
         }
     };
@@ -396,7 +426,7 @@ bool readInParts(const QByteArray& bytes, const QList<TPart>& parts, const QByte
     for (int i = 0; i < helpers; ++i)
         threads.emplace_back(work);
     // The rest has no items: its lists are empty.
-    if (readItems(rest, NoList, found) != PassOk || !found.groups.items.isEmpty() ||
+    if (readItems(rest, NoList, found, budget) != PassOk || !found.groups.items.isEmpty() ||
         !found.connections.items.isEmpty())
         failed = true;
     work();
@@ -443,18 +473,19 @@ void TAddressBookFile::setWritePartItems(qsizetype items)
 }
 
 bool TAddressBookFile::read(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
-                            QString* rootName)
+                            QString* rootName, qsizetype maxItems)
 {
     TItems found;
+    TItemBudget budget(maxItems);
     QList<TPart> parts;
     QByteArray rest;
     if (planParts(bytes, parts, rest)) {
-        if (!readInParts(bytes, parts, rest, found))
+        if (!readInParts(bytes, parts, rest, found, budget))
             return false;
     } else {
-        switch (readItems(bytes, NoList, found)) {
+        switch (readItems(bytes, NoList, found, budget)) {
         case PassHasDocumentType:
-            return readWholeDocument(bytes, groups, connections, rootName);
+            return readWholeDocument(bytes, groups, connections, rootName, maxItems);
         case PassFailed:
             return false;
         case PassOk:

@@ -38,13 +38,14 @@ public:
     // well-formed document is accepted whatever its root's name; the root
     // name is handed out when `rootName` is given. False, with nothing
     // appended, when the bytes are not a well-formed document or nest deeper
-    // than the records' limit.
+    // than the records' limit, or when it holds more than `maxItems` groups
+    // and connections together (a negative value: no limit).
     //
     // A book of at least twice PartBytes is read in parts of about that size
     // on several threads, unless it is in another encoding than UTF-8 or has
     // a document type declaration; the result is the same.
     static bool read(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
-                     QString* rootName = nullptr);
+                     QString* rootName = nullptr, qsizetype maxItems = -1);
     static constexpr qsizetype PartBytes = 1024 * 1024;
     // Tests lower the part size to read small books in parts.
     static void setPartBytes(qsizetype bytes);

@@ -21,6 +21,7 @@
 #include "session/checkidstate.h"
 #include "session/connectionmanager.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
@@ -39,21 +40,6 @@ TAddressBookUiController* AddressBookUiController = nullptr;
 }
 
 namespace {
-
-// The main actions that open a window or a dialog for a logged-on connection.
-bool opensWindow(int action)
-{
-    switch (action) {
-    case 1:  // full control
-    case 2:  // view only
-    case 3:  // file transfer
-    case 5:  // power control
-    case 8:  // terminal
-    case 13: // text message
-        return true;
-    default: return false;
-    }
-}
 
 QString uidOf(const QString& bookId, const QString& runtimeId)
 {
@@ -137,6 +123,7 @@ TAddressBookUiController::TAddressBookUiController(TConnectionManager& manager, 
     , fBookIcon(QStringLiteral(":/images/filled-circle.svg"))
     , fOpenedFolderIcon(QStringLiteral(":/images/opened-folder.svg"))
 {
+    fDamagedBookIcon = QIcon(QStringLiteral(":/images/error-32.svg"));
     fItemsTree.setSelectionMode(QAbstractItemView::ExtendedSelection);
 
     fItemsModel = new TAbStandardItemModel(*this, false, &fItemsTree);
@@ -215,6 +202,13 @@ TAddressBookUiController::TAddressBookUiController(TConnectionManager& manager, 
     fIconTimer.setInterval(UiSeam::pauseMs(UiSeam::TPause::AddressBookIcons));
     connect(&fIconTimer, &QTimer::timeout, this, &TAddressBookUiController::updateGroupTreeIcons);
     fIconTimer.start();
+
+    fRefillTimer.setSingleShot(true);
+    fRefillTimer.setInterval(DropRefillMs);
+    connect(&fRefillTimer, &QTimer::timeout, this, [this] {
+        syncItemsTree();
+        syncGroupsTree();
+    });
 }
 
 TAddressBookUiController::~TAddressBookUiController()
@@ -303,6 +297,7 @@ void TAddressBookUiController::syncGroupsTree()
         QStandardItem& first = *items.first();
         first.setData(root->fRuntimeId, RuntimeIdRole);
         setIcon(first, rootIcon(*book));
+        markDamagedRoot(first, *book);
         first.setEditable(false);
         fillGroupTree(helper, book->id, book->id, &first, 0);
     }
@@ -423,6 +418,11 @@ void TAddressBookUiController::syncItemsTree()
     fShownGroupId = groupId;
 }
 
+void TAddressBookUiController::refillLater()
+{
+    fRefillTimer.start();
+}
+
 void TAddressBookUiController::refillBoth()
 {
     syncGroupsTree();
@@ -450,12 +450,26 @@ void TAddressBookUiController::updateGroupTreeIcons()
             continue;
         TAddressBook* book = fManager.getAddressBookById(root->ab_id);
         if (book && book->enable_online_sync)
-            setIcon(*item, fManager.isBookConnected(*book) ? fCloudIcon : fCloudWarningIcon);
+            setIcon(*item, rootIcon(*book));
     }
+}
+
+void TAddressBookUiController::markDamagedRoot(QStandardItem& item, TAddressBook& book)
+{
+    const bool damaged = fManager.failedBookIds().contains(book.id);
+    const QString tip =
+        damaged ? tr("The file of this address book is damaged and was not loaded. It is kept aside unchanged: "
+                     "the book stays empty and is not saved until its file can be read again.\n\nFile: %1")
+                      .arg(QDir::toNativeSeparators(book.file_name))
+                : QString();
+    if (item.toolTip() != tip)
+        item.setToolTip(tip);
 }
 
 QIcon TAddressBookUiController::rootIcon(TAddressBook& book)
 {
+    if (fManager.failedBookIds().contains(book.id))
+        return fDamagedBookIcon;
     if (!book.enable_online_sync)
         return fBookIcon;
     return fManager.isBookConnected(book) ? fCloudIcon : fCloudWarningIcon;
@@ -467,6 +481,7 @@ const QIcon& TAddressBookUiController::treeIcon(TTreeIcon icon) const
     case LocalBookIcon: return fBookIcon;
     case SyncedBookIcon: return fCloudIcon;
     case OfflineBookIcon: return fCloudWarningIcon;
+    case DamagedBookIcon: return fDamagedBookIcon;
     case OpenedFolderIcon: break;
     }
     return fOpenedFolderIcon;
@@ -498,16 +513,7 @@ void TAddressBookUiController::removeRows(TAbStandardItemModel& model, const QLi
         return;
     // Whatever looks at a row while it goes (the view moving its current
     // row) finds no record in it, nor below it.
-    std::vector<QStandardItem*> pending(rows.cbegin(), rows.cend());
-    while (!pending.empty()) {
-        QStandardItem* item = pending.back();
-        pending.pop_back();
-        item->setData(QVariant(), TListModelHelper::ObjectRole);
-        for (int row = 0; row < item->rowCount(); ++row) {
-            if (QStandardItem* child = item->child(row, 0))
-                pending.push_back(child);
-        }
-    }
+    TListModelHelper::clearRecords(rows);
     TListModelHelper::removeItemRows(model, rows);
 }
 
@@ -823,6 +829,11 @@ void TAddressBookUiController::commitRename(const QModelIndex& index)
         fManager.postAddEditConnection(connection->ab_id, *connection);
     else if (TGroup* group = TGroup::toGroup(record))
         fManager.postAddEditGroup(group->ab_id, *group);
+    else
+        return;
+    // The new caption is in the record only: written now, it survives the
+    // program's end.
+    fManager.saveAddressBooks();
 }
 
 void TAddressBookUiController::itemsRenamedHandler(const QModelIndex& index)
@@ -1052,7 +1063,7 @@ void TAddressBookUiController::startAction(const QString& connectionId, int acti
     if (action == ActionLogoff || loggedOn) {
         if (action == ActionLogoff)
             fManager.logoffConnection(*connection);
-        else if (opensWindow(action) && fActionOpener)
+        else if (fActionOpener)
             fActionOpener(*connection, action);
         return;
     }

@@ -68,6 +68,9 @@ public:
     // a book's top-level folders are level 1). Deeper folders are opened
     // from the items tree.
     static const int MaxFolderDepth;
+    // How long after a drop (or rows taken out by a view) both trees are
+    // refilled.
+    static constexpr int DropRefillMs = 500;
     // Main action codes with a meaning of their own here.
     static constexpr int ActionLogon = 100;
     static constexpr int ActionLogoff = 110;
@@ -97,6 +100,10 @@ public:
 
     void syncGroupsTree();
     void syncItemsTree();
+    // syncItemsTree, then syncGroupsTree, DropRefillMs from now; calls
+    // before that run them once.
+    void refillLater();
+    bool refillPending() const { return fRefillTimer.isActive(); }
     // The groups of the book below the parent (a group's run-time id or the
     // book's id), under the parent item, at every depth.
     void fillGroupTree(TListModelHelper& helper, const QString& bookId, const QString& parentId,
@@ -116,6 +123,9 @@ public:
     bool groupsEditingHandler(const QModelIndex& index, QAbstractItemView::EditTrigger trigger);
     void editSelectedItem();
     void editSelectedGroup();
+    // A refused edit ("Address book error."): a warning box over the main
+    // window that does not block.
+    static void showRefusal(const QString& text);
 
     // ---- selection
 
@@ -147,15 +157,17 @@ public:
     void doMainAction(int action);
     void startAction(QList<TConnection*>& connections, int action);
     // A connection that is not logged on is logged on first (the manager
-    // calls back with the same action once it is); logon (100) needs nothing
-    // more, logoff (110) logs off in any case, and the session windows of
-    // the other codes are opened by the action opener.
+    // calls back with the same action once it is); logoff (110) logs off in
+    // any case; for a logged-on connection every other code goes to the
+    // action opener, which opens what the code opens (nothing for logon,
+    // 100, and codes without a window).
     void startAction(const QString& connectionId, int action);
     // The checked mode of the main window (0 when none), read when a row is
     // activated.
     void setCheckedModeSource(std::function<int()> source) { fCheckedMode = std::move(source); }
     // Opens what a main action opens for a logged-on connection (session
-    // window, file manager, terminal, power or message dialog); none yet.
+    // window, file manager, terminal, power or message dialog); the main
+    // window sets TMainActionOpener::open.
     void setActionOpener(std::function<void(TConnection& connection, int action)> opener)
     {
         fActionOpener = std::move(opener);
@@ -178,9 +190,10 @@ public:
     // ---- the trees
 
     // Icons of the groups tree besides the icon library's.
-    enum TTreeIcon { LocalBookIcon, SyncedBookIcon, OfflineBookIcon, OpenedFolderIcon };
+    enum TTreeIcon { LocalBookIcon, SyncedBookIcon, OfflineBookIcon, OpenedFolderIcon, DamagedBookIcon };
     const QIcon& treeIcon(TTreeIcon icon) const;
 
+    TConnectionManager& manager() { return fManager; }
     QListView& listView() { return fListView; }
     QTreeView& itemsTree() { return fItemsTree; }
     QTreeView& groupsTree() { return fGroupsTree; }
@@ -216,13 +229,13 @@ private:
     void writeGroupRow(QStandardItem& item, TGroup& group, const QIcon& icon);
     const QIcon& folderIcon(const TGroup& group) const;
     QIcon rootIcon(TAddressBook& book);
+    // A book whose file failed to load: its root row says so.
+    void markDamagedRoot(QStandardItem& item, TAddressBook& book);
     static const QIcon& libraryIcon(int name);
     // Removes the rows (and what lies below them), their records taken out
     // of them first.
     void removeRows(TAbStandardItemModel& model, const QList<QStandardItem*>& rows);
 
-    // A refused rename: a warning box that does not block.
-    void showRefusal(const QString& text);
     static QModelIndex currentRowToEdit(QTreeView& tree);
     // A rename stored in the row's record goes to the book's server.
     void commitRename(const QModelIndex& index);
@@ -242,7 +255,9 @@ private:
     // while the current one does not exist.
     QString fShownGroupId;
     QTimer fIconTimer;
+    QTimer fRefillTimer;
     QIcon fCloudIcon;
+    QIcon fDamagedBookIcon;
     QIcon fCloudWarningIcon;
     QIcon fBookIcon;
     QIcon fOpenedFolderIcon;

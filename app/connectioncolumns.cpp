@@ -48,7 +48,11 @@ QString title(int column)
         return QString();
     const TColumnInfo& info = columnInfos()[size_t(column)];
     const QString translated = qtTrId(info.titleId);
-    return translated == QLatin1String(info.titleId) ? QString::fromLatin1(info.english) : translated;
+    if (translated != QLatin1String(info.titleId))
+        return translated;
+    // The program's catalogues are keyed by source text: there a title id's
+    // message is kept under its English title, with no context.
+    return QCoreApplication::translate("", info.english);
 }
 
 std::array<QString, Count> cellTexts(TConnection& c)

@@ -42,8 +42,9 @@ struct TColumnInfo
 // The columns in index order.
 const std::array<TColumnInfo, Count>& columnInfos();
 
-// The translation of the column's title id, or its English title when the
-// installed translations have none.
+// The translation of the column's title id (looked up by id, then by its
+// English title), or the English title when the installed translations have
+// none.
 QString title(int column);
 
 // The texts of a connection's cells, in column order; read under the

@@ -203,3 +203,17 @@ void TListModelHelper::removeItemRows(QStandardItemModel& model, const QList<QSt
         }
     }
 }
+
+void TListModelHelper::clearRecords(const QList<QStandardItem*>& items)
+{
+    std::vector<QStandardItem*> pending(items.cbegin(), items.cend());
+    while (!pending.empty()) {
+        QStandardItem* item = pending.back();
+        pending.pop_back();
+        item->setData(QVariant(), ObjectRole);
+        for (int row = 0; row < item->rowCount(); ++row) {
+            if (QStandardItem* child = item->child(row, 0))
+                pending.push_back(child);
+        }
+    }
+}

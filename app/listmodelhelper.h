@@ -71,6 +71,10 @@ public:
     // below another listed one goes with it. Neighbouring rows of a parent
     // are removed together, the lowest first.
     static void removeItemRows(QStandardItemModel& model, const QList<QStandardItem*>& items);
+    // Takes the record out of the column-0 items and of every item below
+    // them (ObjectRole), so that nothing reads a record through rows about
+    // to go.
+    static void clearRecords(const QList<QStandardItem*>& items);
 
 private:
     struct TParentIndex

@@ -8,6 +8,7 @@
 #include "app/mainwindow.h"
 #include "app/options/opts.h"
 #include "app/widgets/pluginpaths.h"
+#include "screen/ui/remotescreenform.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
@@ -55,6 +56,9 @@ int main(int argc, char** argv)
         GlobalViewer::AppMainForm = &window;
         window.show();
         result = QApplication::exec();
+        // Session windows still open end here, each with its screen thread,
+        // before the objects those threads use.
+        TRemoteScreenForm::deleteAll();
         // The window's destructor writes the address books, the window state
         // and the options before the translators and the application go.
     }

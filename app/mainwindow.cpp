@@ -5,10 +5,12 @@
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "app/addressbookuicontroller.h"
+#include "app/mainactionopener.h"
 #include "app/widgets/appglobals.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
 #include "app/options/opts.h"
+#include "app/widgets/modal.h"
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
@@ -104,6 +106,7 @@ MainWindow::MainWindow(QWidget* parent)
     fController = new TAddressBookUiController(*manager, *ui->lwConnections, *ui->tvConnections, *ui->tvGroups);
     GlobalViewer::AddressBookUiController = fController;
     fController->setCheckedModeSource([this] { return getCheckedModeAction(); });
+    fController->setActionOpener(&TMainActionOpener::open);
     fController->initItemsTreeHeader();
     ui->tvConnections->sortByColumn(0, Qt::AscendingOrder);
 
@@ -114,13 +117,15 @@ MainWindow::MainWindow(QWidget* parent)
     connect(&fProcessorTimer, &QTimer::timeout, this, &MainWindow::timerProcessorHandler);
     fProcessorTimer.start();
 
-    // Here come the context menus, the status-bar area and the sign-in
-    // widget.
+    initContextMenu();
+    initStatusBar();
+    initSignInInfo();
 
     fController->syncGroupsTree();
     fController->gotoGroup(fController->currentGroupId());
 
     initModeActions();
+    initItemActions();
     loadMyState();
     {
         TMyXmlLocker locker(opts);
@@ -145,6 +150,7 @@ MainWindow::MainWindow(QWidget* parent)
     // the update check and the automatic sign-in follow.
     GlobalViewer::ServerConnectContext->clearServers();
     opts->readKeptRecord(*GlobalViewer::ServerConnectContext);
+    updateSignInInfo();
 
     acceptLanguage();
 }
@@ -366,7 +372,7 @@ void MainWindow::showDamagedBooks()
         // The caption and the path come from files: never read as rich text.
         box->setTextFormat(Qt::PlainText);
         box->setObjectName(QStringLiteral("damagedBook_") + book.id);
-        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::WindowModal);
         QPushButton* keep = box->addButton(tr("Keep aside"), QMessageBox::RejectRole);
         QPushButton* replace = box->addButton(tr("Replace with an empty book"), QMessageBox::DestructiveRole);
         keep->setObjectName(QStringLiteral("btnKeepAside"));
@@ -383,15 +389,18 @@ void MainWindow::showDamagedBooks()
                                                    .arg(caption),
                                                QMessageBox::Ok, this);
                 failed->setTextFormat(Qt::PlainText);
-                failed->setAttribute(Qt::WA_DeleteOnClose);
-                failed->open();
+                failed->setObjectName(QStringLiteral("damagedBookNotReplaced"));
+                Modal::show(failed);
                 return;
             }
             logLine(QStringLiteral("Address book \"%1\" replaced with an empty book; the damaged file is kept as "
                                    "\"%2\".")
                         .arg(caption, QDir::toNativeSeparators(aside)),
                     1);
+            // Its root row no longer says it is damaged.
+            if (fController)
+                fController->syncGroupsTree();
         });
-        box->open();
+        Modal::show(box);
     }
 }

@@ -2,14 +2,25 @@
 
 #include "connectionpolling.h"
 
+#include "network/wol.h"
+
 #include <QActionGroup>
+#include <QList>
 #include <QMainWindow>
 #include <QTimer>
 
+#include <functional>
+
 class QCloseEvent;
+class QLabel;
+class QMenu;
+class QProgressBar;
 class QShowEvent;
+class QToolButton;
+class TAddressBook;
 class TAddressBookUiController;
 class TConnection;
+class TGroup;
 class Ui_MainWindow;
 
 // The application's one main window: the address-book trees, the toolbar
@@ -62,6 +73,33 @@ public:
     // The main action code of the checked mode; 0 when none.
     int getCheckedModeAction() const;
 
+    // ---- context menus, status bar, sign-in widget, deleting
+    // (mainwindowmenus.cpp)
+
+    // Fills the item menus of the two trees and prepares the header menu of
+    // the items tree (opened on its header).
+    void initContextMenu();
+    // Builds the header menu once (one entry per column, column 0 fixed, and
+    // "Reset settings"), then checks the entries of the shown columns.
+    void initContextMenuItemsHeader();
+    // The status-bar area of a running sign-in and the sign-in widget at the
+    // right end of the toolbar; each built once.
+    void initStatusBar();
+    void initSignInInfo();
+    // Shows the signed-in account, a sign-in on its way, or the sign-in
+    // action, from the address-book server accounts.
+    void updateSignInInfo();
+    // Asks, then deletes the connections and folders; a selection holding a
+    // read-only item (also further down a folder) is refused as a whole.
+    // Deletions in synchronised books are posted to their servers.
+    void doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>& groups);
+    // The menu a context-menu request on a tree opens, by the tree's
+    // selection; null for none.
+    QMenu* itemsContextMenu();
+    QMenu* groupsContextMenu();
+    QMenu* headerMenu() const { return fHeaderMenu; }
+    QWidget* statusArea() const { return fStatusWidget; }
+
     // The window layout, the items tree's header and the checked mode, from
     // and into the options (under the options' lock).
     void loadMyState();
@@ -78,6 +116,36 @@ public:
     // The address-book controller of the two trees.
     TAddressBookUiController* controller() const { return fController; }
 
+    // ---- actions on connections and folders (mainwindowactions.cpp)
+
+    // Opens the connection-properties dialog over the connections (null: the
+    // default connection properties) and gives its result. Until one is set
+    // the two properties actions are disabled and "Advanced" of a new
+    // connection opens nothing.
+    using PropertiesDialog = std::function<int(QList<TConnection*>* connections)>;
+    void setPropertiesDialog(PropertiesDialog dialog);
+    // Where Wake-on-LAN packets go; the real broadcast address and port 9
+    // unless a test points them elsewhere.
+    void setWakeDestination(const wol::TWolDestination& destination) { fWakeDestination = destination; }
+
+public slots:
+    void on_actAddConnection_triggered();
+    void on_actConnectionProperties_triggered();
+    void on_actDefConnectionProperties_triggered();
+    void on_actAddressBookList_triggered();
+    void on_actAddFolder_triggered();
+    void on_actLogon_triggered();
+    void on_actLogoff_triggered();
+    void on_actModeFullControl_triggered();
+    void on_actModeViewOnly_triggered();
+    void on_actModeFileTransfer_triggered();
+    void on_actModePower_triggered();
+    void on_actModeTextMessage_triggered();
+    void on_actModeTerminal_triggered();
+    void on_actExportConnections_triggered();
+    void on_actImportConnections_triggered();
+    void on_actWakeOnLan_triggered();
+
 public slots:
     void timerSaveOptionsHandler();
     void timerProcessorHandler();
@@ -86,7 +154,16 @@ public slots:
     void on_actShowEventLog_triggered();
     void on_actExit_triggered();
 
+    // mainwindowmenus.cpp
+    void on_actDeleteItem_triggered();
+    void on_actRenameItem_triggered();
+    void on_tvConnections_customContextMenuRequested(const QPoint& pos);
+    void on_tvGroups_customContextMenuRequested(const QPoint& pos);
+
 protected:
+    // The status area: a click stops the pending reconnections to the
+    // address-book server.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -98,13 +175,36 @@ private:
     // each aside or replace it with an empty book.
     void showDamagedBooks();
 
+    // The current group and book, to add an item to; false when there are
+    // none or when the book refuses additions now (a synchronised book whose
+    // server is not connected, a read-only group, a damaged book kept
+    // aside), which a box that does not block says.
+    bool addTarget(TGroup*& group, TAddressBook*& book);
+    void initItemActions();
+
     TAddressBookUiController* fController = nullptr;
+    PropertiesDialog fPropertiesDialog;
+    wol::TWolDestination fWakeDestination;
     QTimer fSaveOptionsTimer;
     QTimer fProcessorTimer;
     QActionGroup fModeGroup;
     bool fResetLayout = false;
     bool fShownOnce = false;
     TConnectionPolling fPolling;
+
+    // mainwindowmenus.cpp
+    QMenu* fConnectionMenu = nullptr;
+    QMenu* fEmptyAreaMenu = nullptr;
+    QMenu* fFolderMenu = nullptr;
+    QMenu* fGroupMenu = nullptr;
+    QMenu* fBookMenu = nullptr;
+    QMenu* fHeaderMenu = nullptr;
+    QWidget* fStatusWidget = nullptr;
+    QLabel* fStatusLabel = nullptr;
+    QProgressBar* fBusyBar = nullptr;
+    bool fStatusBarReady = false;
+    QToolButton* fSignInUserButton = nullptr;
+    QAction* fSignInUserAction = nullptr;
     TConnectionPolling::SendCommand fSendCommand = &TConnectionPolling::sendCommand;
     Ui_MainWindow* ui = nullptr;
 };

@@ -26,6 +26,18 @@ set(XVM_MAX_FOLDER_DEPTH "256"
 if(NOT XVM_MAX_FOLDER_DEPTH MATCHES "^[1-9][0-9]*$")
     message(FATAL_ERROR "XVM_MAX_FOLDER_DEPTH must be a positive number")
 endif()
+# Drag and drop between the address-book trees carries a fragment of a book,
+# which may come from another program: a larger payload, or one of more
+# connections and folders, is refused before its items are made.
+set(XVM_MAX_DROP_PAYLOAD_BYTES "134217728"
+    CACHE STRING "Largest address-book fragment a drop may carry, in bytes")
+set(XVM_MAX_DROP_ITEMS "100000"
+    CACHE STRING "Most connections and folders together an address-book fragment of a drop may hold")
+foreach(_bound XVM_MAX_DROP_PAYLOAD_BYTES XVM_MAX_DROP_ITEMS)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
 # Channel set-up and the Internet-ID relay: bounds on what a Host or an ID
 # server can make the viewer do.
 set(XVM_AUTH_CHECK_MAX_REPLY_BYTES "65536"

@@ -17,6 +17,12 @@ int productPauseMs(TPause pause)
     case TPause::LogonWindowReconnect: return 3000;
     case TPause::LogonOpening: return 500;
     case TPause::AddressBookIcons: return 3000;
+    case TPause::ScreenReconnect: return 2000;
+    case TPause::ScreenClose: return 1000;
+    case TPause::ScreenToolbarHide: return 1000;
+    case TPause::ScreenFit: return 500;
+    case TPause::ScreenScroll: return 10;
+    case TPause::ScreenRefreshAfterColorDepth: return 1000;
     }
     return 0;
 }

@@ -17,9 +17,9 @@ class QObject;
 // - here (core, no widgets): the pauses and the answers themselves;
 // - the widget kit, app/widgets/modal.h: every modal dialog, message box,
 //   question and file picker of a window goes through Modal::run,
-//   Modal::show, Modal::question, Modal::message and Modal::openFileName and
-//   its siblings, which ask the installed answers first and never show the
-//   window then;
+//   Modal::show, Modal::question, Modal::message, Modal::openFileName and
+//   its siblings and Modal::fileDialog, which ask the installed answers
+//   first and never show the window then;
 // - session/channelopener.h: workers open their channels to a Host through
 //   SessionChannels::openChannel, which the same fixture can replace.
 //
@@ -37,6 +37,12 @@ enum class TPause {
     LogonWindowReconnect, // a failed logon attempt is tried again (3000 ms)
     LogonOpening,         // a logon thread waits after the opening phase (500 ms)
     AddressBookIcons,     // the icons of synchronised books are refreshed (3000 ms)
+    ScreenReconnect,      // a session window's next attempt after a lost connection (2000 ms)
+    ScreenClose,          // a session window closes after its session ended (1000 ms)
+    ScreenToolbarHide,    // a session window checks whether its toolbar is still pointed at (1000 ms)
+    ScreenFit,            // each step of fitting a session window to a new Host screen size (500 ms)
+    ScreenScroll,         // a step of the advanced scroll near an edge of the view (10 ms)
+    ScreenRefreshAfterColorDepth, // a refresh is asked for after a new colour depth (1000 ms)
 };
 
 // The program's value of a pause.
@@ -58,7 +64,9 @@ struct TQuestion
     };
     TKind kind = Dialog;
     // Dialog and Message: the dialog, built and never shown; the answering
-    // side may look at it and fill it in (its class tells what it is).
+    // side may look at it and fill it in (its class tells what it is). File
+    // pickers the window set up itself (Modal::fileDialog): that file dialog,
+    // to look at; else null.
     QObject* dialog = nullptr;
     QString title;
     // Message boxes: their text; file pickers: the folder they open in.

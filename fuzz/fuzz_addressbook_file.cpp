@@ -11,13 +11,13 @@
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
 //     move, bits 2-4 the target group. Afterwards every walk must end.
 #include "fuzzcheck.h"
+#include "simplekey.h"
+#include "smallbook.h"
 
 #include "addressbook/abfragment.h"
 #include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "core/encryption.h"
-#include "core/globalconst.h"
 #include "session/connectionmanager.h"
 
 #include <QByteArray>
@@ -26,44 +26,9 @@
 #include <cstdint>
 #include <cstdlib>
 
+using namespace fuzzbook;
+
 namespace {
-
-// A small loaded book whose stored ids fuzz inputs can name: "g1" { "g2" {
-// "c2" } "c1" }, "c0" at the top, and an empty second book.
-const char kBook[] = R"(<?xml version='1.0'?>
-<address_book version="70910">
- <groups>
-  <group id="g1" parent_group_id=""><caption>one</caption></group>
-  <group id="g2" parent_group_id="g1"><caption>two</caption></group>
- </groups>
- <connections>
-  <connection id="c0" parent_group_id=""><Caption>zero</Caption></connection>
-  <connection id="c1" parent_group_id="g1"><Caption>one</Caption></connection>
-  <connection id="c2" parent_group_id="g2"><Caption>two</Caption></connection>
- </connections>
-</address_book>
-)";
-
-void addBook(TConnectionManager& m, const QString& id)
-{
-    auto* book = new TAddressBook();
-    book->id = id;
-    book->caption = id;
-    book->active = true;
-    m.addressBookList().fBooks.append(book);
-}
-
-void fill(TConnectionManager& m, const QList<TConnection*>& connections, const QList<TGroup*>& groups)
-{
-    for (TConnection* c : connections) {
-        if (!m.addConnection(*c))
-            delete c;
-    }
-    for (TGroup* g : groups) {
-        if (!m.addGroup(*g))
-            delete g;
-    }
-}
 
 // Walks every book every way; returns the number of items reached from the roots.
 qsizetype walkAll(TConnectionManager& m)
@@ -177,11 +142,7 @@ void fuzzFragment(uint8_t selector, const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool keyReady = [] {
-        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
-        return true;
-    }();
-    (void)keyReady;
+    ensureSimpleKey();
     if (size < 1)
         return 0;
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));

@@ -5,6 +5,8 @@
 // must convert to a connection and back. The last kind reads the bytes as a
 // book file item by item and as one QDom tree the way every record reads its
 // document (TMyXmlBase::parseDocument), which must agree.
+#include "simplekey.h"
+
 #include "addressbook/abfragment.h"
 #include "addressbook/addressbookfile.h"
 #include "addressbook/addressbooklist.h"
@@ -12,8 +14,6 @@
 #include "addressbook/group.h"
 #include "addressbook/internetidsettings.h"
 #include "addressbook/proxysettings.h"
-#include "core/encryption.h"
-#include "core/globalconst.h"
 #include "syncserver/records/abconnectionentity.h"
 #include "syncserver/records/abentities.h"
 #include "syncserver/records/aboperationinfo.h"
@@ -162,11 +162,7 @@ void compareBookFile(const QByteArray& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool keyReady = [] {
-        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
-        return true;
-    }();
-    (void)keyReady;
+    ensureSimpleKey();
     if (size < 1)
         return 0;
     const int kind = data[0] % kKinds;

@@ -120,6 +120,43 @@ TSyncServerConnect* TSyncServerConnectContext::getServerConnectById(const QStrin
     return nullptr;
 }
 
+qsizetype TSyncServerConnectContext::serverCount() const
+{
+    TMyXmlLocker locker(this);
+    return fServers.size();
+}
+
+TSyncServerConnect* TSyncServerConnectContext::getLoggedOnServer()
+{
+    TMyXmlLocker locker(this);
+    for (TSyncServerConnect* account : std::as_const(fServers)) {
+        if (account->authorized)
+            return account;
+    }
+    return nullptr;
+}
+
+TSyncServerConnect* TSyncServerConnectContext::getConnectedServer()
+{
+    TMyXmlLocker locker(this);
+    for (TSyncServerConnect* account : std::as_const(fServers)) {
+        if (account->connectionRunning)
+            return account;
+    }
+    return nullptr;
+}
+
+void TSyncServerConnectContext::stopReConnection()
+{
+    fReconnectAttempts = 0;
+    fReconnectStopped = true;
+}
+
+void TSyncServerConnectContext::clearReconnectStop()
+{
+    fReconnectStopped = false;
+}
+
 void TSyncServerConnectContext::requestABList(const QString& serverId, const QList<QString>& bookIds)
 {
     TMyXmlLocker locker(this);

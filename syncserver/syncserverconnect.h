@@ -44,6 +44,11 @@ public:
     // Run-time: the server accepted the account's login; cleared on sign-out
     // and when the connection ends.
     std::atomic<bool> authorized{false};
+    // Run-time: the user name of the last sign-in; never stored.
+    QString userName;
+    // Run-time: the account's connection thread runs (signing in, or signed
+    // in and connected); set and cleared by that thread.
+    std::atomic<bool> connectionRunning{false};
     // Run-time: the books the server offers to the account, replaced by each
     // list answer. Guarded by its own lock.
     TMyABList abList;
@@ -69,6 +74,18 @@ public:
     void addServer(TSyncServerConnect* account);
     // The first account whose id equals `id` ignoring case; null when none.
     TSyncServerConnect* getServerConnectById(const QString& id);
+    qsizetype serverCount() const;
+    // The first account that is signed in (authorised); null when none.
+    TSyncServerConnect* getLoggedOnServer();
+    // The first account whose connection thread runs; null when none.
+    TSyncServerConnect* getConnectedServer();
+    // Stops the pending reconnections after a lost connection: the retry
+    // count starts again and no further attempt is made until an account is
+    // signed in anew (clearReconnectStop).
+    void stopReConnection();
+    void clearReconnectStop();
+    bool reconnectStopped() const { return fReconnectStopped; }
+    int reconnectAttempts() const { return fReconnectAttempts; }
     // Queues message 510 (content request) with the book ids on the account;
     // nothing when no account has that id.
     void requestABList(const QString& serverId, const QList<QString>& bookIds) override;
@@ -83,6 +100,10 @@ public:
 
     static const QString XmlTagServers; // "xvm_servers"
     static constexpr qint32 MsgRequestABContent = 510;
+
+private:
+    std::atomic<bool> fReconnectStopped{false};
+    std::atomic<int> fReconnectAttempts{0};
 };
 
 namespace GlobalViewer {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace Modal {
 
@@ -107,6 +108,30 @@ QString existingFolder(QWidget* parent, const QString& caption, const QString& f
     if (const auto paths = answeredPaths(UiSeam::TQuestion::Folder, caption, folder, QString()))
         return firstOf(*paths);
     return QFileDialog::getExistingDirectory(parent, caption, folder);
+}
+
+QStringList fileDialog(QFileDialog& dialog)
+{
+    if (UiSeam::ITestAnswers* answers = UiSeam::testAnswers()) {
+        UiSeam::TQuestion question;
+        question.kind = dialog.acceptMode() == QFileDialog::AcceptSave ? UiSeam::TQuestion::SaveFile
+                                                                       : UiSeam::TQuestion::OpenFile;
+        question.dialog = &dialog;
+        question.title = dialog.windowTitle();
+        question.text = dialog.directory().path();
+        question.filter = dialog.nameFilters().join(QStringLiteral(";;"));
+        QStringList paths = answers->answer(question).paths;
+        const QString suffix = dialog.defaultSuffix();
+        for (QString& path : paths) {
+            if (!suffix.isEmpty() && !path.isEmpty() && QFileInfo(path).suffix().isEmpty())
+                path += QLatin1Char('.') + suffix;
+        }
+        dialog.setResult(paths.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        return paths;
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.selectedFiles();
 }
 
 } // namespace Modal

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class QDialog;
+class QFileDialog;
 class QWidget;
 
 // The widget side of the seam for questions to the person (core/uiseam.h):
@@ -54,5 +55,12 @@ QStringList openFileNames(QWidget* parent, const QString& caption, const QString
 QString saveFileName(QWidget* parent, const QString& caption, const QString& folder = QString(),
                      const QString& filter = QString());
 QString existingFolder(QWidget* parent, const QString& caption, const QString& folder = QString());
+// A file dialog the window has set up itself (its file mode, name filters,
+// default suffix, proposed name): the selected files once it was accepted,
+// none when cancelled. Under test answers it is asked as a file picker
+// (SaveFile for a save dialog, else OpenFile) with the dialog as the
+// question's object, and a chosen name without a suffix gets the dialog's
+// default suffix, as the dialog gives it.
+QStringList fileDialog(QFileDialog& dialog);
 
 } // namespace Modal

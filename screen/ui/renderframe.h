@@ -145,6 +145,10 @@ public:
     // Turns one key event into an input event. True when the base key
     // handler is to run as well.
     bool processKeyEvent(QKeyEvent* event, bool pressed);
+    // The frame's own key handlers, for keys the window around it catches
+    // before they reach the frame (Tab, F10, Alt+F4).
+    void keyPressHandler(QKeyEvent* event) { keyPressEvent(event); }
+    void keyReleaseHandler(QKeyEvent* event) { keyReleaseEvent(event); }
     void trackModifier(unsigned int virtualKey, bool pressed);
     // With full control on: a key-up for every modifier held on the Host.
     void releaseHeldModifiers();

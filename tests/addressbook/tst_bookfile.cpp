@@ -91,6 +91,8 @@ private Q_SLOTS:
     void readMatchesTree();
     void readFailures_data();
     void readFailures();
+    void itemBound_data();
+    void itemBound();
     void cleanup()
     {
         TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes);
@@ -282,6 +284,32 @@ void TestBookFile::readFailures()
 
     QDomDocument doc;
     QVERIFY(bytes.contains("<a><a><a>") || !doc.setContent(bytes));
+}
+
+void TestBookFile::itemBound_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray items = "<groups><group id='g1'/><group id='g2'/></groups>"
+                             "<connections><connection id='c1'/><connection id='c2'/><connection id='c3'/>"
+                             "</connections>";
+    QTest::newRow("items") << "<b>" + items + "</b>";
+    QTest::newRow("document type") << "<?xml version='1.0'?><!DOCTYPE b [<!ENTITY e 'x'>]><b>" + items + "</b>";
+}
+
+// Groups and connections count together against the bound, in one pass and
+// in parts read side by side.
+void TestBookFile::itemBound()
+{
+    QFETCH(QByteArray, bytes);
+    for (qsizetype partBytes : {TAddressBookFile::PartBytes, qsizetype(1)}) {
+        TAddressBookFile::setPartBytes(partBytes);
+        TItems all;
+        QVERIFY(TAddressBookFile::read(bytes, all.groups, all.connections, nullptr, 5));
+        QCOMPARE(all.groups.size() + all.connections.size(), 5);
+        TItems none;
+        QVERIFY(!TAddressBookFile::read(bytes, none.groups, none.connections, nullptr, 4));
+        QVERIFY(none.groups.isEmpty() && none.connections.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBookFile)

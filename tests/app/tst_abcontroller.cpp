@@ -655,16 +655,19 @@ void TstAbController::mainActions()
     // No logon can succeed here (no transport): they end by themselves.
     QTRY_COMPARE(logonsEnded, 3);
 
-    // Logon on a logged-on connection needs nothing more; logoff on one that
-    // is not logged on does nothing; no mode checked opens nothing.
+    // Logon and no mode checked on a logged-on connection start no logon:
+    // the opener has them (and opens nothing for them); logoff on one that
+    // is not logged on does not reach the opener and starts no logon.
     opened.clear();
     mode = 0;
     c.startAction(online->fRuntimeId, TAddressBookUiController::ActionLogon);
     c.startAction(direct->fRuntimeId, TAddressBookUiController::ActionLogoff);
     selectRows(f.items, {f.itemIndex(online)});
     c.itemTreeActivated(QModelIndex());
-    QVERIFY(opened.isEmpty());
-    QVERIFY(!direct->fLogonRunning);
+    QCOMPARE(opened, (QList<std::pair<QString, int>>{{"f logged on", TAddressBookUiController::ActionLogon},
+                                                      {"f logged on", 0}}));
+    QVERIFY(!direct->fLogonRunning && !online->fLogonRunning);
+    opened.clear();
 
     // The manager's call back after a successful logon runs the action.
     emit f.manager.startActionRequired(online->fRuntimeId, 13);

@@ -6,6 +6,7 @@
 
 #include "app/options/opts.h"
 #include "app/options/hosttargetversions.h"
+#include "app/widgets/languagemanager.h"
 #include "session/checkidstate.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 using namespace ConnectionColumns;
 using xvmtest::TAbFixture;
@@ -97,6 +99,7 @@ private slots:
     void stateIcon();
     void updateRequiredFollowsTheTargets();
     void headerColumns();
+    void headerTitlesTranslated();
     void rowsRedrawnInPlace();
     void internetIdStatesApplied();
 };
@@ -242,6 +245,26 @@ void TstConnectionRows::headerColumns()
     f.controller->initItemsTreeHeader();
     f.controller->syncItemsTree();
     check();
+}
+
+void TstConnectionRows::headerTitlesTranslated()
+{
+    // The program's own German catalogue, as the program installs it.
+    QTranslator german;
+    QVERIFY(TLanguageManager::loadAndInstall(german, QStringLiteral("viewer"), QStringLiteral("de")));
+    TAbFixture f;
+    f.build.book("b", "Book");
+    f.start();
+    const auto header = [&](int column) {
+        return f.controller->itemsModel().headerData(column, Qt::Horizontal).toString();
+    };
+    QCOMPARE(header(Host), QStringLiteral("IP-Adresse/DNS"));
+    QCOMPARE(header(ConnectionType), QStringLiteral("Verbindungsart"));
+    QCOMPARE(header(Os), QStringLiteral("Betriebssystem"));
+    QCOMPARE(header(InternetId), QStringLiteral("Internet-ID"));
+
+    QVERIFY(QCoreApplication::removeTranslator(&german));
+    QCOMPARE(title(Os), QStringLiteral("OS"));
 }
 
 void TstConnectionRows::rowsRedrawnInPlace()

@@ -18,6 +18,7 @@
 #include "session/connectionmanager.h"
 #include "syncserver/syncserverconnect.h"
 
+#include "seamfixture.h"
 #include "shellfixture.h"
 #include "tempconfigdir.h"
 #include "widgetgrab.h"
@@ -40,15 +41,9 @@
 using xvmtest::readFileBytes;
 using xvmtest::writeFileBytes;
 
-namespace {
+using xvmtest::actionNames;
 
-QStringList actionNames(const QList<QAction*>& actions)
-{
-    QStringList names;
-    for (const QAction* a : actions)
-        names.append(a->isSeparator() ? QStringLiteral("|") : a->objectName());
-    return names;
-}
+namespace {
 
 template <typename T>
 T* child(QObject& parent, const char* name)
@@ -291,7 +286,8 @@ void TstMainWindow::formMenusToolbarAndDocks()
     QCOMPARE(actionNames(toolBar->actions()),
              (QStringList{"actAddConnection", "actDeleteItem", "|", "actCheckModeFullControl", "actCheckModeViewOnly",
                           "actCheckModeFileTransfer", "actCheckModePower", "actCheckModeTerminal",
-                          "actCheckModeTextMessage", "actTest"}));
+                          "actCheckModeTextMessage", "actTest", "signInSpacerAction", "actSrvSignIn",
+                          "signInUserAction", "actSrvSignInProcess"}));
 
     auto* dwStruct = child<QDockWidget>(window, "dwStruct");
     auto* dwLog = child<QDockWidget>(window, "dwLog");
@@ -543,24 +539,39 @@ void TstMainWindow::damagedBookShownAtStart()
                                           "</address_book></books></address_book_list></options>"));
     QString aside;
     {
+        // The question goes through the seam; the answer looks at the box
+        // and presses one of its two buttons.
+        xvmtest::SeamFixture seam;
+        QString text;
+        Qt::TextFormat format = Qt::AutoText;
+        bool pressed = false;
+        seam.answerNext([&](const UiSeam::TQuestion& q) {
+            auto* box = qobject_cast<QMessageBox*>(q.dialog);
+            if (!box || box->objectName() != QStringLiteral("damagedBook_branches"))
+                return UiSeam::TAnswer{};
+            text = box->text();
+            format = box->textFormat();
+            const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
+            if (!shots.isEmpty())
+                box->grab().save(shots + QStringLiteral("/damaged-book.png"));
+            if (auto* button = box->findChild<QPushButton*>(replace ? QStringLiteral("btnReplace")
+                                                                    : QStringLiteral("btnKeepAside"))) {
+                button->click();
+                pressed = true;
+            }
+            return UiSeam::TAnswer{};
+        });
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QMessageBox* box = nullptr;
-        QTRY_VERIFY((box = window.findChild<QMessageBox*>(QStringLiteral("damagedBook_branches"))) != nullptr);
-        QTRY_VERIFY(box->isVisible());
-        QVERIFY(box->text().contains(QStringLiteral("\"Branches\"")));
-        QCOMPARE(box->textFormat(), Qt::PlainText); // a caption is never taken for markup
-        QVERIFY(box->text().contains(QDir::toNativeSeparators(bookFile)));
-        const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            QVERIFY(box->grab().save(shots + QStringLiteral("/damaged-book.png")));
-
-        auto* button = box->findChild<QPushButton*>(replace ? QStringLiteral("btnReplace")
-                                                            : QStringLiteral("btnKeepAside"));
-        QVERIFY(button);
-        button->click();
-        QTRY_VERIFY(!window.findChild<QMessageBox*>(QStringLiteral("damagedBook_branches")));
+        QTRY_COMPARE(seam.asked().size(), 1);
+        QCOMPARE(seam.asked()[0].kind, UiSeam::TQuestion::Message);
+        QCOMPARE(seam.asked()[0].title, QStringLiteral("Damaged address book"));
+        QVERIFY(pressed);
+        QVERIFY(text.contains(QStringLiteral("\"Branches\"")));
+        QCOMPARE(format, Qt::PlainText); // a caption is never taken for markup
+        QVERIFY(text.contains(QDir::toNativeSeparators(bookFile)));
+        QVERIFY(!window.findChild<QMessageBox*>(QStringLiteral("damagedBook_branches")));
         QCOMPARE(GlobalViewer::ConnectionManager->failedBookIds().isEmpty(), replace);
         // Edits into the book are refused until it is replaced.
         QCOMPARE(GlobalViewer::ConnectionManager->bookEditRefusal(QStringLiteral("branches")).isEmpty(), replace);

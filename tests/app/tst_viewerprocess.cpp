@@ -11,6 +11,7 @@
 #include "tempconfigdir.h"
 
 #include <QDate>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -32,6 +33,11 @@ void startViewer(QProcess& viewer, const QString& configDir)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XVM_VIEWER_CONFIG_DIR"), configDir);
     env.insert(QStringLiteral("XVM_VIEWER_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
+    // A killed viewer leaves its temporary files behind: they stay in the
+    // test's own folder, which goes with it.
+    const QString temp = configDir + QStringLiteral("/tmp");
+    QDir().mkpath(temp);
+    env.insert(QStringLiteral("TMPDIR"), temp);
     viewer.setProcessEnvironment(env);
     viewer.setProcessChannelMode(QProcess::SeparateChannels);
     viewer.start(QStringLiteral(XVM_VIEWER_BINARY), QStringList());

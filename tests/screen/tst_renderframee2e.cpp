@@ -4,6 +4,7 @@
 // entries, and the user's mouse, wheel and keys reach the Host as input
 // events, in the order they were made, through the output thread.
 
+#include "inputeventtext.h"
 #include "screenhost.h"
 
 #include "screen/renderthread.h"
@@ -29,14 +30,6 @@ constexpr int kSessionMs = 20000;
 ViewerInputEvent hostEvent(qint32 kind, qint32 code, qint32 value, qint32 x = 0, qint32 y = 0)
 {
     return ViewerInputEvent{kind, code, x, y, value};
-}
-
-QString describe(const QList<ViewerInputEvent>& events)
-{
-    QStringList parts;
-    for (const ViewerInputEvent& e : events)
-        parts << QStringLiteral("{%1 %2 %3 %4 0x%5}").arg(e.kind).arg(e.code).arg(e.x).arg(e.y).arg(e.value, 0, 16);
-    return parts.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -219,7 +212,7 @@ void TstRenderFrameE2e::inputReachesTheHostInOrder()
 
     QTRY_COMPARE_WITH_TIMEOUT(fScreen->events().size(), expected.size(), kSessionMs);
     QVERIFY2(fScreen->events() == expected,
-             qPrintable(QStringLiteral("got %1\nwanted %2").arg(describe(fScreen->events()), describe(expected))));
+             qPrintable(QStringLiteral("got %1\nwanted %2").arg(xvmtest::describeEvents(fScreen->events()), xvmtest::describeEvents(expected))));
     QVERIFY(fScreen->eventBlocks().size() >= 2);
     QVERIFY(fScreen->errors().isEmpty());
     QVERIFY(!fThread->isFinished());

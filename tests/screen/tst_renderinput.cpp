@@ -5,6 +5,7 @@
 // combinations and typed text, and the two event buffers.
 
 #include "framesupport.h"
+#include "inputeventtext.h"
 
 #include "screen/ui/keymapper.h"
 #include "screen/ui/renderframe.h"
@@ -32,14 +33,6 @@ Event ev(qint32 kind, qint32 code, qint32 value, qint32 x = 0, qint32 y = 0)
     return e;
 }
 
-QString describe(const QList<Event>& events)
-{
-    QStringList parts;
-    for (const Event& e : events)
-        parts << QStringLiteral("{%1 %2 %3 %4 0x%5}").arg(e.kind).arg(e.code).arg(e.x).arg(e.y).arg(e.value, 0, 16);
-    return parts.join(QLatin1Char(' '));
-}
-
 bool sameEvents(const QList<Event>& actual, const QList<Event>& expected)
 {
     if (actual.size() != expected.size())
@@ -57,7 +50,7 @@ bool sameEvents(const QList<Event>& actual, const QList<Event>& expected)
     do {                                                                                                         \
         const QList<Event> a_ = (actual);                                                                        \
         const QList<Event> e_ = (expected);                                                                      \
-        QVERIFY2(sameEvents(a_, e_), qPrintable(QStringLiteral("got %1\nwanted %2").arg(describe(a_), describe(e_)))); \
+        QVERIFY2(sameEvents(a_, e_), qPrintable(QStringLiteral("got %1\nwanted %2").arg(xvmtest::describeEvents(a_), xvmtest::describeEvents(e_)))); \
     } while (false)
 
 // A frame whose protected handlers a test may call directly, as the

@@ -1,14 +1,18 @@
 // xvm-test-host: the test Host as a program, for trying the viewer by hand.
 // It listens on loopback only and prints what it sees.
 //
-//   xvm-test-host [--port N] [--relay-port N] [--session ID=HEXKEY]...
+//   xvm-test-host [--port N] [--relay-port N] [--session ID=HEXKEY]... [--password PW]
 //                 [--protocol N] [--addresses A,B,...] [--direct-answer none|probed|ADDRESS]
 //                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
 //
 // With a session, a screen channel (mode 1) under the first session's key
 // shows a live synthetic desktop and prints the input events and messages
-// the viewer sends.
+// the viewer sends. With a password the Host takes logons (mode 3) with that
+// Host password, and its screen, command and logoff channels work under the
+// key of each logon.
 
+#include "host_commands.h"
+#include "host_logon.h"
 #include "host_screen.h"
 #include "peertool.h"
 #include "testhost.h"
@@ -30,6 +34,9 @@ int main(int argc, char** argv)
     const QCommandLineOption sessionOpt(QStringLiteral("session"),
                                         QStringLiteral("A logon session: run-time id and 64 hex digits of key."),
                                         QStringLiteral("ID=HEXKEY"));
+    const QCommandLineOption passwordOpt(QStringLiteral("password"),
+                                         QStringLiteral("Take logons with this Host password."),
+                                         QStringLiteral("PW"));
     const QCommandLineOption protocolOpt(QStringLiteral("protocol"), QStringLiteral("Protocol version."),
                                          QStringLiteral("N"), QStringLiteral("8"));
     const QCommandLineOption addressesOpt(QStringLiteral("addresses"),
@@ -49,7 +56,7 @@ int main(int argc, char** argv)
                                     QStringLiteral("N"), QStringLiteral("10"));
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
-                     {portOpt, relayOpt, sessionOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
+                     {portOpt, relayOpt, sessionOpt, passwordOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
                       codecOpt, fpsOpt});
 
     TestHost host;
@@ -64,6 +71,24 @@ int main(int argc, char** argv)
         host.addSession(s.left(eq), key);
         if (!screen)
             screen = std::make_unique<HostScreen>(key);
+    }
+    std::unique_ptr<HostLogon> logon;
+    std::unique_ptr<HostCommandChannel> commands;
+    if (parser.isSet(passwordOpt)) {
+        logon = std::make_unique<HostLogon>(host);
+        logon->setPassword(parser.value(passwordOpt));
+        commands = std::make_unique<HostCommandChannel>();
+        commands->install(host);
+        if (!screen)
+            screen = std::make_unique<HostScreen>(QByteArray());
+        screen->useSessionKeys(true);
+    }
+    if (logon) {
+        // The version the Host tells at the logon decides how the viewer sets
+        // up its later channels.
+        logon->setHostVersion(HostLogon::versionXml(parser.value(versionOpt).toInt(), 0, QStringLiteral("test"),
+                                                    parser.value(protocolOpt).toInt(), 4),
+                              QStringLiteral("02:00:00:00:00:01"));
     }
     if (screen) {
         const QStringList size = parser.value(sizeOpt).split(QLatin1Char('x'));
@@ -109,7 +134,16 @@ int main(int argc, char** argv)
     qsizetype shownProbes = 0;
     qsizetype shownEvents = 0;
     qsizetype shownMessages = 0;
+    qsizetype shownLogons = 0;
     reportForever([&] {
+        if (logon) {
+            const QList<HostLogonRecord> logons = logon->logons();
+            for (; shownLogons < logons.size() && logons.at(shownLogons).finished; ++shownLogons) {
+                const HostLogonRecord& r = logons.at(shownLogons);
+                printLine(QStringLiteral("logon: id %1, %2").arg(r.runtimeId,
+                    r.sessionKey.isEmpty() ? QStringLiteral("refused") : QStringLiteral("session key handed out")));
+            }
+        }
         if (screen) {
             const QList<ViewerInputEvent> events = screen->events();
             for (; shownEvents < events.size(); ++shownEvents) {

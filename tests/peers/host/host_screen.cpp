@@ -254,9 +254,26 @@ HostScreen::~HostScreen() = default;
 
 void HostScreen::install(TestHost& host)
 {
-    host.setModeHandler(1, [this](HostChannel&, ByteStream& stream, const std::atomic<bool>& stop) {
+    host.setModeHandler(1, [this, &host](HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop) {
+        {
+            std::lock_guard lock(fMutex);
+            if (fSessionKeys)
+                fKey = host.sessionKey(channel.runtimeId);
+        }
         serve(stream, stop);
     });
+}
+
+void HostScreen::useSessionKeys(bool on)
+{
+    std::lock_guard lock(fMutex);
+    fSessionKeys = on;
+}
+
+QByteArray HostScreen::key() const
+{
+    std::lock_guard lock(fMutex);
+    return fKey;
 }
 
 void HostScreen::setHostVersion(qint32 version)
@@ -336,7 +353,7 @@ void HostScreen::setLiveDesktop(int fps, bool vp8, int frames)
 
 QByteArray HostScreen::seal(const QByteArray& plain) const
 {
-    return aesBlobEncrypt(fKey, plain);
+    return aesBlobEncrypt(key(), plain);
 }
 
 void HostScreen::queue(Outgoing item)
@@ -353,12 +370,16 @@ void HostScreen::sendRaw(const QByteArray& bytes)
     queue(Outgoing{bytes, {}, false, false});
 }
 
-void HostScreen::queueFrame(const QByteArray& body)
+HostScreen::Outgoing HostScreen::framePacket(const QByteArray& body) const
 {
     if (!body.isEmpty() && hostVersion() < kFrameAckBelow)
-        queue(Outgoing{int32BE(2) + int32BE(qint32(body.size())), body, true, false});
-    else
-        sendRaw(packet(2, body));
+        return Outgoing{int32BE(2) + int32BE(qint32(body.size())), body, true, false};
+    return Outgoing{packet(2, body), {}, false, false};
+}
+
+void HostScreen::queueFrame(const QByteArray& body)
+{
+    queue(framePacket(body));
 }
 
 void HostScreen::sendFrame(const QByteArray& records)
@@ -493,17 +514,20 @@ void HostScreen::serve(ByteStream& stream, const std::atomic<bool>& stop)
                 break;
             if (fQueue.empty() && desktop && steadyMs() >= nextFrameAt &&
                 (fDesktopFrameLimit == 0 || fDesktopFrames < fDesktopFrameLimit)) {
+                // This session's own desktop goes out on this session only,
+                // also when several sessions run at once.
                 lock.unlock();
                 nextFrameAt = steadyMs() + frameMs;
-                sendFrame(desktop->nextFrame(zstd()));
+                const QByteArray records = desktop->nextFrame(zstd());
+                item = framePacket(records.isEmpty() ? QByteArray() : seal(records));
                 lock.lock();
                 ++fDesktopFrames;
-                continue;
+            } else {
+                if (fQueue.empty())
+                    continue;
+                item = std::move(fQueue.front());
+                fQueue.pop_front();
             }
-            if (fQueue.empty())
-                continue;
-            item = std::move(fQueue.front());
-            fQueue.pop_front();
             pongsBefore = fPongs;
         }
         if (item.close || !stream.writeBytes(item.head, kWriteMs))
@@ -594,7 +618,7 @@ void HostScreen::handleEvents(const QByteArray& blob)
 {
     QByteArray packed;
     QByteArray block;
-    if (!aesBlobDecrypt(fKey, blob, packed)) {
+    if (!aesBlobDecrypt(key(), blob, packed)) {
         error(QStringLiteral("event block does not decrypt"));
         return;
     }
@@ -626,7 +650,7 @@ void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)
 {
     QByteArray xml;
     WireMessage message;
-    if (!aesBlobDecrypt(fKey, blob, xml) || !WireMessage::fromXml(xml, message)) {
+    if (!aesBlobDecrypt(key(), blob, xml) || !WireMessage::fromXml(xml, message)) {
         error(QStringLiteral("kind %1 message does not read").arg(kind));
         return;
     }

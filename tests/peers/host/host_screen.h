@@ -155,6 +155,11 @@ public:
     HostScreen& operator=(const HostScreen&) = delete;
 
     void install(TestHost& host);
+    // Each session under the key of its own logon session (the Host's
+    // sessions, as its logon side hands them out) instead of the key given
+    // at construction. One connection's sessions at a time: traffic queued
+    // by the test is sealed under the key of the latest session.
+    void useSessionKeys(bool on);
 
     // ---- settings; each applies to sessions that start later
     void setHostVersion(qint32 version);
@@ -231,6 +236,7 @@ private:
     void handleEvents(const QByteArray& blob);
     void handleMessage(qint32 kind, const QByteArray& blob, ByteStream& stream);
     void queue(Outgoing item);
+    Outgoing framePacket(const QByteArray& body) const;
     void queueFrame(const QByteArray& body);
     QByteArray seal(const QByteArray& plain) const;
     void error(const QString& text);
@@ -238,7 +244,11 @@ private:
     template <typename T>
     T locked(const T& member) const;
 
-    const QByteArray fKey;
+    // The key of the latest session, under fMutex.
+    QByteArray key() const;
+
+    QByteArray fKey;
+    bool fSessionKeys = false;
     mutable std::mutex fMutex;
     std::condition_variable fChanged;
     // settings

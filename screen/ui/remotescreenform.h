@@ -1,0 +1,175 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+class QActionGroup;
+class QDialog;
+class QFrame;
+class QMenu;
+class QToolButton;
+class TConnection;
+class TRenderFrame;
+class TRenderThread;
+class Ui_TRemoteScreenForm;
+
+// The window of one full-control or view-only session with one connection.
+// It owns the render frame, which paints the remote screen and captures the
+// local input, and runs one screen thread per connection attempt with the
+// frame as the thread's sink. When a screen thread ends on its own the
+// window decides what follows (TScreenWindowRules::afterSessionEnd): a new
+// attempt 2000 ms after a lost connection, one logon again and new attempts
+// when the Host no longer takes the logon, otherwise it closes after
+// 1000 ms. It logs the session's opening and closing, logs the connection
+// off on close when the connection asks for it, and sizes itself to the
+// Host screen.
+//
+// A floating toolbar, revealed by a strip at the top of the window, holds
+// the full-control switch, the settings, the monitors menu and the main
+// menu (view modes, Ctrl+Alt+Del, key combinations). Settings of the
+// connection reach the Host as input events.
+//
+// The window keeps no pointer to its connection: every operation looks it
+// up again by run-time id in GlobalViewer::ConnectionManager and does
+// nothing when it is gone. Each window is a top-level window of its own,
+// deleted when it closes; its destructor stops the screen thread (at once,
+// also in a blocked connect or read) before the render frame goes.
+//
+// GUI thread only. Delays go through UiSeam::pauseMs, the settings dialog
+// through Modal::run.
+class TRemoteScreenForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The connection-properties dialog for the given connections; set by
+    // the application once the settings dialogs exist. Without it the
+    // Settings action is disabled.
+    using PropertiesDialogFactory = std::function<std::unique_ptr<QDialog>(QList<TConnection*>* connections,
+                                                                           QWidget* parent)>;
+    static void setPropertiesDialogFactory(PropertiesDialogFactory factory);
+
+    // `parent` is not used: every session window is a top-level window.
+    TRemoteScreenForm(bool fullControl, const QString& connectionId, QWidget* parent = nullptr);
+    ~TRemoteScreenForm() override;
+
+    // Every live window, in the order of creation.
+    static const QList<TRemoteScreenForm*>& screenForms() { return fScreenForms; }
+    // Deletes every live window without the closing steps (no log line, no
+    // logoff): for the end of the program, so that no screen thread outlives
+    // the objects it uses.
+    static void deleteAll();
+
+    QString connectionId() const { return fConnectionId; }
+    TRenderFrame* renderFrame() const { return fRenderFrame; }
+    TRenderThread* renderThread() const { return fRenderThread; }
+
+    // Starts a screen thread when the connection is logged on.
+    void makeConnectionToHost();
+    // Decides what follows the end of the given screen thread.
+    void renderThreadFinishedHandler(TRenderThread& thread);
+
+    void updateCaption();
+    // Sizes the render frame for the current view mode.
+    void updateView();
+    QSize sizeHint() const override;
+    // The screen's available size less the window's decoration.
+    QSize maxWindowClientSize() const;
+
+    // ---- toolbar and menus
+    void createToolbar();
+    void showToolbar(bool show);
+    void syncToolbar();
+    void createSendKeysActions(QMenu* menu);
+    void saveMonitorChoice(int index);
+    void saveSystemKeysChoice(bool on);
+    QFrame* toolbar() const { return fToolbar; }
+    QFrame* toolbarHandle() const { return fToolbarHandle; }
+    QMenu* monitorsMenu() const { return fMonitorsMenu; }
+    QMenu* mainMenu() const { return fMainMenu; }
+
+    // ---- connection settings, some sent to the Host as input events
+    bool applyConnectionProperties();
+    void applyConnectionQuality();
+    void applyConnectionFlags();
+    void applyConnectionColorDepth();
+    void updateRenderMode();
+    void updateCursorMode();
+    int renderMode() const { return fRenderMode; }
+
+    // ---- advanced scroll, at a point in render-frame coordinates
+    void processAdvancedMouseScroll(QPoint point);
+
+    // Pending steps, for tests.
+    bool reconnectPending() const { return fReconnectTimer.isActive(); }
+    bool closePending() const { return fCloseTimer.isActive(); }
+    bool advancedScrollRunning() const { return fAdvMouseScrollTimer.isActive(); }
+    bool toolbarTimerRunning() const;
+
+public slots:
+    void reConnectTimerHandler();
+    void resizeHostScreenHandler();
+    void restoreSizePolicyTimerHandler();
+    void checkToolbarStateTimerHandler();
+    void rebuildMonitorsMenu();
+    void advMouseScrollTimerHandler();
+
+    void on_actRmNormal_triggered(bool checked);
+    void on_actRmStretch_triggered(bool checked);
+    void on_actSettings_triggered();
+    void on_actFullControl_toggled(bool checked);
+    void on_actSendAltCtrlDel_triggered();
+    void on_actSystemKeys_toggled(bool checked);
+    void on_actTest_triggered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The connection, looked up again; null when it is gone.
+    TConnection* connection() const;
+    void placeToolbar();
+    // A choice kept in the connection, the books saved when it changed.
+    template <typename T>
+    void saveChoice(T TConnection::*setting, T value);
+    // The view mode chosen in the menu, kept in the connection (saved with
+    // the next save of the books).
+    void chooseRenderMode(int mode);
+    // The second step of fitting to a new Host screen size: the window kept
+    // within its screen.
+    void fitToScreen();
+
+    static QList<TRemoteScreenForm*> fScreenForms;
+    static PropertiesDialogFactory fPropertiesDialogFactory;
+
+    const QString fConnectionId;
+    TRenderFrame* fRenderFrame = nullptr;
+    TRenderThread* fRenderThread = nullptr;
+    QFrame* fToolbarHandle = nullptr;
+    QFrame* fToolbar = nullptr;
+    QToolButton* fMonitorsButton = nullptr;
+    QMenu* fMonitorsMenu = nullptr;
+    QActionGroup* fMonitorsGroup = nullptr;
+    QMenu* fMainMenu = nullptr;
+    QTimer* fToolbarStateTimer = nullptr;
+    QTimer fSizePolicyTimer;
+    QTimer fAdvMouseScrollTimer;
+    QTimer fReconnectTimer;
+    QTimer fCloseTimer;
+    int fRenderMode = 0;
+    bool fConstProportions = true;
+    bool fAdvMouseScroll = false;
+    bool fClosing = false;
+    bool fReLogonTried = false;
+    std::unique_ptr<Ui_TRemoteScreenForm> ui;
+};
