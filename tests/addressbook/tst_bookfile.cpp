@@ -74,6 +74,18 @@ QByteArray itemsDocument(TItems& items)
     return comparable(writeAsTree(items));
 }
 
+// A device that fails anywhere fails the write.
+void verifyWriteFailures(TItems& items)
+{
+    const qint64 full = TAddressBookFile::toBytes(items.groups, items.connections).size();
+    for (qint64 failAfter : {qint64(0), qint64(60), full / 3, full / 2, full - 3}) {
+        xvmtest::FailDevice device(failAfter);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY2(!TAddressBookFile::write(device, items.groups, items.connections),
+                 qPrintable(QString::number(failAfter)));
+    }
+}
+
 } // namespace
 
 class TestBookFile : public QObject
@@ -147,14 +159,7 @@ void TestBookFile::writeInPartsMatchesTree()
     TAddressBookFile::setWritePartItems(partItems);
     const QByteArray streamed = TAddressBookFile::toBytes(items.groups, items.connections);
     QCOMPARE(comparable(streamed), comparable(writeAsTree(items)));
-
-    const qint64 full = streamed.size();
-    for (qint64 failAfter : {qint64(0), full / 3, full - 3}) {
-        xvmtest::FailDevice device(failAfter);
-        QVERIFY(device.open(QIODevice::WriteOnly));
-        QVERIFY2(!TAddressBookFile::write(device, items.groups, items.connections),
-                 qPrintable(QString::number(failAfter)));
-    }
+    verifyWriteFailures(items);
 }
 
 void TestBookFile::emptyBook()
@@ -172,13 +177,7 @@ void TestBookFile::writeFailure()
 {
     TItems items;
     fillBook(items);
-    const qint64 full = TAddressBookFile::toBytes(items.groups, items.connections).size();
-    for (qint64 failAfter : {qint64(0), qint64(60), full / 2, full - 3}) {
-        xvmtest::FailDevice device(failAfter);
-        QVERIFY(device.open(QIODevice::WriteOnly));
-        QVERIFY2(!TAddressBookFile::write(device, items.groups, items.connections),
-                 qPrintable(QString::number(failAfter)));
-    }
+    verifyWriteFailures(items);
 }
 
 void TestBookFile::readMatchesTree_data()
