@@ -13,9 +13,9 @@ class TGroup;
 // "connection" element per connection), in the document form of every
 // record. Each item goes through its own serializeToNode and
 // unSerializeFromNode, so the bytes and the items are those of saveList and
-// loadList on a whole document, while only one item's elements exist at a
-// time: a book of tens of thousands of connections does not need a tree of
-// millions of nodes.
+// loadList on a whole document, while only the elements of the items in
+// hand exist at a time (one per thread): a book of tens of thousands of
+// connections does not need a tree of millions of nodes.
 class TAddressBookFile
 {
 public:
@@ -23,9 +23,15 @@ public:
     static const QString XmlTagGroups;      // "groups"
     static const QString XmlTagConnections; // "connections"
 
-    // Writes the whole document; false when the device fails.
+    // Writes the whole document; false when the device fails. A list of
+    // more than WritePartItems items is written in parts of that many items
+    // on several threads (each item under its own lock, as always); the
+    // bytes are the same.
     static bool write(QIODevice& out, const QList<TGroup*>& groups, const QList<TConnection*>& connections);
     static QByteArray toBytes(const QList<TGroup*>& groups, const QList<TConnection*>& connections);
+    static constexpr qsizetype WritePartItems = 256;
+    // Tests lower the part size to write small books in parts.
+    static void setWritePartItems(qsizetype items);
 
     // Appends the groups of the root's first "groups" element and the
     // connections of its first "connections" element to the lists. Any
@@ -34,6 +40,13 @@ public:
     // appended, when the bytes are not a well-formed document or nest deeper
     // than the records' limit, or when it holds more than `maxItems` groups
     // and connections together (a negative value: no limit).
+    //
+    // A book of at least twice PartBytes is read in parts of about that size
+    // on several threads, unless it is in another encoding than UTF-8 or has
+    // a document type declaration; the result is the same.
     static bool read(const QByteArray& bytes, QList<TGroup*>& groups, QList<TConnection*>& connections,
                      QString* rootName = nullptr, qsizetype maxItems = -1);
+    static constexpr qsizetype PartBytes = 1024 * 1024;
+    // Tests lower the part size to read small books in parts.
+    static void setPartBytes(qsizetype bytes);
 };

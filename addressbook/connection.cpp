@@ -98,10 +98,14 @@ void TConnection::serializeToNode(QDomElement& node)
 
 void TConnection::unSerializeFromNode(QDomElement& node)
 {
-    const TXmlFields fields(node);
-    fXmlParentId = node.attribute(kAttrParent);
+    readFields(TXmlFields(node));
+}
+
+void TConnection::readFields(const TXmlFields& fields)
+{
+    fXmlParentId = fields.attribute(kAttrParent);
     fParentId = fXmlParentId;
-    const QString id = node.attribute(kAttrId);
+    const QString id = fields.attribute(kAttrId);
     fInternalId = !id.isEmpty() ? id : fields.string(QStringLiteral("InternalID"));
 
     ab_id = fields.string(QStringLiteral("ab_id"));
@@ -137,7 +141,10 @@ void TConnection::unSerializeFromNode(QDomElement& node)
     last_version = fields.int32(QStringLiteral("last_version"), 0);
     last_beta_version = fields.int32(QStringLiteral("last_beta_version"), 0);
     last_text_version = fields.string(QStringLiteral("last_text_version"));
-    last_os_info->unSerializeFromParentNode(node);
+    if (const TXmlFields os = fields.child(last_os_info->XmlRootName); !os.isNull()) {
+        TMyXmlLocker locker(last_os_info.get());
+        last_os_info->readFields(os);
+    }
     use_ping = fields.boolean(QStringLiteral("use_ping"), false);
     ping_interval = fields.int32(QStringLiteral("ping_interval"), 0);
     AutoLogin = fields.boolean(QStringLiteral("AutoLogin"), false);

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class TXmlFields;
+
 class TInternetIdSettings;
 class TMyABConnectionEntity;
 
@@ -33,6 +35,9 @@ public:
 
     void serializeToNode(QDomElement& node) override;
     void unSerializeFromNode(QDomElement& node) override;
+    // As unSerializeFromNode, from the element's fields (a book file reads
+    // its items this way, without QDom).
+    void readFields(const TXmlFields& fields);
 
     // Taken without the lock.
     QString internalId() const;

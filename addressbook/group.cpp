@@ -1,5 +1,6 @@
 #include "group.h"
 
+#include "core/xmlfields.h"
 #include "syncserver/records/abentities.h"
 
 TGroup::TGroup() : fRuntimeId(TMyXmlBaseWithId::generateId()), fXmlId(fRuntimeId)
@@ -21,14 +22,19 @@ void TGroup::serializeToNode(QDomElement& node)
 
 void TGroup::unSerializeFromNode(QDomElement& node)
 {
-    fXmlId = node.attribute(QStringLiteral("id"));
+    readFields(TXmlFields(node));
+}
+
+void TGroup::readFields(const TXmlFields& fields)
+{
+    fXmlId = fields.attribute(QStringLiteral("id"));
     fRuntimeId = fXmlId;
-    fXmlParentId = node.attribute(QStringLiteral("parent_group_id"));
+    fXmlParentId = fields.attribute(QStringLiteral("parent_group_id"));
     fParentId = fXmlParentId;
-    ab_id = readStringNodeValue(node, QStringLiteral("ab_id"), QString());
-    caption = readStringNodeValue(node, QStringLiteral("caption"), QString());
-    description = readStringNodeValue(node, QStringLiteral("description"), QString());
-    fragment_root = readBoolNodeValue(node, QStringLiteral("fragment_root"), false);
+    ab_id = fields.string(QStringLiteral("ab_id"));
+    caption = fields.string(QStringLiteral("caption"));
+    description = fields.string(QStringLiteral("description"));
+    fragment_root = fields.boolean(QStringLiteral("fragment_root"), false);
 }
 
 TGroup* TGroup::toGroup(void* p)

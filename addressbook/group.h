@@ -4,6 +4,8 @@
 
 #include <QVariant>
 
+class TXmlFields;
+
 class TMyABGroupEntity;
 
 // A folder of the address-book tree ("group"). It holds connections and
@@ -28,6 +30,9 @@ public:
 
     void serializeToNode(QDomElement& node) override;
     void unSerializeFromNode(QDomElement& node) override;
+    // As unSerializeFromNode, from the element's fields (a book file reads
+    // its items this way, without QDom).
+    void readFields(const TXmlFields& fields);
 
     // The record behind an item-model pointer; null for anything else.
     static TGroup* toGroup(void* p);

@@ -5,6 +5,20 @@
 // in the same run. The book file goes item by item (TAddressBookFile); the
 // same book as one QDom tree (saveList, loadList) is measured afterwards for
 // comparison, once the peak memory of the item-by-item path is printed.
+//
+// What the profile showed. Before: building a QDom element for every item
+// and the field reader's copies of QDom nodes (QDomNode's constructor,
+// destructor and assignment were the top three symbols) and the allocator
+// took about a third of reading, and the XML reader alone took about twice
+// as long as xmllint, so one thread could not come within 2x of it; writing
+// spent about 60% in appendUniqueTag searching an item's children for every
+// field. Now items are read into a flat TXmlTree straight from the reader,
+// a large book is read in parts on up to four threads, and writing keeps
+// the names of the fields written so far and writes long lists in parts on
+// up to four threads. Left: in each reading thread the XML reader's
+// tokenizing is about half, copying names and texts into the tree and the
+// records' strings most of the rest; in each writing thread, building each
+// item's QDom elements (about 40%) and saving them as text.
 #include "benchsupport.h"
 
 #include "addressbook/addressbookfile.h"
@@ -162,6 +176,7 @@ bool complete(const TBook& book)
 
 int main()
 {
+    printMachineNote();
     TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (xmllint.isEmpty()) {

@@ -3,6 +3,15 @@
 // books, and an import of 5,000 connections into a book of 20,000, each
 // against "xmllint --noout" parsing the same files in the same run. The same
 // operations at 5,000 connections show how each one grows.
+//
+// What the profile showed. Before: the import grew 5.8x from 5,000 to 20,000
+// connections (linear is 4x); timing its steps showed nearly all of it in
+// reading the imported file (QDom per item, whose cost grew with the heap of
+// the loaded book), while its indexes and merge took a few hundredths of a
+// second. Now the file is read as every book is (see bench_addressbook.cpp),
+// and the merge gathers the captions of each place once instead of once per
+// file group merging there, so no step grows faster than its hashing. The
+// growth column is noisy on a busy machine: compare runs, not one figure.
 #include "benchsupport.h"
 
 #include "addressbook/abfragment.h"
@@ -233,6 +242,7 @@ TTimings measure(const QString& folder, const TScale& scale)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    xvmbench::printMachineNote();
     TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
     QTemporaryDir dir;
     if (!dir.isValid() || !runXmllint({QStringLiteral("--version")})) {

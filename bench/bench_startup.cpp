@@ -104,6 +104,7 @@ bool writeBigBook(const QString& configDir)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    xvmbench::printMachineNote();
     QTemporaryDir empty;
     QTemporaryDir big;
     if (!empty.isValid() || !big.isValid() || !writeBigBook(big.path())) {

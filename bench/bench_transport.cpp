@@ -3,6 +3,22 @@
 // rate of `openssl speed` (encryption is the serial stage), and the round
 // trip of a small message against a plain TCP ping-pong, both measured in
 // the same run. The far side is the independent test peer.
+//
+// What the profile showed (perf, and each thread's CPU time over the
+// incompressible run). Before: a burst of messages went out as one block as
+// large as everything queued (3.6 MB on average, up to the 8 MB window), so
+// compression, encryption, the socket and the peer took turns on it instead
+// of working side by side; the encrypting thread was idle four fifths of the
+// time, memmove (the queue growing, copies of every block) took about a
+// sixth of all samples and the peer made a zstd context per block. Now
+// blocks are at most 256 KiB, each step has its own thread with bounded
+// queues between them, and with CPU to spare the encrypting thread is about
+// 90% busy: the transport runs close to the single-thread AES rate. Left
+// beside it: zstd's copy of its streaming input (the frames stay as they
+// were), the kernel's copy into the socket, and on the far side the peer's
+// decryption and decompression. Typical, compressible data is bound by
+// zstd level 3 on one thread (about 500-700 MB/s here), not by encryption.
+// On a busy machine the figure drops with the CPU time the five threads get.
 
 #include "benchsupport.h"
 
@@ -151,6 +167,7 @@ double plainRoundTrip()
 
 int main()
 {
+    printMachineNote();
     const QByteArray key = xvmpeer::randomBytes(32);
     const uint32_t handle = TMyEncryption::addOpenSSLKey(TMyEncryption::Bytes(key.begin(), key.end()));
 
@@ -186,6 +203,7 @@ int main()
 
     std::printf("AES-256-CBC single thread (openssl speed): %.0f MB/s\n", ceiling);
     std::printf("typical data: %.0f MB/s (%.2f of the AES rate)\n", typical, typical / ceiling);
+    std::printf("incompressible data: %.0f MB/s (%.2f of the AES rate)\n", random, random / ceiling);
     printRatio(QStringLiteral("transport_rtt"), 1.0 / rtt, 1.0 / plain, QStringLiteral("round trips per ms"));
     std::printf("round trip: %.3f ms, plain TCP ping-pong %.3f ms\n", rtt, plain);
     printRatio(QStringLiteral("transport"), random, ceiling, QStringLiteral("MB/s, incompressible 64 KiB messages"));

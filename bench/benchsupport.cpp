@@ -3,9 +3,11 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include <sys/resource.h>
@@ -92,6 +94,18 @@ double peakMemoryMiB()
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024.0;
+}
+
+void printMachineNote()
+{
+    double load[1] = {-1};
+    if (getloadavg(load, 1) != 1) {
+        std::printf("machine: load average unknown\n");
+        return;
+    }
+    std::printf("machine: load average %.2f over the last minute on %d cores, %s\n", load[0],
+                QThread::idealThreadCount(), load[0] < 1 ? "quiet" : "not quiet (quiet is a load under 1)");
+    std::fflush(stdout);
 }
 
 } // namespace xvmbench

@@ -29,4 +29,9 @@ void printRatio(const QString& name, double ours, double reference, const QStrin
 // Peak resident memory of this process in MiB.
 double peakMemoryMiB();
 
+// Prints whether the machine was quiet when the benchmark started: its load
+// average over the last minute against its cores (quiet is a load under 1;
+// benchmarks of other programs running beside this one make it busy).
+void printMachineNote();
+
 } // namespace xvmbench

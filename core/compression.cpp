@@ -146,8 +146,9 @@ bool zstdDecompress(const uint8_t* in, size_t inSize, Buffer& out)
     return ok;
 }
 
+// Writes the frame after the first `front` bytes of `out`.
 template <typename Buffer>
-bool zstdCompress(const uint8_t* in, size_t inSize, int level, Buffer& out)
+bool zstdCompress(const uint8_t* in, size_t inSize, int level, Buffer& out, size_t front = 0)
 {
     ZSTD_CCtx* ctx = compressionContext();
     if (!ctx)
@@ -156,9 +157,9 @@ bool zstdCompress(const uint8_t* in, size_t inSize, int level, Buffer& out)
         return false;
     // One output buffer of the worst-case size: the library writes straight
     // into it instead of into a chunk that is then copied.
-    size_t capacity = ZSTD_compressBound(inSize) + ZSTD_CStreamOutSize();
+    size_t capacity = front + ZSTD_compressBound(inSize) + ZSTD_CStreamOutSize();
     out.resize(decltype(out.size())(capacity));
-    size_t used = 0;
+    size_t used = front;
     ZSTD_inBuffer input{in, inSize, 0};
     bool ok = true;
     for (;;) {
@@ -244,9 +245,10 @@ QByteArray TZstdCompressionQt::compressData(const QByteArray& input, int level)
     return out;
 }
 
-bool TZstdCompressionQt::compressData(const QByteArray& input, int level, QByteArray& output)
+bool TZstdCompressionQt::compressData(const QByteArray& input, int level, QByteArray& output, qsizetype front)
 {
-    if (!zstdCompress(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), level, output)) {
+    if (front < 0 || !zstdCompress(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), level,
+                                   output, size_t(front))) {
         output.resize(0);
         return false;
     }

@@ -45,9 +45,11 @@ class TZstdCompressionQt
 public:
     static QByteArray compressData(const QByteArray& input, int level);
     // As above, into `output`, whose memory is reused: a caller that
-    // compresses block after block does not allocate for each one. `output`
-    // is empty after a failure.
-    static bool compressData(const QByteArray& input, int level, QByteArray& output);
+    // compresses block after block does not allocate for each one. The frame
+    // starts after the first `front` bytes of `output`, which are left for
+    // the caller to fill (a length prefix, say). `output` is empty after a
+    // failure.
+    static bool compressData(const QByteArray& input, int level, QByteArray& output, qsizetype front = 0);
     // On failure `output` is left as it was.
     static bool decompressData(const QByteArray& input, QByteArray& output);
 };

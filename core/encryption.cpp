@@ -131,12 +131,14 @@ struct TMyEncryption::Detail
         return &it->second;
     }
 
+    // The blob goes after the first `front` bytes of `blob`.
     template <typename Buffer>
-    static bool encryptBlob(int32_t header, uint32_t handle, const uint8_t* in, size_t size, Buffer& blob)
+    static bool encryptBlob(int32_t header, uint32_t handle, const uint8_t* in, size_t size, Buffer& blob,
+                            size_t front = 0)
     {
         if (handle == 0)
             return false;
-        if (size > size_t(INT64_MAX) - (BlobHeaderSize + IvSize + BlockSize))
+        if (size > size_t(INT64_MAX) - (front + BlobHeaderSize + IvSize + BlockSize))
             return false;
         Lock lock(fMutex);
         const Bytes* key = usableKey(handle);
@@ -145,8 +147,8 @@ struct TMyEncryption::Detail
         std::array<uint8_t, IvSize> iv;
         if (!TCryptoRandom::fill(iv.data(), iv.size()))
             return false;
-        blob.resize(qsizetype(BlobHeaderSize + IvSize + size + BlockSize));
-        uint8_t* out = bytesOf(blob);
+        blob.resize(qsizetype(front + BlobHeaderSize + IvSize + size + BlockSize));
+        uint8_t* out = bytesOf(blob) + front;
         qToLittleEndian<int32_t>(header, out);
         std::copy(iv.begin(), iv.end(), out + BlobHeaderSize);
         int64_t produced = 0;
@@ -155,7 +157,7 @@ struct TMyEncryption::Detail
             if (produced < 0)
                 return false;
         }
-        blob.resize(qsizetype(BlobHeaderSize + IvSize + produced));
+        blob.resize(qsizetype(front + BlobHeaderSize + IvSize + produced));
         return true;
     }
 
@@ -285,11 +287,22 @@ bool TMyEncryptionQt::encryptData(uint32_t handle, QByteArray& data)
     return true;
 }
 
-bool TMyEncryptionQt::encryptData(uint32_t handle, const QByteArray& data, QByteArray& blob)
+bool TMyEncryptionQt::encryptData(uint32_t handle, QByteArrayView data, QByteArray& blob, qsizetype front)
 {
-    if (!TMyEncryption::Detail::encryptBlob(BlobHeader, handle, reinterpret_cast<const uint8_t*>(data.constData()),
-                                            size_t(data.size()), blob)) {
+    if (front < 0 || !TMyEncryption::Detail::encryptBlob(BlobHeader, handle,
+                                                         reinterpret_cast<const uint8_t*>(data.data()),
+                                                         size_t(data.size()), blob, size_t(front))) {
         blob.resize(0);
+        return false;
+    }
+    return true;
+}
+
+bool TMyEncryptionQt::decryptData(uint32_t handle, QByteArrayView blob, QByteArray& plain)
+{
+    if (!TMyEncryption::Detail::decryptBlob(handle, reinterpret_cast<const uint8_t*>(blob.data()),
+                                            size_t(blob.size()), plain)) {
+        plain.resize(0);
         return false;
     }
     return true;

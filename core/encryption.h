@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -84,9 +85,13 @@ public:
     // On success `data` becomes the plaintext; on failure it is unchanged.
     static bool decryptData(uint32_t handle, QByteArray& data);
     // The blob of `data` into `blob`, whose memory is reused: a caller that
-    // encrypts block after block does not allocate for each one. `blob` is
-    // empty after a failure.
-    static bool encryptData(uint32_t handle, const QByteArray& data, QByteArray& blob);
+    // encrypts block after block does not allocate for each one. The blob
+    // starts after the first `front` bytes of `blob`, which are left for the
+    // caller to fill (a length prefix, say). `blob` is empty after a failure.
+    static bool encryptData(uint32_t handle, QByteArrayView data, QByteArray& blob, qsizetype front = 0);
+    // The plaintext of `blob` into `plain`, whose memory is reused likewise;
+    // `plain` is empty after a failure.
+    static bool decryptData(uint32_t handle, QByteArrayView blob, QByteArray& plain);
     // Encrypts the UTF-16LE code units of `text`. `out` is emptied first and
     // stays empty on failure.
     static bool encryptStrUtf16(uint32_t handle, const QString& text, QByteArray& out);

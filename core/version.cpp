@@ -2,6 +2,7 @@
 
 #include "geoid.h"
 #include "globalconst.h"
+#include "xmlfields.h"
 
 #include <QCryptographicHash>
 #include <QLocale>
@@ -49,10 +50,15 @@ void TMyOSInfo::serializeToNode(QDomElement& node)
 
 void TMyOSInfo::unSerializeFromNode(QDomElement& node)
 {
-    client_os = readInt32NodeValue(node, QStringLiteral("client_os"), 0);
-    os_version_major = readInt32NodeValue(node, QStringLiteral("os_version_major"), 0);
-    os_version_minor = readInt32NodeValue(node, QStringLiteral("os_version_minor"), 0);
-    framework = readInt32NodeValue(node, QStringLiteral("framework"), 0);
+    readFields(TXmlFields(node));
+}
+
+void TMyOSInfo::readFields(const TXmlFields& fields)
+{
+    client_os = fields.int32(QStringLiteral("client_os"), 0);
+    os_version_major = fields.int32(QStringLiteral("os_version_major"), 0);
+    os_version_minor = fields.int32(QStringLiteral("os_version_minor"), 0);
+    framework = fields.int32(QStringLiteral("framework"), 0);
 }
 
 void TMyOSInfo::getInfo()

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class TXmlFields;
+
 // An operating system as a peer reports it: kind, version and the kind of
 // client program.
 class TMyOSInfo : public TMyXmlBase
@@ -13,6 +15,8 @@ public:
 
     void serializeToNode(QDomElement& node) override;
     void unSerializeFromNode(QDomElement& node) override;
+    // As unSerializeFromNode, from the element's fields.
+    void readFields(const TXmlFields& fields);
 
     // This viewer's own values: the running OS's version, framework 2.
     void getInfo();

@@ -3,6 +3,7 @@
 #include "compression.h"
 #include "globalconst.h"
 #include "hashutils.h"
+#include "xmlscan.h"
 
 #include "buildsettings.h"
 
@@ -11,7 +12,6 @@
 #include <QUuid>
 #include <QXmlStreamReader>
 
-#include <cstring>
 #include <typeinfo>
 
 void MyBaseClass::dummy()
@@ -64,6 +64,7 @@ bool TMyXmlBase::serialize(QByteArray& output)
     QDomElement root = doc.documentElement();
     {
         TMyXmlLocker locker(this);
+        TNewElementScope scope(root);
         serializeToNode(root);
     }
     QByteArray text = doc.toByteArray(1);
@@ -78,76 +79,30 @@ bool TMyXmlBase::serialize(QByteArray& output)
 
 namespace {
 
-// Pointer just past the first `token` at or after `p`, or `end`.
-const char* skipPast(const char* p, const char* end, const char* token)
-{
-    const size_t n = std::strlen(token);
-    for (; p + n <= end; ++p) {
-        if (std::memcmp(p, token, n) == 0)
-            return p + n;
-    }
-    return end;
-}
-
-bool startsWith(const char* p, const char* end, const char* token)
-{
-    const size_t n = std::strlen(token);
-    return size_t(end - p) >= n && std::memcmp(p, token, n) == 0;
-}
-
-// A linear scan of the bytes that counts elements as the XML reader does for
-// an ASCII-compatible document without a document type declaration: true
-// when such a document certainly stays within `limit`. It answers false
-// (not sure) at a NUL byte (UTF-16 or UTF-32, where the bytes are no
-// characters), at a document type declaration (whose entities may expand
-// to elements) and when its count passes the limit; the reader decides then.
-// Comments, CDATA sections and processing instructions open no element;
-// quoted attribute values may hold '>'.
+// Whether a document certainly stays within `limit` by a linear walk over
+// its tags; false (not sure) where the walk gives up or its count passes the
+// limit, and the reader decides then.
 bool certainlyShallow(const QByteArray& bytes, int limit)
 {
-    const char* p = bytes.constData();
-    const char* const end = p + bytes.size();
-    if (std::memchr(p, '\0', size_t(end - p)))
-        return false;
+    TXmlTagScan scan(bytes);
     int depth = 0;
-    while (p < end) {
-        p = static_cast<const char*>(std::memchr(p, '<', size_t(end - p)));
-        if (!p)
-            break;
-        ++p;
-        if (p >= end)
-            break;
-        if (*p == '/') {
-            --depth;
-            p = skipPast(p, end, ">");
-        } else if (*p == '?') {
-            p = skipPast(p, end, "?>");
-        } else if (startsWith(p, end, "!--")) {
-            p = skipPast(p + 3, end, "-->");
-        } else if (startsWith(p, end, "![CDATA[")) {
-            p = skipPast(p + 8, end, "]]>");
-        } else if (*p == '!') {
-            return false;
-        } else {
-            const char* q = p;
-            char quote = 0;
-            for (; q < end; ++q) {
-                if (quote) {
-                    if (*q == quote)
-                        quote = 0;
-                } else if (*q == '"' || *q == '\'') {
-                    quote = *q;
-                } else if (*q == '>') {
-                    break;
-                }
-            }
-            const bool selfClosing = q < end && q[-1] == '/';
-            p = q < end ? q + 1 : end;
-            if (!selfClosing && ++depth > limit)
+    for (;;) {
+        switch (scan.next()) {
+        case TXmlTagScan::StartTag:
+            if (++depth > limit)
                 return false;
+            break;
+        case TXmlTagScan::EndTag:
+            --depth;
+            break;
+        case TXmlTagScan::EmptyTag:
+            break;
+        case TXmlTagScan::End:
+            return true;
+        case TXmlTagScan::Unsure:
+            return false;
         }
     }
-    return true;
 }
 
 } // namespace
@@ -222,6 +177,7 @@ void TMyXmlBase::serializeToParentNode(QDomElement& parent)
 {
     QDomElement element = appendUniqueTag(parent, XmlRootName);
     TMyXmlLocker locker(this);
+    TNewElementScope scope(element);
     serializeToNode(element);
 }
 
@@ -234,8 +190,72 @@ void TMyXmlBase::unSerializeFromParentNode(QDomElement& parent)
     unSerializeFromNode(element);
 }
 
+namespace {
+
+thread_local TMyXmlBase::TNewElementScope* tNewElementScope = nullptr;
+
+} // namespace
+
+TMyXmlBase::TNewElementScope::TNewElementScope(const QDomElement& element)
+    : fElement(element), fOuter(tNewElementScope)
+{
+    rescan();
+    tNewElementScope = this;
+}
+
+TMyXmlBase::TNewElementScope::~TNewElementScope()
+{
+    tNewElementScope = fOuter;
+}
+
+void TMyXmlBase::TNewElementScope::rescan()
+{
+    fNames.assign(128, QString());
+    fNameCount = 0;
+    for (QDomElement e = fElement.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        addName(e.tagName());
+    fLast = fElement.lastChild();
+}
+
+bool TMyXmlBase::TNewElementScope::addName(const QString& name)
+{
+    if (2 * (fNameCount + 1) > qsizetype(fNames.size())) {
+        std::vector<QString> names;
+        names.swap(fNames);
+        fNames.resize(2 * names.size());
+        fNameCount = 0;
+        for (const QString& n : names) {
+            if (!n.isNull())
+                addName(n);
+        }
+    }
+    // A null slot is free; an empty name is kept as an empty string.
+    const size_t mask = fNames.size() - 1;
+    for (size_t i = qHash(name) & mask;; i = (i + 1) & mask) {
+        QString& slot = fNames[i];
+        if (slot.isNull()) {
+            slot = name.isNull() ? QStringLiteral("") : name;
+            ++fNameCount;
+            return true;
+        }
+        if (slot == name)
+            return false;
+    }
+}
+
 QDomElement TMyXmlBase::appendUniqueTag(QDomElement& parent, const QString& name)
 {
+    TNewElementScope* scope = tNewElementScope;
+    if (scope && scope->fElement == parent) {
+        if (parent.lastChild() != scope->fLast)
+            scope->rescan();
+        if (scope->addName(name)) {
+            QDomElement element = parent.ownerDocument().createElement(name);
+            parent.appendChild(element);
+            scope->fLast = element;
+            return element;
+        }
+    }
     QDomElement element = parent.firstChildElement(name);
     if (!element.isNull()) {
         while (element.hasChildNodes())
@@ -373,7 +393,7 @@ QByteArray TMyXmlBase::readDataNodeValue(QDomElement& parent, const QString& nam
     return dataFromText(readStringNodeValue(parent, name, QString()));
 }
 
-bool TMyXmlBase::boolFromText(const QString& text, bool defValue)
+bool TMyXmlBase::boolFromText(QStringView text, bool defValue)
 {
     if (text == GlobalConst::sTrue)
         return true;
@@ -387,7 +407,7 @@ namespace {
 // Base-10 text read by one of QString's number readers; the default when it
 // is empty or does not fit.
 template <typename T, typename Reader>
-T numberFromText(const QString& text, T defValue, Reader read)
+T numberFromText(QStringView text, T defValue, Reader read)
 {
     if (text.isEmpty())
         return defValue;
@@ -398,24 +418,24 @@ T numberFromText(const QString& text, T defValue, Reader read)
 
 } // namespace
 
-qint32 TMyXmlBase::int32FromText(const QString& text, qint32 defValue)
+qint32 TMyXmlBase::int32FromText(QStringView text, qint32 defValue)
 {
-    return numberFromText<qint32>(text, defValue, &QString::toInt);
+    return numberFromText<qint32>(text, defValue, &QStringView::toInt);
 }
 
-quint32 TMyXmlBase::uint32FromText(const QString& text, quint32 defValue)
+quint32 TMyXmlBase::uint32FromText(QStringView text, quint32 defValue)
 {
-    return numberFromText<quint32>(text, defValue, &QString::toUInt);
+    return numberFromText<quint32>(text, defValue, &QStringView::toUInt);
 }
 
-qint64 TMyXmlBase::int64FromText(const QString& text, qint64 defValue)
+qint64 TMyXmlBase::int64FromText(QStringView text, qint64 defValue)
 {
-    return numberFromText<qint64>(text, defValue, &QString::toLongLong);
+    return numberFromText<qint64>(text, defValue, &QStringView::toLongLong);
 }
 
-quint64 TMyXmlBase::uint64FromText(const QString& text, quint64 defValue)
+quint64 TMyXmlBase::uint64FromText(QStringView text, quint64 defValue)
 {
-    return numberFromText<quint64>(text, defValue, &QString::toULongLong);
+    return numberFromText<quint64>(text, defValue, &QStringView::toULongLong);
 }
 
 QByteArray TMyXmlBase::dataFromText(const QString& text)

@@ -7,9 +7,11 @@
 #include <QSet>
 #include <QRecursiveMutex>
 #include <QString>
+#include <QStringView>
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class MyBaseClass
 {
@@ -77,16 +79,17 @@ public:
     // missing element): a bool is exactly "true" or "false"; a number is
     // base-10 text that fits its width; data is Base64. Anything else gives
     // the default. The readers above and TXmlFields read through these.
-    static bool boolFromText(const QString& text, bool defValue);
-    static qint32 int32FromText(const QString& text, qint32 defValue);
-    static quint32 uint32FromText(const QString& text, quint32 defValue);
-    static qint64 int64FromText(const QString& text, qint64 defValue);
-    static quint64 uint64FromText(const QString& text, quint64 defValue);
+    static bool boolFromText(QStringView text, bool defValue);
+    static qint32 int32FromText(QStringView text, qint32 defValue);
+    static quint32 uint32FromText(QStringView text, quint32 defValue);
+    static qint64 int64FromText(QStringView text, qint64 defValue);
+    static quint64 uint64FromText(QStringView text, quint64 defValue);
     static QByteArray dataFromText(const QString& text);
 
     // The first child element of that name, emptied of its child nodes (its
     // attributes stay), or a new last child of that name.
     static QDomElement appendUniqueTag(QDomElement& parent, const QString& name);
+    class TNewElementScope;
     // The text without the characters XML 1.0 cannot carry (control
     // characters other than tab, line feed and carriage return, lone
     // surrogates, U+FFFE and U+FFFF). A record holding such a character
@@ -115,6 +118,36 @@ public:
 
 protected:
     std::unique_ptr<QRecursiveMutex> fMutex;
+};
+
+// An element that a record writes its fields into. While the scope exists,
+// appendUniqueTag on that element looks the names up among those the scope
+// has seen instead of searching the children for every field, which made
+// writing a record quadratic in its fields. The children of the element
+// must only be added at its end, by appendUniqueTag or otherwise (the scope
+// looks at them again when its last child changed behind its back). Scopes
+// nest on a thread; the innermost one counts.
+class TMyXmlBase::TNewElementScope
+{
+public:
+    explicit TNewElementScope(const QDomElement& element);
+    ~TNewElementScope();
+    TNewElementScope(const TNewElementScope&) = delete;
+    TNewElementScope& operator=(const TNewElementScope&) = delete;
+
+private:
+    friend class TMyXmlBase;
+    void rescan();
+    // Adds a name; false when it was there already.
+    bool addName(const QString& name);
+
+    QDomElement fElement;
+    QDomNode fLast; // the element's last child when the scope last looked
+    // The names of the element's child elements, in an open-addressing
+    // table at most half full: one hash per field and no allocation per name.
+    std::vector<QString> fNames;
+    qsizetype fNameCount = 0;
+    TNewElementScope* fOuter;
 };
 
 // Holds a record's lock for a scope; a record without a mutex is not locked.
@@ -154,6 +187,7 @@ void TMyXmlBase::saveList(const QString& tag, const QList<T*>& list, QDomElement
         TMyXmlLocker locker(item);
         QDomElement element = doc.createElement(item->XmlRootName);
         listElement.appendChild(element);
+        TNewElementScope scope(element);
         item->serializeToNode(element);
     }
 }

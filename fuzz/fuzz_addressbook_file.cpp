@@ -3,7 +3,9 @@
 //   bit 0 clear: a book file. It is read item by item and, as a check, also
 //     as one document the way every record reads its document: both
 //     readers must agree (documents nested deeper than the records accept
-//     are refused by both). The items go into a
+//     are refused by both). With bit 1 set the item-by-item reader reads in
+//     parts of 1 + (bits 2-7) bytes and the writer writes in parts of
+//     1 + (bits 2-7) items, as they do with large books. The items go into a
 //     manager, every walk must end, and saving and reading the book again
 //     must give the same items.
 //   bit 0 set: a fragment dropped on a loaded book: bit 1 chooses copy or
@@ -144,9 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const QByteArray rest(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
-    if (data[0] & 1)
+    if (data[0] & 1) {
         fuzzFragment(data[0], rest);
-    else
+    } else {
+        const bool inParts = data[0] & 2;
+        TAddressBookFile::setPartBytes(inParts ? 1 + (data[0] >> 2) : TAddressBookFile::PartBytes);
+        TAddressBookFile::setWritePartItems(inParts ? 1 + (data[0] >> 2) : TAddressBookFile::WritePartItems);
         fuzzBookFile(rest);
+        TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes);
+        TAddressBookFile::setWritePartItems(TAddressBookFile::WritePartItems);
+    }
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <QtEndian>
 
 #include <condition_variable>
+#include <deque>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -54,6 +55,22 @@ bool TMsgInputBuffer::append(const QByteArray& batch)
         }
         fData.append(batch);
     }
+    return scanHeaders();
+}
+
+bool TMsgInputBuffer::append(QByteArray& batch)
+{
+    if (fFailed || fHead != fData.size())
+        return append(std::as_const(batch));
+    fData.swap(batch);
+    batch.resize(0);
+    fHead = 0;
+    fScan = 0;
+    return scanHeaders();
+}
+
+bool TMsgInputBuffer::scanHeaders()
+{
     const qint64 maxLength = TTransportLimits::maxMessageSize();
     while (fScan + kHeaderBytes <= fData.size()) {
         const qint64 length = messageLength(fData.constData() + fScan);
@@ -78,13 +95,59 @@ bool TMsgInputBuffer::take(int& code, QByteArray& payload)
     if (length < 0 || length > available - kHeaderBytes)
         return false;
     code = qFromLittleEndian<qint32>(header);
-    payload = fData.mid(fHead + kHeaderBytes, qsizetype(length));
-    fHead += kHeaderBytes + qsizetype(length);
-    if (fHead == fData.size()) {
-        fData.clear();
-        fHead = 0;
-        fScan = 0;
+    const qsizetype start = fHead + kHeaderBytes;
+    fHead = start + qsizetype(length);
+    const bool last = fHead == fData.size();
+    if (last && start <= length) {
+        // The last message buffered, and most of the buffer: the buffer's
+        // memory becomes the payload (dropping bytes at the front only moves
+        // its start).
+        payload = std::move(fData);
+        payload.remove(0, start);
+    } else {
+        payload = fData.mid(start, qsizetype(length));
     }
+    if (!last)
+        return true;
+    fData = QByteArray();
+    fHead = 0;
+    fScan = 0;
+    return true;
+}
+
+// --- TMsgOutputQueue ---
+
+void TMsgOutputQueue::append(int code, const QByteArray& payload)
+{
+    const qsizetype need = kHeaderBytes + payload.size();
+    if (fBatches.empty() || fBatches.back().size() + need > fLimit) {
+        QByteArray next;
+        if (!fSpare.empty()) {
+            next.swap(fSpare.back());
+            fSpare.pop_back();
+        }
+        if (next.capacity() < need)
+            next.reserve(need);
+        fBatches.push_back(std::move(next));
+    }
+    TMsgBlockCodec::appendMessage(fBatches.back(), code, payload);
+    fBytes += need;
+}
+
+bool TMsgOutputQueue::take(QByteArray& batch)
+{
+    if (fBatches.empty())
+        return false;
+    // Memory of a batch that one long message made is not kept.
+    constexpr size_t kSpareBatches = 4;
+    if (batch.capacity() > 0 && batch.capacity() <= 2 * fLimit && batch.isDetached() &&
+        fSpare.size() < kSpareBatches) {
+        batch.resize(0);
+        fSpare.push_back(std::move(batch));
+    }
+    batch = std::move(fBatches.front());
+    fBatches.pop_front();
+    fBytes -= batch.size();
     return true;
 }
 
@@ -106,29 +169,65 @@ TMsgBlockCodec::TReadResult TMsgBlockCodec::readBlock(network::TIOHandlerQt& io,
 
 TMsgBlockCodec::TCodingResult TMsgBlockCodec::decodeBlock(QByteArray& data, uint32_t keyHandle, bool useZstd)
 {
-    if (keyHandle != 0 && !TMyEncryptionQt::decryptData(keyHandle, data))
+    QByteArray work;
+    return decodeBlock(data, keyHandle, useZstd, work);
+}
+
+TMsgBlockCodec::TCodingResult TMsgBlockCodec::decodeBlock(QByteArray& data, uint32_t keyHandle, bool useZstd,
+                                                          QByteArray& work)
+{
+    if (keyHandle != 0 && !TMyEncryptionQt::decryptData(keyHandle, data, work))
         return CryptoFailed;
-    QByteArray batch;
-    const bool ok = useZstd ? TZstdCompressionQt::decompressData(data, batch)
-                            : TMyZLibCompressor::gzipDecompress(data, batch);
+    // The packed bytes are in `work` after a decryption, else in `data`; the
+    // batch goes into the other one.
+    const QByteArray& packed = keyHandle != 0 ? work : data;
+    QByteArray& batch = keyHandle != 0 ? data : work;
+    const bool ok = useZstd ? TZstdCompressionQt::decompressData(packed, batch)
+                            : TMyZLibCompressor::gzipDecompress(packed, batch);
     if (!ok)
         return CompressionFailed;
-    data = std::move(batch);
+    if (keyHandle == 0)
+        data.swap(work);
     return CodingOk;
 }
 
 TMsgBlockCodec::TCodingResult TMsgBlockCodec::encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd,
-                                                          QByteArray& body, QByteArray& work)
+                                                          QByteArray& body)
 {
-    QByteArray& packed = keyHandle != 0 ? work : body;
-    if (useZstd) {
-        if (!TZstdCompressionQt::compressData(batch, kZstdLevel, packed))
-            return CompressionFailed;
-    } else if (!TMyZLibCompressor::gzipCompress(batch, packed, kZlibLevel)) {
+    QByteArray block, work;
+    TCodingResult result = packBatch(batch, useZstd, block);
+    if (result == CodingOk)
+        result = sealBlock(block, keyHandle, work);
+    if (result == CodingOk)
+        body = block.sliced(LengthBytes);
+    return result;
+}
+
+TMsgBlockCodec::TCodingResult TMsgBlockCodec::packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed)
+{
+    if (useZstd)
+        return TZstdCompressionQt::compressData(batch, kZstdLevel, packed, LengthBytes) ? CodingOk
+                                                                                       : CompressionFailed;
+    // zlib costs so much more than this copy that a stream written straight
+    // into `packed` would not be worth a zlib interface of our own.
+    QByteArray stream;
+    if (!TMyZLibCompressor::gzipCompress(batch, stream, kZlibLevel))
         return CompressionFailed;
+    packed.resize(LengthBytes);
+    packed.append(stream);
+    return CodingOk;
+}
+
+TMsgBlockCodec::TCodingResult TMsgBlockCodec::sealBlock(QByteArray& packed, uint32_t keyHandle, QByteArray& work)
+{
+    if (packed.size() < LengthBytes)
+        return CompressionFailed;
+    if (keyHandle != 0) {
+        if (!TMyEncryptionQt::encryptData(keyHandle, QByteArrayView(packed).sliced(LengthBytes), work, LengthBytes))
+            return CryptoFailed;
+        packed.swap(work);
     }
-    if (keyHandle != 0 && !TMyEncryptionQt::encryptData(keyHandle, packed, body))
-        return CryptoFailed;
+    qToBigEndian<qint64>(packed.size() - LengthBytes, packed.data());
     return CodingOk;
 }
 
@@ -139,20 +238,6 @@ void TMsgBlockCodec::appendMessage(QByteArray& batch, int code, const QByteArray
     qToLittleEndian<qint64>(payload.size(), header + 4);
     batch.append(header, kHeaderBytes);
     batch.append(payload);
-}
-
-qsizetype TMsgBlockCodec::cutAtMessage(const QByteArray& batch, qsizetype limit)
-{
-    qsizetype pos = 0;
-    while (pos + kHeaderBytes <= batch.size()) {
-        const qint64 next = pos + kHeaderBytes + messageLength(batch.constData() + pos);
-        if (next > batch.size())
-            break;
-        if (next > limit && pos > 0)
-            break;
-        pos = qsizetype(next);
-    }
-    return pos;
 }
 
 // --- TMsgTransportThread ---
@@ -280,6 +365,9 @@ void TMsgTransportThread::TInputDataThread::run()
 {
     // Silence is measured on the awake clock: time asleep does not count.
     qint64 lastReceived = TTickCount::getAwakeTickCount();
+    // Kept from block to block: the socket, the decoding and the buffer
+    // hand their memory around instead of allocating for every block.
+    QByteArray data, work;
     while (!isInterruptionRequested()) {
         if (!fHandler.connected())
             return;
@@ -297,7 +385,6 @@ void TMsgTransportThread::TInputDataThread::run()
             msleep(ThrottlePauseMs);
             continue;
         }
-        QByteArray data;
         {
             QMutexLocker lock(&fSync.fReaderMutex);
             if (!fHandler.checkForDataOnSource(PollMs))
@@ -315,7 +402,7 @@ void TMsgTransportThread::TInputDataThread::run()
                 return;
             }
         }
-        switch (TMsgBlockCodec::decodeBlock(data, fKeyHandle, fUseZstd)) {
+        switch (TMsgBlockCodec::decodeBlock(data, fKeyHandle, fUseZstd, work)) {
         case TMsgBlockCodec::CryptoFailed:
             fErrorCode = ErrorCrypto;
             return;
@@ -345,116 +432,149 @@ void TMsgTransportThread::TOutputDataThread::enqueue(int code, const QByteArray&
     if (isFinished() || isInterruptionRequested())
         return;
     QMutexLocker lock(&fQueueMutex);
-    TMsgBlockCodec::appendMessage(fQueue, code, payload);
+    fQueue.append(code, payload);
     if (fWakeUp.available() == 0)
         fWakeUp.release();
 }
 
-QByteArray TMsgTransportThread::TOutputDataThread::takeBatch()
+bool TMsgTransportThread::TOutputDataThread::takeBatch(QByteArray& batch)
 {
     QMutexLocker lock(&fQueueMutex);
-    QByteArray batch;
-    if (fQueue.size() <= MaxBatchBytes) {
-        batch.swap(fQueue);
-        fQueue.swap(fSpare);
-        return batch;
-    }
-    const qsizetype cut = TMsgBlockCodec::cutAtMessage(fQueue, MaxBatchBytes);
-    batch = fQueue.left(cut);
-    fQueue.remove(0, cut);
-    return batch;
-}
-
-void TMsgTransportThread::TOutputDataThread::recycle(QByteArray& batch)
-{
-    if (batch.capacity() > RecycleLimit || !batch.isDetached())
-        return;
-    batch.resize(0);
-    QMutexLocker lock(&fQueueMutex);
-    if (fSpare.capacity() < batch.capacity())
-        fSpare.swap(batch);
+    return fQueue.take(batch);
 }
 
 namespace {
 
-// One step of the writer's pipeline on a thread of its own: while it works
-// on one item, the step before it prepares the next. The writer compresses,
-// the next step encrypts, the last one writes; each holds one item at a
-// time, so the order of blocks and keep-alives stays as handed over.
-class TWriterStage
+// Largest buffer a step of the writer keeps for the next block; the memory
+// of a block that one long message made is not kept.
+constexpr qsizetype kKeepBytes = 4 * TMsgTransportThread::MaxBatchBytes;
+
+void dropIfLarge(QByteArray& buffer)
+{
+    if (buffer.capacity() > kKeepBytes)
+        buffer = QByteArray();
+}
+
+// A block, or a keep-alive, on its way through the writer's steps.
+struct TBlock
+{
+    QByteArray bytes;
+    uint32_t keyHandle = 0;
+    bool keepAlive = false;
+};
+
+// The queue between two steps of the writer, holding at most PipelineDepth
+// blocks. The step before waits while it is full and is woken once it is
+// half empty, so that the two do not take turns block by block; the step
+// after waits while it is empty. Buffers flow back the other way: pop()
+// keeps the memory of the block the step after is done with, and push()
+// hands it to the step before for its next block. close() ends the waits on
+// both sides for good.
+class TBlockQueue
 {
 public:
-    struct TItem
-    {
-        QByteArray bytes;
-        uint32_t keyHandle = 0;
-        bool keepAlive = false;
-    };
-    // Works on one item; false stops the stage for good.
-    using TWork = std::function<bool(TItem&)>;
-
-    explicit TWriterStage(TWork work) : fWork(std::move(work)), fThread([this] { run(); }) {}
-    ~TWriterStage()
-    {
-        stop();
-        fThread.join(); // an item in progress ends by itself or by its time-out
-    }
-
-    // Hands over an item once the previous one is done; in return `item`
-    // gets the memory of an earlier item to reuse. False when the stage has
-    // failed or stops.
-    bool put(TItem& item)
+    bool push(TBlock& block)
     {
         std::unique_lock lock(fMutex);
-        fChanged.wait(lock, [this] { return !fBusy || fFailed || fStop; });
-        if (fFailed || fStop)
+        ++fPushWaiting;
+        fRoom.wait(lock, [this] { return fClosed || int(fBlocks.size()) < TMsgTransportThread::PipelineDepth; });
+        --fPushWaiting;
+        if (fClosed)
             return false;
-        std::swap(fItem, item);
-        fBusy = true;
-        fChanged.notify_all();
+        fBlocks.push_back(std::move(block));
+        block = TBlock();
+        if (!fFree.empty()) {
+            block.bytes.swap(fFree.back());
+            fFree.pop_back();
+        }
+        if (fPopWaiting > 0)
+            fFilled.notify_one();
         return true;
     }
-    // Ends the thread after the item in progress; a waiting put() gives up.
-    void stop()
+
+    bool pop(TBlock& block)
+    {
+        std::unique_lock lock(fMutex);
+        ++fPopWaiting;
+        fFilled.wait(lock, [this] { return fClosed || !fBlocks.empty(); });
+        --fPopWaiting;
+        if (fClosed)
+            return false;
+        dropIfLarge(block.bytes);
+        if (block.bytes.capacity() > 0 && block.bytes.isDetached() && fFree.size() < size_t(kFreeBuffers)) {
+            block.bytes.resize(0);
+            fFree.push_back(std::move(block.bytes));
+        }
+        block = std::move(fBlocks.front());
+        fBlocks.pop_front();
+        if (fPushWaiting > 0 && int(fBlocks.size()) <= TMsgTransportThread::PipelineDepth / 2)
+            fRoom.notify_one();
+        return true;
+    }
+
+    void close()
     {
         {
             std::lock_guard lock(fMutex);
-            fStop = true;
+            fClosed = true;
         }
-        fChanged.notify_all();
+        fRoom.notify_all();
+        fFilled.notify_all();
     }
-    bool failed()
+
+    bool closed()
     {
         std::lock_guard lock(fMutex);
-        return fFailed;
+        return fClosed;
+    }
+
+private:
+    static constexpr int kFreeBuffers = TMsgTransportThread::PipelineDepth + 2;
+
+    std::mutex fMutex;
+    std::condition_variable fRoom;
+    std::condition_variable fFilled;
+    std::deque<TBlock> fBlocks;
+    std::vector<QByteArray> fFree;
+    int fPushWaiting = 0;
+    int fPopWaiting = 0;
+    bool fClosed = false;
+};
+
+// A step of the writer on a thread of its own: takes blocks from one queue
+// until it is closed or `work` fails, and then closes both queues, so that
+// the steps before and after it stop as well.
+class TWriterStep
+{
+public:
+    using TWork = std::function<bool(TBlock&)>;
+
+    TWriterStep(TBlockQueue& in, TBlockQueue* out, TWork work)
+        : fIn(in), fOut(out), fWork(std::move(work)), fThread([this] { run(); })
+    {
+    }
+    ~TWriterStep()
+    {
+        fIn.close();
+        if (fOut)
+            fOut->close();
+        fThread.join(); // a block in progress ends by itself or by its time-out
     }
 
 private:
     void run()
     {
-        std::unique_lock lock(fMutex);
-        for (;;) {
-            fChanged.wait(lock, [this] { return fBusy || fStop; });
-            if (fStop)
-                return;
-            lock.unlock();
-            const bool ok = fWork(fItem); // put() leaves fItem alone while busy
-            lock.lock();
-            fBusy = false;
-            fFailed = !ok;
-            fChanged.notify_all();
-            if (fFailed)
-                return;
+        TBlock block;
+        while (fIn.pop(block) && fWork(block) && (!fOut || fOut->push(block))) {
         }
+        fIn.close();
+        if (fOut)
+            fOut->close();
     }
 
+    TBlockQueue& fIn;
+    TBlockQueue* fOut;
     TWork fWork;
-    std::mutex fMutex;
-    std::condition_variable fChanged;
-    TItem fItem;
-    bool fBusy = false;
-    bool fFailed = false;
-    bool fStop = false;
     std::thread fThread; // last: starts once the members above exist
 };
 
@@ -462,56 +582,65 @@ private:
 
 void TMsgTransportThread::TOutputDataThread::run()
 {
-    using TItem = TWriterStage::TItem;
-    TWriterStage sender([this](TItem& item) {
-        if (item.keepAlive) {
+    std::atomic<bool> cryptoFailed{false};
+    const auto seal = [&cryptoFailed](TBlock& block, QByteArray& work) {
+        if (block.keepAlive)
+            return true;
+        const TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::sealBlock(block.bytes, block.keyHandle, work);
+        dropIfLarge(work);
+        if (result == TMsgBlockCodec::CryptoFailed)
+            cryptoFailed = true;
+        return result == TMsgBlockCodec::CodingOk;
+    };
+    const auto write = [this](TBlock& block) {
+        if (block.keepAlive) {
             QMutexLocker lock(&fSync.fWriterMutex);
             return fHandler.writeInt64(0, true);
         }
-        return fHandler.writeInt64(item.bytes.size(), true) && fHandler.writeData(item.bytes);
-    });
-    std::atomic<bool> cryptoFailed{false};
-    QByteArray blob;
-    TWriterStage encryptor([&](TItem& item) {
-        if (!item.keepAlive && item.keyHandle != 0) {
-            if (!TMyEncryptionQt::encryptData(item.keyHandle, item.bytes, blob)) {
-                cryptoFailed = true;
-                return false;
-            }
-            item.bytes.swap(blob);
-            if (blob.capacity() > RecycleLimit)
-                blob = QByteArray();
-        }
-        return sender.put(item);
-    });
-    // Stops the later steps before they go away, also when one of them waits
-    // for the next.
-    struct TStopper
-    {
-        TWriterStage& a;
-        TWriterStage& b;
-        ~TStopper()
-        {
-            a.stop();
-            b.stop();
-        }
-    } stopper{encryptor, sender};
+        return fHandler.writeData(block.bytes);
+    };
+    // Blocks handed to the later steps and not written yet.
+    std::atomic<int> inFlight{0};
 
-    const auto handOver = [&](TItem& item) {
-        if (encryptor.put(item))
-            return true;
+    TBlockQueue toSealer;
+    TBlockQueue toSender;
+    // Encryption runs one block at a time under the key store's lock, so it
+    // is the one step that cannot be spread; every other step runs beside it.
+    QByteArray sealerWork;
+    TWriterStep sealer(toSealer, &toSender, [&](TBlock& block) { return seal(block, sealerWork); });
+    TWriterStep sender(toSender, nullptr, [&](TBlock& block) {
+        const bool ok = write(block);
+        inFlight.fetch_sub(1, std::memory_order_release);
+        return ok;
+    });
+
+    QByteArray ownWork;
+    const auto handOver = [&](TBlock& block) {
+        // With nothing on its way, a small block or a keep-alive is sealed
+        // and written right here, instead of waiting for two more threads to
+        // wake up: a message and its answer take less time.
+        if (inFlight.load(std::memory_order_acquire) == 0 &&
+            (block.keepAlive || block.bytes.size() <= MaxBatchBytes / 4)) {
+            if (seal(block, ownWork) && write(block))
+                return true;
+        } else {
+            inFlight.fetch_add(1, std::memory_order_relaxed);
+            if (toSealer.push(block))
+                return true;
+        }
         if (cryptoFailed)
             fErrorCode = ErrorCrypto;
         return false;
     };
 
-    TItem item;
+    TBlock block;
+    QByteArray batch;
     int rounds = 0;
     while (fHandler.connected()) {
         fWakeUp.tryAcquire(1, WriterRoundMs);
         if (isInterruptionRequested())
             return;
-        if (encryptor.failed() || sender.failed()) {
+        if (toSealer.closed()) {
             if (cryptoFailed)
                 fErrorCode = ErrorCrypto;
             return;
@@ -519,22 +648,18 @@ void TMsgTransportThread::TOutputDataThread::run()
         if (rounds < KeepAliveRounds) {
             ++rounds;
         } else {
-            item.keepAlive = true;
-            if (!handOver(item))
+            block.keepAlive = true;
+            if (!handOver(block))
                 return;
             rounds = 0;
         }
-        for (QByteArray batch = takeBatch(); !batch.isEmpty(); batch = takeBatch()) {
-            item.keepAlive = false;
-            item.keyHandle = fKeyHandle;
-            if (TMsgBlockCodec::encodeBlock(batch, 0, fUseZstd, item.bytes) != TMsgBlockCodec::CodingOk)
+        while (takeBatch(batch)) {
+            block.keepAlive = false;
+            block.keyHandle = fKeyHandle;
+            if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
                 return;
-            recycle(batch);
-            if (!handOver(item))
+            if (!handOver(block))
                 return;
-            // Memory of a burst is not kept.
-            if (item.bytes.capacity() > RecycleLimit)
-                item.bytes = QByteArray();
             rounds = 0;
             if (isInterruptionRequested())
                 return;

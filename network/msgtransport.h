@@ -7,6 +7,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
+#include <vector>
 
 namespace network {
 class TIOHandlerQt;
@@ -38,16 +40,48 @@ public:
     // or above TTransportLimits::maxMessageSize(); the buffer is unusable
     // from then on.
     bool append(const QByteArray& batch);
-    // Takes the oldest complete message; false when none is complete.
+    // As above; takes the bytes of `batch` over where it can instead of
+    // copying them, and leaves `batch` with memory to decode the next one into.
+    bool append(QByteArray& batch);
+    // Takes the oldest complete message; false when none is complete. The
+    // last message buffered, when it is most of the buffer, is handed over
+    // without a copy.
     bool take(int& code, QByteArray& payload);
     qint64 size() const { return fData.size() - fHead; }
     bool failed() const { return fFailed; }
 
 private:
+    bool scanHeaders();
+
     QByteArray fData;
     qsizetype fHead = 0; // start of the oldest message not taken
     qint64 fScan = 0;    // offset in fData of the next header to check
     bool fFailed = false;
+};
+
+// Messages waiting for the stream transport's writer, in batches of whole
+// messages of at most `batchLimit` bytes each (a longer message makes a batch
+// of its own); each batch becomes one block. The memory of sent batches comes
+// back and takes the next messages. Not locked; the writer's queue mutex
+// guards it.
+class TMsgOutputQueue
+{
+public:
+    explicit TMsgOutputQueue(qsizetype batchLimit) : fLimit(batchLimit) {}
+
+    void append(int code, const QByteArray& payload);
+    // Moves the oldest batch into `batch`, whose earlier memory is kept for
+    // later messages; false, with `batch` unchanged, when nothing waits.
+    bool take(QByteArray& batch);
+    bool isEmpty() const { return fBatches.empty(); }
+    // Bytes of the messages waiting.
+    qint64 size() const { return fBytes; }
+
+private:
+    std::deque<QByteArray> fBatches;
+    std::vector<QByteArray> fSpare;
+    const qsizetype fLimit;
+    qint64 fBytes = 0;
 };
 
 // Block coding of the stream transport, free of threads, so that it can be
@@ -64,21 +98,28 @@ public:
     enum TReadResult { BlockRead, KeepAliveRead, ReadFailed, BlockTooLarge };
     enum TCodingResult { CodingOk, CryptoFailed, CompressionFailed };
 
+    // Bytes of a block's length in front of its body.
+    static constexpr qsizetype LengthBytes = 8;
+
     // Reads one length and, for a block, its N bytes into `body`.
     static TReadResult readBlock(network::TIOHandlerQt& io, QByteArray& body);
     // Turns a block body into its batch in place.
     static TCodingResult decodeBlock(QByteArray& data, uint32_t keyHandle, bool useZstd);
+    // As above; `work` is scratch memory that a caller decoding block after
+    // block keeps, and `data`'s memory is reused as well.
+    static TCodingResult decodeBlock(QByteArray& data, uint32_t keyHandle, bool useZstd, QByteArray& work);
     // Compresses and encrypts a batch into the block body (without its
     // length), which the caller sends after an int64 big-endian length.
-    // `work` is scratch memory; callers that encode block after block keep
-    // it, and `body`, to reuse their memory.
-    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body,
-                                     QByteArray& work);
-    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body)
-    {
-        QByteArray work;
-        return encodeBlock(batch, keyHandle, useZstd, body, work);
-    }
+    static TCodingResult encodeBlock(const QByteArray& batch, uint32_t keyHandle, bool useZstd, QByteArray& body);
+    // The two steps of encodeBlock as the writer runs them, on two threads,
+    // producing the whole block with its length in front so that it goes out
+    // in one write. packBatch puts C(batch) into `packed` after LengthBytes
+    // bytes of room; sealBlock turns that into the block: it encrypts what
+    // follows the room (nothing to do with key handle 0) and writes the
+    // length into the room. `work` is scratch memory; the memory of every
+    // buffer is reused.
+    static TCodingResult packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed);
+    static TCodingResult sealBlock(QByteArray& packed, uint32_t keyHandle, QByteArray& work);
     static void appendMessage(QByteArray& batch, int code, const QByteArray& payload);
     // The longest run of whole messages at the front of `batch` that stays
     // within `limit` bytes; at least the first message, whatever its size.
@@ -108,11 +149,16 @@ public:
     static constexpr int KeepAliveRounds = 10;
     static constexpr int PollMs = 100;
     static constexpr int ThrottlePauseMs = 5;
-    // A writer batch larger than this is split at message boundaries so that
-    // no block outgrows what the receiver accepts.
-    static constexpr qsizetype MaxBatchBytes = 64 * 1024 * 1024;
-    // Largest buffer the writer keeps for the next block.
-    static constexpr qsizetype RecycleLimit = 16 * 1024 * 1024;
+    // Queued messages go out in blocks of whole messages of at most this
+    // many bytes (a longer message in a block of its own). Small messages
+    // queued together still share one block; a stream of large ones is cut
+    // into blocks that compression, encryption, the socket and the peer work
+    // on side by side, each block small enough to stay in the cache on its
+    // way, instead of one block as large as everything queued passing each
+    // step in turn.
+    static constexpr qsizetype MaxBatchBytes = 256 * 1024;
+    // Blocks the writer's steps hold between them; the writer waits for room.
+    static constexpr int PipelineDepth = 4;
 
     class TInputDataThread;
     class TOutputDataThread;
@@ -186,20 +232,16 @@ public:
     std::atomic<int> fErrorCode{ErrorNone};
     QRecursiveMutex fQueueMutex;
     QSemaphore fWakeUp{1};
-    QByteArray fQueue;
+    TMsgOutputQueue fQueue{MaxBatchBytes}; // under fQueueMutex
     const bool fUseZstd;
 
 protected:
+    // Compresses the queued batches and hands each block on to a thread that
+    // encrypts it, which hands it on to a thread that writes it; keep-alives
+    // take the same way, so that everything goes out in order.
     void run() override;
 
 private:
-    // Takes the next batch off the queue, within MaxBatchBytes.
-    QByteArray takeBatch();
-    // Hands the memory of a sent batch back to the queue.
-    void recycle(QByteArray& batch);
-
-    // The buffer of the last sent batch, emptied; under fQueueMutex. The
-    // queue takes it over, so that steady traffic appends into memory that
-    // is already in use instead of growing a new buffer for every block.
-    QByteArray fSpare;
+    // Takes the next batch off the queue into `batch`; false when none waits.
+    bool takeBatch(QByteArray& batch);
 };

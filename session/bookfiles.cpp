@@ -560,7 +560,22 @@ bool TBookFiles::importConnectionsFromFile(const QString& fileName, const QStrin
 
     // Merge: a file group whose caption is already taken at its new place
     // merges into the group there, and its children follow into that group.
-    QHash<QString, QHash<QString, TGroup*>> placedFileGroups; // place -> caption -> file group
+    // The captions taken at a place, its existing groups (the first of a
+    // caption wins) and the file groups placed there, are gathered once per
+    // place: many file groups merging into one group do not gather its
+    // children again each time.
+    QHash<QString, QHash<QString, TGroup*>> captionsAt; // place -> caption -> group
+    const auto captionsOf = [&](const QString& groupId) -> QHash<QString, TGroup*>& {
+        auto it = captionsAt.find(groupId);
+        if (it == captionsAt.end()) {
+            it = captionsAt.insert(groupId, {});
+            for (TGroup* g : existingGroupsByParent.value(groupId)) {
+                if (!it->contains(g->caption))
+                    it->insert(g->caption, g);
+            }
+        }
+        return *it;
+    };
     QSet<TGroup*> merged;
     std::vector<TFront> stack;
     stack.push_back({ImportRootId, targetRuntimeId, targetXmlId});
@@ -568,17 +583,8 @@ bool TBookFiles::importConnectionsFromFile(const QString& fileName, const QStrin
         const TFront front = stack.back();
         stack.pop_back();
 
-        QHash<QString, TGroup*> captions;
-        for (TGroup* g : existingGroupsByParent.value(front.groupId)) {
-            if (!captions.contains(g->caption))
-                captions.insert(g->caption, g);
-        }
-        QHash<QString, TGroup*>& placed = placedFileGroups[front.groupId];
-        for (auto it = placed.cbegin(); it != placed.cend(); ++it) {
-            if (!captions.contains(it.key()))
-                captions.insert(it.key(), it.value());
-        }
-
+        // Valid until the next place is looked up.
+        QHash<QString, TGroup*>& captions = captionsOf(front.groupId);
         for (TGroup* g : fileGroupsByParent.value(front.fileParentId)) {
             g->fParentId = front.groupId;
             g->fXmlParentId = front.groupXmlId;
@@ -588,7 +594,6 @@ bool TBookFiles::importConnectionsFromFile(const QString& fileName, const QStrin
                 continue;
             }
             captions.insert(g->caption, g);
-            placed.insert(g->caption, g);
         }
         for (TConnection* c : fileConnectionsByParent.value(front.fileParentId)) {
             c->fParentId = front.groupId;

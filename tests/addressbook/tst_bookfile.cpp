@@ -26,7 +26,7 @@ struct TItems
     }
 };
 
-void fillBook(TItems& items)
+void fillBook(TItems& items, int connections = 3)
 {
     for (int i = 0; i < 3; ++i) {
         auto* g = new TGroup;
@@ -36,10 +36,10 @@ void fillBook(TItems& items)
             g->fXmlParentId = items.groups[i - 1]->fXmlId;
         items.groups.append(g);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < connections; ++i) {
         auto* c = new TConnection;
         c->ab_id = QStringLiteral("general");
-        c->fXmlParentId = items.groups[i]->fXmlId;
+        c->fXmlParentId = items.groups[i % 3]->fXmlId;
         c->Caption = QStringLiteral("PC %1\r\n\"quoted\" ]]> ü").arg(i);
         c->SavePass = true;
         c->setPassword(QStringLiteral("pw %1").arg(i));
@@ -74,6 +74,18 @@ QByteArray itemsDocument(TItems& items)
     return comparable(writeAsTree(items));
 }
 
+// A device that fails anywhere fails the write.
+void verifyWriteFailures(TItems& items)
+{
+    const qint64 full = TAddressBookFile::toBytes(items.groups, items.connections).size();
+    for (qint64 failAfter : {qint64(0), qint64(60), full / 3, full / 2, full - 3}) {
+        xvmtest::FailDevice device(failAfter);
+        QVERIFY(device.open(QIODevice::WriteOnly));
+        QVERIFY2(!TAddressBookFile::write(device, items.groups, items.connections),
+                 qPrintable(QString::number(failAfter)));
+    }
+}
+
 } // namespace
 
 class TestBookFile : public QObject
@@ -83,12 +95,21 @@ class TestBookFile : public QObject
 private Q_SLOTS:
     void initTestCase();
     void writeMatchesTree();
+    void writeInPartsMatchesTree_data();
+    void writeInPartsMatchesTree();
     void emptyBook();
     void writeFailure();
     void readMatchesTree_data();
     void readMatchesTree();
     void readFailures_data();
     void readFailures();
+    void itemBound_data();
+    void itemBound();
+    void cleanup()
+    {
+        TAddressBookFile::setPartBytes(TAddressBookFile::PartBytes);
+        TAddressBookFile::setWritePartItems(TAddressBookFile::WritePartItems);
+    }
 };
 
 void TestBookFile::initTestCase()
@@ -115,6 +136,32 @@ void TestBookFile::writeMatchesTree()
     QCOMPARE(back.groups[2]->fXmlParentId, items.groups[1]->fXmlId);
 }
 
+void TestBookFile::writeInPartsMatchesTree_data()
+{
+    QTest::addColumn<int>("connections");
+    QTest::addColumn<int>("partItems");
+
+    QTest::newRow("one item per part") << 3 << 1;
+    QTest::newRow("several rounds of parts") << 41 << 1;
+    QTest::newRow("last part short") << 41 << 3;
+    QTest::newRow("default parts") << 700 << int(TAddressBookFile::WritePartItems);
+}
+
+// Long lists are written in parts on several threads, in their order.
+void TestBookFile::writeInPartsMatchesTree()
+{
+    QFETCH(int, connections);
+    QFETCH(int, partItems);
+    TItems items;
+    fillBook(items, connections);
+    for (int i = 0; i < connections; ++i)
+        items.connections[i]->Caption = QStringLiteral("PC %1").arg(i);
+    TAddressBookFile::setWritePartItems(partItems);
+    const QByteArray streamed = TAddressBookFile::toBytes(items.groups, items.connections);
+    QCOMPARE(comparable(streamed), comparable(writeAsTree(items)));
+    verifyWriteFailures(items);
+}
+
 void TestBookFile::emptyBook()
 {
     const QByteArray expected = "<?xml version='1.0'?>\n<address_book version=\"70910\">\n <groups/>\n"
@@ -130,13 +177,7 @@ void TestBookFile::writeFailure()
 {
     TItems items;
     fillBook(items);
-    const qint64 full = TAddressBookFile::toBytes(items.groups, items.connections).size();
-    for (qint64 failAfter : {qint64(0), qint64(60), full / 2, full - 3}) {
-        xvmtest::FailDevice device(failAfter);
-        QVERIFY(device.open(QIODevice::WriteOnly));
-        QVERIFY2(!TAddressBookFile::write(device, items.groups, items.connections),
-                 qPrintable(QString::number(failAfter)));
-    }
+    verifyWriteFailures(items);
 }
 
 void TestBookFile::readMatchesTree_data()
@@ -170,14 +211,16 @@ void TestBookFile::readMatchesTree_data()
                       "</caption></group></groups></b>");
     QTest::newRow("attributes with entities")
         << QByteArray("<b><groups><group id='a&amp;b&#10;c' parent_group_id=\"&quot;\"/></groups></b>");
+    QTest::newRow("empty first list, markup between items")
+        << QByteArray("<?xml version='1.0' encoding='utf-8'?><b><groups/><groups><group id='no'/></groups>"
+                      "<connections> <!-- <connection id='x'/> --><connection id='1'/>text<?pi <connection?>"
+                      "<connection id='2' a='>'><Caption>1</Caption></connection><![CDATA[<connection id='3'/>]]>"
+                      "<connection id='4'/></connections></b>");
 }
 
 void TestBookFile::readMatchesTree()
 {
     QFETCH(QByteArray, bytes);
-    TItems streamed;
-    QVERIFY(TAddressBookFile::read(bytes, streamed.groups, streamed.connections));
-
     QDomDocument doc;
     QVERIFY(doc.setContent(bytes));
     QDomElement root = doc.documentElement();
@@ -185,9 +228,15 @@ void TestBookFile::readMatchesTree()
     TMyXmlBase::loadList(QStringLiteral("groups"), tree.groups, root);
     TMyXmlBase::loadList(QStringLiteral("connections"), tree.connections, root);
 
-    QCOMPARE(streamed.groups.size(), tree.groups.size());
-    QCOMPARE(streamed.connections.size(), tree.connections.size());
-    QCOMPARE(itemsDocument(streamed), itemsDocument(tree));
+    // In one pass, and in parts cut before every item.
+    for (qsizetype partBytes : {TAddressBookFile::PartBytes, qsizetype(1)}) {
+        TAddressBookFile::setPartBytes(partBytes);
+        TItems streamed;
+        QVERIFY(TAddressBookFile::read(bytes, streamed.groups, streamed.connections));
+        QCOMPARE(streamed.groups.size(), tree.groups.size());
+        QCOMPARE(streamed.connections.size(), tree.connections.size());
+        QCOMPARE(itemsDocument(streamed), itemsDocument(tree));
+    }
 }
 
 void TestBookFile::readFailures_data()
@@ -202,6 +251,16 @@ void TestBookFile::readFailures_data()
     QTest::newRow("undeclared entity") << QByteArray("<b><groups><group id='1'>&x;</group></groups></b>");
     QTest::newRow("deep nesting") << "<b><groups><group>" + QByteArray(3000 * 3, 'x').replace("xxx", "<a>") +
                                          QByteArray(3000 * 4, 'x').replace("xxxx", "</a>") + "</group></groups></b>";
+    QTest::newRow("entity cut short before an item")
+        << QByteArray("<b><groups><group id='1'/>&am<group id='2'/>p;</groups></b>");
+    QTest::newRow("list closed by another name") << QByteArray("<b><groups><group/><group/></connections></b>");
+    QTest::newRow("item closed by another name")
+        << QByteArray("<b><connections><connection><x/></group><connection/></connections></b>");
+    QTest::newRow("stray end tag between items")
+        << QByteArray("<b><connections><connection/></x><connection/></connections></b>");
+    QTest::newRow("deep nesting inside an item of many")
+        << "<b><connections><connection/><connection>" + QByteArray(300 * 3, 'x').replace("xxx", "<a>") +
+               QByteArray(300 * 4, 'x').replace("xxxx", "</a>") + "</connection><connection/></connections></b>";
     QTest::newRow("deep nesting with a document type")
         << "<!DOCTYPE b><b>" + QByteArray(3000 * 3, 'x').replace("xxx", "<a>") +
                QByteArray(3000 * 4, 'x').replace("xxxx", "</a>") + "</b>";
@@ -210,17 +269,46 @@ void TestBookFile::readFailures_data()
 void TestBookFile::readFailures()
 {
     QFETCH(QByteArray, bytes);
-    TItems items;
-    auto* kept = new TGroup;
-    items.groups.append(kept);
-    QString root = QStringLiteral("unchanged");
-    QVERIFY(!TAddressBookFile::read(bytes, items.groups, items.connections, &root));
-    QCOMPARE(items.groups, QList<TGroup*>{kept});
-    QVERIFY(items.connections.isEmpty());
-    QCOMPARE(root, QStringLiteral("unchanged"));
+    for (qsizetype partBytes : {TAddressBookFile::PartBytes, qsizetype(1)}) {
+        TAddressBookFile::setPartBytes(partBytes);
+        TItems items;
+        auto* kept = new TGroup;
+        items.groups.append(kept);
+        QString root = QStringLiteral("unchanged");
+        QVERIFY(!TAddressBookFile::read(bytes, items.groups, items.connections, &root));
+        QCOMPARE(items.groups, QList<TGroup*>{kept});
+        QVERIFY(items.connections.isEmpty());
+        QCOMPARE(root, QStringLiteral("unchanged"));
+    }
 
     QDomDocument doc;
     QVERIFY(bytes.contains("<a><a><a>") || !doc.setContent(bytes));
+}
+
+void TestBookFile::itemBound_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray items = "<groups><group id='g1'/><group id='g2'/></groups>"
+                             "<connections><connection id='c1'/><connection id='c2'/><connection id='c3'/>"
+                             "</connections>";
+    QTest::newRow("items") << "<b>" + items + "</b>";
+    QTest::newRow("document type") << "<?xml version='1.0'?><!DOCTYPE b [<!ENTITY e 'x'>]><b>" + items + "</b>";
+}
+
+// Groups and connections count together against the bound, in one pass and
+// in parts read side by side.
+void TestBookFile::itemBound()
+{
+    QFETCH(QByteArray, bytes);
+    for (qsizetype partBytes : {TAddressBookFile::PartBytes, qsizetype(1)}) {
+        TAddressBookFile::setPartBytes(partBytes);
+        TItems all;
+        QVERIFY(TAddressBookFile::read(bytes, all.groups, all.connections, nullptr, 5));
+        QCOMPARE(all.groups.size() + all.connections.size(), 5);
+        TItems none;
+        QVERIFY(!TAddressBookFile::read(bytes, none.groups, none.connections, nullptr, 4));
+        QVERIFY(none.groups.isEmpty() && none.connections.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestBookFile)

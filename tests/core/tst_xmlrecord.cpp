@@ -3,6 +3,9 @@
 
 #include <QDomDocument>
 #include <QTest>
+#include <QXmlStreamReader>
+
+#include <optional>
 
 namespace {
 
@@ -224,6 +227,43 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf8(fields.data(element)), expected);
     }
 
+    // Fields read in any order give the first child of each name, whether
+    // the element was read from QDom or straight from the XML reader.
+    void fieldsInAnyOrder()
+    {
+        const QByteArray xml = "<x id='7'><a>1</a><b>2</b><a>3</a><c k='v'><a>4</a></c>"
+                               "<d> <!-- c --> </d><e>p<f>q</f><![CDATA[ ]]></e></x>";
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        QXmlStreamReader reader(xml);
+        reader.setNamespaceProcessing(false);
+        QCOMPARE(reader.readNext(), QXmlStreamReader::StartDocument);
+        QCOMPARE(reader.readNext(), QXmlStreamReader::StartElement);
+        TXmlTree tree;
+        int depth = 1;
+        QVERIFY(tree.read(reader, depth));
+        QCOMPARE(depth, 0);
+
+        for (const TXmlFields& fields : {TXmlFields(doc.documentElement()), TXmlFields(tree)}) {
+            QCOMPARE(fields.attribute(QStringLiteral("id")), QStringLiteral("7"));
+            QVERIFY(fields.attribute(QStringLiteral("none")).isNull());
+            QCOMPARE(fields.string(QStringLiteral("b")), QStringLiteral("2"));
+            QCOMPARE(fields.string(QStringLiteral("a")), QStringLiteral("1"));
+            QCOMPARE(fields.int32(QStringLiteral("a"), 0), 1);
+            const TXmlFields c = fields.child(QStringLiteral("c"));
+            QCOMPARE(c.attribute(QStringLiteral("k")), QStringLiteral("v"));
+            QCOMPARE(c.string(QStringLiteral("a")), QStringLiteral("4"));
+            QCOMPARE(fields.string(QStringLiteral("c")), QStringLiteral("4"));
+            QVERIFY(fields.child(QStringLiteral("z")).isNull());
+            QCOMPARE(fields.string(QStringLiteral("z"), QStringLiteral("dflt")), QStringLiteral("dflt"));
+            QCOMPARE(fields.boolean(QStringLiteral("z"), true), true);
+            const QString empty = fields.string(QStringLiteral("d"), QStringLiteral("dflt"));
+            QVERIFY(empty.isEmpty() && !empty.isNull());
+            QCOMPARE(fields.string(QStringLiteral("e")), QStringLiteral("pq "));
+            QCOMPARE(fields.string(QStringLiteral("a")), QStringLiteral("1"));
+        }
+    }
+
     void stringReadsAllTextBelow()
     {
         TSample s;
@@ -322,6 +362,36 @@ private Q_SLOTS:
         TSample untouched;
         untouched.unSerializeFromParentNode(bare);
         QCOMPARE(untouched.text, QStringLiteral("constructed"));
+    }
+
+    // Inside a new-element scope appendUniqueTag gives the same element as
+    // without one: names written again, children there before the scope,
+    // children added behind its back, many names and a nested scope.
+    void newElementScopeFindsTheSameElements()
+    {
+        const auto build = [](bool scoped) {
+            QDomDocument doc;
+            QDomElement parent = rootOf(doc, "<p><a>1</a><b/></p>");
+            std::optional<TMyXmlBase::TNewElementScope> scope;
+            if (scoped)
+                scope.emplace(parent);
+            TSample s;
+            s.writeStringNodeValue(parent, QStringLiteral("a"), QStringLiteral("again"));
+            s.writeStringNodeValue(parent, QStringLiteral("c"), QStringLiteral("new"));
+            parent.appendChild(doc.createElement(QStringLiteral("d")));
+            s.writeStringNodeValue(parent, QStringLiteral("d"), QStringLiteral("added behind its back"));
+            for (int i = 0; i < 2; ++i) {
+                for (int n = 0; n < 100; ++n)
+                    s.writeInt32NodeValue(parent, QStringLiteral("n%1").arg(n), n + i);
+            }
+            s.serializeToParentNode(parent); // a nested scope
+            s.writeStringNodeValue(parent, QStringLiteral("c"), QStringLiteral("last"));
+            return doc.toString(1);
+        };
+        const QString withScope = build(true);
+        QCOMPARE(withScope, build(false));
+        QCOMPARE(withScope.count(QStringLiteral("<n99>")), 1);
+        QCOMPARE(withScope.count(QStringLiteral("<d>")), 1);
     }
 
     void loadListRules()

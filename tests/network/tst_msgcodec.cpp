@@ -45,6 +45,38 @@ private Q_SLOTS:
         }
     }
 
+    // Whole batches handed over as they are decoded: the buffer takes their
+    // memory, and a message that is most of the buffer comes out without a
+    // copy; what is read stays the same.
+    void inputBufferTakesBatches()
+    {
+        const QList<PeerMessage> first = {{1, QByteArray(5000, 'a')}};
+        const QList<PeerMessage> second = {{2, "small"}, {3, QByteArray(4000, 'c')}, {4, {}}};
+        TMsgInputBuffer buffer;
+        QList<PeerMessage> got;
+        int code = 0;
+        QByteArray payload;
+        for (const QList<PeerMessage>& sent : {first, second, first}) {
+            QByteArray batch = encodeBatch(sent);
+            QVERIFY(buffer.append(batch));
+            QVERIFY(batch.isEmpty());
+            while (buffer.take(code, payload))
+                got.append({code, payload});
+        }
+        QCOMPARE(got, first + second + first);
+        QCOMPARE(buffer.size(), 0);
+
+        // A batch that arrives while a message is still incomplete is added.
+        const QByteArray whole = encodeBatch(second);
+        QByteArray head = whole.left(20), tail = whole.mid(20);
+        QVERIFY(buffer.append(head));
+        QVERIFY(buffer.append(tail));
+        got.clear();
+        while (buffer.take(code, payload))
+            got.append({code, payload});
+        QCOMPARE(got, second);
+    }
+
     void inputBufferBadLengths_data()
     {
         QTest::addColumn<QByteArray>("bytes");
@@ -144,16 +176,34 @@ private Q_SLOTS:
         }
     }
 
-    void cutAtMessage()
+    // Queued messages go out in batches of whole messages within the limit;
+    // a message above it makes a batch of its own, and the memory of a
+    // returned batch takes later messages.
+    void outputQueueBatches()
     {
+        TMsgOutputQueue queue(224);
+        queue.append(1, QByteArray(100, 'a')); // 112 bytes
+        queue.append(2, QByteArray(100, 'b')); // 224: still the first batch
+        queue.append(3, QByteArray(10, 'c'));  // 22
+        queue.append(4, QByteArray(300, 'd')); // 312: a batch of its own
+        queue.append(5, {});                   // 12
+        QCOMPARE(queue.size(), 224 + 22 + 312 + 12);
+
         QByteArray batch;
-        TMsgBlockCodec::appendMessage(batch, 1, QByteArray(100, 'a')); // 112 bytes
-        TMsgBlockCodec::appendMessage(batch, 2, QByteArray(100, 'b')); // 224
-        TMsgBlockCodec::appendMessage(batch, 3, QByteArray(10, 'c'));  // 246
-        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 1000), batch.size());
-        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 224), 224);
-        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 223), 112);
-        QCOMPARE(TMsgBlockCodec::cutAtMessage(batch, 10), 112); // the first goes whatever its size
+        QList<QByteArray> batches;
+        while (queue.take(batch))
+            batches.append(batch);
+        QCOMPARE(batches, (QList<QByteArray>{encodeMessage(1, QByteArray(100, 'a')) + encodeMessage(2, QByteArray(100, 'b')),
+                                             encodeMessage(3, QByteArray(10, 'c')),
+                                             encodeMessage(4, QByteArray(300, 'd')), encodeMessage(5, {})}));
+        QVERIFY(queue.isEmpty());
+        QCOMPARE(queue.size(), 0);
+        QVERIFY(!queue.take(batch));
+        QCOMPARE(batch, encodeMessage(5, {}));
+
+        queue.append(6, "again");
+        QVERIFY(queue.take(batch));
+        QCOMPARE(batch, encodeMessage(6, "again"));
     }
 
     void tlsTurns_data()

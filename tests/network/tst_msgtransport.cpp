@@ -148,6 +148,31 @@ private Q_SLOTS:
         QCOMPARE(ch.error(), 0);
     }
 
+    // A stream of large messages is cut into many blocks that the writer's
+    // steps work on side by side; they arrive whole and in order.
+    void bulkArrivesInOrder_data()
+    {
+        QTest::addColumn<bool>("zstd");
+        QTest::newRow("zlib, session key") << false;
+        QTest::newRow("zstd, session key") << true;
+    }
+
+    void bulkArrivesInOrder()
+    {
+        QFETCH(bool, zstd);
+        Channel ch(true, zstd);
+        QVERIFY(ch.open());
+        QList<PeerMessage> sent;
+        for (int i = 0; i < 120; ++i)
+            sent.append({i, randomBytes(20000 + (i * 7919) % 90000)});
+        for (const PeerMessage& m : std::as_const(sent))
+            ch.transport->send(m.code, m.payload);
+        QTRY_COMPARE_WITH_TIMEOUT(ch.peer.receivedCount(), sent.size(), 30000);
+        QCOMPARE(ch.peer.takeReceived(), sent);
+        QVERIFY(ch.peer.protocolError().isEmpty());
+        QCOMPARE(ch.error(), 0);
+    }
+
     // A new session key takes effect in both directions while running.
     void keyChangeWhileRunning()
     {

@@ -151,17 +151,25 @@ QByteArray zstdCompress(const QByteArray& input, int level)
 
 bool zstdDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
 {
-    std::unique_ptr<ZSTD_DCtx, Deleter<ZSTD_DCtx, freeDctx>> ctx(ZSTD_createDCtx());
+    // One context per thread, reset for each frame: making one costs more
+    // than decoding a block of the stream transport.
+    thread_local std::unique_ptr<ZSTD_DCtx, Deleter<ZSTD_DCtx, freeDctx>> ctx(ZSTD_createDCtx());
     if (!ctx)
         return false;
+    ZSTD_DCtx_reset(ctx.get(), ZSTD_reset_session_and_parameters);
     ZSTD_inBuffer in{input.constData(), size_t(input.size()), 0};
     output.resize(0);
     qsizetype used = 0;
+    // Room for the frame's own size at first, so that a frame that does not
+    // compress goes in one step.
+    qint64 want = std::max<qint64>(input.size(), ZSTD_DStreamOutSize());
     for (;;) {
         if (used >= cap)
             return false;
-        if (output.capacity() - used < qsizetype(ZSTD_DStreamOutSize()))
-            output.reserve(qsizetype(std::min<qint64>(std::max<qint64>(2 * used, ZSTD_DStreamOutSize()), cap)));
+        if (output.capacity() - used < qsizetype(ZSTD_DStreamOutSize())) {
+            output.reserve(qsizetype(std::min<qint64>(std::max<qint64>(2 * used, want), cap)));
+            want = 0;
+        }
         const qsizetype step = qsizetype(std::min<qint64>(output.capacity() - used, cap - used));
         output.resize(used + step);
         ZSTD_outBuffer ob{output.data() + used, size_t(step), 0};

@@ -88,7 +88,10 @@ bool BatchSplitter::take(QList<PeerMessage>* out, qint64* count, qint64* payload
         bytes += len;
         pos += 12 + qsizetype(len);
     }
-    fBuffer.remove(0, pos);
+    if (pos == fBuffer.size())
+        fBuffer.clear();
+    else
+        fBuffer.remove(0, pos);
     if (out)
         out->append(found);
     if (count)

@@ -43,7 +43,14 @@ bool unpackBlockBody(const QByteArray& body, Packing packing, const QByteArray& 
 class BatchSplitter
 {
 public:
-    void append(const QByteArray& batch) { fBuffer.append(batch.constData(), batch.size()); }
+    // Shares the batch's bytes when nothing is buffered.
+    void append(const QByteArray& batch)
+    {
+        if (fBuffer.isEmpty())
+            fBuffer = batch;
+        else
+            fBuffer.append(batch.constData(), batch.size());
+    }
     // Moves every complete message to `out` (only counts them when `out` is
     // null). False on a negative length or one above kMaxMessageBytes (the
     // buffer is left as it was then).
