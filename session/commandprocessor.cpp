@@ -87,7 +87,9 @@ void TCommandProcessorThread::sendMessage(const QString& connectionId, int code,
             done(*thread);
         thread->deleteLater();
         context->deleteLater();
+        --sRunning;
     });
+    ++sRunning;
     thread->start(QThread::InheritPriority);
 }
 

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -44,6 +45,8 @@ public:
     static void sendMessage(const QString& connectionId, int code, const QString& s1, const QString& s2,
                             const QString& s3, const QString& s4, QList<QString>* extra, QByteArray* data,
                             std::function<void(TCommandProcessorThread&)> done);
+    // Commands started by sendMessage whose finished handler has not run yet.
+    static int running() { return sRunning.load(); }
 
     // Plaintext request: length-prefixed UTF-16 string list, then the data.
     static QByteArray buildRequest(int code, const QString& s1, const QString& s2, const QString& s3,
@@ -80,5 +83,6 @@ protected:
     void run() override;
 
 private:
+    static inline std::atomic<int> sRunning{0};
     int fAnswerWaitMs = DefaultAnswerWaitMs;
 };

@@ -4,10 +4,14 @@
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/universallog.h"
+#include "session/commandprocessor.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QMutexLocker>
+#include <QThread>
 
 namespace xvmtest {
 
@@ -49,6 +53,16 @@ LogonFixture::LogonFixture()
 
 LogonFixture::~LogonFixture()
 {
+    // Commands a test set off (a keep-alive, the system information after a
+    // logon) may still run: they use the transport contexts and the log.
+    QDeadlineTimer deadline(30000);
+    while (TCommandProcessorThread::running() > 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    if (TCommandProcessorThread::running() > 0)
+        qWarning("LogonFixture: %d command(s) still running at the end of the test", TCommandProcessorThread::running());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GlobalViewer::FindConnectionById = nullptr;
     GlobalViewer::GetLoggedOnServerInfo = nullptr;
     GlobalViewer::TakeServerAuthPhrase = nullptr;
