@@ -423,7 +423,9 @@ private Q_SLOTS:
                 ch.transport->send(i, chunk);
         }
         ch.transport.reset();
-        QTRY_COMPARE(threadCount(), baseline);
+        // Threads of the process that were already ending (a pool's idle
+        // worker, say) may go meanwhile: none of the transport's may stay.
+        QTRY_VERIFY(threadCount() <= baseline);
     }
 };
 
