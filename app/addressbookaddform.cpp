@@ -2,7 +2,7 @@
 
 #include "ui_addressbookaddform.h"
 
-#include "app/widgets/modal.h"
+#include "widgets/modal.h"
 #include "core/xmlbase.h"
 #include "session/connectionmanager.h"
 #include "syncserver/syncserverconnect.h"

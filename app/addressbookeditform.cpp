@@ -2,7 +2,7 @@
 
 #include "ui_addressbookeditform.h"
 
-#include "app/widgets/modal.h"
+#include "widgets/modal.h"
 
 #include <QFileDialog>
 #include <QPushButton>

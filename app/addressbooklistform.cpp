@@ -6,8 +6,8 @@
 #include "app/addressbookeditform.h"
 #include "app/addressbookuicontroller.h"
 #include "app/options/opts.h"
-#include "app/widgets/appglobals.h"
-#include "app/widgets/modal.h"
+#include "widgets/appglobals.h"
+#include "widgets/modal.h"
 #include "session/connectionmanager.h"
 #include "syncserver/syncserverconnect.h"
 

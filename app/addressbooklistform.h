@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/mainwindowdialog.h"
+#include "widgets/mainwindowdialog.h"
 
 #include <QString>
 

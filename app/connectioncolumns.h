@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/widgets/iconlib.h"
+#include "widgets/iconlib.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "globalobjects.h"
 
-#include "app/widgets/iconlib.h"
+#include "widgets/iconlib.h"
 #include "core/connectionhold.h"
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"

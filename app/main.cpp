@@ -2,12 +2,12 @@
 // before any window exists, then hands over to the main window, whose
 // constructor carries the rest of the start-up.
 
-#include "app/widgets/appglobals.h"
-#include "app/widgets/apptheme.h"
-#include "app/widgets/languagemanager.h"
+#include "widgets/appglobals.h"
+#include "widgets/apptheme.h"
+#include "widgets/languagemanager.h"
 #include "app/mainwindow.h"
 #include "app/options/opts.h"
-#include "app/widgets/pluginpaths.h"
+#include "widgets/pluginpaths.h"
 #include "screen/ui/remotescreenform.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"

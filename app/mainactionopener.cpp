@@ -2,8 +2,8 @@
 
 #include "addressbook/connection.h"
 #include "app/mainwindow.h"
-#include "app/widgets/appglobals.h"
-#include "app/widgets/modal.h"
+#include "widgets/appglobals.h"
+#include "widgets/modal.h"
 #include "core/universallog.h"
 #include "core/version.h"
 #include "core/xmlbase.h"

@@ -10,7 +10,7 @@
 #include "addressbook/group.h"
 #include "app/addressbooklistform.h"
 #include "app/addressbookuicontroller.h"
-#include "app/widgets/modal.h"
+#include "widgets/modal.h"
 #include "core/commonutils.h"
 #include "core/globalviewer.h"
 #include "core/universallog.h"

@@ -10,8 +10,8 @@
 #include "addressbook/group.h"
 #include "app/addressbookuicontroller.h"
 #include "app/abstandarditemmodel.h"
-#include "app/widgets/appglobals.h"
-#include "app/widgets/modal.h"
+#include "widgets/appglobals.h"
+#include "widgets/modal.h"
 #include "session/connectionmanager.h"
 #include "syncserver/syncserverconnect.h"
 

@@ -17,8 +17,8 @@
 #include "app/addressbookuicontroller.h"
 #include "app/connectioncolumns.h"
 #include "app/mytreeview.h"
-#include "app/widgets/iconlib.h"
-#include "app/widgets/pluginpaths.h"
+#include "widgets/iconlib.h"
+#include "widgets/pluginpaths.h"
 #include "session/connectionmanager.h"
 
 #include <QApplication>

@@ -5,9 +5,9 @@
 // a theme change, when every icon is drawn and re-inked anew.
 #include "benchsupport.h"
 
-#include "app/widgets/apptheme.h"
-#include "app/widgets/iconlib.h"
-#include "app/widgets/pluginpaths.h"
+#include "widgets/apptheme.h"
+#include "widgets/iconlib.h"
+#include "widgets/pluginpaths.h"
 
 #include <QApplication>
 #include <QIcon>

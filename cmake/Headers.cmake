@@ -4,7 +4,7 @@
 #     <build>/include/<target>/<folder>/<header>.h
 #
 # where <folder> is the library's folder below the repository root
-# ("core", "session/ui", "app/widgets"), and that root is the library's
+# ("core", "session/ui", "widgets"), and that root is the library's
 # public include folder. Sources keep the readable form "folder/file.h"; an
 # include of a library that a target does not link (directly or through the
 # libraries it links) finds no file and fails to build, so the layering is

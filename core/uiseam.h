@@ -15,7 +15,7 @@ class QObject;
 //
 // The seam has three floors, each reachable by the code that needs it:
 // - here (core, no widgets): the pauses and the answers themselves;
-// - the widget kit, app/widgets/modal.h: every modal dialog, message box,
+// - the widget kit, widgets/modal.h: every modal dialog, message box,
 //   question and file picker of a window goes through Modal::run,
 //   Modal::show, Modal::question, Modal::message, Modal::openFileName and
 //   its siblings and Modal::fileDialog, which ask the installed answers
@@ -29,7 +29,7 @@ class QObject;
 //
 // A new pause gets a value in TPause and its program's value in
 // productPauseMs; a new kind of question gets a value in TQuestion::TKind and
-// a function in app/widgets/modal.h.
+// a function in widgets/modal.h.
 namespace UiSeam {
 
 enum class TPause {

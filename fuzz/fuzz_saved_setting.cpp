@@ -2,7 +2,7 @@
 // settings ("theme" and "language", at the top and inside a section): it must
 // give a text no longer than the file, never crash, hang or run away with
 // memory on deep or broken documents.
-#include "app/widgets/languagemanager.h"
+#include "widgets/languagemanager.h"
 
 #include <QFile>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "ui_remotescreenform.h"
 
 #include "addressbook/connection.h"
-#include "app/widgets/modal.h"
+#include "widgets/modal.h"
 #include "core/commonutils.h"
 #include "core/uiseam.h"
 #include "core/universallog.h"

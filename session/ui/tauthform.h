@@ -30,7 +30,7 @@ class TAuthForm;
 // passwords, and after a failed attempt starts a new logon thread, up to
 // five times. It shows itself only when the person has something to see or
 // do, and deletes itself when it closes. Its boxes go through Modal (the
-// seam of app/widgets/modal.h), its poll interval and reconnect delay are pauses of
+// seam of widgets/modal.h), its poll interval and reconnect delay are pauses of
 // the seam (core/uiseam.h).
 class TAuthForm : public QMainWindow
 {

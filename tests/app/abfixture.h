@@ -10,7 +10,7 @@
 #include "app/itemssortproxymodel.h"
 #include "app/listmodelhelper.h"
 #include "app/mytreeview.h"
-#include "app/widgets/iconlib.h"
+#include "widgets/iconlib.h"
 
 #include "managerfixture.h"
 

@@ -8,7 +8,7 @@
 #include "app/addressbookeditform.h"
 #include "app/addressbooklistform.h"
 #include "app/options/opts.h"
-#include "app/widgets/appglobals.h"
+#include "widgets/appglobals.h"
 #include "core/globalviewer.h"
 #include "core/version.h"
 #include "network/transportcontext.h"

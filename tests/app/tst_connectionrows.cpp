@@ -6,7 +6,7 @@
 
 #include "app/options/opts.h"
 #include "app/options/hosttargetversions.h"
-#include "app/widgets/languagemanager.h"
+#include "widgets/languagemanager.h"
 #include "session/checkidstate.h"
 
 #include <QDir>

@@ -17,7 +17,7 @@
 #include "app/itemssortproxymodel.h"
 #include "app/mainactionopener.h"
 #include "app/mainwindow.h"
-#include "app/widgets/appglobals.h"
+#include "widgets/appglobals.h"
 #include "core/globalviewer.h"
 #include "core/version.h"
 #include "core/viewerlog.h"

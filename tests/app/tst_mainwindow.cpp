@@ -7,7 +7,7 @@
 #include "app/addressbookuicontroller.h"
 #include "app/connectioncolumns.h"
 #include "app/mytreeview.h"
-#include "app/widgets/appglobals.h"
+#include "widgets/appglobals.h"
 #include "app/eventlogview.h"
 #include "app/options/opts.h"
 #include "core/globalviewer.h"

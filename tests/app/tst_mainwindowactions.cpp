@@ -9,7 +9,7 @@
 #include "app/addressbookuicontroller.h"
 #include "app/itemssortproxymodel.h"
 #include "app/mainwindow.h"
-#include "app/widgets/appglobals.h"
+#include "widgets/appglobals.h"
 #include "core/globalviewer.h"
 #include "network/internetrelay.h"
 #include "session/connectionmanager.h"

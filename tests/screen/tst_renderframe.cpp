@@ -14,7 +14,7 @@
 #include "screen/ui/renderframe.h"
 #include "screen/vpxdecoder.h"
 
-#include "app/widgets/busyindicator.h"
+#include "widgets/busyindicator.h"
 #include "host_screen.h"
 #include "warningcapture.h"
 #include "widgetgrab.h"

@@ -2,9 +2,9 @@
 // and the window's key image and busy indicator in the light and the dark
 // theme.
 
-#include "app/widgets/apptheme.h"
-#include "app/widgets/busyindicator.h"
-#include "app/widgets/themedsvgiconengine.h"
+#include "widgets/apptheme.h"
+#include "widgets/busyindicator.h"
+#include "widgets/themedsvgiconengine.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
 #include "session/ui/tlogonsimplepwdframe.h"

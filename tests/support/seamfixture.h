@@ -14,7 +14,7 @@
 namespace xvmtest {
 
 // The one fixture of the seam for windows and workers (core/uiseam.h): while
-// it lives, every question a window puts through Modal (app/widgets/modal.h) is
+// it lives, every question a window puts through Modal (widgets/modal.h) is
 // answered here without showing anything, every pause of the seam is short,
 // and workers open their channels through the opener given here. When it
 // ends, the program's behaviour is back: the person answers, the pauses are

@@ -1,5 +1,5 @@
-#include "app/widgets/pluginpaths.h"
-#include "app/widgets/themedsvgiconengine.h"
+#include "widgets/pluginpaths.h"
+#include "widgets/themedsvgiconengine.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/widgets/mainwindowdialog.h"
+#include "widgets/mainwindowdialog.h"
 
 #include <QApplication>
 #include <QDialog>

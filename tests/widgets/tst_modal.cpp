@@ -4,8 +4,8 @@
 
 #include "seamfixture.h"
 
-#include "app/widgets/mainwindowdialog.h"
-#include "app/widgets/modal.h"
+#include "widgets/mainwindowdialog.h"
+#include "widgets/modal.h"
 #include "core/uiseam.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/widgets/busyindicator.h"
+#include "widgets/busyindicator.h"
 
 #include <QImage>
 #include <QPainter>

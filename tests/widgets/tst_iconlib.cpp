@@ -1,9 +1,9 @@
 #include "widgetgrab.h"
 
-#include "app/widgets/apptheme.h"
-#include "app/widgets/iconlib.h"
-#include "app/widgets/pluginpaths.h"
-#include "app/widgets/themedsvgiconengine.h"
+#include "widgets/apptheme.h"
+#include "widgets/iconlib.h"
+#include "widgets/pluginpaths.h"
+#include "widgets/themedsvgiconengine.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,10 +1,10 @@
 #include "eventcounter.h"
 #include "warningcapture.h"
 
-#include "app/widgets/apptheme.h"
-#include "app/widgets/colorschemehints.h"
-#include "app/widgets/pluginpaths.h"
-#include "app/widgets/themedsvgiconengine.h"
+#include "widgets/apptheme.h"
+#include "widgets/colorschemehints.h"
+#include "widgets/pluginpaths.h"
+#include "widgets/themedsvgiconengine.h"
 
 #include <QApplication>
 #include <QIcon>

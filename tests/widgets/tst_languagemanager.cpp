@@ -2,7 +2,7 @@
 #include "warningcapture.h"
 #include "widgetgrab.h"
 
-#include "app/widgets/languagemanager.h"
+#include "widgets/languagemanager.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
