@@ -5,7 +5,7 @@
 #include "app/addressbookaddform.h"
 #include "app/addressbookeditform.h"
 #include "app/addressbookuicontroller.h"
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "widgets/appglobals.h"
 #include "widgets/modal.h"
 #include "session/connectionmanager.h"

@@ -13,7 +13,7 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "widgets/appglobals.h"
 #include "widgets/iconlib.h"
 #include "widgets/modal.h"

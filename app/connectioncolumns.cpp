@@ -1,7 +1,7 @@
 #include "connectioncolumns.h"
 
 #include "addressbook/connection.h"
-#include "app/options/hosttargetversions.h"
+#include "options/hosttargetversions.h"
 
 #include <QCoreApplication>
 

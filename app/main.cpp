@@ -6,7 +6,7 @@
 #include "widgets/apptheme.h"
 #include "widgets/languagemanager.h"
 #include "app/mainwindow.h"
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "widgets/pluginpaths.h"
 #include "screen/ui/remotescreenform.h"
 #include "core/encryption.h"

@@ -9,7 +9,7 @@
 #include "widgets/appglobals.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "widgets/modal.h"
 #include "core/globalconst.h"
 #include "core/globalviewer.h"

@@ -2,7 +2,7 @@
 // crashes, hangs or runs away with memory, and what a save writes reads back
 // to the same document, elements the options do not list included, so
 // saving and starting again never changes the options.
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "xmlcanon.h"
 
 #include <QByteArray>

@@ -1,10 +1,10 @@
 #include "bookfiles.h"
 
-#include "addressbookoptions.h"
 #include "booksync.h"
 #include "connectionstore.h"
 #include "treeedits.h"
 
+#include "addressbook/addressbookoptions.h"
 #include "addressbook/addressbookfile.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"

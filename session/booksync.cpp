@@ -1,9 +1,9 @@
 #include "booksync.h"
 
-#include "addressbookoptions.h"
 #include "connectionstore.h"
 #include "syncserveraccounts.h"
 
+#include "addressbook/addressbookoptions.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/commonutils.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "addressbookoptions.h"
 #include "bookfiles.h"
 #include "booksync.h"
 #include "connectionstore.h"
@@ -8,6 +7,7 @@
 #include "treeedits.h"
 
 #include "addressbook/addressbooklist.h"
+#include "addressbook/addressbookoptions.h"
 #include "core/connectionhold.h"
 
 #include <QByteArray>

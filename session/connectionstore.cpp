@@ -1,8 +1,8 @@
 #include "connectionstore.h"
 
-#include "addressbookoptions.h"
 #include "treeindex.h"
 
+#include "addressbook/addressbookoptions.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/optbase.h"

@@ -5,7 +5,7 @@
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "session/connectionmanager.h"
 #include "testdata.h"
 

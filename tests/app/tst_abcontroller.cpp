@@ -6,7 +6,7 @@
 
 #include "abfixture.h"
 
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "seamfixture.h"
 #include "tempconfigdir.h"
 #include "testdata.h"

@@ -7,7 +7,7 @@
 #include "app/addressbookaddform.h"
 #include "app/addressbookeditform.h"
 #include "app/addressbooklistform.h"
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "widgets/appglobals.h"
 #include "core/globalviewer.h"
 #include "core/version.h"

@@ -4,8 +4,8 @@
 
 #include "abfixture.h"
 
-#include "app/options/opts.h"
-#include "app/options/hosttargetversions.h"
+#include "options/opts.h"
+#include "options/hosttargetversions.h"
 #include "widgets/languagemanager.h"
 #include "session/checkidstate.h"
 

@@ -9,7 +9,7 @@
 #include "app/mytreeview.h"
 #include "widgets/appglobals.h"
 #include "app/eventlogview.h"
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "core/globalviewer.h"
 #include "network/internetrelay.h"
 #include "network/transportcontext.h"

@@ -4,7 +4,7 @@
 // random moments while it writes them, the next start still finds the
 // options and every book whole.
 
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "core/viewerlog.h"
 
 #include "shellfixture.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "addressbook/addressbooklist.h"
+#include "addressbook/addressbookoptions.h"
 #include "core/optbase.h"
-#include "session/connectionmanager.h"
 
 #include <QByteArray>
 #include <QDomDocument>

@@ -2,7 +2,7 @@
 // fall-back to the backup copy, deferred saving, the dated backup before a
 // write, and elements of other parts of the program kept through a save.
 
-#include "app/options/opts.h"
+#include "options/opts.h"
 #include "core/viewerbackup.h"
 #include "syncserver/syncserverconnect.h"
 
