@@ -6,7 +6,7 @@
 
 #include "core/hashutils.h"
 #include "core/xmlfields.h"
-#include "syncserver/records/abconnectionentity.h"
+#include "addressbook/abconnectionentity.h"
 
 namespace {
 

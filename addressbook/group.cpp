@@ -1,7 +1,7 @@
 #include "group.h"
 
 #include "core/xmlfields.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 
 TGroup::TGroup() : fRuntimeId(TMyXmlBaseWithId::generateId()), fXmlId(fRuntimeId)
 {

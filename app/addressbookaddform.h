@@ -1,7 +1,7 @@
 #pragma once
 
 #include "syncserver/addressbookparams.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 
 #include <QWizard>
 

@@ -21,7 +21,7 @@
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "session/connectionmanager.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 
 #include <QCoreApplication>
 #include <QDir>

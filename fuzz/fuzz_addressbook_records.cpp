@@ -14,10 +14,10 @@
 #include "addressbook/group.h"
 #include "addressbook/internetidsettings.h"
 #include "addressbook/proxysettings.h"
-#include "syncserver/records/abconnectionentity.h"
-#include "syncserver/records/abentities.h"
-#include "syncserver/records/aboperationinfo.h"
-#include "syncserver/records/useraccessuser.h"
+#include "addressbook/abconnectionentity.h"
+#include "addressbook/abentities.h"
+#include "addressbook/aboperationinfo.h"
+#include "addressbook/useraccessuser.h"
 
 #include <QByteArray>
 #include <QDomDocument>

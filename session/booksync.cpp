@@ -9,8 +9,8 @@
 #include "core/commonutils.h"
 #include "core/message.h"
 #include "core/optbase.h"
-#include "syncserver/records/abentities.h"
-#include "syncserver/records/aboperationinfo.h"
+#include "addressbook/abentities.h"
+#include "addressbook/aboperationinfo.h"
 
 #include <QMutexLocker>
 

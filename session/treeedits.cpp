@@ -8,7 +8,7 @@
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "core/universallog.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 
 #include <QMutexLocker>
 

@@ -2,7 +2,7 @@
 
 #include "core/xmlbase.h"
 #include "session/syncserveraccounts.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 
 #include <QList>
 #include <QString>

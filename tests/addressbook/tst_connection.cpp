@@ -4,7 +4,7 @@
 #include "addressbook/storedsecret.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
-#include "syncserver/records/abconnectionentity.h"
+#include "addressbook/abconnectionentity.h"
 
 #include "testdata.h"
 #include "xmlcanon.h"

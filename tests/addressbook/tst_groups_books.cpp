@@ -1,6 +1,6 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/group.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 
 #include "tempconfigdir.h"
 #include "testdata.h"

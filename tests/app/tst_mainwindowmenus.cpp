@@ -17,7 +17,7 @@
 #include "core/commonutils.h"
 #include "core/message.h"
 #include "session/connectionmanager.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 #include "syncserver/syncserverconnect.h"
 
 #include "managerfixture.h"

@@ -12,7 +12,7 @@
 #include "core/optbase.h"
 #include "core/universallog.h"
 #include "session/connectionmanager.h"
-#include "syncserver/records/abentities.h"
+#include "addressbook/abentities.h"
 #include "syncserver/syncserverconnect.h"
 
 #include <QMutex>

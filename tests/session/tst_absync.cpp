@@ -4,7 +4,7 @@
 #include "managerfixture.h"
 
 #include "core/globalviewer.h"
-#include "syncserver/records/aboperationinfo.h"
+#include "addressbook/aboperationinfo.h"
 #include "tempconfigdir.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
-#include "syncserver/records/abconnectionentity.h"
-#include "syncserver/records/abentities.h"
-#include "syncserver/records/aboperationinfo.h"
-#include "syncserver/records/useraccessuser.h"
+#include "addressbook/abconnectionentity.h"
+#include "addressbook/abentities.h"
+#include "addressbook/aboperationinfo.h"
+#include "addressbook/useraccessuser.h"
 
 #include "testdata.h"
 #include "xmlcanon.h"
