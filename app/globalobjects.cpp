@@ -26,12 +26,14 @@ void initGlobalViewer()
         ContextManager = new TTransportContextManager();
     if (!ConnectionManager)
         ConnectionManager = new TConnectionManager();
-    // The account list as far as it exists today: the accounts, read from
-    // the options. The sign-in, the server connections and the announcement
-    // manager come with the address-book server client and the update
-    // services, which create their objects here, in this order, after it.
+    // The address-book server accounts, read from the options; the
+    // announcement manager comes with the update services, which create it
+    // here, after it.
     if (!ServerConnectContext)
         ServerConnectContext = new TSyncServerConnectContext();
+    // The Host logon reaches the signed-in account and the phrases its
+    // server pushes through these two hooks.
+    ServerConnectContext->installLogonHooks();
     // The connection manager posts the edits of synchronised books to it.
     ConnectionManager->setSyncServerAccounts(ServerConnectContext);
 
@@ -48,10 +50,7 @@ void initGlobalViewer()
             ConnectionManager->doConnectionViewUpdate(id);
     };
     NotifyConnectionViewUpdate.swap(notify);
-    // GetLoggedOnServerInfo and TakeServerAuthPhrase stay empty until the
-    // address-book server client can sign in: their callers then take "no
-    // account signed in" and "no phrase", which is what the account list
-    // without a client would answer. NotifyAuthorizationLost is never filled.
+    // NotifyAuthorizationLost is never filled.
 }
 
 } // namespace GlobalViewer

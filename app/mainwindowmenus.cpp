@@ -235,7 +235,7 @@ void MainWindow::updateSignInInfo()
         QString text;
         {
             TMyXmlLocker locker(signedIn);
-            text = signedIn->userName;
+            text = signedIn->login;
             if (context->serverCount() >= 2)
                 text += QStringLiteral(" [") + signedIn->caption + QLatin1Char(']');
         }

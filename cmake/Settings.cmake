@@ -120,5 +120,30 @@ if(XVM_MAX_SCREEN_SIDE GREATER 65535)
     message(FATAL_ERROR "XVM_MAX_SCREEN_SIDE must be at most 65535 (frame records carry the size in 16 bits)")
 endif()
 
+# Address-book server client: what a server can make the viewer keep, and
+# how long a sign-in may take. Received messages wait in an account's input
+# queue for the next pass of the dispatcher; a server that fills it past
+# either bound ends the connection as a failed exchange. Authentication
+# phrases for Host logons are kept per request number up to the count (the
+# oldest goes first) and the length (a longer phrase is not kept). A sign-in
+# that has not been accepted within the time (the certificate prompt does
+# not count) ends as a failed exchange, so the reconnect back-off applies.
+set(XVM_SYNC_MAX_INPUT_MESSAGES "10000"
+    CACHE STRING "Most messages from an address-book server waiting to be handled at once")
+set(XVM_SYNC_MAX_INPUT_BYTES "536870912"
+    CACHE STRING "Most bytes of messages from an address-book server waiting to be handled at once")
+set(XVM_SYNC_MAX_AUTH_PHRASES "256"
+    CACHE STRING "Most authentication phrases of address-book servers kept at once")
+set(XVM_SYNC_MAX_AUTH_PHRASE_CHARS "4096"
+    CACHE STRING "Longest authentication phrase of an address-book server that is kept, in characters")
+set(XVM_SYNC_SIGN_IN_LIMIT_MS "60000"
+    CACHE STRING "Longest time from connecting to an address-book server to an accepted login, in milliseconds")
+foreach(_bound XVM_SYNC_MAX_INPUT_MESSAGES XVM_SYNC_MAX_INPUT_BYTES XVM_SYNC_MAX_AUTH_PHRASES
+               XVM_SYNC_MAX_AUTH_PHRASE_CHARS XVM_SYNC_SIGN_IN_LIMIT_MS)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

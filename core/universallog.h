@@ -22,4 +22,6 @@ void logLine(const QString& text, int level);
 namespace SyncServerLog {
 // The same log for the address-book server client.
 extern TUniversalLog* Log;
+// Hands one line to that log when it is set.
+void log(const QString& text, int level);
 } // namespace SyncServerLog

@@ -17,6 +17,12 @@
 TUniversalLog* GlobalViewer::Log = nullptr;
 TUniversalLog* SyncServerLog::Log = nullptr;
 
+void SyncServerLog::log(const QString& text, int level)
+{
+    if (TUniversalLog* log = Log)
+        log->log(text, level);
+}
+
 void GlobalViewer::logLine(const QString& text, int level)
 {
     if (TUniversalLog* log = Log)

@@ -306,7 +306,7 @@ void TstMainWindowMenus::signInWidget()
     for (const QString& entry : accounts) {
         TSyncServerConnect* account = addAccount(entry.section(':', 0, 0), entry.section(':', 0, 0));
         const QString state = entry.section(':', 1);
-        account->userName = QStringLiteral("ops");
+        account->login = QStringLiteral("ops");
         account->connectionRunning = state == "connecting" || state == "in";
         account->authorized = state == "in";
     }
