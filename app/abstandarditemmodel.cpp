@@ -38,18 +38,15 @@ bool TAbStandardItemModel::setData(const QModelIndex& index, const QVariant& val
     if (text.trimmed().isEmpty())
         return false;
     const QVariant record = index.data(TListModelHelper::ObjectRole);
+    QString runtimeId;
+    if (const TConnection* connection = TConnection::toConnection(record))
+        runtimeId = connection->fRuntimeId;
+    else if (const TGroup* group = TGroup::toGroup(record))
+        runtimeId = group->fRuntimeId;
     const bool stored = QStandardItemModel::setData(index, value, role);
-    bool renamed = false;
-    if (TConnection* connection = TConnection::toConnection(record)) {
-        TMyXmlLocker locker(connection);
-        connection->Caption = text;
-        renamed = true;
-    } else if (TGroup* group = TGroup::toGroup(record)) {
-        TMyXmlLocker locker(group);
-        group->caption = text;
-        renamed = true;
-    }
-    if (renamed)
+    // The manager writes the record, tells a synchronised book's server and
+    // announces the change, which both trees follow.
+    if (!runtimeId.isEmpty() && fController.manager().renameItem(runtimeId, text))
         emit itemRenamed(index);
     return stored;
 }

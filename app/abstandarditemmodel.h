@@ -14,8 +14,9 @@ class TAddressBookUiController;
 // the current folder). The address-book controller fills its rows
 // (TListModelHelper); a row's column-0 item holds the record the row stands
 // for. This model shows captions with a fraction slash in place of "/",
-// stores an in-place rename in the record, then announces it (itemRenamed)
-// so that the controller commits it, and carries drag and drop: a drag packs
+// hands an in-place rename to the connection manager
+// (TConnectionManager::renameItem), then announces it (itemRenamed), and
+// carries drag and drop: a drag packs
 // the dragged connections and folders into an address-book fragment
 // (TAddressBookUiController::MimeType), a drop has the connection manager
 // copy or move the fragment's items below the target folder or book

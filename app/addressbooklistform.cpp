@@ -55,9 +55,8 @@ TAddressBookListForm::TAddressBookListForm(TAddressBookUiController& controller,
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     // The first column exists before the form sets the default width.
     ui->treeWidget->header()->resizeSection(0, ui->treeWidget->header()->defaultSectionSize());
-    // Every change of the list loads the books again from their files: what
-    // was edited in them since their last save (a rename) is written first.
-    manager().saveAddressBooks();
+    // Every change of the list loads the books again from their files; the
+    // connection manager writes what is still to be written first.
     syncList();
 }
 

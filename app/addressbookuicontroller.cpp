@@ -146,8 +146,6 @@ TAddressBookUiController::TAddressBookUiController(TConnectionManager& manager, 
             return groupsEditingHandler(index, trigger);
         };
 
-    connect(&fItemsTree, &QAbstractItemView::activated, this, &TAddressBookUiController::itemTreeActivated);
-
     fItemsProxy = new TMyItemsTreeSortFilterProxyModel(&fItemsTree);
     fItemsProxy->setSourceModel(fItemsModel);
     fItemsTree.setModel(fItemsProxy);
@@ -162,10 +160,6 @@ TAddressBookUiController::TAddressBookUiController(TConnectionManager& manager, 
             &TAddressBookUiController::groupsTreeCurrentRowChangedHandler);
     connect(fItemsTree.itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             &TAddressBookUiController::closeItemsEditorHandler);
-    connect(fItemsModel, &TAbStandardItemModel::itemRenamed, this, &TAddressBookUiController::itemsRenamedHandler);
-    connect(fGroupsModel, &TAbStandardItemModel::itemRenamed, this, &TAddressBookUiController::groupsRenamedHandler);
-    connect(&fManager, &TConnectionManager::startActionRequired, this,
-            &TAddressBookUiController::startActionRequiredHandler, Qt::DirectConnection);
     connect(&fManager, &TConnectionManager::connectionViewUpdated, this,
             &TAddressBookUiController::connectionViewUpdatedHandler);
 
@@ -822,32 +816,6 @@ void TAddressBookUiController::editSelectedGroup()
         fGroupsTree.edit(first);
 }
 
-void TAddressBookUiController::commitRename(const QModelIndex& index)
-{
-    void* record = recordOf(index.siblingAtColumn(0));
-    if (TConnection* connection = TConnection::toConnection(record))
-        fManager.postAddEditConnection(connection->ab_id, *connection);
-    else if (TGroup* group = TGroup::toGroup(record))
-        fManager.postAddEditGroup(group->ab_id, *group);
-    else
-        return;
-    // The new caption is in the record only: written now, it survives the
-    // program's end.
-    fManager.saveAddressBooks();
-}
-
-void TAddressBookUiController::itemsRenamedHandler(const QModelIndex& index)
-{
-    commitRename(index);
-    syncGroupsTree();
-}
-
-void TAddressBookUiController::groupsRenamedHandler(const QModelIndex& index)
-{
-    commitRename(index);
-    syncItemsTree();
-}
-
 void TAddressBookUiController::itemsTreeSelectionChangedHandler(const QItemSelection&, const QItemSelection&) {}
 
 void TAddressBookUiController::closeItemsEditorHandler(QWidget*, QAbstractItemDelegate::EndEditHint) {}
@@ -984,97 +952,6 @@ void TAddressBookUiController::fillFragment(const QList<QModelIndex>& indexes, T
             groups.append(group);
     }
     fManager.fillFragment(connections, groups, fragment, false);
-}
-
-// ---- main actions
-
-void TAddressBookUiController::itemTreeActivated(const QModelIndex&)
-{
-    doMainAction(fCheckedMode ? fCheckedMode() : 0);
-}
-
-void TAddressBookUiController::doMainAction(int action)
-{
-    QItemSelectionModel* selection = fItemsTree.selectionModel();
-    if (!selection)
-        return;
-    QList<TConnection*> connections;
-    int defaultServerConnections = 0;
-    for (const QModelIndex& index : selection->selectedRows(0)) {
-        void* record = recordOf(index);
-        if (!record)
-            continue;
-        if (TGroup* group = TGroup::toGroup(record)) {
-            // A folder row decides the whole call: it navigates.
-            if (group->fKind == TGroup::KindFolder) {
-                gotoGroup(group->fRuntimeId);
-            } else if (group->fKind == TGroup::KindUpMarker) {
-                if (const TGroup* current = currentGroup()) {
-                    const QString upId = current->fParentId.isEmpty() ? current->ab_id : current->fParentId;
-                    if (TGroup* up = fManager.getGroupById(upId, true))
-                        gotoGroup(up->fRuntimeId);
-                }
-            }
-            return;
-        }
-        TConnection* connection = TConnection::toConnection(record);
-        if (!connection)
-            continue;
-        bool loggedOn;
-        bool viaDefaultServer;
-        {
-            TMyXmlLocker locker(connection);
-            loggedOn = connection->fLoggedOn;
-            viaDefaultServer = connection->use_internet_id && !connection->use_custom_inet_server;
-        }
-        if (loggedOn || !viaDefaultServer) {
-            connections.append(connection);
-        } else {
-            // Of these only the first in selection order.
-            if (defaultServerConnections == 0)
-                connections.append(connection);
-            ++defaultServerConnections;
-        }
-    }
-    startAction(connections, action);
-}
-
-void TAddressBookUiController::startAction(QList<TConnection*>& connections, int action)
-{
-    // The ids first: an action may change the connection lists.
-    QStringList ids;
-    ids.reserve(connections.size());
-    for (const TConnection* connection : std::as_const(connections))
-        ids.append(connection->fRuntimeId);
-    for (const QString& id : std::as_const(ids))
-        startAction(id, action);
-}
-
-void TAddressBookUiController::startAction(const QString& connectionId, int action)
-{
-    TConnection* connection = fManager.getConnectionById(connectionId);
-    if (!connection)
-        return;
-    bool loggedOn;
-    {
-        TMyXmlLocker locker(connection);
-        loggedOn = connection->fLoggedOn;
-    }
-    if (action == ActionLogoff || loggedOn) {
-        if (action == ActionLogoff)
-            fManager.logoffConnection(*connection);
-        else if (fActionOpener)
-            fActionOpener(*connection, action);
-        return;
-    }
-    fManager.logoffConnection(*connection);
-    fManager.tryLogin(*connection, action, true, true, nullptr);
-}
-
-void TAddressBookUiController::startActionRequiredHandler(const QString& connectionId, int action)
-{
-    if (fManager.getConnectionById(connectionId))
-        startAction(connectionId, action);
 }
 
 // ---- connection rows

@@ -11,8 +11,6 @@
 #include <QStringList>
 #include <QTimer>
 
-#include <functional>
-
 class QListView;
 class QStandardItem;
 class QTreeView;
@@ -34,9 +32,11 @@ class TRowIndex;
 // flat: the up row, the folders, the connections in fourteen columns). It
 // owns the trees' models and sort proxies, keeps the current folder, refills
 // both trees in place, keeps the icons of synchronised books current, decides
-// which rows may be renamed, runs the main actions on the selection and
-// offers the selection and fragment operations that the main window's
-// actions and the item model use.
+// which rows may be renamed, and offers the selection and fragment
+// operations that the main window's actions, the main actions
+// (TMainActions) and the item model use. The records and the books are the
+// connection manager's: a rename or a drop in a tree is an operation of the
+// manager, which the trees then follow.
 //
 // Both trees follow the manager: the changes of the tree's structure it
 // announces (items inserted, removed, moved or changed) are applied row by
@@ -71,9 +71,6 @@ public:
     // How long after a drop (or rows taken out by a view) both trees are
     // refilled.
     static constexpr int DropRefillMs = 500;
-    // Main action codes with a meaning of their own here.
-    static constexpr int ActionLogon = 100;
-    static constexpr int ActionLogoff = 110;
 
     // The list view is kept and not used; the two trees are the main
     // window's QMyTreeView (a plain QTreeView works, without editing hooks).
@@ -148,31 +145,6 @@ public:
     // with everything below the folders, into the fragment.
     void fillFragment(const QList<QModelIndex>& indexes, TAbFragment& fragment);
 
-    // ---- main actions
-
-    // Runs the main action on the items tree's selection: a folder row in it
-    // navigates (into the folder, or one level up for the up row) and starts
-    // nothing; of the connections that are not logged on and use the
-    // default Internet-ID server only the first is taken.
-    void doMainAction(int action);
-    void startAction(QList<TConnection*>& connections, int action);
-    // A connection that is not logged on is logged on first (the manager
-    // calls back with the same action once it is); logoff (110) logs off in
-    // any case; for a logged-on connection every other code goes to the
-    // action opener, which opens what the code opens (nothing for logon,
-    // 100, and codes without a window).
-    void startAction(const QString& connectionId, int action);
-    // The checked mode of the main window (0 when none), read when a row is
-    // activated.
-    void setCheckedModeSource(std::function<int()> source) { fCheckedMode = std::move(source); }
-    // Opens what a main action opens for a logged-on connection (session
-    // window, file manager, terminal, power or message dialog); the main
-    // window sets TMainActionOpener::open.
-    void setActionOpener(std::function<void(TConnection& connection, int action)> opener)
-    {
-        fActionOpener = std::move(opener);
-    }
-
     // ---- connection rows
 
     // The fourteen columns with their default widths and visibility, column
@@ -203,9 +175,6 @@ public:
     TMyItemsTreeSortFilterProxyModel& groupsProxy() { return *fGroupsProxy; }
 
 public slots:
-    void itemTreeActivated(const QModelIndex& index);
-    void itemsRenamedHandler(const QModelIndex& index);
-    void groupsRenamedHandler(const QModelIndex& index);
     void groupsTreeCurrentRowChangedHandler(const QModelIndex& current, const QModelIndex& previous);
     // Connected, and do nothing.
     void itemsTreeSelectionChangedHandler(const QItemSelection& selected, const QItemSelection& deselected);
@@ -216,7 +185,6 @@ public slots:
 
 private:
     void connectionViewUpdatedHandler(const QString& connectionId);
-    void startActionRequiredHandler(const QString& connectionId, int action);
 
     // The manager's structure changes.
     void followItems(const QStringList& groupIds, const QStringList& connectionIds);
@@ -237,8 +205,6 @@ private:
     void removeRows(TAbStandardItemModel& model, const QList<QStandardItem*>& rows);
 
     static QModelIndex currentRowToEdit(QTreeView& tree);
-    // A rename stored in the row's record goes to the book's server.
-    void commitRename(const QModelIndex& index);
 
     TConnectionManager& fManager;
     QListView& fListView;
@@ -261,8 +227,6 @@ private:
     QIcon fCloudWarningIcon;
     QIcon fBookIcon;
     QIcon fOpenedFolderIcon;
-    std::function<int()> fCheckedMode;
-    std::function<void(TConnection&, int)> fActionOpener;
 };
 
 namespace GlobalViewer {

@@ -5,6 +5,7 @@
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"
 #include "network/transportcontext.h"
+#include "screen/ui/remotescreenform.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
 #include "syncserver/syncserverconnect.h"
@@ -51,6 +52,11 @@ void initGlobalViewer()
     };
     NotifyConnectionViewUpdate.swap(notify);
     // NotifyAuthorizationLost is never filled.
+}
+
+void installWindowLibraries(TWindowRegistry& registry)
+{
+    TRemoteScreenForm::install(registry);
 }
 
 } // namespace GlobalViewer

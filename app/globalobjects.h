@@ -8,6 +8,8 @@
 // the main window's constructor, before it reads the options, and never
 // deleted; the hooks through which the channel and logon code reaches them
 // are filled at the same time.
+class TWindowRegistry;
+
 namespace GlobalViewer {
 
 // Creates, in this order, the event log, the icon library, the
@@ -17,5 +19,10 @@ namespace GlobalViewer {
 // that exists already is kept (tests build several main windows in one
 // process). GUI thread.
 void initGlobalViewer();
+
+// Lets every window library register what it opens (its main actions, the
+// connection-properties dialog, menu entries' windows): one line per
+// library.
+void installWindowLibraries(TWindowRegistry& registry);
 
 } // namespace GlobalViewer

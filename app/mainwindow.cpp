@@ -5,7 +5,7 @@
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 #include "app/addressbookuicontroller.h"
-#include "app/mainactionopener.h"
+#include "app/mainactions.h"
 #include "widgets/appglobals.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
@@ -31,6 +31,7 @@
 #include <QShowEvent>
 #include <QSysInfo>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -70,6 +71,7 @@ MainWindow::MainWindow(QWidget* parent)
     ui->lwConnections->hide();
 
     GlobalViewer::initGlobalViewer();
+    GlobalViewer::installWindowLibraries(fWindows);
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
 
     // What peers learn of this program with its version record.
@@ -105,8 +107,8 @@ MainWindow::MainWindow(QWidget* parent)
 
     fController = new TAddressBookUiController(*manager, *ui->lwConnections, *ui->tvConnections, *ui->tvGroups);
     GlobalViewer::AddressBookUiController = fController;
-    fController->setCheckedModeSource([this] { return getCheckedModeAction(); });
-    fController->setActionOpener(&TMainActionOpener::open);
+    fMainActions = new TMainActions(*manager, *fController, fWindows, this);
+    fMainActions->setCheckedModeSource([this] { return TMainAction(getCheckedModeAction()); });
     fController->initItemsTreeHeader();
     ui->tvConnections->sortByColumn(0, Qt::AscendingOrder);
 
@@ -125,7 +127,9 @@ MainWindow::MainWindow(QWidget* parent)
     fController->gotoGroup(fController->currentGroupId());
 
     initModeActions();
-    initItemActions();
+    initRegisteredMenuEntries();
+    updateRegisteredActions();
+    connect(&fWindows, &TWindowRegistry::changed, this, &MainWindow::updateRegisteredActions);
     loadMyState();
     {
         TMyXmlLocker locker(opts);
@@ -169,6 +173,7 @@ MainWindow::~MainWindow()
                     2);
         manager->getAddressBookList(opts->address_book_list);
         saveMyState();
+        delete std::exchange(fMainActions, nullptr);
         // The controller stores the current folder in the options.
         delete std::exchange(fController, nullptr);
         // The server client copies the account list back into the options
@@ -223,16 +228,57 @@ QWidget* MainWindow::notificationsPanel() const
 void MainWindow::initModeActions()
 {
     fModeGroup.setExclusive(true);
-    const std::pair<QAction*, int> modes[] = {
-        {ui->actCheckModeFullControl, ModeFullControl}, {ui->actCheckModeViewOnly, ModeViewOnly},
-        {ui->actCheckModeFileTransfer, ModeFileTransfer}, {ui->actCheckModePower, ModePower},
-        {ui->actCheckModeTextMessage, ModeTextMessage}, {ui->actCheckModeTerminal, ModeTerminal},
+    const std::pair<QAction*, TMainAction> modes[] = {
+        {ui->actCheckModeFullControl, TMainAction::FullControl},
+        {ui->actCheckModeViewOnly, TMainAction::ViewOnly},
+        {ui->actCheckModeFileTransfer, TMainAction::FileTransfer},
+        {ui->actCheckModePower, TMainAction::Power},
+        {ui->actCheckModeTextMessage, TMainAction::TextMessage},
+        {ui->actCheckModeTerminal, TMainAction::Terminal},
     };
     for (const auto& [action, code] : modes) {
-        action->setData(code);
+        action->setData(int(code));
         fModeGroup.addAction(action);
     }
     ui->actCheckModeFullControl->setChecked(true);
+}
+
+void MainWindow::updateRegisteredActions()
+{
+    const std::pair<TMainAction, std::array<QAction*, 2>> modes[] = {
+        {TMainAction::FullControl, {ui->actModeFullControl, ui->actCheckModeFullControl}},
+        {TMainAction::ViewOnly, {ui->actModeViewOnly, ui->actCheckModeViewOnly}},
+        {TMainAction::FileTransfer, {ui->actModeFileTransfer, ui->actCheckModeFileTransfer}},
+        {TMainAction::Power, {ui->actModePower, ui->actCheckModePower}},
+        {TMainAction::Terminal, {ui->actModeTerminal, ui->actCheckModeTerminal}},
+        {TMainAction::TextMessage, {ui->actModeTextMessage, ui->actCheckModeTextMessage}},
+    };
+    for (const auto& [code, actions] : modes) {
+        for (QAction* action : actions)
+            action->setEnabled(fWindows.hasMainAction(code));
+    }
+    ui->actConnectionProperties->setEnabled(fWindows.hasPropertiesDialog());
+    ui->actDefConnectionProperties->setEnabled(fWindows.hasPropertiesDialog());
+    for (const auto& [entry, action] : registeredMenuEntries())
+        action->setEnabled(fWindows.hasMenuEntry(entry));
+}
+
+QList<std::pair<TWindowRegistry::TMenuEntry, QAction*>> MainWindow::registeredMenuEntries() const
+{
+    using E = TWindowRegistry::TMenuEntry;
+    return {
+        {E::ResetPanelLayout, ui->actResetViewSettings}, {E::ServerManager, ui->actAbServerManager},
+        {E::UpdateHosts, ui->actUpdateHosts},            {E::Options, ui->actOptions},
+        {E::OnlineHelp, ui->actOnlineHelp},              {E::LicenseAgreement, ui->actLicAgreement},
+        {E::CheckForUpdates, ui->actCheckUpdates},       {E::About, ui->actAbout},
+        {E::SignIn, ui->actSrvSignIn},                   {E::SignOut, ui->actSrvSignOut},
+    };
+}
+
+void MainWindow::initRegisteredMenuEntries()
+{
+    for (const auto& [entry, action] : registeredMenuEntries())
+        connect(action, &QAction::triggered, this, [this, entry = entry] { fWindows.openMenuEntry(entry); });
 }
 
 int MainWindow::getCheckedModeAction() const
@@ -255,8 +301,9 @@ void MainWindow::loadMyState()
         header->setStretchLastSection(false);
         header->setStretchLastSection(true);
     }
+    // A mode whose window is not registered cannot be checked.
     for (QAction* action : fModeGroup.actions()) {
-        if (action->data().toInt() == opts->checked_mode) {
+        if (action->isEnabled() && action->data().toInt() == opts->checked_mode) {
             action->setChecked(true);
             break;
         }

@@ -2,7 +2,9 @@
 
 #include "connectionpolling.h"
 
+#include "core/mainaction.h"
 #include "network/wol.h"
+#include "widgets/windowregistry.h"
 
 #include <QActionGroup>
 #include <QList>
@@ -21,6 +23,7 @@ class TAddressBook;
 class TAddressBookUiController;
 class TConnection;
 class TGroup;
+class TMainActions;
 class Ui_MainWindow;
 
 // The application's one main window: the address-book trees, the toolbar
@@ -43,13 +46,6 @@ class MainWindow : public QMainWindow
 public:
     static constexpr int SaveOptionsIntervalMs = 5000;
     static constexpr int ProcessorIntervalMs = 1000;
-    // The main action codes of the toolbar's modes.
-    static constexpr int ModeFullControl = 1;
-    static constexpr int ModeViewOnly = 2;
-    static constexpr int ModeFileTransfer = 3;
-    static constexpr int ModePower = 5;
-    static constexpr int ModeTerminal = 8;
-    static constexpr int ModeTextMessage = 13;
 
     // When this environment variable is "1", the window writes
     // "xvm-viewer: main window shown" to standard output once it is first
@@ -72,6 +68,12 @@ public:
     void initModeActions();
     // The main action code of the checked mode; 0 when none.
     int getCheckedModeAction() const;
+    // What the window libraries registered: the main actions, the
+    // properties dialog and the menu entries' windows. What has nothing
+    // registered is disabled; registering enables it.
+    TWindowRegistry& windowRegistry() { return fWindows; }
+    // Enables the actions by what is registered.
+    void updateRegisteredActions();
 
     // ---- context menus, status bar, sign-in widget, deleting
     // (mainwindowmenus.cpp)
@@ -115,15 +117,11 @@ public:
     Ui_MainWindow* form() const { return ui; }
     // The address-book controller of the two trees.
     TAddressBookUiController* controller() const { return fController; }
+    // The main actions on the items tree's selection.
+    TMainActions* mainActions() const { return fMainActions; }
 
     // ---- actions on connections and folders (mainwindowactions.cpp)
 
-    // Opens the connection-properties dialog over the connections (null: the
-    // default connection properties) and gives its result. Until one is set
-    // the two properties actions are disabled and "Advanced" of a new
-    // connection opens nothing.
-    using PropertiesDialog = std::function<int(QList<TConnection*>* connections)>;
-    void setPropertiesDialog(PropertiesDialog dialog);
     // Where Wake-on-LAN packets go; the real broadcast address and port 9
     // unless a test points them elsewhere.
     void setWakeDestination(const wol::TWolDestination& destination) { fWakeDestination = destination; }
@@ -180,10 +178,20 @@ private:
     // server is not connected, a read-only group, a damaged book kept
     // aside), which a box that does not block says.
     bool addTarget(TGroup*& group, TAddressBook*& book);
-    void initItemActions();
+    // The registry's properties dialog over the connections (null: the
+    // default connection properties), run modally; its result, rejected
+    // when none is registered.
+    int runPropertiesDialog(QList<TConnection*>* connections);
+    // The menu entries whose windows other libraries register, with their
+    // actions; each opens what is registered.
+    QList<std::pair<TWindowRegistry::TMenuEntry, QAction*>> registeredMenuEntries() const;
+    void initRegisteredMenuEntries();
 
+    // First: the libraries register before anything reads it, and it
+    // outlives every window that looks at it.
+    TWindowRegistry fWindows;
     TAddressBookUiController* fController = nullptr;
-    PropertiesDialog fPropertiesDialog;
+    TMainActions* fMainActions = nullptr;
     wol::TWolDestination fWakeDestination;
     QTimer fSaveOptionsTimer;
     QTimer fProcessorTimer;

@@ -10,6 +10,7 @@
 #include "addressbook/group.h"
 #include "app/addressbooklistform.h"
 #include "app/addressbookuicontroller.h"
+#include "app/mainactions.h"
 #include "widgets/modal.h"
 #include "core/commonutils.h"
 #include "core/globalviewer.h"
@@ -49,17 +50,10 @@ struct TWakeTarget
 
 } // namespace
 
-void MainWindow::initItemActions()
+int MainWindow::runPropertiesDialog(QList<TConnection*>* connections)
 {
-    // The properties dialog comes with the settings dialogs.
-    ui->actConnectionProperties->setEnabled(bool(fPropertiesDialog));
-    ui->actDefConnectionProperties->setEnabled(bool(fPropertiesDialog));
-}
-
-void MainWindow::setPropertiesDialog(PropertiesDialog dialog)
-{
-    fPropertiesDialog = std::move(dialog);
-    initItemActions();
+    const std::unique_ptr<QDialog> dialog = fWindows.propertiesDialog(connections, this);
+    return dialog ? Modal::run(*dialog) : int(QDialog::Rejected);
 }
 
 bool MainWindow::addTarget(TGroup*& group, TAddressBook*& book)
@@ -123,17 +117,20 @@ void MainWindow::on_actAddConnection_triggered()
         connection->PeerHost = address;
         connection->use_internet_id = false;
     }
-    if (!manager->addConnection(*connection))
+    if (!manager->createConnection(*connection))
         return;
     TConnection* added = connection.release();
+    const QString addedId = added->fRuntimeId;
 
-    if (book->enable_online_sync)
-        manager->postAddEditConnection(book->id, *added);
-    if (form.showAdvanced() && fPropertiesDialog) {
+    if (form.showAdvanced() && fWindows.hasPropertiesDialog()) {
         QList<TConnection*> list{added};
-        fPropertiesDialog(&list);
+        if (runPropertiesDialog(&list) == QDialog::Accepted)
+            manager->connectionsEdited({addedId});
+        // The dialog ran modally: the connection is looked up again.
+        added = manager->getConnectionById(addedId);
+        if (!added)
+            return;
     }
-    manager->saveAddressBooks();
     fController->syncItemsTree();
     QList<TMyXmlBase*> select{added};
     fController->selectItemsObjects(select);
@@ -153,19 +150,21 @@ void MainWindow::on_actConnectionProperties_triggered()
             },
             group->fRuntimeId, group->ab_id, true);
     }
-    if (connections.isEmpty() || !fPropertiesDialog)
+    if (connections.isEmpty() || !fWindows.hasPropertiesDialog())
         return;
-    if (fPropertiesDialog(&connections) != QDialog::Accepted)
+    QStringList ids;
+    for (const TConnection* connection : std::as_const(connections))
+        ids.append(connection->fRuntimeId);
+    if (runPropertiesDialog(&connections) != QDialog::Accepted)
         return;
+    manager->connectionsEdited(ids);
     checkIdStates();
-    manager->saveAddressBooks();
     fController->syncItemsTree();
 }
 
 void MainWindow::on_actDefConnectionProperties_triggered()
 {
-    if (fPropertiesDialog)
-        fPropertiesDialog(nullptr);
+    runPropertiesDialog(nullptr);
 }
 
 void MainWindow::on_actAddressBookList_triggered()
@@ -192,59 +191,57 @@ void MainWindow::on_actAddFolder_triggered()
     group->fXmlParentId = parent->fXmlId;
     group->ab_id = parent->ab_id;
     group->caption = tr("New folder");
-    if (!manager->addGroup(*group)) {
+    if (!manager->createGroup(*group)) {
         delete group;
         return;
     }
-    manager->saveAddressBooks();
     fController->syncItemsTree();
     fController->syncGroupsTree();
     QList<TMyXmlBase*> select{group};
     fController->selectItemsObjects(select);
-    if (book->enable_online_sync)
-        manager->postAddEditGroup(book->id, *group);
-    else
+    // A synchronised book's server named it; a local one is named at once.
+    if (!book->enable_online_sync)
         fController->editSelectedItem();
 }
 
 void MainWindow::on_actLogon_triggered()
 {
-    fController->doMainAction(TAddressBookUiController::ActionLogon);
+    fMainActions->doMainAction(TMainAction::Logon);
 }
 
 void MainWindow::on_actLogoff_triggered()
 {
-    fController->doMainAction(TAddressBookUiController::ActionLogoff);
+    fMainActions->doMainAction(TMainAction::Logoff);
 }
 
 void MainWindow::on_actModeFullControl_triggered()
 {
-    fController->doMainAction(ModeFullControl);
+    fMainActions->doMainAction(TMainAction::FullControl);
 }
 
 void MainWindow::on_actModeViewOnly_triggered()
 {
-    fController->doMainAction(ModeViewOnly);
+    fMainActions->doMainAction(TMainAction::ViewOnly);
 }
 
 void MainWindow::on_actModeFileTransfer_triggered()
 {
-    fController->doMainAction(ModeFileTransfer);
+    fMainActions->doMainAction(TMainAction::FileTransfer);
 }
 
 void MainWindow::on_actModePower_triggered()
 {
-    fController->doMainAction(ModePower);
+    fMainActions->doMainAction(TMainAction::Power);
 }
 
 void MainWindow::on_actModeTextMessage_triggered()
 {
-    fController->doMainAction(ModeTextMessage);
+    fMainActions->doMainAction(TMainAction::TextMessage);
 }
 
 void MainWindow::on_actModeTerminal_triggered()
 {
-    fController->doMainAction(ModeTerminal);
+    fMainActions->doMainAction(TMainAction::Terminal);
 }
 
 void MainWindow::on_actExportConnections_triggered()
@@ -307,7 +304,6 @@ void MainWindow::on_actImportConnections_triggered()
                        tr("The selected file is not a valid address book."));
         return;
     }
-    manager->saveAddressBooks();
     fController->syncItemsTree();
     fController->syncGroupsTree();
     checkIdStates();

@@ -286,15 +286,12 @@ void MainWindow::doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>&
     struct TItem
     {
         QString runtimeId;
-        QString storedId;
-        QString bookId;
         bool readOnly;
     };
     QList<TItem> connectionItems;
     for (TConnection* connection : std::as_const(connections)) {
         TMyXmlLocker locker(connection);
-        connectionItems.append({connection->fRuntimeId, connection->internalId(), connection->ab_id,
-                                connection->fReadOnly});
+        connectionItems.append({connection->fRuntimeId, connection->fReadOnly});
     }
     // Only folders: a book's root row stands for the whole book, which the
     // address-book manager deletes, and the up row for no record.
@@ -303,7 +300,7 @@ void MainWindow::doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>&
         if (!isFolder(group))
             continue;
         TMyXmlLocker locker(group);
-        folderItems.append({group->fRuntimeId, group->fXmlId, group->ab_id, group->fReadOnly});
+        folderItems.append({group->fRuntimeId, group->fReadOnly});
     }
     if (connectionItems.isEmpty() && folderItems.isEmpty())
         return;
@@ -312,22 +309,18 @@ void MainWindow::doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>&
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
         return;
 
-    // By book, each id once; a read-only item anywhere refuses the whole
-    // deletion, also one further down a folder (a synchronised book's
-    // read-only content is not deleted through its parent folder).
-    QMap<QString, QStringList> connectionsByBook;
-    QMap<QString, QStringList> foldersByBook;
+    // A read-only item anywhere refuses the whole deletion, also one
+    // further down a folder (a synchronised book's read-only content is not
+    // deleted through its parent folder).
     bool readOnly = false;
+    QStringList connectionIds;
+    QStringList folderIds;
     for (const TItem& item : std::as_const(connectionItems)) {
-        QStringList& ids = connectionsByBook[item.bookId];
-        if (!ids.contains(item.storedId))
-            ids.append(item.storedId);
+        connectionIds.append(item.runtimeId);
         readOnly = readOnly || item.readOnly;
     }
     for (const TItem& item : std::as_const(folderItems)) {
-        QStringList& ids = foldersByBook[item.bookId];
-        if (!ids.contains(item.storedId))
-            ids.append(item.storedId);
+        folderIds.append(item.runtimeId);
         readOnly = readOnly || item.readOnly || manager.hasGroupReadOnlyObjects(item.runtimeId);
     }
     if (readOnly) {
@@ -335,33 +328,13 @@ void MainWindow::doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>&
         return;
     }
 
-    for (const TItem& item : std::as_const(connectionItems))
-        manager.deleteConnection(item.runtimeId);
-    for (const TItem& item : std::as_const(folderItems))
-        manager.deleteGroup(item.runtimeId);
-    manager.saveAddressBooks();
+    // The servers of synchronised books learn of it; a book whose server is
+    // not reachable keeps the local deletion and says so.
+    const bool posted = manager.deleteItems(connectionIds, folderIds);
     fController->syncItemsTree();
     if (!folderItems.isEmpty())
         fController->syncGroupsTree();
-
-    // The servers of synchronised books learn of it; a book whose server is
-    // not reachable keeps the local deletion and says so.
-    bool failed = false;
-    const auto post = [&](const QString& bookId, const QStringList& connectionIds, const QStringList& folderIds) {
-        TAddressBook* book = manager.getAddressBookById(bookId);
-        if (!book || !book->active || !book->enable_online_sync)
-            return;
-        if (!manager.isBookConnected(*book)) {
-            failed = true;
-            return;
-        }
-        manager.postDeleteEntities(bookId, connectionIds, folderIds);
-    };
-    for (auto it = connectionsByBook.cbegin(); it != connectionsByBook.cend(); ++it)
-        post(it.key(), it.value(), {});
-    for (auto it = foldersByBook.cbegin(); it != foldersByBook.cend(); ++it)
-        post(it.key(), {}, it.value());
-    if (failed)
+    if (!posted)
         showAddressBookError(this, tr("The sync server is inaccessible, offline or access denied."));
 }
 
@@ -384,5 +357,4 @@ void MainWindow::on_actRenameItem_triggered()
         fController->editSelectedGroup();
     else
         fController->editSelectedItem();
-    fController->manager().saveAddressBooks();
 }

@@ -363,59 +363,10 @@ bool TBookFiles::saveAddressBooksToFile(const QString& bookId, const QString& fi
 
 bool TBookFiles::saveAddressBooks(QStringList* notWritten)
 {
-    const TOptBase* optionsRecord = fOptions ? &fOptions->optionsRecord() : nullptr;
-    TViewerBackup::backupFile(optionsRecord ? optionsRecord->fFileName : TOptBase::fDefaultFileName, QString());
-
-    QList<TAddressBook*> books;
-    QList<TConnection*> connections;
-    QList<TGroup*> groups;
-    QSet<QString> failed;
-    {
-        QMutexLocker locker(&fStore.lock());
-        books = fStore.books().fBooks;
-        connections = fStore.connections();
-        groups = fStore.groups();
-        failed = fStore.damagedBooks();
-    }
-
-    // One task per file: books that name the same file are written one after
-    // the other, in list order, as they would be without the workers.
-    QList<QList<TAddressBook*>> tasks;
-    QHash<QString, qsizetype> taskOfFile;
-    QSet<const TAddressBook*> unwritten;
-    for (TAddressBook* book : std::as_const(books)) {
-        if (!book->active)
-            continue;
-        TViewerBackup::backupFile(book->file_name, book->id);
-        if (failed.contains(TConnectionStore::damagedBookKey(*book))) {
-            unwritten.insert(book);
-            continue;
-        }
-        auto it = taskOfFile.constFind(book->file_name);
-        if (it == taskOfFile.cend()) {
-            taskOfFile.insert(book->file_name, tasks.size());
-            tasks.append({book});
-        } else {
-            tasks[*it].append(book);
-        }
-    }
-    QMutex unwrittenMutex;
-    runEach(tasks.size(), [&](qsizetype i) {
-        for (const TAddressBook* book : std::as_const(tasks[i])) {
-            if (!saveAddressBooksToFile(book->id, book->file_name, connections, groups, true)) {
-                QMutexLocker unwrittenLocker(&unwrittenMutex);
-                unwritten.insert(book);
-            }
-        }
-    });
-    if (notWritten) {
-        notWritten->clear();
-        for (const TAddressBook* book : std::as_const(books)) {
-            if (unwritten.contains(book))
-                notWritten->append(book->id);
-        }
-    }
-    return unwritten.isEmpty();
+    const QStringList failed = writeBooks(takeAllWrites(), optionsFileName());
+    if (notWritten)
+        *notWritten = failed;
+    return failed.isEmpty();
 }
 
 bool TBookFiles::createNewAddressBookFile(const QString& fileName)
@@ -462,6 +413,144 @@ QString TBookFiles::bookEditRefusal(const QString& bookId)
                "The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so "
               "they are refused until the damaged file is replaced.")
         .arg(book->caption, QDir::toNativeSeparators(book->file_name));
+}
+
+// ---- writing
+
+QString TBookFiles::optionsFileName() const
+{
+    const TOptBase* optionsRecord = fOptions ? &fOptions->optionsRecord() : nullptr;
+    return optionsRecord ? optionsRecord->fFileName : TOptBase::fDefaultFileName;
+}
+
+void TBookFiles::keepRemoved(bool keep)
+{
+    fStore.keepRemoved(keep);
+}
+
+QString TBookFiles::bookFileName(const QString& bookId)
+{
+    QMutexLocker locker(&fStore.lock());
+    const TAddressBook* book = fStore.books().getAddressBookById(bookId);
+    return book ? book->file_name : QString();
+}
+
+QList<TBookFiles::TBookWrite> TBookFiles::takeWrites(const QList<TBookWrite>& books)
+{
+    QMutexLocker locker(&fStore.lock());
+    QList<TBookWrite> writes;
+    for (const TBookWrite& book : books) {
+        if (book.fileName.isEmpty())
+            continue;
+        TAddressBook key;
+        key.id = book.bookId;
+        key.file_name = book.fileName;
+        // A damaged file that is kept stays as it is.
+        if (fStore.damagedBooks().contains(TConnectionStore::damagedBookKey(key)))
+            continue;
+        writes.append({book.bookId, book.fileName, {}, {}, true});
+    }
+    fillItems(writes);
+    return writes;
+}
+
+QList<TBookFiles::TBookWrite> TBookFiles::takeAllWrites()
+{
+    QMutexLocker locker(&fStore.lock());
+    QList<TBookWrite> writes;
+    for (const TAddressBook* book : std::as_const(fStore.books().fBooks)) {
+        if (!book->active)
+            continue;
+        const bool damaged = fStore.damagedBooks().contains(TConnectionStore::damagedBookKey(*book));
+        writes.append({book->id, book->file_name, {}, {}, !damaged});
+    }
+    fillItems(writes);
+    return writes;
+}
+
+void TBookFiles::fillItems(QList<TBookWrite>& writes)
+{
+    QHash<QString, QList<qsizetype>> byBook;
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        if (writes[i].write)
+            byBook[writes[i].bookId].append(i);
+    }
+    if (byBook.isEmpty())
+        return;
+    for (TGroup* g : std::as_const(fStore.groups())) {
+        if (g->fKind != 0)
+            continue;
+        const auto found = byBook.constFind(g->ab_id);
+        if (found == byBook.cend())
+            continue;
+        for (const qsizetype i : *found)
+            writes[i].groups.append(g);
+    }
+    for (TConnection* c : std::as_const(fStore.connections())) {
+        const auto found = byBook.constFind(c->ab_id);
+        if (found == byBook.cend())
+            continue;
+        clearPasswordsNotKept(*c);
+        for (const qsizetype i : *found)
+            writes[i].connections.append(c);
+    }
+}
+
+void TBookFiles::clearPasswordsNotKept(TConnection& connection)
+{
+    // A password the user chose not to keep leaves memory as well.
+    TMyXmlLocker locker(&connection);
+    if (!connection.SavePass && !connection.pwd_v2.isEmpty())
+        connection.setPassword(QString());
+    if (!connection.my_user_save_password && !connection.my_user_password_v2.isEmpty())
+        connection.setMyUserPassword(QString());
+}
+
+QStringList TBookFiles::writeBooks(const QList<TBookWrite>& writes, const QString& optionsFile,
+                                   const std::function<void(const QString&)>* observer)
+{
+    TViewerBackup::backupFile(optionsFile, QString());
+
+    // One task per file: books that name the same file are written one after
+    // the other, in list order, as they would be without the workers.
+    QList<QList<qsizetype>> tasks;
+    QHash<QString, qsizetype> taskOfFile;
+    QSet<qsizetype> unwritten;
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        const TBookWrite& write = writes[i];
+        TViewerBackup::backupFile(write.fileName, write.bookId);
+        if (!write.write) {
+            unwritten.insert(i);
+            continue;
+        }
+        auto it = taskOfFile.constFind(write.fileName);
+        if (it == taskOfFile.cend()) {
+            taskOfFile.insert(write.fileName, tasks.size());
+            tasks.append(QList<qsizetype>{i});
+        } else {
+            tasks[*it].append(i);
+        }
+    }
+    QMutex unwrittenMutex;
+    runEach(tasks.size(), [&](qsizetype t) {
+        for (const qsizetype i : std::as_const(tasks[t])) {
+            const TBookWrite& write = writes[i];
+            if (observer && *observer)
+                (*observer)(write.bookId);
+            const QByteArray bytes = TAddressBookFile::toBytes(write.groups, write.connections);
+            // Creates the folder (false when it cannot), private like the file.
+            if (bytes.isEmpty() || write.fileName.isEmpty() || !TSafeFile::write(write.fileName, bytes, true)) {
+                QMutexLocker unwrittenLocker(&unwrittenMutex);
+                unwritten.insert(i);
+            }
+        }
+    });
+    QStringList notWritten;
+    for (qsizetype i = 0; i < writes.size(); ++i) {
+        if (unwritten.contains(i) && !notWritten.contains(writes[i].bookId))
+            notWritten.append(writes[i].bookId);
+    }
+    return notWritten;
 }
 
 // ---- import

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,7 +43,37 @@ public:
     void setOptions(IAddressBookOptions* options) { fOptions = options; }
 
     bool loadAddressBooks();
+    // Writes every active book on this thread.
     bool saveAddressBooks(QStringList* notWritten);
+
+    // One book's write: its file and the items it holds, taken on the
+    // user-interface thread under the lock; written on any thread.
+    struct TBookWrite
+    {
+        QString bookId;
+        QString fileName;
+        QList<TGroup*> groups;
+        QList<TConnection*> connections;
+        // False: backed up, not written (its damaged file is kept).
+        bool write = true;
+    };
+    // The writes of the given books (id and file) with their items; books
+    // without a file, or whose damaged file is kept, are left out. The
+    // passwords that are not to be kept are cleared in the records.
+    QList<TBookWrite> takeWrites(const QList<TBookWrite>& books);
+    // The same for every active book in list order; a book whose damaged
+    // file is kept comes with `write` false.
+    QList<TBookWrite> takeAllWrites();
+    // Backs up the options file and each book's file, then writes the books
+    // (several files side by side); the ids of the books not written. Any
+    // thread; the observer is called with each book before its write.
+    static QStringList writeBooks(const QList<TBookWrite>& writes, const QString& optionsFile,
+                                  const std::function<void(const QString&)>* observer = nullptr);
+    QString optionsFileName() const;
+    // The file of a listed book; empty when there is none.
+    QString bookFileName(const QString& bookId);
+    // See TConnectionStore::keepRemoved.
+    void keepRemoved(bool keep);
     bool exportAddressBookToFile(const QString& bookId, const QString& fileName);
     bool importConnectionsFromFile(const QString& fileName, const QString& targetGroupId, int& connections,
                                    int& groups);
@@ -68,6 +99,9 @@ public:
     static bool isSafeSyncBookId(const QString& bookId);
 
 private:
+    void fillItems(QList<TBookWrite>& writes);
+    static void clearPasswordsNotKept(TConnection& connection);
+
     TConnectionStore& fStore;
     TBookSync& fSync;
     IAddressBookOptions* fOptions = nullptr;

@@ -2,10 +2,14 @@
 // does the work; changes of the tree's structure are announced at the end.
 #include "connectionmanager.h"
 
+#include "viewerauththread.h"
+
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
 
+#include <QMap>
 #include <QMutexLocker>
+#include <QSet>
 #include <QThread>
 
 const QString& TConnectionManager::XmlTagNameAddressBook = TBookFiles::XmlTagNameAddressBook;
@@ -23,6 +27,14 @@ TConnectionManager* ConnectionManager = nullptr;
 TConnectionManager::TConnectionManager(QObject* parent) : QObject(parent), fUpMarker(std::make_unique<TGroup>())
 {
     fUpMarker->fKind = TGroup::KindUpMarker;
+    // A logon writes what it learnt of the Host into the connection (its
+    // version, its system, the pinned certificate).
+    connect(this, &TConnectionManager::authThreadFinished, this, [this](TViewerAuthThread* thread) {
+        if (!thread)
+            return;
+        if (TConnection* connection = fStore.connectionById(thread->fConnectionId))
+            markBookChanged(connection->ab_id);
+    });
 }
 
 TConnectionManager::~TConnectionManager() = default;
@@ -37,12 +49,16 @@ void TConnectionManager::setOptions(IAddressBookOptions* options)
 void TConnectionManager::announceTreeChanges()
 {
     QList<TTreeChange> changes;
+    QStringList books;
     {
         QMutexLocker locker(&fStore.lock());
         if (fStore.changes().isEmpty())
             return;
         changes = fStore.changes().take();
+        books = booksOf(changes);
     }
+    for (const QString& bookId : std::as_const(books))
+        fSaver.markChanged(bookId);
     for (const TTreeChange& change : std::as_const(changes)) {
         switch (change.kind) {
         case TTreeChange::Inserted: Q_EMIT itemsInserted(change.parentId, change.groupIds, change.connectionIds); break;
@@ -55,6 +71,55 @@ void TConnectionManager::announceTreeChanges()
         case TTreeChange::BooksReset: Q_EMIT booksReset(); break;
         }
     }
+}
+
+QStringList TConnectionManager::booksOf(const QList<TTreeChange>& changes)
+{
+    QStringList books;
+    const auto add = [&books](const QString& bookId) {
+        if (!bookId.isEmpty() && !books.contains(bookId))
+            books.append(bookId);
+    };
+    // A parent is a group (or a book's root) by run-time id, or a book's id.
+    const auto addParent = [&](const QString& parentId) {
+        if (parentId.isEmpty())
+            return;
+        if (const TGroup* group = fStore.groupById(parentId, true))
+            add(group->ab_id);
+        else if (fStore.bookById(parentId))
+            add(parentId);
+    };
+    QSet<QString> changedItems;
+    for (const TTreeChange& change : changes) {
+        switch (change.kind) {
+        case TTreeChange::Inserted:
+        case TTreeChange::Removed: addParent(change.parentId); break;
+        case TTreeChange::Moved:
+            addParent(change.oldParentId);
+            addParent(change.parentId);
+            break;
+        case TTreeChange::Changed:
+            for (const QString& id : change.groupIds)
+                changedItems.insert(id);
+            for (const QString& id : change.connectionIds)
+                changedItems.insert(id);
+            break;
+        case TTreeChange::BookReset: add(change.bookId); break;
+        // Loading: nothing changed in the files.
+        case TTreeChange::BooksReset: break;
+        }
+    }
+    if (!changedItems.isEmpty()) {
+        for (const TGroup* group : std::as_const(fStore.groups())) {
+            if (changedItems.contains(group->fRuntimeId))
+                add(group->ab_id);
+        }
+        for (const TConnection* connection : std::as_const(fStore.connections())) {
+            if (changedItems.contains(connection->fRuntimeId))
+                add(connection->ab_id);
+        }
+    }
+    return books;
 }
 
 // ---- store, lookups and walks
@@ -208,6 +273,8 @@ void TConnectionManager::doConnectionViewUpdate(const QString& id)
 
 bool TConnectionManager::loadAddressBooks()
 {
+    // What was edited since the last write is not lost to the reload.
+    fSaver.flush();
     const TAnnouncement announcement(*this);
     return fFiles.loadAddressBooks();
 }
@@ -227,7 +294,12 @@ bool TConnectionManager::loadAddressBookFromBytes(const QString& bookId, const Q
 
 bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
 {
-    return fFiles.saveAddressBooks(notWritten);
+    return fSaver.saveAll(notWritten);
+}
+
+void TConnectionManager::markBookChanged(const QString& bookId)
+{
+    fSaver.markChanged(bookId);
 }
 
 QByteArray TConnectionManager::serializeAddressBook(const QString& bookId, const QList<TConnection*>& connections,
@@ -385,6 +457,134 @@ bool TConnectionManager::deleteGroup(const QString& id)
 {
     const TAnnouncement announcement(*this);
     return fEdits.deleteGroup(id);
+}
+
+// ---- edits the person makes
+
+bool TConnectionManager::renameItem(const QString& runtimeId, const QString& caption)
+{
+    const TAnnouncement announcement(*this);
+    QMutexLocker locker(&fStore.lock());
+    if (TConnection* connection = fStore.connectionById(runtimeId)) {
+        QString bookId;
+        {
+            TMyXmlLocker recordLocker(connection);
+            connection->Caption = caption;
+            bookId = connection->ab_id;
+        }
+        fSync.postAddEditEntities(bookId, {connection}, {});
+        fStore.changes().changed({}, {runtimeId});
+        return true;
+    }
+    if (TGroup* group = fStore.groupById(runtimeId, false)) {
+        QString bookId;
+        {
+            TMyXmlLocker recordLocker(group);
+            group->caption = caption;
+            bookId = group->ab_id;
+        }
+        fSync.postAddEditEntities(bookId, {}, {group});
+        fStore.changes().changed({runtimeId}, {});
+        return true;
+    }
+    return false;
+}
+
+bool TConnectionManager::createConnection(TConnection& connection)
+{
+    const TAnnouncement announcement(*this);
+    QMutexLocker locker(&fStore.lock());
+    if (!fStore.addConnection(connection))
+        return false;
+    const TAddressBook* book = fStore.bookById(connection.ab_id);
+    if (book && book->enable_online_sync)
+        fSync.postAddEditEntities(book->id, {&connection}, {});
+    return true;
+}
+
+bool TConnectionManager::createGroup(TGroup& group)
+{
+    const TAnnouncement announcement(*this);
+    QMutexLocker locker(&fStore.lock());
+    if (!fStore.addGroup(group))
+        return false;
+    const TAddressBook* book = fStore.bookById(group.ab_id);
+    if (book && book->enable_online_sync)
+        fSync.postAddEditEntities(book->id, {}, {&group});
+    return true;
+}
+
+bool TConnectionManager::deleteItems(const QStringList& connectionIds, const QStringList& groupIds)
+{
+    const TAnnouncement announcement(*this);
+    // By book, each stored id once, read before anything goes.
+    QMap<QString, QStringList> connectionsByBook;
+    QMap<QString, QStringList> foldersByBook;
+    {
+        QMutexLocker locker(&fStore.lock());
+        for (const QString& id : connectionIds) {
+            if (TConnection* connection = fStore.connectionById(id)) {
+                TMyXmlLocker recordLocker(connection);
+                QStringList& ids = connectionsByBook[connection->ab_id];
+                if (!ids.contains(connection->internalId()))
+                    ids.append(connection->internalId());
+            }
+        }
+        for (const QString& id : groupIds) {
+            if (TGroup* group = fStore.groupById(id, false)) {
+                TMyXmlLocker recordLocker(group);
+                QStringList& ids = foldersByBook[group->ab_id];
+                if (!ids.contains(group->fXmlId))
+                    ids.append(group->fXmlId);
+            }
+        }
+    }
+    for (const QString& id : connectionIds)
+        fEdits.deleteConnection(id);
+    for (const QString& id : groupIds)
+        fEdits.deleteGroup(id);
+
+    // A book whose server is not reachable keeps the local deletion.
+    bool posted = true;
+    const auto post = [&](const QString& bookId, const QStringList& connections, const QStringList& folders) {
+        TAddressBook* book = fStore.bookById(bookId);
+        if (!book || !book->active || !book->enable_online_sync)
+            return;
+        if (!fSync.isBookConnected(*book)) {
+            posted = false;
+            return;
+        }
+        fSync.postDeleteEntities(bookId, connections, folders);
+    };
+    for (auto it = connectionsByBook.cbegin(); it != connectionsByBook.cend(); ++it)
+        post(it.key(), it.value(), {});
+    for (auto it = foldersByBook.cbegin(); it != foldersByBook.cend(); ++it)
+        post(it.key(), {}, it.value());
+    return posted;
+}
+
+bool TConnectionManager::editConnection(const QString& runtimeId, const std::function<bool(TConnection&)>& edit)
+{
+    const TAnnouncement announcement(*this);
+    QMutexLocker locker(&fStore.lock());
+    TConnection* connection = fStore.connectionById(runtimeId);
+    if (!connection)
+        return false;
+    bool changed;
+    {
+        TMyXmlLocker recordLocker(connection);
+        changed = edit(*connection);
+    }
+    if (changed)
+        fStore.changes().changed({}, {runtimeId});
+    return changed;
+}
+
+void TConnectionManager::connectionsEdited(const QStringList& runtimeIds)
+{
+    const TAnnouncement announcement(*this);
+    QMutexLocker locker(&fStore.lock());
+    fStore.changes().changed({}, runtimeIds);
 }
 
 // ---- synchronised books

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookfiles.h"
+#include "booksaver.h"
 #include "booksync.h"
 #include "connectionstore.h"
 #include "logonsequence.h"
@@ -40,7 +41,9 @@ class TViewerAuthThread;
 // - TBookFiles: loading, saving, importing and exporting book files;
 // - TTreeEdits: fragments, moves, copies, deletions, server content;
 // - TBookSync: posting edits to the servers of synchronised books, the skip
-//   list.
+//   list;
+// - TBookSaver: writing the books that changed, shortly after their last
+//   change, on a worker thread.
 // The logon and the logoff are the manager's own (logonorchestration.cpp),
 // ordered per connection by TLogonSequence.
 //
@@ -59,6 +62,18 @@ class TViewerAuthThread;
 // them has ended, on the user-interface thread, outside the lock, in the order
 // they happened (itemsInserted ... booksReset below), so that the trees of the
 // main window can follow them instead of rebuilding after every edit.
+//
+// Edits and saving. The windows never write records of the books nor save
+// them: they call the operations below (renameItem, createConnection,
+// createGroup, deleteItems, moveObjectsEx, copyObjectsEx, editConnection,
+// connectionsEdited, importConnectionsFromFile). Each writes the records
+// (stored fields of listed records only under the record's own lock),
+// posts to the server where the book is synchronised, announces the change,
+// and marks the book changed: every book that an announced change touches
+// is marked, and markBookChanged marks one whose content changed otherwise.
+// The saver (TBookSaver) writes the marked books shortly after the last
+// change on a worker thread; saveAddressBooks writes every book at the end
+// of the program, and loading the books writes what is still marked first.
 class TConnectionManager : public QObject
 {
     Q_OBJECT
@@ -150,6 +165,7 @@ public:
 
     // ---- address-book files
 
+    // Writes the books still marked changed first.
     bool loadAddressBooks();
     // Reads one book file (or its ".bak" copy) and appends its items, with
     // damaged parent links and duplicate ids repaired.
@@ -159,10 +175,16 @@ public:
     static bool loadAddressBookFromBytes(const QString& bookId, const QByteArray& bytes,
                                          QList<TConnection*>& connections, QList<TGroup*>& groups,
                                          const QString& fileNameForLog = QString());
-    // Writes every active book. False when a book was not written: its write
-    // failed, or its file failed to load and is kept as it is (see
-    // failedBookIds); `notWritten` receives the ids of those books.
+    // Writes every active book now, on this thread, after a write of the
+    // saver that runs (the end of the program). False when a book was not
+    // written: its write failed, or its file failed to load and is kept as
+    // it is (see failedBookIds); `notWritten` receives the ids of those
+    // books.
     bool saveAddressBooks(QStringList* notWritten = nullptr);
+    // The book's content changed in a way no announced change shows (a
+    // logon's Host version, a pinned certificate): the saver writes it.
+    void markBookChanged(const QString& bookId);
+    TBookSaver& bookSaver() { return fSaver; }
     // The book file of the items of one book (root groups left out). The
     // passwords of connections that do not keep them are cleared in the
     // records as well. Empty when the document cannot be built.
@@ -218,6 +240,29 @@ public:
                                 QList<TConnection*>& connections, QList<TGroup*>& groups);
     bool deleteConnection(const QString& id);
     bool deleteGroup(const QString& id);
+
+    // ---- edits the person makes
+
+    // The connection's or folder's caption, as typed; posted to the server
+    // of a synchronised book and announced as changed. False when no
+    // listed connection or group has that run-time id.
+    bool renameItem(const QString& runtimeId, const QString& caption);
+    // A new connection or folder: listed (addConnection, addGroup) and
+    // posted to the server of a synchronised book.
+    bool createConnection(TConnection& connection);
+    bool createGroup(TGroup& group);
+    // The connections, then the folders with everything below them; the
+    // servers of synchronised books learn of it. False when the server of
+    // a synchronised book among them is not connected: the local deletion
+    // stays, the server does not learn of it.
+    bool deleteItems(const QStringList& connectionIds, const QStringList& groupIds);
+    // Runs `edit` on the listed connection under its lock; when it returns
+    // true (something changed), the change is announced and the book
+    // marked. False when no such connection is listed or nothing changed.
+    bool editConnection(const QString& runtimeId, const std::function<bool(TConnection&)>& edit);
+    // The connections' records were written by a dialog (the connection
+    // properties): announced as changed and their books marked.
+    void connectionsEdited(const QStringList& runtimeIds);
 
     // ---- synchronised books
 
@@ -313,6 +358,8 @@ private:
         TConnectionManager& fManager;
     };
     void announceTreeChanges();
+    // The books the changes touch (under the lock).
+    QStringList booksOf(const QList<TTreeChange>& changes);
     // A logoff in its turn, with its generation.
     void runLogoff(const QString& runtimeId, quint64 generation);
     // localLogoffConnection, only while the connection's session has that
@@ -323,6 +370,8 @@ private:
     TBookSync fSync{fStore};
     TBookFiles fFiles{fStore, fSync};
     TTreeEdits fEdits{fStore, fSync};
+    // After the parts it uses: destroyed first, it waits for its write.
+    TBookSaver fSaver{fFiles};
     TLogonSequence fSequence;
     IAddressBookOptions* fOptions = nullptr;
     AuthFormFactory fAuthFormFactory;

@@ -361,8 +361,19 @@ void TConnectionStore::addToRemoved(TMyXmlBase& object)
     trimRemoved();
 }
 
+void TConnectionStore::keepRemoved(bool keep)
+{
+    QMutexLocker locker(&fLock);
+    fKeepRemoved += keep ? 1 : -1;
+    Q_ASSERT(fKeepRemoved >= 0);
+    if (fKeepRemoved == 0)
+        trimRemoved();
+}
+
 void TConnectionStore::trimRemoved()
 {
+    if (fKeepRemoved > 0)
+        return;
     // Frees the oldest parked objects beyond the limit; a connection that a
     // worker still holds waits until its hold ends.
     qsizetype i = 0;

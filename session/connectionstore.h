@@ -95,6 +95,9 @@ public:
     bool addGroup(TGroup& group);
     void addToRemoved(TMyXmlBase& object);
     QList<TMyXmlBase*> removedObjects();
+    // While kept (a book write reads them on a worker), removed objects are
+    // parked and not freed; calls nest.
+    void keepRemoved(bool keep);
     // An object about to be listed again leaves the removed list.
     void takeOutOfRemoved(TMyXmlBase* object);
     // Takes the given objects out of the lists into the removed list; the
@@ -129,6 +132,7 @@ private:
     QSet<TMyXmlBase*> fRemovedSet;
     QList<TGroup*> fRoots;
     QHash<const TConnection*, int> fHolds;
+    int fKeepRemoved = 0;
     QSet<QString> fDamagedBooks;
     TTreeChanges fChanges;
 };

@@ -207,10 +207,13 @@ bool TTreeEdits::moveObjects(TAbFragment& fragment, const QString& targetGroupId
     TItemsByParent movedFrom;
     QStringList changedGroups;
     QStringList changedConnections;
+    // Stored fields of listed records change under the record's lock: a
+    // book write may be reading them on a worker.
     for (TConnection* c : std::as_const(movingConnections)) {
         movedFrom.addConnection(c->fParentId, c->fRuntimeId);
-        c->fragment_root = true;
         index.reparentConnection(c, target->fRuntimeId);
+        TMyXmlLocker recordLocker(c);
+        c->fragment_root = true;
         c->fParentId = target->fRuntimeId;
         c->fXmlParentId = target->fXmlId;
         c->ab_id = targetBookId;
@@ -218,21 +221,26 @@ bool TTreeEdits::moveObjects(TAbFragment& fragment, const QString& targetGroupId
     }
     for (TGroup* g : std::as_const(movingGroups)) {
         movedFrom.addGroup(g->fParentId, g->fRuntimeId);
-        g->fragment_root = true;
         index.reparentGroup(g, target->fRuntimeId);
-        g->fParentId = target->fRuntimeId;
-        g->fXmlParentId = target->fXmlId;
-        g->ab_id = targetBookId;
+        {
+            TMyXmlLocker recordLocker(g);
+            g->fragment_root = true;
+            g->fParentId = target->fRuntimeId;
+            g->fXmlParentId = target->fXmlId;
+            g->ab_id = targetBookId;
+        }
         moved.fGroups.append(g);
         for (TGroup* sub : index.subtreeGroups(g->fRuntimeId)) {
             if (sub->ab_id != targetBookId)
                 changedGroups.append(sub->fRuntimeId);
+            TMyXmlLocker recordLocker(sub);
             sub->ab_id = targetBookId;
             moved.fGroups.append(sub);
         }
         for (TConnection* sub : index.subtreeConnections(g->fRuntimeId)) {
             if (sub->ab_id != targetBookId)
                 changedConnections.append(sub->fRuntimeId);
+            TMyXmlLocker recordLocker(sub);
             sub->ab_id = targetBookId;
             moved.fConnections.append(sub);
         }
@@ -650,7 +658,10 @@ void TTreeEdits::syncAddressBookContent(TMyABEntity& entity)
         else
             g = new TGroup();
         g->syncWithGroupEntity(*item);
-        g->ab_id = bookId;
+        {
+            TMyXmlLocker recordLocker(g);
+            g->ab_id = bookId;
+        }
         newGroups.append(g);
     }
 
@@ -672,7 +683,10 @@ void TTreeEdits::syncAddressBookContent(TMyABEntity& entity)
             c->fRuntimeId = TMyXmlBaseWithId::generateId();
         }
         c->syncWithConnectionEntity(*item);
-        c->ab_id = bookId;
+        {
+            TMyXmlLocker recordLocker(c);
+            c->ab_id = bookId;
+        }
         newConnections.append(c);
     }
     if (duplicates > 0) {

@@ -5,7 +5,9 @@
 #include "ui_remotescreenform.h"
 
 #include "addressbook/connection.h"
+#include "widgets/appglobals.h"
 #include "widgets/modal.h"
+#include "widgets/windowregistry.h"
 #include "core/commonutils.h"
 #include "core/uiseam.h"
 #include "core/universallog.h"
@@ -31,7 +33,6 @@
 #include <algorithm>
 
 QList<TRemoteScreenForm*> TRemoteScreenForm::fScreenForms;
-TRemoteScreenForm::PropertiesDialogFactory TRemoteScreenForm::fPropertiesDialogFactory;
 
 namespace {
 
@@ -62,16 +63,28 @@ base::TMyInputEvent* inputEvent(qint32 kind, qint32 code, qint32 value)
 
 } // namespace
 
-void TRemoteScreenForm::setPropertiesDialogFactory(PropertiesDialogFactory factory)
+void TRemoteScreenForm::install(TWindowRegistry& registry)
 {
-    fPropertiesDialogFactory = std::move(factory);
-    for (TRemoteScreenForm* form : std::as_const(fScreenForms))
-        form->ui->actSettings->setEnabled(bool(fPropertiesDialogFactory));
+    const auto opener = [&registry](bool fullControl) {
+        return [&registry, fullControl](TConnection& connection) {
+            QString id;
+            {
+                TMyXmlLocker lock(&connection);
+                id = connection.fRuntimeId;
+            }
+            auto* form = new TRemoteScreenForm(fullControl, id, GlobalViewer::AppMainForm, &registry);
+            form->show();
+        };
+    };
+    registry.registerMainAction(TMainAction::FullControl, {{}, opener(true)});
+    registry.registerMainAction(TMainAction::ViewOnly, {{}, opener(false)});
 }
 
-TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connectionId, QWidget*)
+TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connectionId, QWidget*,
+                                     TWindowRegistry* registry)
     : QMainWindow(nullptr)
     , fConnectionId(connectionId)
+    , fRegistry(registry)
     , ui(std::make_unique<Ui_TRemoteScreenForm>())
 {
     ui->setupUi(this);
@@ -143,9 +156,14 @@ TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connection
     fReconnectTimer.setInterval(UiSeam::pauseMs(UiSeam::TPause::ScreenReconnect));
     connect(&fReconnectTimer, &QTimer::timeout, this, &TRemoteScreenForm::reConnectTimerHandler);
 
-    // The settings dialog comes with the settings dialogs, the clipboard's
-    // actions with clipboard sync.
-    ui->actSettings->setEnabled(bool(fPropertiesDialogFactory));
+    // The settings dialog is the registry's connection-properties dialog;
+    // the clipboard's actions come with clipboard sync.
+    const auto settingsEnabled = [this] {
+        ui->actSettings->setEnabled(fRegistry && fRegistry->hasPropertiesDialog());
+    };
+    settingsEnabled();
+    if (fRegistry)
+        connect(fRegistry.data(), &TWindowRegistry::changed, this, settingsEnabled);
     ui->actGetClipboard->setEnabled(false);
     ui->actSetClipboard->setEnabled(false);
     ui->actSendClipboardAsKeystrokes->setEnabled(false);
@@ -555,16 +573,14 @@ void TRemoteScreenForm::rebuildMonitorsMenu()
 template <typename T>
 void TRemoteScreenForm::saveChoice(T TConnection::*setting, T value)
 {
-    TConnection* c = connection();
-    if (!c)
+    if (!manager())
         return;
-    {
-        TMyXmlLocker lock(c);
-        if (c->*setting == value)
-            return;
-        c->*setting = value;
-    }
-    manager()->saveAddressBooks();
+    manager()->editConnection(fConnectionId, [setting, value](TConnection& c) {
+        if (c.*setting == value)
+            return false;
+        c.*setting = value;
+        return true;
+    });
 }
 
 void TRemoteScreenForm::saveMonitorChoice(int index)
@@ -625,13 +641,7 @@ void TRemoteScreenForm::on_actRmStretch_triggered(bool checked)
 
 void TRemoteScreenForm::chooseRenderMode(int mode)
 {
-    TConnection* c = connection();
-    if (!c)
-        return;
-    {
-        TMyXmlLocker lock(c);
-        c->RenderMode = mode;
-    }
+    saveChoice(&TConnection::RenderMode, qint32(mode));
     updateRenderMode();
 }
 
@@ -728,7 +738,7 @@ void TRemoteScreenForm::applyConnectionColorDepth()
 void TRemoteScreenForm::on_actSettings_triggered()
 {
     TConnection* c = connection();
-    if (!c || !fPropertiesDialogFactory)
+    if (!c || !fRegistry || !fRegistry->hasPropertiesDialog())
         return;
     quint32 flags = 0;
     TVclPixelFormat depth = 0;
@@ -738,13 +748,14 @@ void TRemoteScreenForm::on_actSettings_triggered()
         depth = c->ColorDepth;
     }
     QList<TConnection*> connections{c};
-    const std::unique_ptr<QDialog> dialog = fPropertiesDialogFactory(&connections, this);
+    const std::unique_ptr<QDialog> dialog = fRegistry->propertiesDialog(&connections, this);
     if (!dialog || Modal::run(*dialog) != QDialog::Accepted)
         return;
     // The books may have been reloaded while the dialog was open.
     c = connection();
     if (!c)
         return;
+    manager()->connectionsEdited({fConnectionId});
     bool flagsChanged = false;
     bool depthChanged = false;
     {

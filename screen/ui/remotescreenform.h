@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,7 @@ class QFrame;
 class QMenu;
 class QToolButton;
 class TConnection;
+class TWindowRegistry;
 class TRenderFrame;
 class TRenderThread;
 class Ui_TRemoteScreenForm;
@@ -49,15 +51,16 @@ class TRemoteScreenForm : public QMainWindow
     Q_OBJECT
 
 public:
-    // The connection-properties dialog for the given connections; set by
-    // the application once the settings dialogs exist. Without it the
-    // Settings action is disabled.
-    using PropertiesDialogFactory = std::function<std::unique_ptr<QDialog>(QList<TConnection*>* connections,
-                                                                           QWidget* parent)>;
-    static void setPropertiesDialogFactory(PropertiesDialogFactory factory);
+    // Registers what full control and view only open: a new window each
+    // time, whose Settings action opens the registry's connection-properties
+    // dialog.
+    static void install(TWindowRegistry& registry);
 
-    // `parent` is not used: every session window is a top-level window.
-    TRemoteScreenForm(bool fullControl, const QString& connectionId, QWidget* parent = nullptr);
+    // `parent` is not used: every session window is a top-level window. The
+    // Settings action opens the registry's connection-properties dialog;
+    // without a registry, or while none is registered, it is disabled.
+    TRemoteScreenForm(bool fullControl, const QString& connectionId, QWidget* parent = nullptr,
+                      TWindowRegistry* registry = nullptr);
     ~TRemoteScreenForm() override;
 
     // Every live window, in the order of creation.
@@ -139,20 +142,19 @@ private:
     // The connection, looked up again; null when it is gone.
     TConnection* connection() const;
     void placeToolbar();
-    // A choice kept in the connection, the books saved when it changed.
+    // A choice kept in the connection (an edit of its book when it changed).
     template <typename T>
     void saveChoice(T TConnection::*setting, T value);
-    // The view mode chosen in the menu, kept in the connection (saved with
-    // the next save of the books).
+    // The view mode chosen in the menu, kept in the connection.
     void chooseRenderMode(int mode);
     // The second step of fitting to a new Host screen size: the window kept
     // within its screen.
     void fitToScreen();
 
     static QList<TRemoteScreenForm*> fScreenForms;
-    static PropertiesDialogFactory fPropertiesDialogFactory;
 
     const QString fConnectionId;
+    QPointer<TWindowRegistry> fRegistry;
     TRenderFrame* fRenderFrame = nullptr;
     TRenderThread* fRenderThread = nullptr;
     QFrame* fToolbarHandle = nullptr;

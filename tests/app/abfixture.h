@@ -9,8 +9,10 @@
 #include "app/connectioncolumns.h"
 #include "app/itemssortproxymodel.h"
 #include "app/listmodelhelper.h"
+#include "app/mainactions.h"
 #include "app/mytreeview.h"
 #include "widgets/iconlib.h"
+#include "widgets/windowregistry.h"
 
 #include "managerfixture.h"
 
@@ -38,6 +40,7 @@ public:
     TAddressBookUiController& start()
     {
         controller = std::make_unique<TAddressBookUiController>(manager, list, items, groups);
+        actions = std::make_unique<TMainActions>(manager, *controller, windows);
         controller->initItemsTreeHeader();
         items.sortByColumn(0, Qt::AscendingOrder);
         for (QAbstractItemModel* model :
@@ -90,7 +93,10 @@ public:
     QListView list;
     QMyTreeView items;
     QMyTreeView groups;
+    TWindowRegistry windows;
     std::unique_ptr<TAddressBookUiController> controller;
+    // The main actions on the items tree, opening what `windows` holds.
+    std::unique_ptr<TMainActions> actions;
     std::vector<std::unique_ptr<QAbstractItemModelTester>> testers;
 };
 

@@ -180,7 +180,7 @@ void TstAbController::navigation()
     TAddressBookUiController& c = f.start();
     const auto activate = [&](void* record) {
         selectRows(f.items, {f.itemIndex(record)});
-        c.doMainAction(0);
+        f.actions->doMainAction(TMainAction::None);
     };
 
     // Into a folder: the up row first, its folders, its connections.
@@ -199,19 +199,19 @@ void TstAbController::navigation()
     QCOMPARE(f.itemRows(), (QStringList{"", "db1"}));
     // Up twice: the parent folder, then the book's root (no up row there).
     selectRows(f.items, {c.itemsProxy().index(0, 0)});
-    c.doMainAction(0);
+    f.actions->doMainAction(TMainAction::None);
     QCOMPARE(c.currentGroupId(), books.servers->fRuntimeId);
     selectRows(f.items, {c.itemsProxy().index(0, 0)});
-    c.doMainAction(0);
+    f.actions->doMainAction(TMainAction::None);
     QCOMPARE(c.currentGroupId(), QStringLiteral("office"));
     QCOMPARE(f.itemRows(), (QStringList{"Desks", "Servers", "pc-top"}));
 
     // A folder among selected connections decides: it opens, nothing starts.
     books.top->fLoggedOn = true;
     int opened = 0;
-    c.setActionOpener([&](TConnection&, int) { ++opened; });
+    f.windows.registerMainAction(TMainAction::FullControl, {{}, [&](TConnection&) { ++opened; }});
     selectRows(f.items, {f.itemIndex(books.top), f.itemIndex(books.desks)});
-    c.doMainAction(1);
+    f.actions->doMainAction(TMainAction::FullControl);
     QCOMPARE(c.currentGroupId(), books.desks->fRuntimeId);
     QCOMPARE(opened, 0);
 
@@ -634,11 +634,15 @@ void TstAbController::mainActions()
     TConnection* direct = make("d direct", false, false, false);
     TConnection* own = make("e own server", true, true, false);
     TConnection* online = make("f logged on", true, false, true);
-    TAddressBookUiController& c = f.start();
+    f.start();
     QList<std::pair<QString, int>> opened;
-    c.setActionOpener([&](TConnection& connection, int action) { opened.append({connection.Caption, action}); });
-    int mode = 2;
-    c.setCheckedModeSource([&] { return mode; });
+    for (const TMainAction action : {TMainAction::FullControl, TMainAction::ViewOnly, TMainAction::FileTransfer,
+                                     TMainAction::Power, TMainAction::Terminal, TMainAction::TextMessage})
+        f.windows.registerMainAction(action, {{}, [&opened, action](TConnection& connection) {
+                                                 opened.append({connection.Caption, int(action)});
+                                             }});
+    TMainAction mode = TMainAction::ViewOnly;
+    f.actions->setCheckedModeSource([&] { return mode; });
     int logonsEnded = 0;
     connect(&f.manager, &TConnectionManager::authThreadFinished, this, [&] { ++logonsEnded; });
 
@@ -647,7 +651,7 @@ void TstAbController::mainActions()
     // opens its window at once.
     selectRows(f.items, {f.itemIndex(public2), f.itemIndex(public1), f.itemIndex(public3), f.itemIndex(direct),
                          f.itemIndex(own), f.itemIndex(online)});
-    c.itemTreeActivated(QModelIndex());
+    f.actions->itemTreeActivated(QModelIndex());
     QVERIFY(public1->fLogonRunning != public2->fLogonRunning); // the first of the selection's order
     QVERIFY(!public3->fLogonRunning);
     QVERIFY(direct->fLogonRunning && own->fLogonRunning);
@@ -655,17 +659,16 @@ void TstAbController::mainActions()
     // No logon can succeed here (no transport): they end by themselves.
     QTRY_COMPARE(logonsEnded, 3);
 
-    // Logon and no mode checked on a logged-on connection start no logon:
-    // the opener has them (and opens nothing for them); logoff on one that
-    // is not logged on does not reach the opener and starts no logon.
+    // Logon and no mode checked on a logged-on connection start no logon
+    // and open nothing; logoff on one that is not logged on opens nothing
+    // and starts no logon.
     opened.clear();
-    mode = 0;
-    c.startAction(online->fRuntimeId, TAddressBookUiController::ActionLogon);
-    c.startAction(direct->fRuntimeId, TAddressBookUiController::ActionLogoff);
+    mode = TMainAction::None;
+    f.actions->startAction(online->fRuntimeId, TMainAction::Logon);
+    f.actions->startAction(direct->fRuntimeId, TMainAction::Logoff);
     selectRows(f.items, {f.itemIndex(online)});
-    c.itemTreeActivated(QModelIndex());
-    QCOMPARE(opened, (QList<std::pair<QString, int>>{{"f logged on", TAddressBookUiController::ActionLogon},
-                                                      {"f logged on", 0}}));
+    f.actions->itemTreeActivated(QModelIndex());
+    QVERIFY(opened.isEmpty());
     QVERIFY(!direct->fLogonRunning && !online->fLogonRunning);
     opened.clear();
 
@@ -697,7 +700,7 @@ void TstAbController::deeplyNestedFolders()
     // Going up from the deepest folder; a folder added at the deepest shown
     // level stays out of the groups tree.
     selectRows(f.items, {c.itemsProxy().index(0, 0)});
-    c.doMainAction(0);
+    f.actions->doMainAction(TMainAction::None);
     QCOMPARE(c.currentGroupId(), chain[chain.size() - 2]->fRuntimeId);
     f.build.group("b", chain[shown - 1], "one more");
     QCOMPARE(f.groupRows().size(), 1 + shown);

@@ -390,6 +390,11 @@ void TstAbDialogs::listRowsAndStates()
     QCOMPARE(form.windowTitle(), QStringLiteral("Address book manager"));
     QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
     QTreeWidget& tree = managerTree();
+    // Opening the manager writes nothing: the books are written as they
+    // change, and the end of the program writes them all.
+    QVERIFY(rowTexts(tree, 2).at(3).startsWith("(file not found) "));
+    QVERIFY(fAb->manager.saveAddressBooks());
+    form.syncList();
     QCOMPARE(rowTexts(tree, 0), (QStringList{"General", "Office", "Branch", "Cloud"}));
     QCOMPARE(rowTexts(tree, 1), (QStringList{"local", "local", "local", "cloud"}));
     QVERIFY(rowTexts(tree, 2).at(1).endsWith(kLocal1 + ".xml"));

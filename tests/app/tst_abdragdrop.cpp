@@ -10,6 +10,7 @@
 #include "app/abdroppayload.h"
 #include "seamfixture.h"
 #include "tempconfigdir.h"
+#include "testdata.h"
 
 #include "addressbook/abfragment.h"
 #include "addressbook/addressbookfile.h"
@@ -123,6 +124,8 @@ private slots:
     void foreignCopyKeepsItsFolders();
     void payloadBounds();
     void renameWrittenToTheBookFile();
+    void dropWrittenToTheBookFiles_data();
+    void dropWrittenToTheBookFiles();
 
 private:
     std::unique_ptr<xvmtest::SeamFixture> fSeam;
@@ -577,14 +580,111 @@ void TstAbDragDrop::renameWrittenToTheBookFile()
         return out;
     };
     // A connection renamed in the items tree, a folder in the groups tree:
-    // each is in the file at once, as typed.
+    // each is in the file moments later, as typed, with nothing else saved.
     QVERIFY(c.itemsModel().setData(c.itemsProxy().mapToSource(f.itemIndex(b.top)), " pc/top "));
-    QVERIFY(captionsInFile().contains(" pc/top "));
+    QTRY_VERIFY(captionsInFile().contains(" pc/top "));
     QVERIFY(c.groupsModel().setData(c.groupsProxy().mapToSource(f.groupIndex(b.windowsFolder)), "Win"));
-    QVERIFY(captionsInFile().contains("Win"));
+    QTRY_VERIFY(captionsInFile().contains("Win"));
+    // The other trees follow the rename (announced as changed).
+    QCOMPARE(f.groupIndex(b.windowsFolder).data().toString(), QStringLiteral("Win"));
     // A refused rename writes nothing.
     QVERIFY(!c.itemsModel().setData(c.itemsProxy().mapToSource(f.itemIndex(b.desks)), "  "));
+    QTRY_VERIFY(f.manager.bookSaver().changedBooks().isEmpty() && !f.manager.bookSaver().isWriting());
     QVERIFY(captionsInFile().contains("Desks"));
+}
+
+void TstAbDragDrop::dropWrittenToTheBookFiles_data()
+{
+    QTest::addColumn<QStringList>("dragged");
+    QTest::addColumn<QString>("onto");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<QStringList>("written"); // the books whose files change
+
+    const int move = Qt::MoveAction;
+    const int copy = Qt::CopyAction;
+    QTest::newRow("move within a book") << QStringList{"pc-top"} << "Desks" << move << QStringList{"office"};
+    QTest::newRow("copy within a book") << QStringList{"Servers"} << "Desks" << copy << QStringList{"office"};
+    QTest::newRow("move folder to another book")
+        << QStringList{"Servers"} << "@home" << move << QStringList{"office", "home"};
+    QTest::newRow("copy to another book's folder") << QStringList{"pc-top", "Desks"} << "Den" << copy
+                                                   << QStringList{"home"};
+    // Refused as every edit there is: the files stay as they were.
+    QTest::newRow("move into a read-only folder") << QStringList{"pc-top"} << "Locked" << move << QStringList{};
+}
+
+void TstAbDragDrop::dropWrittenToTheBookFiles()
+{
+    QFETCH(QStringList, dragged);
+    QFETCH(QString, onto);
+    QFETCH(int, action);
+    QFETCH(QStringList, written);
+
+    xvmtest::TempConfigDir dir;
+    TAbFixture f;
+    TBooks b(f);
+    for (const char* id : {"office", "home", "remote"})
+        f.manager.getAddressBookById(id)->file_name = dir.filePath(QStringLiteral("%1.xml").arg(id));
+    QVERIFY(f.manager.saveAddressBooks());
+    TAddressBookUiController& c = f.start();
+    f.groups.expandAll();
+    QHash<QString, QByteArray> before;
+    for (const char* id : {"office", "home", "remote"})
+        before.insert(id, xvmtest::readFileBytes(f.manager.getAddressBookById(id)->file_name));
+
+    // Where the file puts every item: "caption>parent caption" (the book's
+    // id for its top), sorted; the same of the manager's items of the book.
+    const auto inFile = [&](const QString& bookId) {
+        QList<TConnection*> connections;
+        QList<TGroup*> groups;
+        TConnectionManager::loadAddressBooksFromFile(bookId, f.manager.getAddressBookById(bookId)->file_name,
+                                                     connections, groups);
+        QHash<QString, QString> captionOf;
+        for (TGroup* g : std::as_const(groups))
+            captionOf.insert(g->fXmlId, g->caption);
+        QStringList out;
+        for (TConnection* item : std::as_const(connections))
+            out.append(item->Caption + '>' + captionOf.value(item->fXmlParentId, bookId));
+        for (TGroup* item : std::as_const(groups))
+            out.append(item->caption + '>' + captionOf.value(item->fXmlParentId, bookId));
+        qDeleteAll(connections);
+        qDeleteAll(groups);
+        out.sort();
+        return out;
+    };
+    const auto inManager = [&](const QString& bookId) {
+        QHash<QString, QString> captionOf;
+        for (TGroup* g : f.manager.allGroups())
+            captionOf.insert(g->fRuntimeId, g->caption);
+        QStringList out;
+        for (TConnection* item : f.manager.allConnections()) {
+            if (item->ab_id == bookId)
+                out.append(item->Caption + '>' + captionOf.value(item->fParentId, bookId));
+        }
+        for (TGroup* item : f.manager.allGroups()) {
+            if (item->ab_id == bookId)
+                out.append(item->caption + '>' + captionOf.value(item->fParentId, bookId));
+        }
+        out.sort();
+        return out;
+    };
+
+    QModelIndexList indexes;
+    for (const QString& caption : dragged)
+        indexes.append(TAddressBookUiController::getModelIndexByData(c.itemsProxy(), named(f.manager, caption)));
+    std::unique_ptr<QMimeData> data(c.itemsProxy().mimeData(indexes));
+    QVERIFY(data);
+    const QModelIndex parent = TAddressBookUiController::getModelIndexByData(c.groupsProxy(), named(f.manager, onto));
+    QVERIFY(parent.isValid());
+    QVERIFY(c.groupsProxy().dropMimeData(data.get(), Qt::DropAction(action), -1, -1, parent));
+
+    // Nothing else saves: the files are read from the disk as they are.
+    for (const QString& id : written)
+        QTRY_COMPARE(inFile(id), inManager(id));
+    QTRY_VERIFY(f.manager.bookSaver().changedBooks().isEmpty() && !f.manager.bookSaver().isWriting());
+    for (const char* id : {"office", "home", "remote"}) {
+        const QByteArray now = xvmtest::readFileBytes(f.manager.getAddressBookById(id)->file_name);
+        QCOMPARE(now != before.value(id), written.contains(id));
+    }
 }
 
 QTEST_MAIN(TstAbDragDrop)

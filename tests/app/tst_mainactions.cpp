@@ -15,7 +15,7 @@
 #include "addressbook/connection.h"
 #include "app/addressbookuicontroller.h"
 #include "app/itemssortproxymodel.h"
-#include "app/mainactionopener.h"
+#include "app/mainactions.h"
 #include "app/mainwindow.h"
 #include "widgets/appglobals.h"
 #include "core/globalviewer.h"
@@ -135,20 +135,15 @@ void TstMainActions::opensByAction_data()
     QTest::addColumn<bool>("warned");
     QTest::newRow("full control") << 1 << 70910 << false << 1 << QString() << false;
     QTest::newRow("view only") << 2 << 70910 << false << 2 << QString() << false;
-    QTest::newRow("file transfer") << 3 << 70910 << false << 0
-                                   << QStringLiteral("File transfer \"Host 1\": not available in this version") << false;
-    QTest::newRow("power control") << 5 << 70910 << false << 0
-                                   << QStringLiteral("Power control \"Host 1\": not available in this version") << false;
-    QTest::newRow("text message") << 13 << 70910 << false << 0
-                                  << QStringLiteral("Text message \"Host 1\": not available in this version") << false;
+    // Nothing registered for these: nothing opens, and nothing is logged.
+    QTest::newRow("file transfer") << 3 << 70910 << false << 0 << QString() << false;
+    QTest::newRow("power control") << 5 << 70910 << false << 0 << QString() << false;
+    QTest::newRow("text message") << 13 << 70910 << false << 0 << QString() << false;
     QTest::newRow("terminal, Host without it")
         << 8 << 70910 << false << 0
         << QStringLiteral("Terminal \"Host 1\": the remote Host does not support the terminal mode") << true;
-    QTest::newRow("terminal, Host with it") << 8 << 70910 << true << 0
-                                            << QStringLiteral("Terminal \"Host 1\": not available in this version")
-                                            << false;
-    QTest::newRow("terminal, version never reported")
-        << 8 << 0 << false << 0 << QStringLiteral("Terminal \"Host 1\": not available in this version") << false;
+    QTest::newRow("terminal, Host with it") << 8 << 70910 << true << 0 << QString() << false;
+    QTest::newRow("terminal, version never reported") << 8 << 0 << false << 0 << QString() << false;
     QTest::newRow("logon") << 100 << 70910 << false << 0 << QString() << false;
     QTest::newRow("no mode") << 0 << 70910 << false << 0 << QString() << false;
 }
@@ -166,7 +161,7 @@ void TstMainActions::opensByAction()
     fConnection->fHostVersion->con_pty_supported = terminal;
     const int linesBefore = int(fFixture->logLines().size());
 
-    TMainActionOpener::open(*fConnection, action);
+    fWindow->mainActions()->startAction(fConnection->fRuntimeId, TMainAction(action));
     const QList<TRemoteScreenForm*> forms = TRemoteScreenForm::screenForms();
     QCOMPARE(forms.size(), windows ? 1 : 0);
     if (windows) {
@@ -179,6 +174,7 @@ void TstMainActions::opensByAction()
     const QStringList added = fFixture->logLines().mid(linesBefore);
     if (!line.isEmpty())
         QVERIFY2(added.contains(line), qPrintable(added.join('\n')));
+    QVERIFY2(!added.join('\n').contains(QStringLiteral("not available")), qPrintable(added.join('\n')));
     const QList<SeamFixture::Asked> asked = fFixture->seam().asked();
     QCOMPARE(asked.size(), warned ? 1 : 0);
     if (warned) {
@@ -199,8 +195,7 @@ void TstMainActions::everyStartOpensAWindow()
         QTRY_VERIFY_WITH_TIMEOUT(form->renderFrame()->firstFrameShown(), kWaitMs);
     QCOMPARE(fHost->screen().sessionsOpened(), 2);
     // Logon of a logged-on connection: nothing further.
-    GlobalViewer::AddressBookUiController->startAction(fConnection->fRuntimeId,
-                                                       TAddressBookUiController::ActionLogon);
+    fWindow->mainActions()->startAction(fConnection->fRuntimeId, TMainAction::Logon);
     QCOMPARE(TRemoteScreenForm::screenForms().size(), 2);
     QCOMPARE(fHost->logon().logonCount(), 0);
 }

@@ -4,6 +4,9 @@
 // books shown at start.
 
 #include "app/mainwindow.h"
+#include "addressbook/addressbooklist.h"
+#include "addressbook/connection.h"
+#include "widgets/windowregistry.h"
 #include "app/addressbookuicontroller.h"
 #include "app/connectioncolumns.h"
 #include "app/mytreeview.h"
@@ -23,6 +26,7 @@
 #include "tempconfigdir.h"
 #include "widgetgrab.h"
 
+#include <QDialog>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QListView>
@@ -124,6 +128,7 @@ private slots:
     void formActions();
     void formMenusToolbarAndDocks();
     void treeShortcuts();
+    void registeredWindowsEnableActions();
 
     void firstStartWithEmptyFolder();
     void secondStartRestoresState();
@@ -348,6 +353,67 @@ void TstMainWindow::treeShortcuts()
     QCOMPARE(renames.size(), 2);
 }
 
+void TstMainWindow::registeredWindowsEnableActions()
+{
+    MainWindow window;
+    TWindowRegistry& registry = window.windowRegistry();
+    // Full control and view only are the session window's; the other modes,
+    // the properties actions and the menu entries of windows that no
+    // library registered are disabled.
+    for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
+                             "actCheckModeViewOnly", "actLogon", "actLogoff", "actAddConnection"})
+        QVERIFY2(action(window, name)->isEnabled(), name);
+    for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer", "actModePower", "actCheckModePower",
+                             "actModeTerminal", "actCheckModeTerminal", "actModeTextMessage",
+                             "actCheckModeTextMessage", "actConnectionProperties", "actDefConnectionProperties",
+                             "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement", "actCheckUpdates",
+                             "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
+                             "actSrvSignOut"})
+        QVERIFY2(!action(window, name)->isEnabled(), name);
+
+    // Registering enables what it opens; the mode opens it for a logged-on
+    // connection.
+    QStringList opened;
+    registry.registerMainAction(TMainAction::FileTransfer,
+                                {{}, [&opened](TConnection& connection) { opened.append(connection.Caption); }});
+    QVERIFY(action(window, "actModeFileTransfer")->isEnabled());
+    QVERIFY(action(window, "actCheckModeFileTransfer")->isEnabled());
+    QVERIFY(!action(window, "actModeTerminal")->isEnabled());
+    auto* pc = new TConnection();
+    pc->ab_id = TAddressBook::GeneralAddressBookId;
+    pc->Caption = QStringLiteral("PC");
+    pc->fParentId = GlobalViewer::ConnectionManager->mainRoot()->fRuntimeId;
+    pc->fLoggedOn = true;
+    QVERIFY(GlobalViewer::ConnectionManager->addConnection(*pc));
+    window.controller()->syncItemsTree();
+    QList<TMyXmlBase*> select{pc};
+    window.controller()->selectItemsObjects(select);
+    action(window, "actModeFileTransfer")->trigger();
+    QCOMPARE(opened, QStringList{"PC"});
+    // A check that refuses opens nothing.
+    registry.registerMainAction(TMainAction::FileTransfer, {[](TConnection&) { return false; },
+                                                            [&opened](TConnection&) { opened.append("again"); }});
+    action(window, "actModeFileTransfer")->trigger();
+    QCOMPARE(opened, QStringList{"PC"});
+
+    int about = 0;
+    registry.registerMenuEntry(TWindowRegistry::TMenuEntry::About, [&about] { ++about; });
+    QVERIFY(action(window, "actAbout")->isEnabled());
+    action(window, "actAbout")->trigger();
+    QCOMPARE(about, 1);
+    registry.registerPropertiesDialog([](QList<TConnection*>*, QWidget* parent) {
+        return std::make_unique<QDialog>(parent);
+    });
+    QVERIFY(action(window, "actConnectionProperties")->isEnabled());
+    QVERIFY(action(window, "actDefConnectionProperties")->isEnabled());
+
+    // Removed again: disabled again.
+    registry.registerMainAction(TMainAction::FileTransfer, {});
+    registry.registerMenuEntry(TWindowRegistry::TMenuEntry::About, {});
+    QVERIFY(!action(window, "actModeFileTransfer")->isEnabled());
+    QVERIFY(!action(window, "actAbout")->isEnabled());
+}
+
 void TstMainWindow::firstStartWithEmptyFolder()
 {
     {
@@ -363,7 +429,7 @@ void TstMainWindow::firstStartWithEmptyFolder()
         QCOMPARE(GlobalViewer::Log, static_cast<TUniversalLog*>(GlobalViewer::ViewerLog));
         QVERIFY(child<QDockWidget>(window, "dwLog")->isHidden());
         QVERIFY(child<QDockWidget>(window, "dwStruct")->isVisible());
-        QCOMPARE(window.getCheckedModeAction(), int(MainWindow::ModeFullControl));
+        QCOMPARE(window.getCheckedModeAction(), int(TMainAction::FullControl));
         // One book, the built-in one, empty.
         const QList<TGroup*> roots = GlobalViewer::ConnectionManager->getRoots();
         QCOMPARE(roots.size(), 1);
@@ -390,7 +456,7 @@ void TstMainWindow::firstStartWithEmptyFolder()
     QVERIFY(opts.load());
     QVERIFY(!opts.state_main_window.isEmpty());
     QVERIFY(!opts.geometry_main_window.isEmpty());
-    QCOMPARE(opts.checked_mode, int(MainWindow::ModeFullControl));
+    QCOMPARE(opts.checked_mode, int(TMainAction::FullControl));
     QVERIFY(opts.address_book_list.fBooks.isEmpty()); // the built-in book is not listed
     QCOMPARE(xvmtest::bookFileConnections(xvmtest::generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId),
              0);
@@ -407,8 +473,8 @@ void TstMainWindow::secondStartRestoresState()
         QCOMPARE(GlobalViewer::ConnectionManager->allConnections().size(), 3);
         window.resize(800, 500);
         action(window, "actShowEventLog")->trigger();
-        action(window, "actCheckModeTerminal")->trigger();
-        QCOMPARE(window.getCheckedModeAction(), int(MainWindow::ModeTerminal));
+        action(window, "actCheckModeViewOnly")->trigger();
+        QCOMPARE(window.getCheckedModeAction(), int(TMainAction::ViewOnly));
         // A fourth connection joins the book while the window is open.
         auto* added = new TConnection();
         added->ab_id = TAddressBook::GeneralAddressBookId;
@@ -420,7 +486,7 @@ void TstMainWindow::secondStartRestoresState()
     }
     {
         MainWindow window;
-        QCOMPARE(window.getCheckedModeAction(), int(MainWindow::ModeTerminal));
+        QCOMPARE(window.getCheckedModeAction(), int(TMainAction::ViewOnly));
         QVERIFY(!child<QDockWidget>(window, "dwLog")->isHidden());
         QCOMPARE(window.size(), QSize(800, 500));
         QCOMPARE(GlobalViewer::ConnectionManager->allConnections().size(), 4);
@@ -431,9 +497,10 @@ void TstMainWindow::checkedModeRestored_data()
 {
     QTest::addColumn<int>("saved");
     QTest::addColumn<int>("checked");
-    QTest::newRow("text message") << 13 << 13;
-    QTest::newRow("terminal") << 8 << 8;
-    QTest::newRow("power") << 5 << 5;
+    QTest::newRow("view only") << 2 << 2;
+    // A mode whose window nothing registered cannot be checked.
+    QTest::newRow("text message, not registered") << 13 << 1;
+    QTest::newRow("terminal, not registered") << 8 << 1;
     QTest::newRow("no such mode") << 4 << 1;
     QTest::newRow("none saved") << 0 << 1;
 }

@@ -226,9 +226,9 @@ void TstMainWindowActions::addConnection()
     QVERIFY(!action("actConnectionProperties")->isEnabled());
     QVERIFY(!action("actDefConnectionProperties")->isEnabled());
     QList<QList<TConnection*>> opened;
-    fWindow->setPropertiesDialog([&opened](QList<TConnection*>* list) {
+    fWindow->windowRegistry().registerPropertiesDialog([&opened](QList<TConnection*>* list, QWidget* parent) {
         opened.append(list ? *list : QList<TConnection*>{});
-        return int(QDialog::Rejected);
+        return std::make_unique<QDialog>(parent);
     });
     QVERIFY(action("actConnectionProperties")->isEnabled());
 
@@ -244,7 +244,7 @@ void TstMainWindowActions::addConnection()
     QCOMPARE(added->fParentId, TAddressBook::GeneralAddressBookId);
     // Opened in the properties, saved, shown and selected.
     QCOMPARE(opened, QList<QList<TConnection*>>{{added}});
-    QCOMPARE(bookFileConnections(generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId), 1);
+    QTRY_COMPARE(bookFileConnections(generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId), 1);
     QCOMPARE(controller().getSelectedConnections(), QList<TConnection*>{added});
 
     // Cancelled: nothing.
@@ -315,13 +315,18 @@ void TstMainWindowActions::addFolder()
     TSyncServerConnect* account = GlobalViewer::ServerConnectContext->getServerConnectById(kAccount);
     QCOMPARE(account ? int(account->outputCount()) : 0, synchronised ? 1 : 0);
     if (!synchronised) {
-        QList<TConnection*> c;
-        QList<TGroup*> g;
-        QVERIFY(TConnectionManager::loadAddressBooksFromFile(TAddressBook::GeneralAddressBookId,
-                                                             generalBookPath(fDir->path()), c, g));
-        QCOMPARE(g.size(), 2);
-        qDeleteAll(c);
-        qDeleteAll(g);
+        // Written moments later.
+        const auto foldersInFile = [&] {
+            QList<TConnection*> c;
+            QList<TGroup*> g;
+            TConnectionManager::loadAddressBooksFromFile(TAddressBook::GeneralAddressBookId,
+                                                         generalBookPath(fDir->path()), c, g);
+            const qsizetype folders = g.size();
+            qDeleteAll(c);
+            qDeleteAll(g);
+            return folders;
+        };
+        QTRY_COMPARE(foldersInFile(), 2);
     }
 }
 
@@ -336,9 +341,11 @@ void TstMainWindowActions::propertiesLists()
     TConnection* front = computer(book, nullptr, "Front");
     QList<QList<TConnection*>> opened;
     int result = QDialog::Rejected;
-    fWindow->setPropertiesDialog([&](QList<TConnection*>* list) {
+    fWindow->windowRegistry().registerPropertiesDialog([&](QList<TConnection*>* list, QWidget* parent) {
         opened.append(list ? *list : QList<TConnection*>{nullptr});
-        return result;
+        // The person's answer.
+        fSeam->answerNext(result);
+        return std::make_unique<QDialog>(parent);
     });
     controller().gotoGroup(book);
 
@@ -431,8 +438,8 @@ void TstMainWindowActions::exportImportRoundTrip()
     QCOMPARE(done.text, QStringLiteral("Import complete: 3 connection(s), 4 folder(s) added."));
     QVERIFY(fLog.contains(
         QStringLiteral("0 Connections imported from \"%1.xml\": 3 connection(s), 4 group(s)").arg(file)));
-    // Written at once, with fresh ids.
-    QCOMPARE(bookFileConnections(generalBookPath(fDir->path()), book), 6);
+    // Written moments later, with fresh ids.
+    QTRY_COMPARE(bookFileConnections(generalBookPath(fDir->path()), book), 6);
     QVERIFY(controller().groupsProxy().rowCount() == 1);
 }
 
@@ -488,12 +495,16 @@ void TstMainWindowActions::modesOnSelection()
     TConnection* pc = computer(TAddressBook::GeneralAddressBookId, nullptr, "PC");
     pc->fLoggedOn = true;
     QList<int> actions;
-    controller().setActionOpener([&actions](TConnection&, int action) { actions.append(action); });
+    for (const TMainAction code : {TMainAction::FullControl, TMainAction::ViewOnly, TMainAction::FileTransfer,
+                                   TMainAction::Power, TMainAction::Terminal, TMainAction::TextMessage})
+        fWindow->windowRegistry().registerMainAction(
+            code, {{}, [&actions, code](TConnection&) { actions.append(int(code)); }});
     select({pc});
     for (const char* name : {"actModeFullControl", "actModeViewOnly", "actModeFileTransfer", "actModePower",
                              "actModeTextMessage", "actModeTerminal", "actLogon"})
         action(name)->trigger();
-    QCOMPARE(actions, (QList<int>{1, 2, 3, 5, 13, 8, TAddressBookUiController::ActionLogon}));
+    // Logon on a logged-on connection opens nothing.
+    QCOMPARE(actions, (QList<int>{1, 2, 3, 5, 13, 8}));
 }
 
 void TstMainWindowActions::wakeOnLan()

@@ -400,7 +400,7 @@ void TstMainWindowMenus::deleteAsksFirst()
     QVERIFY(w.listed(w.two));
     QCOMPARE(xvmtest::captions(w.c().getConnections()), QStringList{"pc-two"});
     QVERIFY(!w.groupRow(w.servers).isValid());
-    QCOMPARE(xvmtest::bookFileConnections(file, "office"), 1);
+    QTRY_COMPARE(xvmtest::bookFileConnections(file, "office"), 1);
     QCOMPARE(fSeam->asked().size(), 2); // no further box
 }
 

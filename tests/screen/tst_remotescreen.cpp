@@ -161,7 +161,6 @@ void TstRemoteScreen::init()
 
 void TstRemoteScreen::cleanup()
 {
-    TRemoteScreenForm::setPropertiesDialogFactory(nullptr);
     if (fForm)
         delete fForm;
     QVERIFY(fFixture->settle());
@@ -502,8 +501,8 @@ void TstRemoteScreen::viewModes()
     QCOMPARE(fConnection->RenderMode, 1);
     QCOMPARE(frame->size(), QSize(1280, 1024));
     QCOMPARE(area->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
-    // The change is made in the record only; the file waits for the next save.
-    QVERIFY(!QFile::exists(fFixture->bookFile()));
+    // A choice the window keeps: the book is written moments later.
+    QTRY_VERIFY(QFile::exists(fFixture->bookFile()));
 }
 
 void TstRemoteScreen::sizeHintAndFit()
@@ -557,7 +556,7 @@ void TstRemoteScreen::settingsPushedAsEvents()
     QFETCH(bool, accept);
     QFETCH(bool, changeDepth);
     QFETCH(bool, changeFlags);
-    TRemoteScreenForm::setPropertiesDialogFactory([](QList<TConnection*>* connections, QWidget* parent) {
+    fFixture->windows().registerPropertiesDialog([](QList<TConnection*>* connections, QWidget* parent) {
         return std::make_unique<PropertiesDialog>(connections, parent);
     });
     fConnection->codec_type = 1;
@@ -630,18 +629,19 @@ void TstRemoteScreen::monitorsMenu()
     // The same choice again: sent, not saved.
     entries.at(3)->trigger();
     QCOMPARE(takeKinds(*frame), QList<Event>({{11, 0, 1}}));
+    QVERIFY(fFixture->manager().bookSaver().changedBooks().isEmpty());
     QVERIFY(!QFile::exists(fFixture->bookFile()));
     // Another: sent and saved with the books.
     entries.at(2)->trigger();
     QCOMPARE(takeKinds(*frame), QList<Event>({{11, 0, 0}}));
     QCOMPARE(fConnection->last_monitor, 0);
-    QVERIFY(QFile::exists(fFixture->bookFile()));
+    QTRY_VERIFY(QFile::exists(fFixture->bookFile()));
     QVERIFY(entries.at(2)->isChecked() && !entries.at(3)->isChecked());
     QVERIFY(QFile::remove(fFixture->bookFile()));
     form->monitorsMenu()->actions().first()->trigger();
     QCOMPARE(takeKinds(*frame), QList<Event>({{11, 0, -1}}));
     QCOMPARE(fConnection->last_monitor, -1);
-    QVERIFY(QFile::exists(fFixture->bookFile()));
+    QTRY_VERIFY(QFile::exists(fFixture->bookFile()));
 
     // A list equal to the last one rebuilds nothing; a new one does.
     QAction* first = form->monitorsMenu()->actions().first();

@@ -141,7 +141,7 @@ void WindowFixture::logOnDirectly(TConnection& connection, xvmpeer::TestHost& ho
 
 TRemoteScreenForm* WindowFixture::openWindow(TConnection& connection, bool fullControl)
 {
-    auto* form = new TRemoteScreenForm(fullControl, connection.fRuntimeId);
+    auto* form = new TRemoteScreenForm(fullControl, connection.fRuntimeId, nullptr, &fWindows);
     form->show();
     return form;
 }

@@ -20,6 +20,8 @@
 
 #include <memory>
 
+#include "widgets/windowregistry.h"
+
 class TConnection;
 class TConnectionManager;
 class TRemoteScreenForm;
@@ -77,8 +79,12 @@ public:
     // brings it (zstd and VP8).
     void logOnDirectly(TConnection& connection, xvmpeer::TestHost& host);
 
-    // A session window as the main action opens it.
+    // A session window as the main action opens it, with windows() as its
+    // registry.
     TRemoteScreenForm* openWindow(TConnection& connection, bool fullControl);
+    // What the window libraries registered: nothing unless the test
+    // registers it.
+    TWindowRegistry& windows() { return fWindows; }
 
     // Closes the logon windows left open, then waits until no logon,
     // command or logoff thread holds a connection: false when one still
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<LogonFixture> fLogonFixture;
     std::unique_ptr<SeamFixture> fSeam;
     std::unique_ptr<TConnectionManager> fManager;
+    TWindowRegistry fWindows;
 };
 
 } // namespace xvmtest
