@@ -29,7 +29,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QListView>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -43,12 +45,13 @@ namespace {
 
 constexpr int kConnections = 20000;
 constexpr int kRuns = 5;
-// Long enough for the saver's delay and its write.
-constexpr int kWindowMs = 2500;
+// The longest a step may take to reach the file.
+constexpr int kCapMs = 120000;
 
-// The longest gap between two turns of the event loop while `step` runs
-// inside it and kWindowMs pass after it.
-double longestStallMs(const std::function<void()>& step)
+// The longest gap between two turns of the event loop from `step`, run
+// inside it, until `done` says its effect is on disk (looked at every 20
+// ms), and 100 ms more.
+double longestStallMs(const std::function<void()>& step, const std::function<bool()>& done)
 {
     QElapsedTimer clock;
     qint64 last = 0;
@@ -61,8 +64,19 @@ double longestStallMs(const std::function<void()>& step)
         last = now;
     });
     QEventLoop loop;
-    QTimer::singleShot(50, &loop, step);
-    QTimer::singleShot(50 + kWindowMs, &loop, &QEventLoop::quit);
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done()) {
+            poll.stop();
+            QTimer::singleShot(100, &loop, &QEventLoop::quit);
+        }
+    });
+    QTimer::singleShot(50, &loop, [&] {
+        step();
+        poll.start();
+    });
+    QTimer::singleShot(kCapMs, &loop, &QEventLoop::quit);
     clock.start();
     heartbeat.start();
     loop.exec();
@@ -141,19 +155,30 @@ int main(int argc, char** argv)
         QFile f(file);
         return f.open(QIODevice::ReadOnly) && f.readAll().contains(QStringLiteral("renamed %1<").arg(renames).toUtf8());
     };
+    // The file was replaced since the step began (checked cheaply, by its
+    // time stamp; the content is checked once afterwards).
+    QDateTime stamp;
+    const auto replaced = [&] { return QFileInfo(file).lastModified() != stamp; };
+    const auto stamped = [&](const std::function<void()>& step) {
+        return [&, step] {
+            stamp = QFileInfo(file).lastModified();
+            step();
+        };
+    };
 
     std::vector<double> ours;
     std::vector<double> reference;
     for (int run = 0; run < kRuns; ++run) {
-        ours.push_back(longestStallMs(rename));
+        ours.push_back(longestStallMs(stamped(rename), replaced));
         if (!written()) {
             std::fprintf(stderr, "rename: the rename did not reach the file\n");
             return 1;
         }
-        reference.push_back(longestStallMs([&] {
-            rename();
-            manager.saveAddressBooks();
-        }));
+        reference.push_back(longestStallMs(stamped([&] {
+                                               rename();
+                                               manager.saveAddressBooks();
+                                           }),
+                                           replaced));
         std::printf("run %d: longest stall %.1f ms (reference %.1f ms)\n", run + 1, ours.back(), reference.back());
     }
     const double oursMs = median(ours);

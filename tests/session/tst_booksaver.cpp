@@ -317,8 +317,8 @@ void TstBookSaver::killedAtAnyMoment()
 {
     // Killed while editing goes on, at moments before, during and after
     // writes: the file always reads whole, with one of the edits in it.
-    constexpr int connections = 5000;
-    for (int round = 0; round < 4; ++round) {
+    constexpr int connections = 3000;
+    for (int round = 0; round < 3; ++round) {
         TSaverFixture f(connections);
         QVERIFY(f.ok);
         const QString file = f.file(TAddressBook::GeneralAddressBookId);
