@@ -23,6 +23,7 @@ int productPauseMs(TPause pause)
     case TPause::ScreenFit: return 500;
     case TPause::ScreenScroll: return 10;
     case TPause::ScreenRefreshAfterColorDepth: return 1000;
+    case TPause::TerminalCapabilityWait: return 3000;
     }
     return 0;
 }
