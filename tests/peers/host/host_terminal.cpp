@@ -361,9 +361,21 @@ private:
             const int ready = ::poll(&p, 1, kPollMs);
             if (ready == 0 || (ready < 0 && errno == EINTR))
                 continue;
-            const ssize_t n = ::read(fMaster, buffer.data(), buffer.size());
+            ssize_t n = ::read(fMaster, buffer.data(), buffer.size());
             if (n > 0) {
-                queueOutput(QByteArray(buffer.data(), qsizetype(n)));
+                // What else is ready goes into the same message, as far as
+                // the chunk goes: a pseudo-terminal hands out little at a time.
+                size_t filled = size_t(n);
+                while (filled < buffer.size()) {
+                    pollfd more{fMaster, POLLIN, 0};
+                    if (::poll(&more, 1, 0) <= 0)
+                        break;
+                    n = ::read(fMaster, buffer.data() + filled, buffer.size() - filled);
+                    if (n <= 0)
+                        break;
+                    filled += size_t(n);
+                }
+                queueOutput(QByteArray(buffer.data(), qsizetype(filled)));
                 continue;
             }
             if (n < 0 && (errno == EINTR || errno == EAGAIN))
