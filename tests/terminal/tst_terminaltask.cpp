@@ -521,18 +521,22 @@ void TstTerminalTask::stopDuringWait()
 void TstTerminalTask::slicing_data()
 {
     QTest::addColumn<bool>("flowControl");
+    QTest::addColumn<qsizetype>("size");
     QTest::addColumn<QList<qsizetype>>("deliveries");
-    QTest::newRow("flow control") << true << QList<qsizetype>{65536, 65536, 65536, 3392};
-    QTest::newRow("without") << false << QList<qsizetype>{200000};
+    QTest::newRow("flow control") << true << qsizetype(200000) << QList<qsizetype>{65536, 65536, 65536, 3392};
+    QTest::newRow("without") << false << qsizetype(200000) << QList<qsizetype>{200000};
+    QList<qsizetype> slices(128, 65536);
+    QTest::newRow("a huge message") << true << qsizetype(128 * 65536) << slices;
 }
 
 void TstTerminalTask::slicing()
 {
     QFETCH(bool, flowControl);
+    QFETCH(qsizetype, size);
     QFETCH(QList<qsizetype>, deliveries);
     start([&](Task& t) { t.flowControl = flowControl; });
     waitRunning();
-    const QByteArray output = pattern(200000);
+    const QByteArray output = pattern(size);
     fTerminal->sendData(output);
     QTRY_COMPARE_WITH_TIMEOUT(fWindow->received, output, kSessionMs);
     QCOMPARE(fWindow->deliveries, deliveries);
