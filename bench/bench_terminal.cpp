@@ -24,14 +24,8 @@
 #include "terminal/terminalsurface.h"
 #include "terminal/terminaltask.h"
 
-#include "addressbook/connection.h"
-#include "channelsupport.h"
-#include "core/globalviewer.h"
-#include "core/version.h"
 #include "host_terminal.h"
-#include "network/transportcontext.h"
-#include "testconnections.h"
-#include "testhost.h"
+#include "terminalhost.h"
 
 #include <vterm.h>
 
@@ -157,28 +151,15 @@ double surfaceLoop(const QByteArray& bytes, qsizetype piece)
 class Terminal
 {
 public:
-    Terminal()
-        : fContexts(std::make_unique<TTransportContextManager>())
-        , fSession(std::make_unique<xvmtest::Session>())
-        , fHost(std::make_unique<xvmpeer::TestHost>())
-        , fHostTerminal(std::make_unique<xvmpeer::HostTerminal>(fSession->key))
-        , fSurface(24, 80)
+    Terminal() : fSurface(24, 80)
     {
-        GlobalViewer::ContextManager = fContexts.get();
-        fListening = fHost->listen();
-        fHostTerminal->setShell(xvmpeer::HostTerminal::Shell::Real);
-        fHostTerminal->setZlibLevel(1);
-        fHostTerminal->setOutputChunk(65536);
-        fHostTerminal->install(*fHost);
-        fHost->start();
-        fConnection = xvmtest::makeConnection(fHost->port(), *fSession);
-        fConnection->fHostVersion->con_pty_supported = true;
-        fConnection->fHostVersion->fOsInfo->client_os = 4;
-        fConnections = std::make_unique<xvmtest::TestConnections>(true);
-        fConnections->list(fConnection->fRuntimeId, *fConnection);
-        fHost->addSession(fConnection->fRuntimeId, fSession->key);
+        fListening = fHost.isListening();
+        xvmpeer::HostTerminal& hostTerminal = fHost.terminal();
+        hostTerminal.setShell(xvmpeer::HostTerminal::Shell::Real);
+        hostTerminal.setZlibLevel(1);
+        hostTerminal.setOutputChunk(65536);
 
-        fTask = std::make_unique<TTerminalTaskViewer>(fConnection->fRuntimeId);
+        fTask = std::make_unique<TTerminalTaskViewer>(fHost.connectionId());
         fTask->setRequestedShell(QStringLiteral("sh"));
         fTask->setInitialSize(fSurface.columns(), fSurface.rows());
         fTask->flowControl = true;
@@ -199,16 +180,8 @@ public:
     }
     ~Terminal()
     {
-        if (fTask) {
-            fTask->shutdown();
-            fTask->wait();
-        }
-        fTask.reset();
-        fConnections.reset();
-        fHost->stop();
-        fHost.reset();
-        fHostTerminal.reset();
-        GlobalViewer::ContextManager = nullptr;
+        fTask->shutdown();
+        fTask->wait();
     }
 
     bool open()
@@ -245,12 +218,7 @@ private:
         return true;
     }
 
-    std::unique_ptr<TTransportContextManager> fContexts;
-    std::unique_ptr<xvmtest::Session> fSession;
-    std::unique_ptr<xvmpeer::TestHost> fHost;
-    std::unique_ptr<xvmpeer::HostTerminal> fHostTerminal;
-    std::unique_ptr<TConnection> fConnection;
-    std::unique_ptr<xvmtest::TestConnections> fConnections;
+    xvmtest::TerminalHost fHost;
     TTerminalSurface fSurface;
     std::unique_ptr<TTerminalTaskViewer> fTask;
     bool fListening = false;

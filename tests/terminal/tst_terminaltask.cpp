@@ -15,6 +15,7 @@
 #include "network/transportcontext.h"
 #include "peerio.h"
 #include "seamfixture.h"
+#include "terminalhost.h"
 #include "testconnections.h"
 #include "testhost.h"
 
@@ -151,12 +152,10 @@ private:
     void waitRunning();
     void finish();
 
-    std::unique_ptr<TTransportContextManager> fContexts;
-    std::unique_ptr<xvmtest::Session> fSession;
-    std::unique_ptr<TestHost> fHost;
-    std::unique_ptr<HostTerminal> fTerminal;
-    std::unique_ptr<TConnection> fConnection;
-    std::unique_ptr<xvmtest::TestConnections> fConnections;
+    std::unique_ptr<xvmtest::TerminalHost> fTerminalHost;
+    // Of the fixture's Host.
+    HostTerminal* fTerminal = nullptr;
+    TConnection* fConnection = nullptr;
     std::unique_ptr<xvmtest::LogCapture> fLog;
     std::unique_ptr<xvmtest::SeamFixture> fSeam;
     std::unique_ptr<Task> fTask;
@@ -168,20 +167,10 @@ void TstTerminalTask::init()
     fLog = std::make_unique<xvmtest::LogCapture>();
     fSeam = std::make_unique<xvmtest::SeamFixture>();
     fSeam->setPause(UiSeam::TPause::TerminalCapabilityWait, kSessionMs);
-    fContexts = std::make_unique<TTransportContextManager>();
-    GlobalViewer::ContextManager = fContexts.get();
-    fSession = std::make_unique<xvmtest::Session>();
-    fHost = std::make_unique<TestHost>();
-    QVERIFY(fHost->listen());
-    fTerminal = std::make_unique<HostTerminal>(fSession->key);
-    fTerminal->install(*fHost);
-    fHost->start();
-    fConnection = xvmtest::makeConnection(fHost->port(), *fSession);
-    fConnection->fHostVersion->con_pty_supported = true;
-    fConnection->fHostVersion->fOsInfo->client_os = 4;
-    fConnections = std::make_unique<xvmtest::TestConnections>(true);
-    fConnections->list(fConnection->fRuntimeId, *fConnection);
-    fHost->addSession(fConnection->fRuntimeId, fSession->key);
+    fTerminalHost = std::make_unique<xvmtest::TerminalHost>();
+    QVERIFY(fTerminalHost->isListening());
+    fTerminal = &fTerminalHost->terminal();
+    fConnection = &fTerminalHost->connection();
 }
 
 void TstTerminalTask::cleanup()
@@ -192,16 +181,12 @@ void TstTerminalTask::cleanup()
     }
     fWindow.reset();
     fTask.reset();
-    fConnections.reset();
-    fHost->stop();
+    fTerminalHost->host().stop();
     QCOMPARE(fTerminal->openChannels(), 0);
-    fHost.reset();
-    fTerminal.reset();
-    fConnection.reset();
-    fSession.reset();
-    QCOMPARE(fContexts->contextCount(), 0);
-    GlobalViewer::ContextManager = nullptr;
-    fContexts.reset();
+    QCOMPARE(fTerminalHost->contexts().contextCount(), 0);
+    fTerminal = nullptr;
+    fConnection = nullptr;
+    fTerminalHost.reset();
     fSeam.reset();
     fLog.reset();
 }
@@ -398,11 +383,11 @@ void TstTerminalTask::failures()
     if (failure == QLatin1String("unsupported"))
         fConnection->fHostVersion->con_pty_supported = false;
     else if (failure == QLatin1String("authorization"))
-        fHost->removeSession(fConnection->fRuntimeId);
+        fTerminalHost->host().removeSession(fConnection->fRuntimeId);
     else if (failure == QLatin1String("closed"))
         fConnection->Port = xvmtest::closedPort();
     else
-        fConnections->unlist(fConnection->fRuntimeId);
+        fTerminalHost->connections().unlist(fConnection->fRuntimeId);
 
     Task& task = start([](Task& t) {
         t.setUserContext(2);
