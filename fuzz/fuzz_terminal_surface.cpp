@@ -3,17 +3,19 @@
 // Input: operations until the input ends, each an operation byte followed by
 // its values (cut short at the input's end reading as 0):
 //   0-3  Host bytes: a length byte, then that many bytes
-//   4    a window title: a length (16 bits) of title bytes, sent in up to
-//        four pieces
+//   4    a window title: a length (16 bits) and the title's bytes, sent in up
+//        to four pieces (one more byte)
 //   5    resize: rows and columns (one byte each)
 //   6    reset the modes
 //   7    Windows Host on or off
 //   8    keys, text, paste and mouse: one byte picks, one more is the value
-//   9    read the picture: a combined row and a column, text of a range
+//   9    read the picture: a combined row (16 bits) and a column, and
+//        the text of a range around them
 // Checks: the scrollback never holds more than its limit; the title stays
 // within its bound; the size is what was asked for (clamped); each
 // operation hands out output at most once.
 #include "fuzzcheck.h"
+#include "fuzzreader.h"
 #include "terminal/terminalsurface.h"
 
 #include <QByteArray>
@@ -22,33 +24,10 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace {
-
-class Reader
-{
-public:
-    Reader(const uint8_t* data, size_t size) : fData(data), fSize(size) {}
-    bool atEnd() const { return fAt >= fSize; }
-    uint8_t byte() { return fAt < fSize ? fData[fAt++] : 0; }
-    QByteArray bytes(size_t count)
-    {
-        const size_t n = std::min(count, fSize - std::min(fAt, fSize));
-        QByteArray out(reinterpret_cast<const char*>(fData + fAt), qsizetype(n));
-        fAt += n;
-        return out;
-    }
-
-private:
-    const uint8_t* fData;
-    size_t fSize;
-    size_t fAt = 0;
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Reader in(data, size);
+    FuzzReader in(data, size);
     TTerminalSurface surface(24, 80);
     int outputs = 0;
     QObject::connect(&surface, &TTerminalSurface::outputReady, [&outputs](const QByteArray&) { ++outputs; });
@@ -56,18 +35,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     int columns = 80;
     while (!in.atEnd()) {
         outputs = 0;
-        const uint8_t op = in.byte() % 10;
+        const uint8_t op = in.take<uint8_t>() % 10;
         switch (op) {
         case 0:
         case 1:
         case 2:
         case 3:
-            surface.dataFromHost(in.bytes(in.byte()));
+            surface.dataFromHost(in.bytes(in.take<uint8_t>()));
             break;
         case 4: {
-            const size_t length = size_t(in.byte()) << 8 | in.byte();
+            const size_t length = in.take<quint16>();
             const QByteArray title = "\x1b]2;" + in.bytes(length) + "\x07";
-            const int pieces = 1 + in.byte() % 4;
+            const int pieces = 1 + in.take<uint8_t>() % 4;
             const qsizetype step = std::max<qsizetype>(1, title.size() / pieces);
             for (qsizetype at = 0; at < title.size(); at += step) {
                 outputs = 0;
@@ -77,19 +56,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         case 5:
-            rows = std::max(1, int(in.byte() % 64));
-            columns = std::max(2, int(in.byte()));
+            rows = std::max(1, int(in.take<uint8_t>() % 64));
+            columns = std::max(2, int(in.take<uint8_t>()));
             surface.resize(rows, columns);
             break;
         case 6:
             surface.resetModes();
             break;
         case 7:
-            surface.windowsHost = in.byte() & 1;
+            surface.windowsHost = in.take<uint8_t>() & 1;
             break;
         case 8: {
-            const uint8_t pick = in.byte();
-            const uint8_t value = in.byte();
+            const uint8_t pick = in.take<uint8_t>();
+            const uint8_t value = in.take<uint8_t>();
             const auto modifiers = VTermModifier(value & VTERM_ALL_MODS_MASK);
             switch (pick % 6) {
             case 0:
@@ -105,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 surface.paste(QString::fromUtf8(in.bytes(value)));
                 break;
             case 4:
-                surface.mouseMove(value % 70, in.byte() % 250, modifiers);
+                surface.mouseMove(value % 70, in.take<uint8_t>() % 250, modifiers);
                 break;
             default:
                 surface.mouseButton(1 + value % 5, value & 0x80, modifiers);
@@ -114,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         default: {
-            const int row = int(in.byte()) * 32 + in.byte();
-            const int column = in.byte();
+            const int row = in.take<quint16>() % 6000;
+            const int column = in.take<uint8_t>();
             VTermScreenCell cell;
             if (surface.cell(row, column, cell)) {
                 TTerminalSurface::cellText(cell);
