@@ -414,13 +414,14 @@ void TTerminalTaskViewer::run()
         return;
     }
     attach(&transport);
-    // The transport goes with this scope: detached first, so that no call
-    // from the owner's thread reaches it while it is torn down.
-    const auto detach = qScopeGuard([this, &transport] {
+    // However the session ends, the transport is detached before it is torn
+    // down, so that no call from the owner's thread reaches it meanwhile.
+    const auto endTransport = [this, &transport] {
         attach(nullptr);
         transport.requestInterruption();
         transport.wait();
-    });
+    };
+    auto ended = qScopeGuard(endTransport);
 
     TFlow flow;
     if (!windowsHost && flowControl) {
@@ -466,9 +467,8 @@ void TTerminalTaskViewer::run()
     receiveLoop(transport, flow);
 
     const bool closedHere = isInterruptionRequested();
-    attach(nullptr);
-    transport.requestInterruption();
-    transport.wait();
+    endTransport();
+    ended.dismiss();
     if (fSessionRunning.exchange(false))
         emit sessionStopped();
     log(closedHere ? QStringLiteral(": closed") : QStringLiteral(": channel closed by the remote side"), 0);
