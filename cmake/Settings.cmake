@@ -145,5 +145,25 @@ foreach(_bound XVM_SYNC_MAX_INPUT_MESSAGES XVM_SYNC_MAX_INPUT_BYTES XVM_SYNC_MAX
     endif()
 endforeach()
 
+# Terminal channel: what a Host's capability message may make the viewer
+# keep, and how much terminal output a transport may buffer where the
+# flow-control limit of 262144 bytes does not apply (a Windows Host without
+# flow control, or a task without it): beyond that the viewer stops reading
+# the socket until the buffered output has been taken.
+set(XVM_TERMINAL_MAX_CAPABILITIES_BYTES "1048576"
+    CACHE STRING "Largest capability message of a terminal Host that is read, in bytes")
+set(XVM_TERMINAL_MAX_SHELLS "64"
+    CACHE STRING "Most shells of a terminal Host's capability message that are kept")
+set(XVM_TERMINAL_MAX_SHELL_TEXT "256"
+    CACHE STRING "Longest shell id, shell label or user name of a terminal Host kept, in characters")
+set(XVM_TERMINAL_MAX_BUFFERED_INPUT_BYTES "16777216"
+    CACHE STRING "Most terminal output buffered by the transport without flow control, in bytes")
+foreach(_bound XVM_TERMINAL_MAX_CAPABILITIES_BYTES XVM_TERMINAL_MAX_SHELLS XVM_TERMINAL_MAX_SHELL_TEXT
+               XVM_TERMINAL_MAX_BUFFERED_INPUT_BYTES)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

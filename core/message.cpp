@@ -1,7 +1,9 @@
 #include "message.h"
 
 #include "globalconst.h"
+#include "xmlscan.h"
 
+#include <QDomDocument>
 #include <QtEndian>
 
 namespace {
@@ -12,6 +14,58 @@ constexpr qint64 kEnvelopeFixed = 20; // plus the attachment length
 qint64 readI64(const QByteArray& b, qint64 offset)
 {
     return qFromLittleEndian<qint64>(b.constData() + offset);
+}
+
+// A "data" field shorter than this goes through the XML reader with the
+// rest of the record.
+constexpr qsizetype kQuickDataBytes = 1024;
+
+// Base64 characters and the blanks the reader keeps as they are.
+bool isPlainBase64(QByteArrayView text)
+{
+    for (const char c : text) {
+        const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
+                            c == '/' || c == '=';
+        if (!base64 && c != ' ' && c != '\t' && c != '\n')
+            return false;
+    }
+    return true;
+}
+
+// Where the text of the document element's first child element "data"
+// lies, [start, end), when that element holds nothing but Base64 text.
+// False for anything else: no such element, other content in it (markup,
+// references, CDATA, a carriage return, which the reader would change), or
+// a document the quick scan cannot be sure of.
+bool findPlainData(const QByteArray& document, qsizetype& start, qsizetype& end)
+{
+    TXmlTagScan scan(document);
+    int depth = 0;
+    for (;;) {
+        switch (scan.next()) {
+        case TXmlTagScan::StartTag:
+            if (depth == 1 && scan.name() == "data") {
+                start = scan.tagEnd();
+                if (scan.next() != TXmlTagScan::EndTag || scan.name() != "data")
+                    return false;
+                end = scan.tagStart();
+                return isPlainBase64(QByteArrayView(document).sliced(start, end - start));
+            }
+            ++depth;
+            break;
+        case TXmlTagScan::EmptyTag:
+            if (depth == 1 && scan.name() == "data")
+                return false;
+            break;
+        case TXmlTagScan::EndTag:
+            if (--depth <= 0)
+                return false;
+            break;
+        case TXmlTagScan::End:
+        case TXmlTagScan::Unsure:
+            return false;
+        }
+    }
 }
 
 } // namespace
@@ -97,7 +151,30 @@ bool TMyMessage::unSerialize(const QByteArray& input)
             return readEnvelope(input);
         }
     }
-    return TMyXmlBase::unSerialize(input);
+    return readDocument(input);
+}
+
+bool TMyMessage::readDocument(const QByteArray& input)
+{
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (fCompressed || !findPlainData(input, start, end) || end - start < kQuickDataBytes)
+        return TMyXmlBase::unSerialize(input);
+    // The record without the field's text reads as the whole record would,
+    // the field aside, which is Base64 text exactly as the reader would
+    // hand it over.
+    QByteArray rest;
+    rest.reserve(input.size() - (end - start));
+    rest.append(input.constData(), start);
+    rest.append(input.constData() + end, input.size() - end);
+    QDomDocument doc;
+    const bool parsed = parseDocument(rest, doc);
+    QDomElement root = parsed ? doc.documentElement() : doc.createElement(QStringLiteral("Temp document"));
+    TMyXmlLocker locker(this);
+    unSerializeFromNode(root);
+    if (parsed)
+        data = QByteArray::fromBase64(QByteArray::fromRawData(input.constData() + start, end - start));
+    return true;
 }
 
 bool TMyMessage::readEnvelope(const QByteArray& input)
@@ -108,7 +185,7 @@ bool TMyMessage::readEnvelope(const QByteArray& input)
     const qint64 x = readI64(input, 4);
     if (x < 0 || x > n - kEnvelopeHead)
         return false;
-    TMyXmlBase::unSerialize(QByteArray::fromRawData(input.constData() + kEnvelopeHead, x));
+    readDocument(QByteArray::fromRawData(input.constData() + kEnvelopeHead, x));
     if (n - kEnvelopeHead - x < 8)
         return false;
     const qint64 a = readI64(input, kEnvelopeHead + x);

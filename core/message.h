@@ -31,4 +31,8 @@ public:
 
 private:
     bool readEnvelope(const QByteArray& input);
+    // The XML record; a large Base64 "data" field is decoded straight from
+    // the bytes, as the XML reader would give it, at a small part of the
+    // reader's cost.
+    bool readDocument(const QByteArray& input);
 };

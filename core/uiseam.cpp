@@ -24,6 +24,7 @@ int productPauseMs(TPause pause)
     case TPause::ScreenScroll: return 10;
     case TPause::ScreenRefreshAfterColorDepth: return 1000;
     case TPause::BookSave: return 500;
+    case TPause::TerminalCapabilityWait: return 3000;
     }
     return 0;
 }

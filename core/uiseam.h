@@ -44,6 +44,7 @@ enum class TPause {
     ScreenScroll,         // a step of the advanced scroll near an edge of the view (10 ms)
     ScreenRefreshAfterColorDepth, // a refresh is asked for after a new colour depth (1000 ms)
     BookSave,             // changed address books are written after their last change (500 ms)
+    TerminalCapabilityWait, // a terminal task waits for the Host's capabilities before an OS-account session (3000 ms)
 };
 
 // The program's value of a pause.

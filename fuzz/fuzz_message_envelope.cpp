@@ -1,9 +1,12 @@
 // Arbitrary bytes into a message: once with envelope detection, once in
 // envelope mode. A malformed envelope must fail cleanly, never read past
-// the input.
+// the input. A record read with detection holds what the XML reader makes
+// of the whole document (a large data field is read from the bytes
+// themselves).
 #include "core/message.h"
 
 #include <QByteArray>
+#include <QDomDocument>
 
 #include <cstdint>
 
@@ -13,6 +16,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         TMyMessage detect;
         detect.unSerialize(input);
+        if (!detect.fBinaryEnvelope) {
+            TMyMessage plain;
+            QDomDocument doc;
+            QDomElement root = TMyXmlBase::parseDocument(input, doc) ? doc.documentElement()
+                                                                     : doc.createElement(QStringLiteral("none"));
+            plain.unSerializeFromNode(root);
+            if (plain.code != detect.code || plain.data != detect.data || plain.string_param != detect.string_param ||
+                plain.int_param != detect.int_param)
+                __builtin_trap();
+        }
         QByteArray out;
         detect.serialize(out);
     }

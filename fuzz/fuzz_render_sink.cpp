@@ -9,6 +9,7 @@
 // Checks: a cursor record leaves its buffer right after its payload; the
 // back image never exceeds the screen bounds; ASan and UBSan watch the rest.
 #include "fuzzcheck.h"
+#include "fuzzreader.h"
 #include "screen/monitorinfo.h"
 #include "screen/screenlimits.h"
 #include "screen/ui/renderframe.h"
@@ -28,32 +29,7 @@ namespace {
 
 constexpr int kMaxSide = 256;
 
-class Reader
-{
-public:
-    Reader(const uint8_t* data, size_t size) : fData(data), fSize(size) {}
-    bool atEnd() const { return fAt >= fSize; }
-    template <typename T>
-    T take()
-    {
-        uint8_t bytes[sizeof(T)] = {};
-        for (size_t i = 0; i < sizeof(T) && fAt < fSize; ++i)
-            bytes[i] = fData[fAt++];
-        return qFromLittleEndian<T>(bytes);
-    }
-    QByteArray bytes(size_t count)
-    {
-        const size_t n = std::min(count, fSize - std::min(fAt, fSize));
-        QByteArray out(reinterpret_cast<const char*>(fData + fAt), qsizetype(n));
-        fAt += n;
-        return out;
-    }
-
-private:
-    const uint8_t* fData;
-    size_t fSize;
-    size_t fAt = 0;
-};
+using Reader = FuzzReader;
 
 // One application for the whole run, never destroyed: Qt's own objects
 // are gone by the time static destructors would run.

@@ -1,6 +1,7 @@
 #include "core/message.h"
 #include "testdata.h"
 
+#include <QDomDocument>
 #include <QTest>
 #include <QtEndian>
 
@@ -66,6 +67,15 @@ const QByteArray kCode26Doc = "<?xml version='1.0'?>\n"
                               " <data></data>\n"
                               "</zarn_message>\n";
 
+// A message read the plain way: the whole document through QDom.
+void readWithDom(const QByteArray& document, TMyMessage& out)
+{
+    QDomDocument doc;
+    QDomElement root = TMyXmlBase::parseDocument(document, doc) ? doc.documentElement()
+                                                                 : doc.createElement(QStringLiteral("none"));
+    out.unSerializeFromNode(root);
+}
+
 } // namespace
 
 class TestMessage : public QObject
@@ -73,6 +83,60 @@ class TestMessage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A large Base64 data field is read straight from the bytes: whatever
+    // the document, the message is what the XML reader makes of it.
+    void largeDataReadsAsTheReaderReadsIt_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("hasData");
+        QByteArray bytes(3000, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char(i * 7 + i / 13);
+        const QByteArray b64 = bytes.toBase64();
+        QByteArray wrapped;
+        for (qsizetype at = 0; at < b64.size(); at += 76)
+            wrapped += b64.mid(at, 76) + "\n";
+        const QByteArray head = "<?xml version='1.0'?>\n<zarn_message version=\"70910\">\n <code>20</code>\n"
+                                " <string_param>a &amp; b</string_param>\n <int_param>7</int_param>\n";
+        const QByteArray tail = " <int_32_param>-3</int_32_param>\n</zarn_message>\n";
+        auto row = [&](const char* name, const QByteArray& middle, bool hasData) {
+            QTest::newRow(name) << QByteArray(head + middle + tail) << hasData;
+        };
+        row("plain", " <data>" + b64 + "</data>\n", true);
+        row("lines", " <data>\n" + wrapped + "</data>\n", true);
+        row("carriage returns", " <data>" + b64.left(1000) + "\r\n" + b64.mid(1000) + "</data>\n", true);
+        row("reference", " <data>&#65;" + b64 + "</data>\n", true);
+        row("CDATA", " <data><![CDATA[" + b64 + "]]></data>\n", true);
+        row("comment", " <data>" + b64 + "<!-- x --></data>\n", true);
+        row("markup inside", " <data>" + b64.left(1500) + "<b/>" + b64.mid(1500) + "</data>\n", true);
+        row("attribute", " <data kind=\"x>y\">" + b64 + "</data>\n", true);
+        row("deeper one first", " <x><data>QUJD</data></x>\n <data>" + b64 + "</data>\n", true);
+        row("small one first", " <data>QUJD</data>\n <data>" + b64 + "</data>\n", true);
+        row("empty one first", " <data/>\n <data>" + b64 + "</data>\n", false);
+        row("padding inside", " <data>" + b64.left(1000) + "QQ==" + b64.mid(1000) + "</data>\n", true);
+        row("prefixed name", " <x:data>" + b64 + "</x:data>\n", false);
+        row("only deeper", " <x><data>" + b64 + "</data></x>\n", false);
+        QTest::newRow("not closed") << QByteArray(head + " <data>" + b64 + "</data>\n") << false;
+        QTest::newRow("second root") << QByteArray(head + tail + "<data>" + b64 + "</data>") << false;
+        QTest::newRow("document type")
+            << QByteArray("<!DOCTYPE zarn_message [<!ENTITY e \"x\">]>\n<zarn_message><code>&e;</code><data>" + b64 +
+                          "</data></zarn_message>")
+            << true;
+    }
+    void largeDataReadsAsTheReaderReadsIt()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, hasData);
+        TMyMessage quick;
+        quick.code = 99;
+        quick.data = "old";
+        QVERIFY(quick.unSerialize(document));
+        TMyMessage plain;
+        readWithDom(document, plain);
+        compareFields(quick, plain);
+        QCOMPARE(!quick.data.isEmpty(), hasData);
+    }
+
     void xmlForm()
     {
         TMyMessage m;

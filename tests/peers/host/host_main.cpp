@@ -4,16 +4,21 @@
 //   xvm-test-host [--port N] [--relay-port N] [--session ID=HEXKEY]... [--password PW]
 //                 [--protocol N] [--addresses A,B,...] [--direct-answer none|probed|ADDRESS]
 //                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
+//                 [--terminal linux|windows] [--terminal-shell real|scripted]
 //
 // With a session, a screen channel (mode 1) under the first session's key
 // shows a live synthetic desktop and prints the input events and messages
 // the viewer sends. With a password the Host takes logons (mode 3) with that
 // Host password, and its screen, command and logoff channels work under the
-// key of each logon.
+// key of each logon. With --terminal its terminal channels (mode 9) announce
+// a Linux or a Windows Host and run a real shell on a pseudo-terminal (or,
+// scripted, send the viewer's data back), and its logons say the Host has
+// the terminal mode.
 
 #include "host_commands.h"
 #include "host_logon.h"
 #include "host_screen.h"
+#include "host_terminal.h"
 #include "peertool.h"
 #include "testhost.h"
 
@@ -54,10 +59,16 @@ int main(int argc, char** argv)
                                       QStringLiteral("CODEC"), QStringLiteral("vp8"));
     const QCommandLineOption fpsOpt(QStringLiteral("fps"), QStringLiteral("Desktop frames per second."),
                                     QStringLiteral("N"), QStringLiteral("10"));
+    const QCommandLineOption terminalOpt(QStringLiteral("terminal"),
+                                         QStringLiteral("Serve terminal channels as a linux or windows Host."),
+                                         QStringLiteral("OS"));
+    const QCommandLineOption terminalShellOpt(QStringLiteral("terminal-shell"),
+                                              QStringLiteral("real (a shell on a pseudo-terminal) or scripted (echo)."),
+                                              QStringLiteral("KIND"), QStringLiteral("real"));
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
                      {portOpt, relayOpt, sessionOpt, passwordOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
-                      codecOpt, fpsOpt});
+                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt});
 
     TestHost host;
     std::unique_ptr<HostScreen> screen;
@@ -83,12 +94,29 @@ int main(int argc, char** argv)
             screen = std::make_unique<HostScreen>(QByteArray());
         screen->useSessionKeys(true);
     }
+    std::unique_ptr<HostTerminal> terminal;
+    if (parser.isSet(terminalOpt)) {
+        const QString os = parser.value(terminalOpt);
+        const QString shell = parser.value(terminalShellOpt);
+        if ((os != QLatin1String("linux") && os != QLatin1String("windows")) ||
+            (shell != QLatin1String("real") && shell != QLatin1String("scripted"))) {
+            printLine(QStringLiteral("bad terminal settings: ") + os + QLatin1Char(' ') + shell);
+            return 2;
+        }
+        terminal = std::make_unique<HostTerminal>();
+        terminal->setOs(os == QLatin1String("windows") ? HostTerminal::Os::Windows : HostTerminal::Os::Linux);
+        terminal->setShell(shell == QLatin1String("real") ? HostTerminal::Shell::Real : HostTerminal::Shell::Scripted);
+        terminal->install(host);
+    }
     if (logon) {
         // The version the Host tells at the logon decides how the viewer sets
         // up its later channels.
-        logon->setHostVersion(HostLogon::versionXml(parser.value(versionOpt).toInt(), 0, QStringLiteral("test"),
-                                                    parser.value(protocolOpt).toInt(), 4),
-                              QStringLiteral("02:00:00:00:00:01"));
+        QByteArray version = HostLogon::versionXml(parser.value(versionOpt).toInt(), 0, QStringLiteral("test"),
+                                                   parser.value(protocolOpt).toInt(),
+                                                   parser.value(terminalOpt) == QLatin1String("windows") ? 1 : 4);
+        if (terminal)
+            version.replace("</r_version>", "<con_pty_supported>true</con_pty_supported></r_version>");
+        logon->setHostVersion(version, QStringLiteral("02:00:00:00:00:01"));
     }
     if (screen) {
         const QStringList size = parser.value(sizeOpt).split(QLatin1Char('x'));
@@ -135,6 +163,7 @@ int main(int argc, char** argv)
     qsizetype shownEvents = 0;
     qsizetype shownMessages = 0;
     qsizetype shownLogons = 0;
+    qsizetype shownTerminal = 0;
     reportForever([&] {
         if (logon) {
             const QList<HostLogonRecord> logons = logon->logons();
@@ -157,6 +186,19 @@ int main(int argc, char** argv)
                               .arg(messages.at(shownMessages).first)
                               .arg(messages.at(shownMessages).second.code)
                               .arg(messages.at(shownMessages).second.data.size()));
+        }
+        if (terminal) {
+            const QList<HostTerminalMessage> received = terminal->received();
+            for (; shownTerminal < received.size(); ++shownTerminal) {
+                const HostTerminalMessage& m = received.at(shownTerminal);
+                if (m.transportCode == 10)
+                    printLine(QStringLiteral("terminal: start, shell \"%1\", context %2")
+                                  .arg(m.message.stringParam).arg(m.message.int32Param));
+                else if (m.transportCode == 40)
+                    printLine(QStringLiteral("terminal: size %1 x %2").arg(m.message.int32Param).arg(m.message.intParam));
+                else if (m.transportCode == 30)
+                    printLine(QStringLiteral("terminal: stop"));
+            }
         }
         const QList<HostChannel> channels = host.channels();
         for (; shownChannels < channels.size(); ++shownChannels) {

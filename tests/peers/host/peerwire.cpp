@@ -67,20 +67,29 @@ QByteArray utf16List(const QStringList& items)
 
 QByteArray WireMessage::toXml() const
 {
-    QString doc = QStringLiteral("<?xml version='1.0'?>\n<zarn_message version=\"70910\">\n");
-    auto element = [&doc](const char* name, const QString& text) {
-        doc += QLatin1String(" <") + QLatin1String(name) + QLatin1Char('>') + escapeXml(text) + QLatin1String("</") +
-               QLatin1String(name) + QLatin1String(">\n");
+    // Built as bytes: a data message of the terminal carries megabytes a
+    // second, and its Base64 text needs no escaping.
+    QByteArray doc;
+    doc.reserve(320 + data.size() / 3 * 4);
+    doc += "<?xml version='1.0'?>\n<zarn_message version=\"70910\">\n";
+    auto element = [&doc](const char* name, const QByteArray& text) {
+        doc += " <";
+        doc += name;
+        doc += '>';
+        doc += text;
+        doc += "</";
+        doc += name;
+        doc += ">\n";
     };
-    element("code", QString::number(code));
-    element("string_param", stringParam);
-    element("string_param_2", stringParam2);
-    element("string_param_3", stringParam3);
-    element("int_param", QString::number(intParam));
-    element("int_32_param", QString::number(int32Param));
-    element("data", QString::fromLatin1(data.toBase64()));
-    doc += QLatin1String("</zarn_message>\n");
-    return doc.toUtf8();
+    element("code", QByteArray::number(code));
+    element("string_param", escapeXml(stringParam).toUtf8());
+    element("string_param_2", escapeXml(stringParam2).toUtf8());
+    element("string_param_3", escapeXml(stringParam3).toUtf8());
+    element("int_param", QByteArray::number(intParam));
+    element("int_32_param", QByteArray::number(int32Param));
+    element("data", data.toBase64());
+    doc += "</zarn_message>\n";
+    return doc;
 }
 
 bool WireMessage::fromXml(const QByteArray& xml, WireMessage& out)

@@ -1,0 +1,638 @@
+// The terminal surface on libvterm and its scrollback: the scrollback's
+// push, pop, join and split rules (with continued lines, which only a
+// reflowing libvterm produces live), the surface's cap, Windows-Host
+// resizes, the title's bound and pieces, pasting, resetting the modes,
+// damage and output once per operation, text of a range, colours, keys
+// and the mouse.
+
+#include "terminal/terminalsurface.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <cstring>
+
+namespace {
+
+VTermScreenCell cellOf(uint32_t codePoint, int width = 1)
+{
+    VTermScreenCell cell;
+    std::memset(static_cast<void*>(&cell), 0, sizeof cell);
+    cell.chars[0] = codePoint;
+    cell.width = char(width);
+    return cell;
+}
+
+// Cells of `text` (a double-width character takes its right half after
+// it), then empty cells up to `columns`.
+QList<VTermScreenCell> cellsOf(const QString& text, int columns, const QSet<char32_t>& wide = {})
+{
+    QList<VTermScreenCell> cells;
+    for (const char32_t c : text.toUcs4()) {
+        if (wide.contains(c)) {
+            cells.append(cellOf(c, 2));
+            cells.append(cellOf(TTerminalScrollback::RightHalf));
+        } else {
+            cells.append(cellOf(c));
+        }
+    }
+    while (cells.size() < columns)
+        cells.append(cellOf(0));
+    return cells;
+}
+
+QString textOf(const VTermScreenCell* cells, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        if (cells[i].chars[0] == 0)
+            text.append(QLatin1Char('.'));
+        else if (cells[i].chars[0] != TTerminalScrollback::RightHalf)
+            text.append(QString::fromUcs4(reinterpret_cast<const char32_t*>(&cells[i].chars[0]), 1));
+    }
+    return text;
+}
+
+QString textOf(const QList<VTermScreenCell>& cells)
+{
+    return textOf(cells.constData(), int(cells.size()));
+}
+
+VTermColor rgb(uint8_t r, uint8_t g, uint8_t b, uint8_t flags)
+{
+    VTermColor color;
+    vterm_color_rgb(&color, r, g, b);
+    color.type |= flags;
+    return color;
+}
+
+// Every signal of a surface, counted.
+struct Signals
+{
+    explicit Signals(TTerminalSurface& surface)
+        : damaged(&surface, &TTerminalSurface::damaged)
+        , scrollback(&surface, &TTerminalSurface::scrollbackChanged)
+        , cursor(&surface, &TTerminalSurface::cursorMoved)
+        , properties(&surface, &TTerminalSurface::propertiesChanged)
+        , bell(&surface, &TTerminalSurface::bell)
+        , output(&surface, &TTerminalSurface::outputReady)
+    {
+    }
+    int total() const
+    {
+        return int(damaged.size() + scrollback.size() + cursor.size() + properties.size() + bell.size() +
+                   output.size());
+    }
+    QByteArray allOutput() const
+    {
+        QByteArray all;
+        for (const QList<QVariant>& args : output)
+            all += args.at(0).toByteArray();
+        return all;
+    }
+    QSignalSpy damaged;
+    QSignalSpy scrollback;
+    QSignalSpy cursor;
+    QSignalSpy properties;
+    QSignalSpy bell;
+    QSignalSpy output;
+};
+
+QByteArray numberedLines(int first, int count)
+{
+    QByteArray bytes;
+    for (int i = first; i < first + count; ++i)
+        bytes += "line " + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class TstTerminalSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The scrollback on its own
+    void popJoinsAndSplits();
+    void popCutsBeforeDoubleWidthHalf();
+    void popJoinDropsTrailingBlanks();
+    void popNothing();
+    void popOneColumnScreen();
+    void pushKeepsLimit();
+    void splitKeepsLimit();
+
+    // The surface
+    void sizeClamped();
+    void scrollbackCap();
+    void windowsHostResize_data();
+    void windowsHostResize();
+    void taller();
+    void title();
+    void titleInPieces();
+    void paste_data();
+    void paste();
+    void resetModes();
+    void focusSendsNothing();
+    void emptyDataEmitsNothing();
+    void damageOncePerBatch();
+    void answersOncePerOperation();
+    void eraseScrollback_data();
+    void eraseScrollback();
+    void textOfRange();
+    void cellsAndDoubleWidth();
+    void palette();
+    void defaultColors();
+    void keysAndMouse();
+};
+
+void TstTerminalSurface::popJoinsAndSplits()
+{
+    TTerminalScrollback scrollback;
+    const QList<VTermScreenCell> first = cellsOf(QString(60, QLatin1Char('a')), 60);
+    const QList<VTermScreenCell> second = cellsOf(QString(40, QLatin1Char('b')) + QString(20, QLatin1Char('c')), 60);
+    scrollback.push(first.constData(), 60, false);
+    scrollback.push(second.constData(), 60, true);
+
+    const VTermColor fg = rgb(1, 2, 3, VTERM_COLOR_DEFAULT_FG);
+    const VTermColor bg = rgb(4, 5, 6, VTERM_COLOR_DEFAULT_BG);
+    VTermScreenCell row[50];
+    int dropped = -1;
+    QCOMPARE(scrollback.pop(50, row, fg, bg, dropped), 2);
+    QCOMPARE(dropped, 0);
+    // 120 cells joined, then 50 + 50 + 20: the last piece comes back.
+    QCOMPARE(scrollback.count(), 2);
+    QCOMPARE(textOf(scrollback.line(0).cells), QString(50, QLatin1Char('a')));
+    QVERIFY(!scrollback.line(0).continuation);
+    QCOMPARE(textOf(scrollback.line(1).cells), QString(10, QLatin1Char('a')) + QString(40, QLatin1Char('b')));
+    QVERIFY(scrollback.line(1).continuation);
+    QCOMPARE(textOf(row, 50), QString(20, QLatin1Char('c')) + QString(30, QLatin1Char('.')));
+    QCOMPARE(int(row[20].width), 1);
+    QVERIFY(vterm_color_is_equal(&row[49].fg, &fg));
+    QVERIFY(vterm_color_is_equal(&row[49].bg, &bg));
+
+    // The next pop gives the continued piece back as a continuation...
+    QCOMPARE(scrollback.pop(50, row, fg, bg, dropped), 2);
+    QCOMPARE(textOf(row, 50), QString(10, QLatin1Char('a')) + QString(40, QLatin1Char('b')));
+    // ...and the first piece as an ordinary row.
+    QCOMPARE(scrollback.pop(50, row, fg, bg, dropped), 1);
+    QVERIFY(scrollback.isEmpty());
+}
+
+
+void TstTerminalSurface::popCutsBeforeDoubleWidthHalf()
+{
+    const char32_t wide = 0x4E2D;
+    TTerminalScrollback scrollback;
+    // 9 narrow cells, then the wide character on cells 9 and 10, then 4 more.
+    const QList<VTermScreenCell> line = cellsOf(QString(9, QLatin1Char('a')) + QString::fromUcs4(&wide, 1) +
+                                                    QStringLiteral("bcde"),
+                                                15, {wide});
+    scrollback.push(line.constData(), int(line.size()), false);
+    VTermScreenCell row[10];
+    int dropped = 0;
+    const VTermColor fg = rgb(0, 0, 0, VTERM_COLOR_DEFAULT_FG);
+    const VTermColor bg = rgb(0, 0, 0, VTERM_COLOR_DEFAULT_BG);
+    QCOMPARE(scrollback.pop(10, row, fg, bg, dropped), 2);
+    QCOMPARE(scrollback.count(), 1);
+    QCOMPARE(scrollback.line(0).cells.size(), 9); // ends one cell early
+    QCOMPARE(textOf(row, 10), QString::fromUcs4(&wide, 1) + QStringLiteral("bcde...."));
+    QCOMPARE(int(row[0].width), 2);
+    QVERIFY(TTerminalScrollback::isRightHalf(row[1]));
+}
+
+void TstTerminalSurface::popJoinDropsTrailingBlanks()
+{
+    TTerminalScrollback scrollback;
+    const QList<VTermScreenCell> first = cellsOf(QStringLiteral("ab"), 10);
+    const QList<VTermScreenCell> second = cellsOf(QStringLiteral("cd"), 10);
+    scrollback.push(first.constData(), 10, false);
+    scrollback.push(second.constData(), 10, true);
+    VTermScreenCell row[20];
+    int dropped = 0;
+    const VTermColor fg = rgb(0, 0, 0, VTERM_COLOR_DEFAULT_FG);
+    const VTermColor bg = rgb(0, 0, 0, VTERM_COLOR_DEFAULT_BG);
+    // Joined without the blanks between: nothing is left above, so an
+    // ordinary row.
+    QCOMPARE(scrollback.pop(20, row, fg, bg, dropped), 1);
+    QCOMPARE(textOf(row, 20), QStringLiteral("abcd................"));
+    QVERIFY(scrollback.isEmpty());
+}
+
+void TstTerminalSurface::popNothing()
+{
+    TTerminalScrollback scrollback;
+    VTermScreenCell row[4];
+    int dropped = 7;
+    const VTermColor color = rgb(0, 0, 0, 0);
+    QCOMPARE(scrollback.pop(4, row, color, color, dropped), 0);
+    QCOMPARE(dropped, 0);
+    const QList<VTermScreenCell> line = cellsOf(QStringLiteral("ab"), 4);
+    scrollback.push(line.constData(), 4, false);
+    QCOMPARE(scrollback.pop(0, row, color, color, dropped), 0);
+    QCOMPARE(scrollback.count(), 1);
+    QCOMPARE(scrollback.push(line.constData(), 0, false), 0);
+    QCOMPARE(scrollback.count(), 1);
+}
+
+void TstTerminalSurface::popOneColumnScreen()
+{
+    // A double-width character cannot move to the next piece of a one-column
+    // screen: it is cut there rather than looping.
+    const char32_t wide = 0x4E2D;
+    TTerminalScrollback scrollback;
+    const QList<VTermScreenCell> line = cellsOf(QString::fromUcs4(&wide, 1) + QStringLiteral("x"), 3, {wide});
+    scrollback.push(line.constData(), 3, false);
+    VTermScreenCell row[1];
+    int dropped = 0;
+    const VTermColor color = rgb(0, 0, 0, 0);
+    QCOMPARE(scrollback.pop(1, row, color, color, dropped), 2);
+    QCOMPARE(textOf(row, 1), QStringLiteral("x"));
+    QCOMPARE(scrollback.count(), 2);
+}
+
+void TstTerminalSurface::pushKeepsLimit()
+{
+    TTerminalScrollback scrollback(3);
+    const QList<VTermScreenCell> line = cellsOf(QStringLiteral("a"), 4);
+    QCOMPARE(scrollback.push(line.constData(), 4, false), 0);
+    QCOMPARE(scrollback.push(line.constData(), 4, false), 0);
+    QCOMPARE(scrollback.push(line.constData(), 4, false), 0);
+    const QList<VTermScreenCell> newest = cellsOf(QStringLiteral("z"), 4);
+    QCOMPARE(scrollback.push(newest.constData(), 4, false), 1);
+    QCOMPARE(scrollback.count(), 3);
+    QCOMPARE(textOf(scrollback.line(2).cells), QStringLiteral("z..."));
+}
+
+void TstTerminalSurface::splitKeepsLimit()
+{
+    TTerminalScrollback scrollback(3);
+    const QList<VTermScreenCell> short1 = cellsOf(QStringLiteral("1"), 2);
+    const QList<VTermScreenCell> wide = cellsOf(QStringLiteral("abcdefghij"), 10);
+    scrollback.push(short1.constData(), 2, false);
+    scrollback.push(short1.constData(), 2, false);
+    scrollback.push(wide.constData(), 10, false);
+    VTermScreenCell row[2];
+    int dropped = 0;
+    const VTermColor color = rgb(0, 0, 0, 0);
+    // Five pieces of two: four stay, and with the two short lines that is
+    // three over the limit.
+    QCOMPARE(scrollback.pop(2, row, color, color, dropped), 2);
+    QCOMPARE(textOf(row, 2), QStringLiteral("ij"));
+    QCOMPARE(dropped, 3);
+    QCOMPARE(scrollback.count(), 3);
+    QCOMPARE(textOf(scrollback.line(0).cells), QStringLiteral("cd"));
+}
+
+void TstTerminalSurface::sizeClamped()
+{
+    TTerminalSurface surface(0, 1);
+    QCOMPARE(surface.rows(), 1);
+    QCOMPARE(surface.columns(), 2);
+    Signals spies(surface);
+    surface.resize(1, 2);
+    surface.resize(-4, 0);
+    QCOMPARE(spies.total(), 0);
+    surface.resize(24, 80);
+    QCOMPARE(surface.rows(), 24);
+    QCOMPARE(surface.columns(), 80);
+    QCOMPARE(spies.damaged.size(), 1);
+    QCOMPARE(spies.damaged.at(0).at(0).toRect(), QRect(0, 0, 80, 24));
+}
+
+void TstTerminalSurface::scrollbackCap()
+{
+    TTerminalSurface surface(24, 80);
+    QCOMPARE(TTerminalSurface::ScrollbackLimit, 5000);
+    // The first line goes up once 24 more have been written below it.
+    surface.dataFromHost(numberedLines(0, 5000 + 23));
+    QCOMPARE(surface.scrollbackCount(), 5000);
+    VTermScreenCell cell;
+    QCOMPARE(surface.text(0, 0, 0, 79), QStringLiteral("line 0"));
+
+    Signals spies(surface);
+    surface.dataFromHost(numberedLines(5023, 3));
+    QCOMPARE(surface.scrollbackCount(), 5000);
+    QCOMPARE(spies.scrollback.size(), 3);
+    for (const QList<QVariant>& args : spies.scrollback)
+        QCOMPARE(args.at(0).toInt(), 1);
+    QCOMPARE(surface.text(0, 0, 0, 79), QStringLiteral("line 3"));
+    QVERIFY(surface.cell(4999, 0, cell));
+    QCOMPARE(surface.text(4999, 0, 4999, 79), QStringLiteral("line 5002"));
+}
+
+void TstTerminalSurface::windowsHostResize_data()
+{
+    QTest::addColumn<bool>("windowsHost");
+    QTest::newRow("Windows Host") << true;
+    QTest::newRow("other Host") << false;
+}
+
+void TstTerminalSurface::windowsHostResize()
+{
+    QFETCH(bool, windowsHost);
+    TTerminalSurface surface(24, 80);
+    surface.windowsHost = windowsHost;
+    surface.dataFromHost(numberedLines(0, 23) + "line 23");
+    QCOMPARE(surface.scrollbackCount(), 0);
+    surface.resize(10, 80);
+    // The cursor stays on the screen: the lines above it go up, or go.
+    QCOMPARE(surface.scrollbackCount(), windowsHost ? 0 : 14);
+    QCOMPARE(surface.text(surface.scrollbackCount() + 9, 0, surface.scrollbackCount() + 9, 79),
+             QStringLiteral("line 23"));
+    if (!windowsHost)
+        QCOMPARE(surface.text(0, 0, 0, 79), QStringLiteral("line 0"));
+
+    // Outside a resize the Windows flag changes nothing.
+    surface.dataFromHost("\r\n" + numberedLines(100, 2));
+    QVERIFY(surface.scrollbackCount() >= (windowsHost ? 2 : 16));
+}
+
+void TstTerminalSurface::taller()
+{
+    TTerminalSurface surface(10, 20);
+    surface.dataFromHost(numberedLines(0, 15) + "end");
+    QCOMPARE(surface.scrollbackCount(), 6);
+    Signals spies(surface);
+    surface.resize(16, 20);
+    // The lines come back from the scrollback, the newest first.
+    QCOMPARE(surface.scrollbackCount(), 0);
+    QCOMPARE(surface.text(0, 0, 0, 19), QStringLiteral("line 0"));
+    QCOMPARE(surface.text(15, 0, 15, 19), QStringLiteral("end"));
+    QVERIFY(!spies.scrollback.isEmpty());
+    QCOMPARE(spies.scrollback.last().at(0).toInt(), 0);
+    QCOMPARE(spies.damaged.size(), 1);
+    QCOMPARE(spies.damaged.at(0).at(0).toRect(), QRect(0, 0, 20, 16));
+}
+
+void TstTerminalSurface::title()
+{
+    TTerminalSurface surface(24, 80);
+    Signals spies(surface);
+    surface.dataFromHost("\x1b]2;" + QByteArray(3000, 'T') + "\x07");
+    QCOMPARE(surface.title(), QString(1024, QLatin1Char('T')));
+    QCOMPARE(spies.properties.size(), 1);
+
+    // A cut through a character leaves the whole characters before it.
+    surface.dataFromHost("\x1b]0;" + QByteArray(1023, 'a') + "\xc3\xa9" + "\x1b\\");
+    QCOMPARE(surface.title(), QString(1023, QLatin1Char('a')));
+
+    surface.dataFromHost("\x1b]2;caf\xc3\xa9\x07");
+    QCOMPARE(surface.title(), QString::fromUtf8("caf\xc3\xa9"));
+}
+
+void TstTerminalSurface::titleInPieces()
+{
+    TTerminalSurface surface(24, 80);
+    surface.dataFromHost("before ");
+    Signals spies(surface);
+    const QByteArray sequence = "\x1b]2;a title in pieces\x07" "after";
+    for (qsizetype at = 0; at < sequence.size(); at += 3) {
+        surface.dataFromHost(sequence.mid(at, 3));
+        const bool done = at + 3 >= sequence.indexOf('\x07') + 1;
+        QCOMPARE(spies.properties.size(), done ? 1 : 0);
+    }
+    QCOMPARE(surface.title(), QStringLiteral("a title in pieces"));
+    QCOMPARE(surface.text(0, 0, 0, 79), QStringLiteral("before after"));
+}
+
+void TstTerminalSurface::paste_data()
+{
+    QTest::addColumn<bool>("bracketed");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("plain") << false << QByteArray("a\rb\rc");
+    QTest::newRow("bracketed") << true << QByteArray("\x1b[200~a\rb\rc\x1b[201~");
+}
+
+void TstTerminalSurface::paste()
+{
+    QFETCH(bool, bracketed);
+    QFETCH(QByteArray, expected);
+    TTerminalSurface surface(24, 80);
+    if (bracketed)
+        surface.dataFromHost("\x1b[?2004h");
+    Signals spies(surface);
+    surface.paste(QStringLiteral("a\r\nb\nc"));
+    QCOMPARE(spies.output.size(), 1);
+    QCOMPARE(spies.allOutput(), expected);
+}
+
+void TstTerminalSurface::resetModes()
+{
+    TTerminalSurface surface(24, 80);
+    surface.dataFromHost("primary text");
+    surface.dataFromHost("\x1b[?1049h\x1b[?1002h\x1b[?1006h\x1b[?2004h\x1b[?1004h\x1b[4hfull-screen program");
+    QVERIFY(surface.alternateScreen());
+    QCOMPARE(surface.mouseMode(), 2);
+
+    Signals spies(surface);
+    surface.resetModes();
+    // The primary screen is back before the soft reset.
+    QVERIFY(!surface.alternateScreen());
+    QCOMPARE(surface.mouseMode(), 0);
+    QCOMPARE(surface.text(0, 0, 0, 79), QStringLiteral("primary text"));
+    QCOMPARE(spies.damaged.size(), 1);
+    QCOMPARE(spies.output.size(), 0);
+
+    // Bracketed paste, mouse reporting and insert mode are off.
+    surface.paste(QStringLiteral("x"));
+    surface.mouseButton(1, true, VTERM_MOD_NONE);
+    QCOMPARE(spies.allOutput(), QByteArray("x"));
+    surface.dataFromHost("\rAB");
+    QCOMPARE(surface.text(0, 0, 0, 79), QStringLiteral("ABimary text"));
+
+    // Without the alternate screen it is the same reset.
+    surface.resetModes();
+    QVERIFY(!surface.alternateScreen());
+}
+
+void TstTerminalSurface::focusSendsNothing()
+{
+    TTerminalSurface surface(24, 80);
+    surface.dataFromHost("\x1b[?1004h");
+    Signals spies(surface);
+    surface.focusIn();
+    surface.focusOut();
+    QCOMPARE(spies.total(), 0);
+}
+
+void TstTerminalSurface::emptyDataEmitsNothing()
+{
+    TTerminalSurface surface(24, 80);
+    Signals spies(surface);
+    surface.dataFromHost(QByteArray());
+    QCOMPARE(spies.total(), 0);
+}
+
+void TstTerminalSurface::damageOncePerBatch()
+{
+    TTerminalSurface surface(24, 80);
+    surface.dataFromHost("x");
+    Signals spies(surface);
+    surface.dataFromHost(numberedLines(0, 100) + "\x1b[31mred\x1b[0m\x07");
+    QCOMPARE(spies.damaged.size(), 1);
+    QCOMPARE(spies.damaged.at(0).at(0).toRect(), QRect(0, 0, 80, 24));
+    QCOMPARE(spies.cursor.size(), 1);
+    QCOMPARE(spies.bell.size(), 1);
+    QCOMPARE(spies.scrollback.size(), 100 - 23);
+
+    spies.damaged.clear();
+    surface.dataFromHost("\x1b[5;10Hq");
+    QCOMPARE(spies.damaged.size(), 1);
+    QCOMPARE(spies.damaged.at(0).at(0).toRect(), QRect(9, 4, 1, 1));
+    QCOMPARE(surface.cursorPosition().row, 4);
+    QCOMPARE(surface.cursorPosition().col, 10);
+}
+
+void TstTerminalSurface::answersOncePerOperation()
+{
+    TTerminalSurface surface(24, 80);
+    Signals spies(surface);
+    // Device attributes and two cursor reports: one handing out.
+    surface.dataFromHost("\x1b[c\x1b[6n\x1b[3;4H\x1b[6n");
+    QCOMPARE(spies.output.size(), 1);
+    const QByteArray output = spies.allOutput();
+    QVERIFY(output.startsWith("\x1b[?"));
+    QVERIFY(output.contains("\x1b[1;1R"));
+    QVERIFY(output.endsWith("\x1b[3;4R"));
+}
+
+void TstTerminalSurface::eraseScrollback_data()
+{
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::newRow("whole") << QList<QByteArray>{"\x1b[H\x1b[2J\x1b[3J"};
+    QTest::newRow("split") << QList<QByteArray>{"\x1b[H\x1b[2J\x1b[3", "J"};
+    QTest::newRow("split after ESC") << QList<QByteArray>{"\x1b", "[3J"};
+}
+
+void TstTerminalSurface::eraseScrollback()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    TTerminalSurface surface(5, 20);
+    surface.dataFromHost(numberedLines(0, 30));
+    QVERIFY(surface.scrollbackCount() > 0);
+    Signals spies(surface);
+    for (const QByteArray& piece : pieces)
+        surface.dataFromHost(piece);
+    QCOMPARE(surface.scrollbackCount(), 0);
+    QCOMPARE(spies.scrollback.size(), 1);
+    QCOMPARE(spies.scrollback.at(0).at(0).toInt(), 0);
+    // Lines pushed after the erase are kept.
+    surface.dataFromHost(numberedLines(100, 10));
+    QVERIFY(surface.scrollbackCount() > 0);
+    QCOMPARE(surface.text(surface.scrollbackCount() - 1, 0, surface.scrollbackCount() - 1, 19),
+             QStringLiteral("line 105"));
+}
+
+void TstTerminalSurface::textOfRange()
+{
+    TTerminalSurface surface(4, 10);
+    surface.dataFromHost("ab\r\nc");
+    QCOMPARE(surface.text(0, 0, 1, 9), QStringLiteral("ab\nc"));
+    QCOMPARE(surface.text(0, 1, 1, 0), QStringLiteral("b\nc"));
+    QCOMPARE(surface.text(1, 5, 1, 2), QString());
+    QCOMPARE(surface.text(-3, -1, 100, 100), QStringLiteral("ab\nc\n\n"));
+    QCOMPARE(surface.text(3, 0, 2, 0), QString());
+    surface.dataFromHost("\x1b[1;5Hx");
+    QCOMPARE(surface.text(0, 0, 0, 9), QStringLiteral("ab  x"));
+}
+
+void TstTerminalSurface::cellsAndDoubleWidth()
+{
+    TTerminalSurface surface(4, 10);
+    surface.dataFromHost("a\xe4\xb8\xad" "b\xcc\x81");
+    VTermScreenCell cell;
+    QVERIFY(surface.cell(0, 1, cell));
+    QCOMPARE(TTerminalSurface::cellText(cell), QString::fromUtf8("\xe4\xb8\xad"));
+    QCOMPARE(int(cell.width), 2);
+    QVERIFY(surface.cell(0, 2, cell));
+    QCOMPARE(TTerminalSurface::cellText(cell), QString());
+    QVERIFY(surface.cell(0, 3, cell));
+    QCOMPARE(TTerminalSurface::cellText(cell), QString::fromUtf8("b\xcc\x81"));
+    QCOMPARE(surface.text(0, 0, 0, 9), QString::fromUtf8("a\xe4\xb8\xad" "b\xcc\x81"));
+    QVERIFY(!surface.cell(0, 10, cell));
+    QVERIFY(!surface.cell(4, 0, cell));
+    QVERIFY(!surface.cell(-1, 0, cell));
+    QVERIFY(!surface.cell(0, -1, cell));
+}
+
+void TstTerminalSurface::palette()
+{
+    TTerminalSurface surface(4, 10);
+    VTermColor red;
+    vterm_color_indexed(&red, 1);
+    VTermColor cube;
+    vterm_color_indexed(&cube, 200);
+    const QRgb before = surface.toRgb(red);
+    const QRgb cubeBefore = surface.toRgb(cube);
+    QCOMPARE(qAlpha(before), 255);
+    surface.setPaletteColor(256, 0x123456);
+    surface.setPaletteColor(-1, 0x123456);
+    QCOMPARE(surface.toRgb(red), before);
+    QCOMPARE(surface.toRgb(cube), cubeBefore);
+    surface.setPaletteColor(1, 0xAA123456);
+    QCOMPARE(surface.toRgb(red), qRgb(0x12, 0x34, 0x56));
+
+    // A coloured cell reads through the palette.
+    surface.dataFromHost("\x1b[31mR");
+    VTermScreenCell cell;
+    QVERIFY(surface.cell(0, 0, cell));
+    QCOMPARE(surface.toRgb(cell.fg), qRgb(0x12, 0x34, 0x56));
+}
+
+void TstTerminalSurface::defaultColors()
+{
+    TTerminalSurface surface(4, 10);
+    QCOMPARE(surface.defaultForeground(), qRgb(255, 255, 255));
+    QCOMPARE(surface.defaultBackground(), qRgb(0, 0, 0));
+    surface.dataFromHost("d");
+    Signals spies(surface);
+    surface.setDefaultColors(0x00102030, 0xFFF0E0D0);
+    QCOMPARE(spies.damaged.size(), 1);
+    QCOMPARE(spies.damaged.at(0).at(0).toRect(), QRect(0, 0, 10, 4));
+    // Cells written before and after in the default colours read the new ones.
+    surface.dataFromHost("e");
+    VTermScreenCell cell;
+    for (int column = 0; column < 2; ++column) {
+        QVERIFY(surface.cell(0, column, cell));
+        QCOMPARE(surface.toRgb(cell.fg), qRgb(0x10, 0x20, 0x30));
+        QCOMPARE(surface.toRgb(cell.bg), qRgb(0xF0, 0xE0, 0xD0));
+    }
+    // An empty cell of the screen too.
+    QVERIFY(surface.cell(3, 9, cell));
+    QCOMPARE(surface.toRgb(cell.bg), qRgb(0xF0, 0xE0, 0xD0));
+}
+
+void TstTerminalSurface::keysAndMouse()
+{
+    TTerminalSurface surface(24, 80);
+    Signals spies(surface);
+    surface.keyPress(VTERM_KEY_UP, VTERM_MOD_NONE);
+    surface.keyUnichar('c', VTERM_MOD_CTRL);
+    surface.sendText(QString::fromUtf8("h\xc3\xa9"));
+    QCOMPARE(spies.output.size(), 3);
+    QCOMPARE(spies.allOutput(), QByteArray("\x1b[A\x03h\xc3\xa9"));
+
+    // Mouse reporting only once the Host asked; SGR encoding, 1-based.
+    spies.output.clear();
+    surface.mouseButton(1, true, VTERM_MOD_NONE);
+    QCOMPARE(spies.output.size(), 0);
+    surface.mouseButton(1, false, VTERM_MOD_NONE);
+    surface.dataFromHost("\x1b[?1000h\x1b[?1006h");
+    QCOMPARE(surface.mouseMode(), 1);
+    surface.mouseMove(2, 3, VTERM_MOD_NONE);
+    surface.mouseButton(1, true, VTERM_MOD_NONE);
+    surface.mouseButton(1, false, VTERM_MOD_NONE);
+    surface.mouseButton(4, true, VTERM_MOD_NONE);
+    QCOMPARE(spies.allOutput(), QByteArray("\x1b[<0;4;3M\x1b[<0;4;3m\x1b[<64;4;3M"));
+
+    // Off again: nothing more, whatever libvterm remembers.
+    surface.dataFromHost("\x1b[?1000l");
+    spies.output.clear();
+    surface.mouseButton(3, true, VTERM_MOD_NONE);
+    surface.mouseButton(5, true, VTERM_MOD_NONE);
+    QCOMPARE(spies.output.size(), 0);
+}
+
+QTEST_GUILESS_MAIN(TstTerminalSurface)
+#include "tst_terminalsurface.moc"
