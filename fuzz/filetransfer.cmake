@@ -1,5 +1,8 @@
-# The file-transfer channel's readers: file headers and file chunks.
+# The file-transfer channel's readers: file headers, file chunks and the
+# pre-init reply.
 if(TARGET xvm_filetransfer)
     xvm_add_fuzzer(ftp_header SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_header.cpp LIBS xvm_filetransfer)
     xvm_add_fuzzer(ftp_chunk SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_chunk.cpp LIBS xvm_filetransfer)
+    xvm_add_fuzzer(ftp_preinit SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_preinit.cpp
+        LIBS xvm_filetransfer xvm_testsupport_network)
 endif()
