@@ -1,10 +1,12 @@
 #include "ftptaskviewer.h"
 
+#include "ftplimits.h"
 #include "ftpprotocol.h"
 
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalviewer.h"
+#include "core/hashutils.h"
 #include "core/tickcount.h"
 #include "core/version.h"
 #include "network/iohandler.h"
@@ -184,7 +186,16 @@ bool TMyFtpTaskViewer::processor(unsigned int code, const QByteArray& data)
     }
     if (code == CodeInit)
         initDone = true;
-    return true;
+    switch (taskKind) {
+    case TaskDownload:
+        return processDownload(code, data);
+    case TaskUpload:
+        return processUpload(code, data);
+    case TaskDeleteRemote:
+        return processDeleteRemote(code, data);
+    default:
+        return true;
+    }
 }
 
 // ---- shared helpers of the operations
@@ -207,11 +218,83 @@ bool TMyFtpTaskViewer::nextItem()
     localPath.clear();
     remotePath.clear();
     QMutexLocker lock(&workList->itemsMutex);
-    const qsizetype at = currentItem ? workList->items.indexOf(currentItem) : -1;
-    if (at < 0 || at + 1 >= workList->items.size())
+    const QList<TMyFtpFileHeader*>& items = workList->items;
+    qsizetype at = fCurrentIndex;
+    if (!currentItem || at < 0 || at >= items.size() || items.at(at) != currentItem)
+        at = currentItem ? items.indexOf(currentItem) : -1;
+    if (at < 0 || at + 1 >= items.size())
         return false;
-    currentItem = workList->items.at(at + 1);
+    fCurrentIndex = at + 1;
+    currentItem = items.at(fCurrentIndex);
     return true;
+}
+
+bool TMyFtpTaskViewer::takeSelection(TMyFtpFileHeader* selection)
+{
+    if (!selection)
+        return false;
+    QMutexLocker lock(&workList->itemsMutex);
+    QMutexLocker selectionLock(&selection->itemsMutex);
+    if (!workList->items.isEmpty() || selection->items.isEmpty())
+        return false;
+    workList->assign(*selection);
+    workList->i_k = TMyFtpFileHeader::KindRequestRoot;
+    return true;
+}
+
+void TMyFtpTaskViewer::setCurrentToFirst()
+{
+    QMutexLocker lock(&workList->itemsMutex);
+    currentItem = workList->items.isEmpty() ? nullptr : workList->items.first();
+    fCurrentIndex = currentItem ? 0 : -1;
+}
+
+QString TMyFtpTaskViewer::blockDigest(qint64 position, qint64 size)
+{
+    if (!currentFile)
+        return {};
+    const qint64 was = currentFile->pos();
+    QByteArray bytes;
+    if (currentFile->seek(position))
+        bytes = currentFile->read(size);
+    currentFile->seek(was);
+    return THashUtils::md5fromData(bytes);
+}
+
+bool TMyFtpTaskViewer::insertListing(TMyFtpFileHeader* after, const TMyFtpFileHeader& listing)
+{
+    QMutexLocker lock(&workList->itemsMutex);
+    QMutexLocker listingLock(&listing.itemsMutex);
+    const int depth = fDepth.value(after, 0) + 1;
+    const qsizetype count = listing.items.size();
+    if (depth > TFtpLimits::maxDepth() || workList->items.size() + count > TFtpLimits::maxItems())
+        return false;
+    const qsizetype at = workList->items.indexOf(after);
+    const qsizetype first = at < 0 ? workList->items.size() : at + 1;
+    workList->copyAndInsertItems(after, listing);
+    for (qsizetype i = first; i < first + count && i < workList->items.size(); ++i)
+        fDepth.insert(workList->items.at(i), depth);
+    return true;
+}
+
+bool TMyFtpTaskViewer::failTask(const QString& text)
+{
+    log(text, 2);
+    close();
+    return false;
+}
+
+bool TMyFtpTaskViewer::unexpectedReply(unsigned int code)
+{
+    return failTask(tr("Unexpected answer %1 from the Host").arg(code));
+}
+
+QString TMyFtpTaskViewer::boundText(const QString& folder) const
+{
+    return tr("Too many entries or folder levels below %1 (at most %2 entries and %3 levels)")
+        .arg(folder)
+        .arg(TFtpLimits::maxItems())
+        .arg(TFtpLimits::maxDepth());
 }
 
 void TMyFtpTaskViewer::postEnd()
@@ -226,12 +309,6 @@ qint64 TMyFtpTaskViewer::blockSize(qint64 fileSize, qint64 position) const
 {
     const qint64 rest = qMax<qint64>(0, fileSize - position);
     return qMin(rest, smallBlocks ? SmallBlockBytes : LargeBlockBytes);
-}
-
-qint64 TMyFtpTaskViewer::indexOf(const TMyFtpFileHeader* item) const
-{
-    QMutexLocker lock(&workList->itemsMutex);
-    return workList->items.indexOf(const_cast<TMyFtpFileHeader*>(item));
 }
 
 QString TMyFtpTaskViewer::includeTrailingSeparator(const QString& path)

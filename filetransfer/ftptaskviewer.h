@@ -91,6 +91,18 @@ public:
     // exchange), so the wait is short.
     void stopTask();
 
+    // The operations, called from the GUI thread once the task is ready; each
+    // only queues messages, and a task runs one of them.
+    // Copies the selection (a request root whose "fn" is the remote folder
+    // the items were chosen in) into the local folder.
+    void download(TMyFtpFileHeader* selection, const QString& localFolder);
+    // Copies the selection (a request root whose "fn" is the local folder
+    // the items were chosen in) into the remote folder.
+    void upload(TMyFtpFileHeader* selection, const QString& remoteFolder);
+    // Deletes the selected remote files and folders, those in the exception
+    // set left out.
+    void deleteRemote(TMyFtpFileHeader* selection);
+
     // The exception set: paths (compared without case and trailing
     // separators) that a copy skipped or a delete leaves out.
     void addFileException(const QString& path);
@@ -126,8 +138,51 @@ protected:
     void postEnd();
     // The block for the rest of a file from `position` on.
     qint64 blockSize(qint64 fileSize, qint64 position) const;
-    // The index of an entry in the work list, -1 when it is not there.
-    qint64 indexOf(const TMyFtpFileHeader* item) const;
+    // The selection becomes the work list (a request root); false when it is
+    // none or empty, or when an operation was started already.
+    bool takeSelection(TMyFtpFileHeader* selection);
+    // The first entry of the work list becomes current.
+    void setCurrentToFirst();
+    // The digest of the current file's bytes [position, position + size),
+    // as lower-case hex; the file's position is left where it was.
+    QString blockDigest(qint64 position, qint64 size);
+    // Inserts copies of the listing's items behind `after`, one folder level
+    // deeper; false when the work list would pass its bounds.
+    bool insertListing(TMyFtpFileHeader* after, const TMyFtpFileHeader& listing);
+    // Logs the text as an error and ends the channel; false, for a handler
+    // to return.
+    bool failTask(const QString& text);
+    // An answer that does not fit the request in work: logged, and the
+    // channel ends. False.
+    bool unexpectedReply(unsigned int code);
+    // The line of a listing that passes the bounds of the work list.
+    QString boundText(const QString& folder) const;
+
+    // Download (ftpdownload.cpp).
+    bool processDownload(unsigned int code, const QByteArray& data);
+    bool processBlockReply(const QByteArray& data);
+    void doDownload();
+    void gotoNextDownload();
+    // The local path of an item the Host named; false for a path that is
+    // not a plain path below the selection's folder or leads out of the
+    // target folder.
+    bool localPathOf(const TMyFtpFileHeader& item, QString& path) const;
+    // Closes the local file, and deletes it when this task created it.
+    void discardLocalFile();
+
+    // Upload (ftpupload.cpp).
+    bool processUpload(unsigned int code, const QByteArray& data);
+    bool processUploadAnswer(unsigned int code, const QByteArray& data);
+    void doUpload();
+    void gotoNextUpload();
+    QString remotePathOf(const TMyFtpFileHeader& item) const;
+    void skipUploadItem(const QString& name);
+    void updateUploadProgress(qint64 bytes);
+
+    // Remote delete (ftpdelete.cpp).
+    bool processDeleteRemote(unsigned int code, const QByteArray& data);
+    void doDeleteRemote();
+    void moveOnDelete();
 
     IFtpTaskUi* const ui;
     std::unique_ptr<TMyFtpWorkThread> workThread;
@@ -155,6 +210,13 @@ protected:
     bool binaryChunks = false;
 
 private:
+    // The index of currentItem in the work list, -1 with none.
+    qsizetype fCurrentIndex = -1;
+    // Folder levels below the selection of the work list's entries (the
+    // selection's own are not listed: 0).
+    QHash<const TMyFtpFileHeader*, int> fDepth;
+    // The next block request is the first since the local file was opened.
+    bool fFirstRequest = false;
     QMetaObject::Connection fFinishedConnection;
     // Cleared by stopTask: an end notification already on its way finds no
     // task then.

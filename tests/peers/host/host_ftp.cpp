@@ -3,6 +3,8 @@
 #include "peercrypto.h"
 #include "peerwire.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QUuid>
 #include <QXmlStreamReader>
@@ -300,6 +302,15 @@ HostFtpSession::HostFtpSession(HostFileTransfer& owner, ByteStream& stream, std:
 
 bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
 {
+    if (message.envelope || !message.attachment.isEmpty() || (message.record == HostFtpMessage::Record::Chunk &&
+                                                                !message.data.isEmpty() && code == 60)) {
+        updateRecord([&](HostFtpRecord& r) {
+            if (message.envelope)
+                ++r.envelopesSent;
+            if (code == 60 && !(message.envelope ? message.attachment : message.data).isEmpty())
+                ++r.blocksWithBytesSent;
+        });
+    }
     const QByteArray body = packBlockBody(encodeMessage(code, message.encode()), zstd ? Packing::Zstd : Packing::Zlib,
                                           key);
     if (body.isEmpty())
@@ -325,6 +336,7 @@ void HostFtpSession::updateRecord(const std::function<void(HostFtpRecord&)>& cha
 HostFileTransfer::HostFileTransfer(const QByteArray& key) : fKey(key)
 {
     installOperations();
+    installCopyOperations();
 }
 
 HostFileTransfer::~HostFileTransfer() = default;
@@ -374,6 +386,61 @@ void HostFileTransfer::setOperation(qint32 code, Operation operation)
 {
     std::lock_guard lock(fMutex);
     fOperations.insert(code, std::move(operation));
+}
+
+void HostFileTransfer::setErrorHook(ErrorHook hook)
+{
+    std::lock_guard lock(fMutex);
+    fErrorHook = std::move(hook);
+}
+
+void HostFileTransfer::setListingHook(ListingHook hook)
+{
+    std::lock_guard lock(fMutex);
+    fListingHook = std::move(hook);
+}
+
+void HostFileTransfer::setWrongFileId(bool on)
+{
+    fWrongFileId = on;
+}
+
+void HostFileTransfer::setReplyDelay(int ms)
+{
+    fReplyDelay = ms;
+}
+
+void HostFileTransfer::setDropAt(int n)
+{
+    fDropAt = n;
+}
+
+quint32 HostFileTransfer::injectedError(qint32 code, const QString& path) const
+{
+    ErrorHook hook;
+    {
+        std::lock_guard lock(fMutex);
+        hook = fErrorHook;
+    }
+    return hook ? hook(code, path) : 0;
+}
+
+void HostFileTransfer::changeListing(HostFileHeader& listing) const
+{
+    ListingHook hook;
+    {
+        std::lock_guard lock(fMutex);
+        hook = fListingHook;
+    }
+    if (hook)
+        hook(listing);
+}
+
+bool HostFileTransfer::serves(const QString& path) const
+{
+    const QString base = QDir::cleanPath(root());
+    const QString clean = QDir::cleanPath(path);
+    return clean == base || clean.startsWith(base + QLatin1Char('/'));
 }
 
 QList<HostFtpRecord> HostFileTransfer::records() const
@@ -529,6 +596,13 @@ void HostFileTransfer::serve(HostChannel& channel, ByteStream& stream, const std
                 r.receivedDataSizes.append(message.data.size());
                 r.receivedAttachmentSizes.append(message.attachment.size());
             });
+            ++session.received;
+            if (session.received == fDropAt) {
+                go = false;
+                break;
+            }
+            if (fReplyDelay > 0)
+                pauseUnlessStopped(stop, fReplyDelay);
             Operation operation;
             {
                 std::lock_guard lock(fMutex);

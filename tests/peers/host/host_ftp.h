@@ -30,6 +30,7 @@
 #include <memory>
 #include <mutex>
 
+class QFile;
 class QTemporaryDir;
 
 namespace xvmpeer {
@@ -113,6 +114,9 @@ struct HostFtpRecord
     QList<HostFtpMessage> received;
     QList<qint64> receivedDataSizes;
     QList<qint64> receivedAttachmentSizes;
+    // Answers sent: in the binary envelope, and those that carried block bytes.
+    int envelopesSent = 0;
+    int blocksWithBytesSent = 0;
     bool closed = false;
 };
 
@@ -141,8 +145,12 @@ public:
     const bool zstd;
     const QByteArray key;
     qint32 taskKind = 0;
-    // Per operation: the files of a copy by "file_id".
+    // Per operation: the files of a copy by "file_id", and the one open.
     std::map<QString, QString> files;
+    QString openPath;
+    std::unique_ptr<QFile> openFile;
+    // Messages received so far.
+    int received = 0;
     // Set by an operation to end the channel after its answer.
     bool endChannel = false;
 
@@ -188,6 +196,25 @@ public:
     // Replaces or adds the answer to a code.
     void setOperation(qint32 code, Operation operation);
 
+    // ---- knobs of the copy and delete operations
+    // Called with the code and the Host path of each answer that carries an
+    // error number; a number other than 0 goes into the answer instead of
+    // doing the work.
+    using ErrorHook = std::function<quint32(qint32 code, const QString& path)>;
+    void setErrorHook(ErrorHook hook);
+    // Changes every listing before it goes out: the item list of a download
+    // (160) and a folder's content (40).
+    using ListingHook = std::function<void(HostFileHeader& listing)>;
+    void setListingHook(ListingHook hook);
+    // Answers name another "file_id" than the one asked about.
+    void setWrongFileId(bool on);
+    // Waits this long before each answer.
+    void setReplyDelay(int ms);
+    // Closes the channel instead of answering the n-th message (from 1).
+    void setDropAt(int n);
+    // Whether a Host path lies in the folder served.
+    bool serves(const QString& path) const;
+
     // ---- observations
     QList<HostFtpRecord> records() const;
     int channelCount() const;
@@ -198,6 +225,10 @@ private:
     void serve(HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop);
     bool preInit(HostFtpSession& session);
     void installOperations();
+    // The download, upload and delete (host_ftp_copy.cpp).
+    void installCopyOperations();
+    quint32 injectedError(qint32 code, const QString& path) const;
+    void changeListing(HostFileHeader& listing) const;
 
     const QByteArray fKey;
     TestHost* fHost = nullptr;
@@ -209,6 +240,11 @@ private:
     std::atomic<qint32> fVersion{CurrentVersion};
     std::atomic<int> fZstd{-1};
     std::atomic<PreInit> fPreInit{PreInit::Honest};
+    ErrorHook fErrorHook;
+    ListingHook fListingHook;
+    std::atomic<bool> fWrongFileId{false};
+    std::atomic<int> fReplyDelay{0};
+    std::atomic<int> fDropAt{-1};
     QList<std::shared_ptr<HostFtpRecord>> fRecords;
 };
 
