@@ -143,6 +143,9 @@ public:
                 fTask.checkNeedClose();
                 lastCheck = TTickCount::getTickCount();
             }
+            // Taken before the read: a message that arrives after it ends the
+            // idle wait below at once.
+            const quint64 seen = fTransport.arrivals();
             int code = 0;
             QByteArray data;
             if (fTransport.read(code, data)) {
@@ -166,7 +169,9 @@ public:
                     ms += 20;
                 if (idle >= 500)
                     ms += 100;
-                QThread::msleep(ulong(ms));
+                // An idle round sleeps, and wakes early when a message comes:
+                // a transfer waits for each answer, and must not wait longer.
+                fTransport.waitForArrival(seen, ms);
             }
         }
     }
