@@ -62,6 +62,7 @@ bool TMyFtpTaskViewer::localPathOf(const TMyFtpFileHeader& item, QString& path) 
 
 void TMyFtpTaskViewer::discardLocalFile()
 {
+    fDigests.drop();
     const QString path = currentFilePath.isEmpty() ? localPath : currentFilePath;
     closeCurrentFile();
     if (localFileCreated && !path.isEmpty() && FtpLocalFs::exists(path))
@@ -187,13 +188,17 @@ void TMyFtpTaskViewer::doDownload()
         request->code = CodeBlock;
         request->size = block;
         request->position = pos;
-        if (pos + block <= currentFile->size())
+        const bool compare = pos + block <= currentFile->size();
+        if (compare)
             request->hash = blockDigest(pos, block);
         request->file_id = item->id;
         if (fFirstRequest)
             request->file_name = item->fn;
         fFirstRequest = false;
         sendMessage(request);
+        // While the Host compares this block, the next one is digested here.
+        if (compare)
+            prefetchNextDigest(pos, block, item->s);
         return;
     }
 
@@ -296,6 +301,7 @@ bool TMyFtpTaskViewer::processBlockReply(const QByteArray& data)
             n = reply.size;
         } else {
             smallBlocks = true;
+            fDigests.drop();
             const QByteArray& bytes = reply.fBinaryEnvelope ? reply.fAttachment : reply.data;
             if (currentFile->write(bytes) != bytes.size()) {
                 // A full disk or a failing device: the file is not what the

@@ -214,6 +214,7 @@ qint32 TMyFtpTaskViewer::ask(const QString& title, const QString& text, ftpui::T
 
 bool TMyFtpTaskViewer::nextItem()
 {
+    fDigests.drop();
     closeCurrentFile();
     localPath.clear();
     remotePath.clear();
@@ -253,12 +254,17 @@ QString TMyFtpTaskViewer::blockDigest(qint64 position, qint64 size)
 {
     if (!currentFile)
         return {};
-    const qint64 was = currentFile->pos();
-    QByteArray bytes;
-    if (currentFile->seek(position))
-        bytes = currentFile->read(size);
-    currentFile->seek(was);
-    return THashUtils::md5fromData(bytes);
+    return fDigests.digest(*currentFile, currentFilePath, position, size);
+}
+
+void TMyFtpTaskViewer::prefetchNextDigest(qint64 position, qint64 size, qint64 fileSize)
+{
+    if (!currentFile)
+        return;
+    const qint64 next = position + size;
+    const qint64 block = blockSize(fileSize, next);
+    if (block > 0 && next + block <= currentFile->size())
+        fDigests.prefetch(currentFilePath, next, block);
 }
 
 bool TMyFtpTaskViewer::insertListing(TMyFtpFileHeader* after, const TMyFtpFileHeader& listing)

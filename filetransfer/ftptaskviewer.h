@@ -13,6 +13,7 @@
 // worker and read by the owner, each time under its mutex; the other members
 // are the worker's once an operation has started.
 
+#include "ftpblockdigest.h"
 #include "ftprecords.h"
 #include "ftptaskbase.h"
 #include "ftptaskui.h"
@@ -146,6 +147,10 @@ protected:
     // The digest of the current file's bytes [position, position + size),
     // as lower-case hex; the file's position is left where it was.
     QString blockDigest(qint64 position, qint64 size);
+    // Starts computing the digest of the block after [position, position +
+    // size) of the current file ahead, as large as the block size says, when
+    // the file holds it; `fileSize` is the size the blocks are cut from.
+    void prefetchNextDigest(qint64 position, qint64 size, qint64 fileSize);
     // Inserts copies of the listing's items behind `after`, one folder level
     // deeper; false when the work list would pass its bounds.
     bool insertListing(TMyFtpFileHeader* after, const TMyFtpFileHeader& listing);
@@ -217,6 +222,7 @@ private:
     QHash<const TMyFtpFileHeader*, int> fDepth;
     // The next block request is the first since the local file was opened.
     bool fFirstRequest = false;
+    TFtpBlockDigest fDigests;
     QMetaObject::Connection fFinishedConnection;
     // Cleared by stopTask: an end notification already on its way finds no
     // task then.

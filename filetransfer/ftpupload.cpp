@@ -107,6 +107,8 @@ void TMyFtpTaskViewer::doUpload()
             item->ovwr = true;
         }
         sendMessage(offer);
+        // While the Host compares this block, the next one is digested here.
+        prefetchNextDigest(pos, block, size);
         return;
     }
 
@@ -272,6 +274,9 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
         else
             block->data = std::move(bytes);
         sendMessage(block);
+        // The next offer is of the small size: digested while these bytes
+        // travel.
+        prefetchNextDigest(answer.position, answer.size, currentFile->size());
         updateUploadProgress(answer.size);
         return true;
     }
