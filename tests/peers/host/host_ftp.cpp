@@ -18,6 +18,8 @@ constexpr int kTimeoutMs = 15000;
 constexpr int kKeepAliveMs = 2000;
 constexpr qint32 kDocVersion = 70910;
 constexpr qint64 kKeepBytes = 65536;
+// Pieces a large answer is cut into, each a block of its own.
+constexpr qsizetype kPieceBytes = 128 * 1024;
 constexpr int kMaxHeaderDepth = 200;
 
 void element(QString& doc, const char* name, const QString& text)
@@ -311,12 +313,22 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
                 ++r.blocksWithBytesSent;
         });
     }
-    const QByteArray body = packBlockBody(encodeMessage(code, message.encode()), zstd ? Packing::Zstd : Packing::Zlib,
-                                          key);
-    if (body.isEmpty())
-        return false;
+    const Packing packing = zstd ? Packing::Zstd : Packing::Zlib;
+    const QByteArray bytes = encodeMessage(code, message.encode());
+    // A large message goes out in pieces, one block each, each written as
+    // soon as it is packed: the viewer decodes one while the next is packed
+    // (the stream carries a message across blocks).
+    qsizetype at = 0;
+    do {
+        const qsizetype rest = bytes.size() - at;
+        const qsizetype take = rest <= 2 * kPieceBytes ? rest : kPieceBytes;
+        const QByteArray body = packBlockBody(bytes.mid(at, take), packing, key, 1);
+        if (body.isEmpty() || !stream.writeBytes(frameBlock(body), kTimeoutMs))
+            return false;
+        at += take;
+    } while (at < bytes.size());
     fLastWrite = steadyMs();
-    return stream.writeBytes(frameBlock(body), kTimeoutMs);
+    return true;
 }
 
 bool HostFtpSession::sendKeepAlive()

@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -151,6 +152,16 @@ public:
     std::unique_ptr<QFile> openFile;
     // Messages received so far.
     int received = 0;
+    // The Host's digest of a block, computed ahead while the viewer works on
+    // the block before it.
+    struct DigestAhead
+    {
+        QString path;
+        qint64 position = -1;
+        qint64 size = -1;
+        std::future<QByteArray> digest;
+    };
+    DigestAhead ahead;
     // Set by an operation to end the channel after its answer.
     bool endChannel = false;
 

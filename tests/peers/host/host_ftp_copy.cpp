@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <future>
+
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -73,6 +75,35 @@ void addTotals(const QString& path, qint64& size, qint64& files, qint64& folders
             ++files;
         }
     }
+}
+
+QByteArray digestOf(const QString& path, qint64 position, qint64 size)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(position))
+        return md5Hex(QByteArray());
+    return md5Hex(file.read(size));
+}
+
+// The digest of a block, from the one computed ahead when it is that block.
+QByteArray blockDigest(HostFtpSession& session, const QString& path, qint64 position, qint64 size)
+{
+    HostFtpSession::DigestAhead& ahead = session.ahead;
+    if (ahead.digest.valid() && ahead.path == path && ahead.position == position && ahead.size == size)
+        return ahead.digest.get();
+    return digestOf(path, position, size);
+}
+
+// Starts digesting the block the viewer will likely ask about next.
+void digestAhead(HostFtpSession& session, const QString& path, qint64 position, qint64 size)
+{
+    HostFtpSession::DigestAhead& ahead = session.ahead;
+    if (ahead.digest.valid())
+        ahead.digest.wait();
+    ahead.path = path;
+    ahead.position = position;
+    ahead.size = size;
+    ahead.digest = std::async(std::launch::async, [path, position, size] { return digestOf(path, position, size); });
 }
 
 HostFtpMessage chunk(qint32 code, const QString& fileId)
@@ -188,15 +219,23 @@ void HostFileTransfer::installCopyOperations()
             else if (!(file = fileOf(session, path, QIODevice::ReadOnly)) || !file->seek(message.position))
                 answer.error = 20;
             if (file && answer.error == 0) {
-                const QByteArray bytes = file->read(qMax<qint64>(0, message.size));
-                const QByteArray digest = md5Hex(bytes);
-                answer.size = bytes.size();
-                if (!message.hash.isEmpty() && digest == message.hash.toLatin1())
+                const qint64 size = qBound<qint64>(0, message.size, file->size() - message.position);
+                const QByteArray digest = message.hash.isEmpty() || size != message.size
+                                              ? QByteArray()
+                                              : blockDigest(session, path, message.position, size);
+                answer.size = size;
+                if (!digest.isEmpty() && digest == message.hash.toLatin1()) {
                     answer.hash = QString::fromLatin1(digest);
-                else if (answer.envelope)
-                    answer.attachment = bytes;
-                else
-                    answer.data = bytes;
+                    digestAhead(session, path, message.position + size, qMin<qint64>(2 * 1024 * 1024,
+                                file->size() - message.position - size));
+                } else {
+                    const QByteArray bytes = file->read(size);
+                    answer.size = bytes.size();
+                    if (answer.envelope)
+                        answer.attachment = bytes;
+                    else
+                        answer.data = bytes;
+                }
             }
         }
         return session.send(60, answer);
@@ -243,11 +282,14 @@ void HostFileTransfer::installCopyOperations()
                 answer.error = 50;
             else if (!(file = fileOf(session, path, QIODevice::ReadWrite)))
                 answer.error = 20;
-            if (file && answer.error == 0 && file->size() >= message.position + message.size && message.size >= 0 &&
-                file->seek(message.position)) {
-                const QByteArray digest = md5Hex(file->read(message.size));
-                if (digest == message.hash.toLatin1())
+            if (file && answer.error == 0 && file->size() >= message.position + message.size && message.size >= 0) {
+                file->flush();
+                const QByteArray digest = blockDigest(session, path, message.position, message.size);
+                if (digest == message.hash.toLatin1()) {
                     answer.hash = QString::fromLatin1(digest);
+                    const qint64 next = message.position + message.size;
+                    digestAhead(session, path, next, qMin<qint64>(2 * 1024 * 1024, file->size() - next));
+                }
             }
         }
         return session.send(100, answer);
@@ -260,6 +302,9 @@ void HostFileTransfer::installCopyOperations()
         answer.error = injectedError(120, path);
         QFile* file = path.isEmpty() || answer.error != 0 ? nullptr : fileOf(session, path, QIODevice::ReadWrite);
         const QByteArray& bytes = message.envelope ? message.attachment : message.data;
+        if (session.ahead.digest.valid())
+            session.ahead.digest.wait();
+        session.ahead = HostFtpSession::DigestAhead();
         if (answer.error == 0 && (!file || !file->seek(message.position) || file->write(bytes) != bytes.size()))
             answer.error = 20;
         return session.send(120, answer);
