@@ -50,7 +50,9 @@ TFolderResult folderError(int error)
 }
 
 // The reentrant database lookups want a work buffer; 2048 bytes holds an
-// ordinary entry, a larger one is tried when the system asks for it.
+// ordinary entry, a larger one is tried when the system asks for it. What
+// the lookup returns points into the buffer: `lookup` takes what it needs
+// before it returns.
 template <typename Lookup>
 bool withBuffer(Lookup lookup)
 {
@@ -197,23 +199,31 @@ bool setCreationTime(const QString&, qint64)
 qint64 userIdByName(const QString& name)
 {
     const QByteArray local = name.toLocal8Bit();
-    struct passwd pw {};
-    struct passwd* found = nullptr;
-    const bool ok = withBuffer([&](char* buffer, size_t size) {
-        return getpwnam_r(local.constData(), &pw, buffer, size, &found);
+    qint64 id = -1;
+    withBuffer([&](char* buffer, size_t size) {
+        struct passwd pw {};
+        struct passwd* found = nullptr;
+        const int rc = getpwnam_r(local.constData(), &pw, buffer, size, &found);
+        if (rc == 0 && found)
+            id = qint64(found->pw_uid);
+        return rc;
     });
-    return ok && found ? qint64(found->pw_uid) : -1;
+    return id;
 }
 
 qint64 groupIdByName(const QString& name)
 {
     const QByteArray local = name.toLocal8Bit();
-    struct group gr {};
-    struct group* found = nullptr;
-    const bool ok = withBuffer([&](char* buffer, size_t size) {
-        return getgrnam_r(local.constData(), &gr, buffer, size, &found);
+    qint64 id = -1;
+    withBuffer([&](char* buffer, size_t size) {
+        struct group gr {};
+        struct group* found = nullptr;
+        const int rc = getgrnam_r(local.constData(), &gr, buffer, size, &found);
+        if (rc == 0 && found)
+            id = qint64(found->gr_gid);
+        return rc;
     });
-    return ok && found ? qint64(found->gr_gid) : -1;
+    return id;
 }
 
 QString TOwnerNames::user(quint32 uid)
@@ -221,12 +231,16 @@ QString TOwnerNames::user(quint32 uid)
     const auto it = fUsers.constFind(uid);
     if (it != fUsers.constEnd())
         return *it;
-    struct passwd pw {};
-    struct passwd* found = nullptr;
     QString name;
-    if (withBuffer([&](char* buffer, size_t size) { return getpwuid_r(uid_t(uid), &pw, buffer, size, &found); }) &&
-        found)
-        name = QString::fromLocal8Bit(found->pw_name);
+    withBuffer([&](char* buffer, size_t size) {
+        struct passwd pw {};
+        struct passwd* found = nullptr;
+        const int rc = getpwuid_r(uid_t(uid), &pw, buffer, size, &found);
+        // The name lies in the buffer: taken before the buffer goes.
+        if (rc == 0 && found)
+            name = QString::fromLocal8Bit(found->pw_name);
+        return rc;
+    });
     fUsers.insert(uid, name);
     return name;
 }
@@ -236,12 +250,15 @@ QString TOwnerNames::group(quint32 gid)
     const auto it = fGroups.constFind(gid);
     if (it != fGroups.constEnd())
         return *it;
-    struct group gr {};
-    struct group* found = nullptr;
     QString name;
-    if (withBuffer([&](char* buffer, size_t size) { return getgrgid_r(gid_t(gid), &gr, buffer, size, &found); }) &&
-        found)
-        name = QString::fromLocal8Bit(found->gr_name);
+    withBuffer([&](char* buffer, size_t size) {
+        struct group gr {};
+        struct group* found = nullptr;
+        const int rc = getgrgid_r(gid_t(gid), &gr, buffer, size, &found);
+        if (rc == 0 && found)
+            name = QString::fromLocal8Bit(found->gr_name);
+        return rc;
+    });
     fGroups.insert(gid, name);
     return name;
 }
