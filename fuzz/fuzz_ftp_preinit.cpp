@@ -50,7 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (!TMyEncryptionQt::encryptData(key, blob))
             return 0;
         answer = be64(blob.size()) + blob;
-        honest = !(flags & 2);
+        // An empty reply makes a blob of header and IV alone, which no Host
+        // sends and the exchange does not take.
+        honest = !(flags & 2) && !rest.isEmpty();
         if (!honest)
             answer.chop(1);
     }
