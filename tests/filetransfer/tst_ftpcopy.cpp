@@ -171,6 +171,8 @@ private:
     // Runs one operation to its end (the owner's callback).
     void run(unsigned int kind, const std::function<void(TMyFtpTaskViewer&)>& operation, Outcome& outcome,
              int timeoutMs = 60000);
+    // What the Host received on its first channel.
+    QList<xvmpeer::HostFtpMessage> received() const { return fHost->files->records().first().received; }
     QString remote(const QString& rel = QString()) const { return fHost->files->root() + "/src" + rel; }
     QString local(const QString& rel = QString()) const { return fLocal->path() + "/target" + rel; }
 
@@ -512,7 +514,7 @@ void TstFtpCopy::uploadIdenticalCopyMovesNoData()
     QCOMPARE(fUi->questions().size(), 1);
     QCOMPARE(snapshot(remote("/up")), snapshot(local()));
     int offers = 0;
-    for (const auto& m : fHost->files->records().first().received) {
+    for (const auto& m : received()) {
         QVERIFY(m.code != 120);
         if (m.code == 100) {
             ++offers;
@@ -566,7 +568,7 @@ void TstFtpCopy::uploadFolderNotCreatedIsSkipped()
     QCOMPARE(outcome.errors, 1);
     QVERIFY(fUi->questions().first().text.contains("Unable to create directory"));
     // None of the folder's files was offered; the file beside it was copied.
-    for (const auto& m : fHost->files->records().first().received)
+    for (const auto& m : received())
         QVERIFY(!(m.code == 100 && m.fileName.contains("/sub/")));
     QCOMPARE(snapshot(remote("/up")).keys(), QStringList{"/small ü.txt"});
 }
@@ -584,7 +586,7 @@ void TstFtpCopy::deleteOrder()
     QVERIFY(!QFileInfo::exists(remote("/small ü.txt")));
     QVERIFY(QFileInfo::exists(remote("/a.bin")));
     QStringList order;
-    for (const auto& m : fHost->files->records().first().received) {
+    for (const auto& m : received()) {
         if (m.code == 40 || m.code == 130 || m.code == 140)
             order.append(QString::number(m.code) + " " + m.fileName.mid(remote().size()));
     }
@@ -602,7 +604,7 @@ void TstFtpCopy::deleteFilesOnly()
     run(FtpProtocol::TaskDeleteRemote, [&](TMyFtpTaskViewer& t) { t.deleteRemote(selection.get()); }, outcome);
     QVERIFY(outcome.success());
     QList<qint32> codes;
-    for (const auto& m : fHost->files->records().first().received)
+    for (const auto& m : received())
         codes.append(m.code);
     QCOMPARE(codes, (QList<qint32>{10, 130, 130, 70}));
 }
@@ -623,7 +625,7 @@ void TstFtpCopy::deleteNotDeletedAsks()
     QVERIFY(fUi->questions().first().text.contains("c.txt"));
     QCOMPARE(fUi->questions().first().kind, ftpui::DialogError);
     int deletesOfC = 0;
-    for (const auto& m : fHost->files->records().first().received)
+    for (const auto& m : received())
         deletesOfC += m.code == 130 && m.fileName.endsWith("c.txt") ? 1 : 0;
     QCOMPARE(deletesOfC, 2);
     // The folders holding them were not deleted either (asked no more).
