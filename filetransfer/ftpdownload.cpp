@@ -8,8 +8,6 @@
 #include "ftpprotocol.h"
 #include "ftptaskviewer.h"
 
-#include "core/hashutils.h"
-
 #include <QDir>
 #include <QFile>
 

@@ -6,7 +6,6 @@
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalviewer.h"
-#include "core/hashutils.h"
 #include "core/tickcount.h"
 #include "core/version.h"
 #include "network/iohandler.h"
