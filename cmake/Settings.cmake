@@ -165,5 +165,19 @@ foreach(_bound XVM_TERMINAL_MAX_CAPABILITIES_BYTES XVM_TERMINAL_MAX_SHELLS XVM_T
     endif()
 endforeach()
 
+# File transfer: what a Host may make one copy or delete task hold. A
+# listing from a Host with more file headers, or a work list that would grow
+# past the first bound or expand folders deeper than the second (a Host that
+# lists a folder inside itself, or without end), ends the task with an error.
+set(XVM_MAX_FTP_ITEMS "1000000"
+    CACHE STRING "Most file headers in one listing from a Host and most entries in the work list of one copy or delete")
+set(XVM_MAX_FTP_DEPTH "1024"
+    CACHE STRING "Most folder levels below the selection that one copy or delete expands")
+foreach(_bound XVM_MAX_FTP_ITEMS XVM_MAX_FTP_DEPTH)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

@@ -305,6 +305,7 @@ void TMsgTransportThread::run()
     uint32_t key = fKeyHandle;
     TInputDataThread reader(fHandler, sync, key, fUseZstd, limit);
     TOutputDataThread writer(fHandler, sync, key, fUseZstd);
+    reader.fOwner = this;
     {
         QMutexLocker lock(&fThreadsMutex);
         fInputThread = &reader;
@@ -336,9 +337,34 @@ void TMsgTransportThread::run()
         fErrorCode = reader.fErrorCode.load();
     if (writer.fErrorCode != ErrorNone)
         fErrorCode = writer.fErrorCode.load();
-    QMutexLocker lock(&fThreadsMutex);
-    fInputThread = nullptr;
-    fOutputThread = nullptr;
+    {
+        QMutexLocker lock(&fThreadsMutex);
+        fInputThread = nullptr;
+        fOutputThread = nullptr;
+    }
+    // Whoever waits for a message hears that none will come.
+    noteArrival();
+}
+
+void TMsgTransportThread::noteArrival()
+{
+    QMutexLocker lock(&fArrivalMutex);
+    ++fArrivals;
+    fArrival.wakeAll();
+}
+
+quint64 TMsgTransportThread::arrivals() const
+{
+    QMutexLocker lock(&fArrivalMutex);
+    return fArrivals;
+}
+
+bool TMsgTransportThread::waitForArrival(quint64 seen, int ms)
+{
+    QMutexLocker lock(&fArrivalMutex);
+    if (fArrivals == seen && isRunning())
+        fArrival.wait(&fArrivalMutex, QDeadlineTimer(ms));
+    return fArrivals != seen;
 }
 
 // --- Reader ---
@@ -411,11 +437,15 @@ void TMsgTransportThread::TInputDataThread::run()
         case TMsgBlockCodec::CodingOk:
             break;
         }
-        QMutexLocker lock(&fBufferMutex);
-        if (!fBuffer.append(data)) {
-            fErrorCode = ErrorBadMessage;
-            return;
+        {
+            QMutexLocker lock(&fBufferMutex);
+            if (!fBuffer.append(data)) {
+                fErrorCode = ErrorBadMessage;
+                return;
+            }
         }
+        if (fOwner)
+            fOwner->noteArrival();
     }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <QSemaphore>
 #include <QThread>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <cstdint>
@@ -179,6 +181,14 @@ public:
     void setInputBufferLimit(qint64 bytes);
     // Decoded bytes waiting to be read (0 when the transport does not run).
     qint64 bufferedBytes();
+    // How many decoded batches of messages the reader has buffered so far.
+    // With waitForArrival, an owner that polls read() sleeps until there is
+    // something to read instead of for a fixed time: it takes the count,
+    // finds read() empty, and waits for the count to pass it.
+    quint64 arrivals() const;
+    // Waits until the count passes `seen`, the transport ends or `ms` pass;
+    // true when the count passed. Any thread.
+    bool waitForArrival(quint64 seen, int ms);
 
     network::TIOHandlerQt& fHandler;
     // Session-key handle; 0 = blocks are not encrypted. May change while the
@@ -195,6 +205,13 @@ public:
 
 protected:
     void run() override;
+
+private:
+    void noteArrival();
+
+    mutable QMutex fArrivalMutex;
+    QWaitCondition fArrival;
+    quint64 fArrivals = 0; // under fArrivalMutex
 };
 
 class TMsgTransportThread::TInputDataThread : public QThread
@@ -214,6 +231,8 @@ public:
     TMsgInputBuffer fBuffer;
     const bool fUseZstd;
     std::atomic<qint64> fInputBufferLimit;
+    // Told of every batch buffered; set before the start.
+    TMsgTransportThread* fOwner = nullptr;
 
 protected:
     void run() override;

@@ -148,6 +148,32 @@ private Q_SLOTS:
         QCOMPARE(ch.error(), 0);
     }
 
+    // An owner that polls read() can wait for the next message instead of
+    // sleeping: the wait ends when one comes, and when the transport ends.
+    void waitForArrival()
+    {
+        Channel ch;
+        QVERIFY(ch.open());
+        quint64 seen = ch.transport->arrivals();
+        QVERIFY(!ch.transport->waitForArrival(seen, 50));
+        ch.peer.send(7, "first");
+        QVERIFY(ch.transport->waitForArrival(seen, 10000));
+        int code = 0;
+        QByteArray payload;
+        bool got = false;
+        QTRY_VERIFY(got || (got = ch.transport->read(code, payload)));
+        QCOMPARE(code, 7);
+        // A message that came before the count was taken is there to read.
+        ch.peer.send(8, "second");
+        QTRY_VERIFY(ch.transport->arrivals() > seen + 1);
+        seen = ch.transport->arrivals();
+        QVERIFY(ch.transport->read(code, payload));
+        QCOMPARE(code, 8);
+        ch.peer.closeNow();
+        QVERIFY(ch.transport->waitForArrival(seen, 10000));
+        QTRY_VERIFY(ch.transport->isFinished());
+    }
+
     // A stream of large messages is cut into many blocks that the writer's
     // steps work on side by side; they arrive whole and in order.
     void bulkArrivesInOrder_data()

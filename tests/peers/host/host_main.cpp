@@ -5,6 +5,7 @@
 //                 [--protocol N] [--addresses A,B,...] [--direct-answer none|probed|ADDRESS]
 //                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
 //                 [--terminal linux|windows] [--terminal-shell real|scripted]
+//                 [--ftp] [--ftp-root DIR]
 //
 // With a session, a screen channel (mode 1) under the first session's key
 // shows a live synthetic desktop and prints the input events and messages
@@ -13,9 +14,11 @@
 // key of each logon. With --terminal its terminal channels (mode 9) announce
 // a Linux or a Windows Host and run a real shell on a pseudo-terminal (or,
 // scripted, send the viewer's data back), and its logons say the Host has
-// the terminal mode.
+// the terminal mode. With --ftp (a temporary folder) or --ftp-root, its
+// file-transfer channels (mode 23) serve that folder.
 
 #include "host_commands.h"
+#include "host_ftp.h"
 #include "host_logon.h"
 #include "host_screen.h"
 #include "host_terminal.h"
@@ -65,10 +68,15 @@ int main(int argc, char** argv)
     const QCommandLineOption terminalShellOpt(QStringLiteral("terminal-shell"),
                                               QStringLiteral("real (a shell on a pseudo-terminal) or scripted (echo)."),
                                               QStringLiteral("KIND"), QStringLiteral("real"));
+    const QCommandLineOption ftpOpt(QStringLiteral("ftp"),
+                                    QStringLiteral("Serve a temporary folder on file-transfer channels."));
+    const QCommandLineOption ftpRootOpt(QStringLiteral("ftp-root"),
+                                        QStringLiteral("Serve this folder on file-transfer channels."),
+                                        QStringLiteral("DIR"));
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
                      {portOpt, relayOpt, sessionOpt, passwordOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
-                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt});
+                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt, ftpOpt, ftpRootOpt});
 
     TestHost host;
     std::unique_ptr<HostScreen> screen;
@@ -134,6 +142,15 @@ int main(int argc, char** argv)
         screen->setLiveDesktop(qBound(1, parser.value(fpsOpt).toInt(), 60),
                                parser.value(codecOpt) != QLatin1String("bitmap"));
         screen->install(host);
+    }
+    std::unique_ptr<HostFileTransfer> files;
+    if (parser.isSet(ftpOpt) || parser.isSet(ftpRootOpt)) {
+        files = std::make_unique<HostFileTransfer>();
+        if (parser.isSet(ftpRootOpt))
+            files->setRoot(parser.value(ftpRootOpt));
+        files->setHostVersion(parser.value(versionOpt).toInt());
+        files->install(host);
+        printLine(QStringLiteral("file transfer serves %1").arg(files->root()));
     }
     host.setProtocolVersion(parser.value(protocolOpt).toInt());
     if (parser.isSet(addressesOpt))

@@ -5,8 +5,6 @@
 
 namespace xvmpeer {
 
-namespace {
-
 QString escapeXml(const QString& text)
 {
     QString out;
@@ -22,8 +20,6 @@ QString escapeXml(const QString& text)
     }
     return out;
 }
-
-} // namespace
 
 bool readInt32BE(ByteStream& stream, qint32& value, int timeoutMs)
 {

@@ -40,6 +40,10 @@ struct WireMessage
     static bool fromXml(const QByteArray& xml, WireMessage& out);
 };
 
+// Text with the characters XML gives a meaning escaped (for element text and
+// attribute values in double quotes).
+QString escapeXml(const QString& text);
+
 // Text of the first element with this name anywhere in the document; empty
 // when there is none or the document is not well-formed.
 QString xmlElementText(const QByteArray& xml, const QString& name);

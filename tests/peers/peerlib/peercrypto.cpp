@@ -185,6 +185,15 @@ bool zstdDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
     }
 }
 
+QByteArray md5Hex(const char* data, qsizetype size)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(data, size_t(size), digest, &length, EVP_md5(), nullptr) != 1)
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+}
+
 QByteArray randomBytes(int n)
 {
     QByteArray b(n, Qt::Uninitialized);

@@ -37,6 +37,13 @@ bool zstdDecompress(const QByteArray& input, QByteArray& output, qint64 cap = kP
 
 QByteArray randomBytes(int n);
 
+// MD5 digest as lower-case hex.
+QByteArray md5Hex(const char* data, qsizetype size);
+inline QByteArray md5Hex(const QByteArray& bytes)
+{
+    return md5Hex(bytes.constData(), bytes.size());
+}
+
 // A self-signed certificate made at run time (EC P-256, SHA-256).
 struct PeerCertificate
 {

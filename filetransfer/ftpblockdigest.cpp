@@ -1,0 +1,100 @@
+#include "ftpblockdigest.h"
+
+#include "ftplocalfs.h"
+
+#include "core/hashutils.h"
+
+#include <QFile>
+
+namespace {
+
+QString digestOf(QFile& file, qint64 position, qint64 size)
+{
+    QByteArray bytes;
+    if (file.seek(position))
+        bytes = file.read(size);
+    return THashUtils::md5fromData(bytes);
+}
+
+} // namespace
+
+TFtpBlockDigest::TFtpBlockDigest() = default;
+
+TFtpBlockDigest::~TFtpBlockDigest()
+{
+    {
+        std::lock_guard lock(fMutex);
+        fStop = true;
+    }
+    fWake.notify_all();
+    if (fThread.joinable())
+        fThread.join();
+}
+
+QString TFtpBlockDigest::digest(QFile& file, const QString& path, qint64 position, qint64 size)
+{
+    const TBlock block{path, position, size};
+    {
+        std::unique_lock lock(fMutex);
+        if (fWanted == block || fDone == block) {
+            fWake.wait(lock, [this, &block] { return fDone == block || !(fWanted == block) || fStop; });
+            if (fDone == block) {
+                fDone = TBlock();
+                return fResult;
+            }
+        }
+    }
+    const qint64 was = file.pos();
+    const QString result = digestOf(file, position, size);
+    file.seek(was);
+    return result;
+}
+
+void TFtpBlockDigest::prefetch(const QString& path, qint64 position, qint64 size)
+{
+    if (path.isEmpty() || position < 0 || size < 0)
+        return;
+    {
+        std::lock_guard lock(fMutex);
+        fWanted = TBlock{path, position, size};
+        fDone = TBlock();
+        if (!fThread.joinable())
+            fThread = std::thread([this] { run(); });
+    }
+    fWake.notify_all();
+}
+
+void TFtpBlockDigest::drop()
+{
+    std::unique_lock lock(fMutex);
+    fWanted = TBlock();
+    fDone = TBlock();
+    // A computation under way finishes on its own; its result finds no
+    // block waiting for it.
+}
+
+void TFtpBlockDigest::run()
+{
+    std::unique_lock lock(fMutex);
+    for (;;) {
+        fWake.wait(lock, [this] { return fStop || (fWanted.size >= 0 && !fBusy); });
+        if (fStop)
+            return;
+        const TBlock block = fWanted;
+        fBusy = true;
+        lock.unlock();
+        QString result;
+        if (auto file = FtpLocalFs::openFile(block.path, QIODevice::ReadOnly))
+            result = digestOf(*file, block.position, block.size);
+        lock.lock();
+        fBusy = false;
+        if (fWanted == block) {
+            fWanted = TBlock();
+            if (!result.isEmpty()) {
+                fDone = block;
+                fResult = result;
+            }
+        }
+        fWake.notify_all();
+    }
+}

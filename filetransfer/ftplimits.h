@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What a Host may make one file-transfer task hold. The defaults come from
+// the build settings (XVM_MAX_FTP_ITEMS, XVM_MAX_FTP_DEPTH); tests lower them
+// to reach them with little traffic.
+class TFtpLimits
+{
+public:
+    // Most file headers one document from a Host may hold, and most entries
+    // the work list of one copy or delete may reach.
+    static qint64 maxItems();
+    // Most folder levels below the selection that a copy or delete expands:
+    // each folder listing the task inserts into its work list is one level
+    // below the folder listed.
+    static int maxDepth();
+
+    static void setMaxItems(qint64 items);
+    static void setMaxDepth(int depth);
+    // Back to the build settings.
+    static void reset();
+};

@@ -1,0 +1,93 @@
+#pragma once
+
+// The one way the file-transfer and clipboard code reaches the local file
+// system. Every path goes to the system in the form in which it stores
+// names: normalisation form D in UTF-8 on macOS, QFile::encodeName (the
+// locale's encoding, UTF-8 here) on Linux, where names are bytes and usually
+// NFC. Names read back from the system are decoded by the same rule, so a
+// name listed here reaches the same file when it is handed back.
+//
+// Only the modification time of a file can be set on Linux; its creation
+// (birth) time is kept by the file system and cannot be changed.
+
+#include <QByteArray>
+#include <QHash>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QFile;
+
+namespace FtpLocalFs {
+
+// The bytes a path is handed to the system as.
+QByteArray nativePath(const QString& path);
+// A name or path the system gave back.
+QString fromNative(const QByteArray& bytes);
+
+// What the system reports of one entry.
+struct TEntryInfo
+{
+    bool isDir = false;
+    bool isFile = false; // a regular file
+    bool isLink = false; // only when the link itself was examined
+    qint64 size = 0;
+    quint32 mode = 0; // the low 12 bits of the file mode
+    quint32 uid = 0;
+    quint32 gid = 0;
+    qint64 modified = 0; // seconds since 1970 UTC; 0 when not reported
+    qint64 created = 0;  // birth time, likewise
+};
+
+// The entry itself (lstat) or what a link leads to (stat); false when it
+// cannot be examined.
+bool examine(const QString& path, bool followLinks, TEntryInfo& info);
+
+enum class TFolderResult { Ok, NotFound, AccessDenied, OtherError };
+
+// The names in a folder, "." and ".." left out, in the order the system
+// gives them.
+TFolderResult listNames(const QString& folder, QStringList& names);
+// Opens the folder as a directory stream and closes it again.
+TFolderResult probeFolder(const QString& folder);
+
+bool isFolder(const QString& path);
+bool exists(const QString& path);
+// Creates the folder with every missing parent.
+bool makeFolders(const QString& path);
+bool removeFile(const QString& path);
+bool removeFolder(const QString& path);
+// A file opened in `mode`; null when it does not open.
+std::unique_ptr<QFile> openFile(const QString& path, QIODevice::OpenMode mode);
+// Qt's permission bits on an existing file.
+bool setQtPermissions(const QString& path, int permissions);
+
+bool changeMode(const QString& path, quint32 mode);
+// Owner and group of the entry itself, not of a link's target; -1 leaves
+// that part unchanged.
+bool changeOwner(const QString& path, qint64 uid, qint64 gid);
+bool setModificationTime(const QString& path, qint64 seconds);
+// Whether the creation time of a file can be set here (never on Linux).
+bool canSetCreationTime();
+bool setCreationTime(const QString& path, qint64 seconds);
+
+// -1 when no user or group has the name.
+qint64 userIdByName(const QString& name);
+qint64 groupIdByName(const QString& name);
+
+// User and group names by id, each looked up once for as long as the object
+// lives (one listing); an id without a name gives an empty name.
+class TOwnerNames
+{
+public:
+    QString user(quint32 uid);
+    QString group(quint32 gid);
+
+private:
+    QHash<quint32, QString> fUsers;
+    QHash<quint32, QString> fGroups;
+};
+
+} // namespace FtpLocalFs

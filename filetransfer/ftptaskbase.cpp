@@ -1,0 +1,233 @@
+#include "ftptaskbase.h"
+
+#include "ftpprotocol.h"
+
+#include "core/tickcount.h"
+#include "network/msgtransport.h"
+
+#include <QThread>
+
+#include <limits>
+
+TMyFtpTaskBase::TMyFtpTaskBase(unsigned int kind)
+    : taskKind(kind), taskConfig(std::make_unique<TMyFileTransferConfig>())
+{
+}
+
+TMyFtpTaskBase::~TMyFtpTaskBase()
+{
+    closeCurrentFile();
+    clearMsgQueues();
+}
+
+bool TMyFtpTaskBase::processor(unsigned int, const QByteArray&)
+{
+    return true;
+}
+
+bool TMyFtpTaskBase::mainThreadProcessor(unsigned int, const QByteArray&)
+{
+    return true;
+}
+
+void TMyFtpTaskBase::postInitMessage() {}
+
+void TMyFtpTaskBase::postErrorMessage(unsigned int error)
+{
+    auto* message = new TMyFtpMessageBase();
+    message->code = FtpProtocol::CodeError;
+    message->int_32_param = qint32(error);
+    sendMessage(message);
+}
+
+void TMyFtpTaskBase::fileOperationFinished()
+{
+    if (onFinished)
+        onFinished(this);
+}
+
+void TMyFtpTaskBase::log(const QString& text, int level)
+{
+    {
+        QMutexLocker lock(&logMutex);
+        logQueue.append({text, level});
+    }
+    if (level == 2)
+        incErrorCount();
+}
+
+void TMyFtpTaskBase::checkNeedClose() {}
+
+QList<std::pair<QString, int>> TMyFtpTaskBase::drainLog()
+{
+    QMutexLocker lock(&logMutex);
+    QList<std::pair<QString, int>> out;
+    out.swap(logQueue);
+    return out;
+}
+
+void TMyFtpTaskBase::close()
+{
+    closeRequested = true;
+}
+
+void TMyFtpTaskBase::sendMessage(TMyFtpMessageBase* message)
+{
+    if (!message)
+        return;
+    QMutexLocker lock(&sendMutex);
+    sendQueue.emplace_back(message);
+}
+
+void TMyFtpTaskBase::closeCurrentFile()
+{
+    if (!currentFile)
+        return;
+    currentFilePath.clear();
+    if (currentFile->isOpen())
+        currentFile->close();
+    currentFile.reset();
+}
+
+void TMyFtpTaskBase::clearMsgQueues()
+{
+    {
+        QMutexLocker lock(&sendMutex);
+        sendQueue.clear();
+    }
+    QMutexLocker lock(&mainThreadMutex);
+    mainThreadQueue.clear();
+}
+
+void TMyFtpTaskBase::incErrorCount()
+{
+    ++errorCount;
+}
+
+int TMyFtpTaskBase::getErrorCount() const
+{
+    return errorCount;
+}
+
+void TMyFtpTaskBase::callMainThreadProcessor()
+{
+    while (!closeRequested) {
+        std::pair<unsigned int, QByteArray> entry;
+        {
+            QMutexLocker lock(&mainThreadMutex);
+            if (mainThreadQueue.empty())
+                return;
+            entry = std::move(mainThreadQueue.front());
+            mainThreadQueue.pop_front();
+        }
+        if (entry.first != 0)
+            mainThreadProcessor(entry.first, entry.second);
+    }
+}
+
+// One run of the message loop over its transport.
+class TMyFtpTaskBase::TLoop
+{
+public:
+    TLoop(TMyFtpTaskBase& task, TMsgTransportThread& transport) : fTask(task), fTransport(transport) {}
+
+    void run()
+    {
+        qint64 lastCheck = TTickCount::getTickCount();
+        int idle = 1;
+        for (;;) {
+            if (fTransport.isInterruptionRequested() || fTransport.isFinished() || fTask.closeRequested)
+                return;
+            const qint64 now = TTickCount::getTickCount();
+            if (now - lastCheck > CloseCheckMs) {
+                fTask.checkNeedClose();
+                lastCheck = TTickCount::getTickCount();
+            }
+            // Taken before the read: a message that arrives after it ends the
+            // idle wait below at once.
+            const quint64 seen = fTransport.arrivals();
+            int code = 0;
+            QByteArray data;
+            if (fTransport.read(code, data)) {
+                do {
+                    if (!fTask.processor(unsigned(code), data) || fTask.closeRequested)
+                        return;
+                    if (hasMainThreadWork())
+                        fTask.callMainThreadProcessor();
+                } while (fTransport.read(code, data));
+                idle = 0;
+            } else {
+                idle = idle == std::numeric_limits<int>::max() ? 5 : idle + 1;
+            }
+            if (sendQueued()) {
+                idle = 0;
+            } else if (idle > 0) {
+                int ms = 1;
+                if (idle >= 5)
+                    ms += 10;
+                if (idle >= 50)
+                    ms += 20;
+                if (idle >= 500)
+                    ms += 100;
+                // An idle round sleeps, and wakes early when a message comes:
+                // a transfer waits for each answer, and must not wait longer.
+                fTransport.waitForArrival(seen, ms);
+            }
+        }
+    }
+
+private:
+    bool hasMainThreadWork()
+    {
+        QMutexLocker lock(&fTask.mainThreadMutex);
+        return !fTask.mainThreadQueue.empty();
+    }
+
+    // Hands every queued message to the transport in order; false when
+    // nothing was queued.
+    bool sendQueued()
+    {
+        QMutexLocker lock(&fTask.sendMutex);
+        if (fTask.sendQueue.empty())
+            return false;
+        while (!fTask.sendQueue.empty()) {
+            std::unique_ptr<TMyFtpMessageBase> message = std::move(fTask.sendQueue.front());
+            fTask.sendQueue.pop_front();
+            QByteArray bytes;
+            if (message->serialize(bytes))
+                fTransport.send(message->code, bytes);
+        }
+        return true;
+    }
+
+    TMyFtpTaskBase& fTask;
+    TMsgTransportThread& fTransport;
+};
+
+void TMyFtpTaskBase::handler(network::TIOHandlerQt& io, unsigned int keyHandle)
+{
+    auto transport = std::make_unique<TMsgTransportThread>(io, keyHandle);
+    transport->fUseZstd = useZstd;
+    transport->start(QThread::InheritPriority);
+    if (!transport->waitForInit()) {
+        closeRequested = true;
+        transport->requestInterruption();
+        transport->wait();
+        return;
+    }
+    // However the loop ends, the transport stops before the handler returns.
+    struct TStop
+    {
+        TMyFtpTaskBase& task;
+        std::unique_ptr<TMsgTransportThread>& transport;
+        ~TStop()
+        {
+            task.closeRequested = true;
+            transport->requestInterruption();
+            transport->wait();
+        }
+    } stop{*this, transport};
+    postInitMessage();
+    initDone = true;
+    TLoop(*this, *transport).run();
+}

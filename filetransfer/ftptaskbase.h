@@ -1,0 +1,104 @@
+#pragma once
+
+// The engine of one file-transfer channel: what a task keeps (its kind, its
+// transfer configuration, flags, the local file of the current operation, an
+// error count and a log), the queue of messages waiting to be sent, and the
+// message loop that runs on the task's worker thread over the stream message
+// transport, hands every received message to the subclass and sends what
+// was queued. The subclass decides what the messages mean; its worker opens
+// the channel before it calls handler().
+//
+// Threads: handler() and the calls it makes (processor, postInitMessage,
+// checkNeedClose, mainThreadProcessor) run on the worker. sendMessage, close
+// and drainLog may be called from any thread; the flags are atomic.
+
+#include "ftprecords.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <atomic>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <utility>
+
+namespace network {
+class TIOHandlerQt;
+}
+
+class TMyFtpTaskBase
+{
+public:
+    // The loop checks for a close at most this often.
+    static constexpr qint64 CloseCheckMs = 200;
+
+    explicit TMyFtpTaskBase(unsigned int kind);
+
+    // Handles one received message; false ends the loop. The base's returns
+    // true; subclasses call it first.
+    virtual bool processor(unsigned int code, const QByteArray& data);
+    // Handles one entry of the main-thread queue; the result is not used.
+    virtual bool mainThreadProcessor(unsigned int code, const QByteArray& data);
+    // Once the transport runs, before any message is read: where a subclass
+    // queues its first message.
+    virtual void postInitMessage();
+    // Queues an error report (code 30) with the error number.
+    virtual void postErrorMessage(unsigned int error);
+    // Calls onFinished with the task when it is set.
+    virtual void fileOperationFinished();
+    // Appends to the log; level 2 counts an error.
+    virtual void log(const QString& text, int level);
+    // Called by the loop at most every CloseCheckMs; a subclass closes the
+    // task from here when it has waited too long.
+    virtual void checkNeedClose();
+    virtual ~TMyFtpTaskBase();
+    // Takes every log entry not taken yet.
+    virtual QList<std::pair<QString, int>> drainLog();
+
+    TMyFtpTaskBase(const TMyFtpTaskBase&) = delete;
+    TMyFtpTaskBase& operator=(const TMyFtpTaskBase&) = delete;
+
+    // Ends the loop at its next check; returns at once.
+    void close();
+    // Queues a message and takes ownership of it; null does nothing.
+    void sendMessage(TMyFtpMessageBase* message);
+    void closeCurrentFile();
+    // Deletes the messages not sent yet and empties the main-thread queue.
+    void clearMsgQueues();
+    void incErrorCount();
+    int getErrorCount() const;
+    // Hands the main-thread queue's entries to mainThreadProcessor.
+    void callMainThreadProcessor();
+    // Runs the message loop over an opened channel with the session-key
+    // handle of its connection (0: unencrypted); returns once the loop has
+    // ended and the transport has stopped. The caller keeps io.
+    void handler(network::TIOHandlerQt& io, unsigned int keyHandle);
+
+    const unsigned int taskKind;
+    const std::unique_ptr<TMyFileTransferConfig> taskConfig;
+    std::atomic<bool> closeRequested{false};
+    std::atomic<bool> initDone{false};
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> closedByPeer{false};
+    std::atomic<int> errorCount{0};
+    std::unique_ptr<QFile> currentFile;
+    QString currentFilePath;
+    // zstd blocks on the transport instead of zlib; set before the loop starts.
+    bool useZstd = false;
+    std::function<void(TMyFtpTaskBase*)> onFinished;
+
+protected:
+    QRecursiveMutex sendMutex;
+    std::deque<std::unique_ptr<TMyFtpMessageBase>> sendQueue;
+    QRecursiveMutex mainThreadMutex;
+    std::deque<std::pair<unsigned int, QByteArray>> mainThreadQueue;
+    QRecursiveMutex logMutex;
+    QList<std::pair<QString, int>> logQueue;
+
+private:
+    class TLoop;
+};

@@ -1,0 +1,325 @@
+// The file-transfer task's message loop over the stream transport, against
+// the independent stream peer in the Host's role, with the clock of the
+// close checks driven by the test.
+
+#include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ftptaskbase.h"
+#include "network/tcpsocket.h"
+
+#include "mockclock.h"
+#include "streampeer.h"
+
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using namespace xvmpeer;
+
+namespace {
+
+std::atomic<int> gMessagesAlive{0};
+
+// Counts how many of its kind exist, to see queued messages freed.
+class TCountedMessage : public TMyFtpMessageBase
+{
+public:
+    explicit TCountedMessage(qint32 messageCode)
+    {
+        code = messageCode;
+        ++gMessagesAlive;
+    }
+    ~TCountedMessage() override { --gMessagesAlive; }
+};
+
+class TTestTask : public TMyFtpTaskBase
+{
+public:
+    TTestTask() : TMyFtpTaskBase(FtpProtocol::TaskDownload) {}
+
+    bool processor(unsigned int code, const QByteArray& data) override
+    {
+        if (!TMyFtpTaskBase::processor(code, data))
+            return false;
+        {
+            std::lock_guard lock(fMutex);
+            fReceived.append(int(code));
+        }
+        ++processed;
+        if (int(code) == stopOn)
+            return false;
+        if (int(code) == queueForMainThread) {
+            QMutexLocker lock(&mainThreadMutex);
+            mainThreadQueue.push_back({0, "dropped"});
+            mainThreadQueue.push_back({7, "first"});
+            mainThreadQueue.push_back({8, "second"});
+        }
+        if (echo)
+            sendMessage(new TCountedMessage(qint32(code) + 1000));
+        return true;
+    }
+    bool mainThreadProcessor(unsigned int code, const QByteArray& data) override
+    {
+        std::lock_guard lock(fMutex);
+        fMainThread.append(QString::number(code) + QLatin1Char(':') + QString::fromLatin1(data));
+        return true;
+    }
+    void postInitMessage() override
+    {
+        postInitCalled = true;
+        sendMessage(new TCountedMessage(FtpProtocol::CodeInit));
+    }
+    void checkNeedClose() override { ++checks; }
+
+    QList<int> received() const
+    {
+        std::lock_guard lock(fMutex);
+        return fReceived;
+    }
+    QStringList mainThread() const
+    {
+        std::lock_guard lock(fMutex);
+        return fMainThread;
+    }
+    qsizetype queued()
+    {
+        QMutexLocker lock(&sendMutex);
+        return qsizetype(sendQueue.size());
+    }
+
+    std::atomic<int> processed{0};
+    std::atomic<int> checks{0};
+    std::atomic<bool> postInitCalled{false};
+    std::atomic<int> stopOn{-1};
+    std::atomic<int> queueForMainThread{-1};
+    std::atomic<bool> echo{false};
+
+private:
+    mutable std::mutex fMutex;
+    QList<int> fReceived;
+    QStringList fMainThread;
+};
+
+// The peer as Host, the viewer's socket and the loop on its own thread.
+struct Loop
+{
+    StreamPeer peer;
+    network::TTCPSocket socket{10000, 15000, 15000};
+    TTestTask task;
+    std::thread thread;
+    std::atomic<bool> returned{false};
+
+    ~Loop()
+    {
+        task.close();
+        if (thread.joinable())
+            thread.join();
+    }
+    bool connect()
+    {
+        peer.setKeepAliveInterval(0);
+        return peer.listen() && (peer.start(), true) &&
+               socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port(), 5000);
+    }
+    void run()
+    {
+        thread = std::thread([this] {
+            task.handler(socket, 0);
+            returned = true;
+        });
+    }
+    QList<int> peerCodes()
+    {
+        QList<int> out;
+        for (const PeerMessage& m : peer.takeReceived())
+            out.append(m.code);
+        return out;
+    }
+};
+
+} // namespace
+
+class TstFtpTaskBase : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void falseFromProcessorEndsLoop();
+    void closeFromAnotherThreadEndsIdleLoop();
+    void messagesQueuedBeforeStartGoFirst();
+    void receivedHandledInOrderAndAnswered();
+    void mainThreadQueue();
+    void closeChecksFollowTheClock();
+    void channelThatIsNotConnected();
+    void lostConnectionEndsLoop();
+    void queueAndLog();
+};
+
+void TstFtpTaskBase::falseFromProcessorEndsLoop()
+{
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.task.stopOn = 10;
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    loop.peer.send(10, "first");
+    loop.peer.send(11, "never handled");
+    QTRY_VERIFY_WITH_TIMEOUT(loop.returned, 10000);
+    QVERIFY(loop.task.closeRequested);
+    QCOMPARE(loop.task.received(), QList<int>{10});
+}
+
+void TstFtpTaskBase::closeFromAnotherThreadEndsIdleLoop()
+{
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    QList<int> codes;
+    QTRY_COMPARE((codes += loop.peerCodes()), QList<int>{10});
+    std::thread closer([&loop] { loop.task.close(); });
+    closer.join();
+    QTRY_VERIFY_WITH_TIMEOUT(loop.returned, 5000);
+    QVERIFY(loop.task.closeRequested);
+}
+
+void TstFtpTaskBase::messagesQueuedBeforeStartGoFirst()
+{
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.task.sendMessage(new TCountedMessage(501));
+    loop.task.sendMessage(nullptr);
+    loop.task.sendMessage(new TCountedMessage(502));
+    QCOMPARE(loop.task.queued(), 2);
+    loop.run();
+    QList<int> codes;
+    QTRY_VERIFY((codes += loop.peerCodes()).size() >= 3);
+    QCOMPARE(codes, (QList<int>{501, 502, 10}));
+    QVERIFY(loop.task.postInitCalled);
+    // Sent messages are freed.
+    QTRY_COMPARE(gMessagesAlive.load(), 0);
+}
+
+void TstFtpTaskBase::receivedHandledInOrderAndAnswered()
+{
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.task.echo = true;
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    loop.peer.sendBatch({{21, "a"}, {22, "b"}, {23, "c"}});
+    QTRY_COMPARE(loop.task.processed.load(), 3);
+    QCOMPARE(loop.task.received(), (QList<int>{21, 22, 23}));
+    QList<int> codes;
+    QTRY_VERIFY((codes += loop.peerCodes()).size() >= 4);
+    QCOMPARE(codes, (QList<int>{10, 1021, 1022, 1023}));
+}
+
+void TstFtpTaskBase::mainThreadQueue()
+{
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.task.queueForMainThread = 30;
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    loop.peer.send(30, {});
+    QTRY_COMPARE(loop.task.mainThread().size(), 2);
+    QCOMPARE(loop.task.mainThread(), (QStringList{"7:first", "8:second"}));
+}
+
+void TstFtpTaskBase::closeChecksFollowTheClock()
+{
+    xvmtest::MockClock clock;
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    // One round of the loop has surely passed once a message was handled.
+    int sent = 0;
+    const auto round = [&] {
+        loop.peer.send(40, {});
+        ++sent;
+        QTRY_COMPARE(loop.task.processed.load(), sent);
+    };
+    clock.advance(200);
+    round();
+    round();
+    QCOMPARE(loop.task.checks.load(), 0);
+    clock.advance(1);
+    QTRY_COMPARE(loop.task.checks.load(), 1);
+    clock.advance(200);
+    round();
+    QCOMPARE(loop.task.checks.load(), 1);
+    clock.advance(1);
+    QTRY_COMPARE(loop.task.checks.load(), 2);
+    clock.advance(5000);
+    QTRY_COMPARE(loop.task.checks.load(), 3);
+    round();
+    QCOMPARE(loop.task.checks.load(), 3);
+}
+
+void TstFtpTaskBase::channelThatIsNotConnected()
+{
+    // A socket that was never connected: the transport ends at once, and the
+    // loop with it.
+    network::TTCPSocket socket(1000, 1000, 1000);
+    TTestTask task;
+    task.handler(socket, 0);
+    QVERIFY(task.closeRequested);
+    QCOMPARE(task.processed.load(), 0);
+}
+
+void TstFtpTaskBase::lostConnectionEndsLoop()
+{
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    loop.peer.closeNow();
+    QTRY_VERIFY_WITH_TIMEOUT(loop.returned, 10000);
+    QVERIFY(loop.task.closeRequested);
+}
+
+void TstFtpTaskBase::queueAndLog()
+{
+    {
+        TTestTask task;
+        task.sendMessage(new TCountedMessage(1));
+        task.sendMessage(new TCountedMessage(2));
+        QCOMPARE(gMessagesAlive.load(), 2);
+    }
+    // Destroyed with messages queued: freed, never sent.
+    QCOMPARE(gMessagesAlive.load(), 0);
+
+    TTestTask task;
+    task.log(QStringLiteral("info"), 0);
+    task.log(QStringLiteral("warning"), 1);
+    QCOMPARE(task.getErrorCount(), 0);
+    task.log(QStringLiteral("error"), 2);
+    QCOMPARE(task.getErrorCount(), 1);
+    task.incErrorCount();
+    QCOMPARE(task.getErrorCount(), 2);
+    const auto log = task.drainLog();
+    QCOMPARE(log.size(), 3);
+    QCOMPARE(log[2], std::make_pair(QStringLiteral("error"), 2));
+    QVERIFY(task.drainLog().isEmpty());
+
+    task.postErrorMessage(20);
+    QCOMPARE(task.queued(), 1);
+    task.clearMsgQueues();
+    QCOMPARE(task.queued(), 0);
+
+    int finished = 0;
+    task.fileOperationFinished();
+    task.onFinished = [&](TMyFtpTaskBase* t) {
+        QCOMPARE(t, &task);
+        ++finished;
+    };
+    task.fileOperationFinished();
+    QCOMPARE(finished, 1);
+}
+
+QTEST_GUILESS_MAIN(TstFtpTaskBase)
+#include "tst_ftptaskbase.moc"

@@ -1,0 +1,638 @@
+#include "host_ftp.h"
+
+#include "peercrypto.h"
+#include "peerwire.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUuid>
+#include <QXmlStreamReader>
+#include <QtEndian>
+
+namespace xvmpeer {
+
+namespace {
+
+constexpr int kTimeoutMs = 15000;
+constexpr int kKeepAliveMs = 2000;
+constexpr qint32 kDocVersion = 70910;
+constexpr qint64 kKeepBytes = 65536;
+// Pieces a large answer is cut into, each a block of its own.
+constexpr qsizetype kPieceBytes = 128 * 1024;
+constexpr int kMaxHeaderDepth = 200;
+
+void element(QString& doc, const char* name, const QString& text)
+{
+    doc += QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>') + escapeXml(text) + QLatin1String("</") +
+           QLatin1String(name) + QLatin1String(">\n");
+}
+
+QString boolText(bool on)
+{
+    return on ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+void writeHeader(QString& doc, const HostFileHeader& h, bool root)
+{
+    doc += QLatin1String("<file_header");
+    if (root)
+        doc += QLatin1String(" version=\"70910\"");
+    doc += QLatin1String(" id=\"") + escapeXml(h.id) + QLatin1String("\" p_id=\"") + escapeXml(h.parentId) +
+           QLatin1String("\">\n");
+    element(doc, "fn", h.fn);
+    element(doc, "i_k", QString::number(h.kind));
+    element(doc, "s", QString::number(h.size));
+    element(doc, "e", QString::number(h.error));
+    element(doc, "dt_w", QString::number(h.modified));
+    element(doc, "dt_c", QString::number(h.created));
+    element(doc, "dr_k", QString::number(h.driveKind));
+    element(doc, "src_pl", QString::number(h.sourcePlatform));
+    element(doc, "win_v", boolText(h.winValid));
+    if (h.winValid)
+        element(doc, "win_a", QString::number(h.winAttributes));
+    element(doc, "px_v", boolText(h.posixValid));
+    if (h.posixValid) {
+        element(doc, "px_m", QString::number(h.mode));
+        element(doc, "px_u", QString::number(h.uid));
+        element(doc, "px_g", QString::number(h.gid));
+        element(doc, "px_un", h.user);
+        element(doc, "px_gn", h.group);
+    }
+    element(doc, "desc", QString());
+    element(doc, "icn_idx", QStringLiteral("0"));
+    element(doc, "ovwr", boolText(h.overwrite));
+    element(doc, "s_f", QString());
+    doc += QLatin1String("<file_header_s>\n");
+    for (const HostFileHeader& child : h.items)
+        writeHeader(doc, child, false);
+    doc += QLatin1String("</file_header_s>\n</file_header>\n");
+}
+
+// The reader stands on a header's start tag.
+bool readHeader(QXmlStreamReader& reader, HostFileHeader& h, int depth)
+{
+    if (depth > kMaxHeaderDepth)
+        return false;
+    h.id = reader.attributes().value(QStringLiteral("id")).toString();
+    h.parentId = reader.attributes().value(QStringLiteral("p_id")).toString();
+    QString at;
+    bool sawWin = false, sawPx = false;
+    while (reader.readNextStartElement()) {
+        const QString name = reader.name().toString();
+        if (name == QLatin1String("file_header_s")) {
+            while (reader.readNextStartElement()) {
+                if (reader.name() != QLatin1String("file_header")) {
+                    reader.skipCurrentElement();
+                    continue;
+                }
+                HostFileHeader child;
+                if (!readHeader(reader, child, depth + 1))
+                    return false;
+                h.items.append(child);
+            }
+            continue;
+        }
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (name == QLatin1String("fn"))
+            h.fn = text;
+        else if (name == QLatin1String("i_k"))
+            h.kind = text.toUInt();
+        else if (name == QLatin1String("s"))
+            h.size = text.toLongLong();
+        else if (name == QLatin1String("e"))
+            h.error = text.toUInt();
+        else if (name == QLatin1String("dt_w"))
+            h.modified = text.toLongLong();
+        else if (name == QLatin1String("dt_c"))
+            h.created = text.toLongLong();
+        else if (name == QLatin1String("dr_k"))
+            h.driveKind = text.toUInt();
+        else if (name == QLatin1String("src_pl"))
+            h.sourcePlatform = text.toUInt();
+        else if (name == QLatin1String("win_v"))
+            sawWin = true, h.winValid = text == QLatin1String("true");
+        else if (name == QLatin1String("win_a"))
+            h.winAttributes = text.toUInt();
+        else if (name == QLatin1String("px_v"))
+            sawPx = true, h.posixValid = text == QLatin1String("true");
+        else if (name == QLatin1String("px_m"))
+            h.mode = text.toUInt();
+        else if (name == QLatin1String("px_u"))
+            h.uid = text.toUInt();
+        else if (name == QLatin1String("px_g"))
+            h.gid = text.toUInt();
+        else if (name == QLatin1String("px_un"))
+            h.user = text;
+        else if (name == QLatin1String("px_gn"))
+            h.group = text;
+        else if (name == QLatin1String("ovwr"))
+            h.overwrite = text == QLatin1String("true");
+        else if (name == QLatin1String("at"))
+            at = text;
+    }
+    if (!sawWin && !sawPx && !at.isEmpty()) {
+        h.winValid = true;
+        h.winAttributes = at.toUInt();
+    }
+    return !reader.hasError();
+}
+
+QByteArray int64LEBytes(qint64 v)
+{
+    QByteArray out(8, '\0');
+    qToLittleEndian<qint64>(v, out.data());
+    return out;
+}
+
+// The envelope as a TMyMessage receiver recognises it.
+bool splitEnvelope(const QByteArray& in, QByteArray& doc, QByteArray& attachment)
+{
+    const qint64 n = in.size();
+    if (n < 20)
+        return false;
+    const quint32 magic = qFromLittleEndian<quint32>(in.constData());
+    const qint64 x = qFromLittleEndian<qint64>(in.constData() + 4);
+    if (magic < 1 || magic > 100000000 || x < 1 || x > n - 20)
+        return false;
+    const qint64 a = qFromLittleEndian<qint64>(in.constData() + 12 + x);
+    if (a != n - 20 - x)
+        return false;
+    doc = in.mid(12, x);
+    attachment = in.mid(20 + x, a);
+    return true;
+}
+
+} // namespace
+
+// ---- HostFileHeader
+
+QByteArray HostFileHeader::toXml() const
+{
+    QString doc = QStringLiteral("<?xml version='1.0'?>\n");
+    writeHeader(doc, *this, true);
+    return doc.toUtf8();
+}
+
+bool HostFileHeader::fromXml(const QByteArray& xml, HostFileHeader& out)
+{
+    out = HostFileHeader();
+    QXmlStreamReader reader(xml);
+    if (!reader.readNextStartElement())
+        return false;
+    return readHeader(reader, out, 0);
+}
+
+QString HostFileHeader::newId()
+{
+    return QUuid::createUuid().toString(QUuid::WithBraces);
+}
+
+// ---- HostFtpMessage
+
+QByteArray HostFtpMessage::encode() const
+{
+    const char* root = record == Record::Chunk ? "file_chunk"
+                       : record == Record::Summary ? "ftp_summary"
+                                                   : "ftp_message_base";
+    QString doc = QStringLiteral("<?xml version='1.0'?>\n<") + QLatin1String(root) +
+                  QStringLiteral(" version=\"%1\">\n").arg(kDocVersion);
+    element(doc, "code", QString::number(code));
+    element(doc, "string_param", stringParam);
+    element(doc, "string_param_2", stringParam2);
+    element(doc, "string_param_3", stringParam3);
+    element(doc, "int_param", QString::number(intParam));
+    element(doc, "int_32_param", QString::number(int32Param));
+    element(doc, "data", QString::fromLatin1(data.toBase64()));
+    if (record == Record::Chunk) {
+        element(doc, "size", QString::number(size));
+        element(doc, "position", QString::number(position));
+        element(doc, "file_id", fileId);
+        element(doc, "hash", hash);
+        element(doc, "file_name", fileName);
+        element(doc, "error", QString::number(error));
+    } else if (record == Record::Summary) {
+        element(doc, "size", QString::number(size));
+        element(doc, "file_count", QString::number(fileCount));
+        element(doc, "dir_count", QString::number(dirCount));
+    }
+    doc += QLatin1String("</") + QLatin1String(root) + QLatin1String(">\n");
+    QByteArray bytes = doc.toUtf8();
+    if (record == Record::Chunk)
+        bytes = zlibCompress(bytes, 1);
+    if (!envelope)
+        return bytes;
+    QByteArray out;
+    out.reserve(20 + bytes.size() + attachment.size());
+    QByteArray head(4, '\0');
+    qToLittleEndian<qint32>(kDocVersion, head.data());
+    out += head;
+    out += int64LEBytes(bytes.size());
+    out += bytes;
+    out += int64LEBytes(attachment.size());
+    out += attachment;
+    return out;
+}
+
+bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
+{
+    out = HostFtpMessage();
+    QByteArray doc = payload;
+    QByteArray attachment;
+    if (splitEnvelope(payload, doc, attachment)) {
+        out.envelope = true;
+        out.attachment = attachment;
+    }
+    if (!doc.trimmed().startsWith('<')) {
+        QByteArray plain;
+        if (!zlibDecompress(doc, plain))
+            return false;
+        doc = plain;
+    }
+    QXmlStreamReader reader(doc);
+    if (!reader.readNextStartElement())
+        return false;
+    const QStringView root = reader.name();
+    out.record = root == QLatin1String("file_chunk")    ? Record::Chunk
+                 : root == QLatin1String("ftp_summary") ? Record::Summary
+                                                        : Record::Plain;
+    while (reader.readNextStartElement()) {
+        const QString name = reader.name().toString();
+        const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+        if (name == QLatin1String("code"))
+            out.code = text.toInt();
+        else if (name == QLatin1String("string_param"))
+            out.stringParam = text;
+        else if (name == QLatin1String("string_param_2"))
+            out.stringParam2 = text;
+        else if (name == QLatin1String("string_param_3"))
+            out.stringParam3 = text;
+        else if (name == QLatin1String("int_param"))
+            out.intParam = text.toLongLong();
+        else if (name == QLatin1String("int_32_param"))
+            out.int32Param = text.toInt();
+        else if (name == QLatin1String("data"))
+            out.data = QByteArray::fromBase64(text.toLatin1());
+        else if (name == QLatin1String("size"))
+            out.size = text.toLongLong();
+        else if (name == QLatin1String("position"))
+            out.position = text.toLongLong();
+        else if (name == QLatin1String("file_id"))
+            out.fileId = text;
+        else if (name == QLatin1String("hash"))
+            out.hash = text;
+        else if (name == QLatin1String("file_name"))
+            out.fileName = text;
+        else if (name == QLatin1String("error"))
+            out.error = text.toUInt();
+        else if (name == QLatin1String("file_count"))
+            out.fileCount = text.toLongLong();
+        else if (name == QLatin1String("dir_count"))
+            out.dirCount = text.toLongLong();
+    }
+    return !reader.hasError();
+}
+
+// ---- HostFtpSession
+
+HostFtpSession::HostFtpSession(HostFileTransfer& owner, ByteStream& stream, std::shared_ptr<HostFtpRecord> record,
+                               qint32 version, bool zstd, const QByteArray& key)
+    : owner(owner), stream(stream), record(std::move(record)), version(version), zstd(zstd), key(key),
+      fLastWrite(steadyMs())
+{
+}
+
+bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
+{
+    if (message.envelope || !message.attachment.isEmpty() || (message.record == HostFtpMessage::Record::Chunk &&
+                                                                !message.data.isEmpty() && code == 60)) {
+        updateRecord([&](HostFtpRecord& r) {
+            if (message.envelope)
+                ++r.envelopesSent;
+            if (code == 60 && !(message.envelope ? message.attachment : message.data).isEmpty())
+                ++r.blocksWithBytesSent;
+        });
+    }
+    const Packing packing = zstd ? Packing::Zstd : Packing::Zlib;
+    const QByteArray bytes = encodeMessage(code, message.encode());
+    // A large message goes out in pieces, one block each, each written as
+    // soon as it is packed: the viewer decodes one while the next is packed
+    // (the stream carries a message across blocks).
+    qsizetype at = 0;
+    do {
+        const qsizetype rest = bytes.size() - at;
+        const qsizetype take = rest <= 2 * kPieceBytes ? rest : kPieceBytes;
+        const QByteArray body = packBlockBody(bytes.mid(at, take), packing, key, 1);
+        if (body.isEmpty() || !stream.writeBytes(frameBlock(body), kTimeoutMs))
+            return false;
+        at += take;
+    } while (at < bytes.size());
+    fLastWrite = steadyMs();
+    return true;
+}
+
+bool HostFtpSession::sendKeepAlive()
+{
+    fLastWrite = steadyMs();
+    return stream.writeBytes(keepAlive(), kTimeoutMs);
+}
+
+void HostFtpSession::updateRecord(const std::function<void(HostFtpRecord&)>& change)
+{
+    std::lock_guard lock(owner.fMutex);
+    change(*record);
+}
+
+// ---- HostFileTransfer
+
+HostFileTransfer::HostFileTransfer(const QByteArray& key) : fKey(key)
+{
+    installOperations();
+    installCopyOperations();
+}
+
+HostFileTransfer::~HostFileTransfer() = default;
+
+void HostFileTransfer::install(TestHost& host)
+{
+    fHost = &host;
+    host.setModeHandler(23, [this](HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop) {
+        serve(channel, stream, stop);
+    });
+}
+
+void HostFileTransfer::setRoot(const QString& folder)
+{
+    std::lock_guard lock(fMutex);
+    fRoot = folder;
+}
+
+QString HostFileTransfer::root() const
+{
+    std::lock_guard lock(fMutex);
+    if (fRoot.isEmpty()) {
+        auto& self = const_cast<HostFileTransfer&>(*this);
+        if (!self.fTempRoot)
+            self.fTempRoot = std::make_unique<QTemporaryDir>();
+        return self.fTempRoot->path();
+    }
+    return fRoot;
+}
+
+void HostFileTransfer::setHostVersion(qint32 version)
+{
+    fVersion = version;
+}
+
+void HostFileTransfer::setZstd(bool on)
+{
+    fZstd = on ? 1 : 0;
+}
+
+void HostFileTransfer::setPreInit(PreInit behaviour)
+{
+    fPreInit = behaviour;
+}
+
+void HostFileTransfer::setOperation(qint32 code, Operation operation)
+{
+    std::lock_guard lock(fMutex);
+    fOperations.insert(code, std::move(operation));
+}
+
+void HostFileTransfer::setErrorHook(ErrorHook hook)
+{
+    std::lock_guard lock(fMutex);
+    fErrorHook = std::move(hook);
+}
+
+void HostFileTransfer::setListingHook(ListingHook hook)
+{
+    std::lock_guard lock(fMutex);
+    fListingHook = std::move(hook);
+}
+
+void HostFileTransfer::setWrongFileId(bool on)
+{
+    fWrongFileId = on;
+}
+
+void HostFileTransfer::setReplyDelay(int ms)
+{
+    fReplyDelay = ms;
+}
+
+void HostFileTransfer::setDropAt(int n)
+{
+    fDropAt = n;
+}
+
+quint32 HostFileTransfer::injectedError(qint32 code, const QString& path) const
+{
+    ErrorHook hook;
+    {
+        std::lock_guard lock(fMutex);
+        hook = fErrorHook;
+    }
+    return hook ? hook(code, path) : 0;
+}
+
+void HostFileTransfer::changeListing(HostFileHeader& listing) const
+{
+    ListingHook hook;
+    {
+        std::lock_guard lock(fMutex);
+        hook = fListingHook;
+    }
+    if (hook)
+        hook(listing);
+}
+
+bool HostFileTransfer::serves(const QString& path) const
+{
+    const QString base = QDir::cleanPath(root());
+    const QString clean = QDir::cleanPath(path);
+    return clean == base || clean.startsWith(base + QLatin1Char('/'));
+}
+
+QList<HostFtpRecord> HostFileTransfer::records() const
+{
+    std::lock_guard lock(fMutex);
+    QList<HostFtpRecord> out;
+    for (const auto& r : fRecords)
+        out.append(*r);
+    return out;
+}
+
+int HostFileTransfer::channelCount() const
+{
+    std::lock_guard lock(fMutex);
+    return int(fRecords.size());
+}
+
+void HostFileTransfer::clearRecords()
+{
+    std::lock_guard lock(fMutex);
+    fRecords.clear();
+}
+
+void HostFileTransfer::installOperations()
+{
+    fOperations.insert(10, [](HostFtpSession& session, const HostFtpMessage& message) {
+        session.taskKind = message.int32Param;
+        const QString access = xmlElementText(message.data, QStringLiteral("user_access"));
+        session.updateRecord([&](HostFtpRecord& r) {
+            r.taskKind = message.int32Param;
+            r.userAccess = access.isEmpty() ? 0 : access.toInt();
+        });
+        HostFtpMessage ready;
+        ready.code = 10;
+        return session.send(10, ready);
+    });
+    fOperations.insert(70, [](HostFtpSession& session, const HostFtpMessage&) {
+        HostFtpMessage end;
+        end.code = 70;
+        end.int32Param = session.taskKind;
+        return session.send(70, end);
+    });
+}
+
+bool HostFileTransfer::preInit(HostFtpSession& session)
+{
+    ByteStream& stream = session.stream;
+    qint64 length = 0;
+    if (!stream.readInt64BE(length, kTimeoutMs) || length < 1 || length > 16 * 1024 * 1024)
+        return false;
+    QByteArray blob;
+    if (!stream.readBytes(blob, length, kTimeoutMs))
+        return false;
+    QByteArray plain;
+    HostFtpMessage request;
+    if (!aesBlobDecrypt(session.key, blob, plain) || !HostFtpMessage::decode(plain, request) || request.code != 180)
+        return false;
+    const QString access = xmlElementText(request.data, QStringLiteral("user_access"));
+    session.updateRecord([&](HostFtpRecord& r) {
+        r.preInitReceived = true;
+        r.preInitUserAccess = access.isEmpty() ? 0 : access.toInt();
+    });
+    HostFtpMessage answer;
+    answer.code = 180;
+    switch (fPreInit.load()) {
+    case PreInit::Honest: {
+        const QByteArray reply = aesBlobEncrypt(session.key, answer.encode());
+        return stream.writeBytes(int64BE(reply.size()) + reply, kTimeoutMs);
+    }
+    case PreInit::NoReply:
+        return false;
+    case PreInit::LengthZero:
+        stream.writeBytes(int64BE(0), kTimeoutMs);
+        return false;
+    case PreInit::LengthMax:
+        stream.writeBytes(int64BE(10485760) + QByteArray(10485760, 'x'), kTimeoutMs);
+        return false;
+    case PreInit::LengthTooLong:
+        stream.writeBytes(int64BE(10485761), kTimeoutMs);
+        return false;
+    case PreInit::BadCiphertext: {
+        QByteArray reply = aesBlobEncrypt(session.key, answer.encode());
+        reply[reply.size() - 1] = char(reply[reply.size() - 1] ^ 0x5a);
+        reply[reply.size() - 17] = char(reply[reply.size() - 17] ^ 0x5a);
+        stream.writeBytes(int64BE(reply.size()) + reply, kTimeoutMs);
+        return false;
+    }
+    }
+    return false;
+}
+
+void HostFileTransfer::serve(HostChannel& channel, ByteStream& stream, const std::atomic<bool>& stop)
+{
+    const QByteArray key = fKey.isEmpty() && fHost ? fHost->sessionKey(channel.runtimeId) : fKey;
+    const qint32 version = fVersion;
+    const bool zstd = fZstd >= 0 ? fZstd == 1 : version >= 70270;
+    auto record = std::make_shared<HostFtpRecord>();
+    record->runtimeId = channel.runtimeId;
+    {
+        std::lock_guard lock(fMutex);
+        fRecords.append(record);
+    }
+    HostFtpSession session(*this, stream, record, version, zstd, key);
+    const auto finish = [&] {
+        session.updateRecord([](HostFtpRecord& r) { r.closed = true; });
+    };
+    if (version >= 70810 && !preInit(session)) {
+        // A Host that does not answer keeps the channel open until the viewer
+        // goes.
+        waitForClose(stream, stop, -1);
+        finish();
+        return;
+    }
+
+    BatchSplitter splitter;
+    QByteArray body, plain, batch;
+    while (!stop) {
+        if (!stream.waitReadable(100)) {
+            if (stream.peerClosed())
+                break;
+            if (steadyMs() - session.lastWriteMs() >= kKeepAliveMs && !session.sendKeepAlive())
+                break;
+            continue;
+        }
+        qint64 n = 0;
+        if (!stream.readInt64BE(n, kTimeoutMs))
+            break;
+        if (n <= 0)
+            continue;
+        if (n > kMaxBlockBytes || !stream.readBytes(body, n, kTimeoutMs))
+            break;
+        const bool unpacked = key.isEmpty() ? (zstd ? zstdDecompress(body, batch) : zlibDecompress(body, batch))
+                                            : (aesBlobDecrypt(key, body, plain) &&
+                                               (zstd ? zstdDecompress(plain, batch) : zlibDecompress(plain, batch)));
+        if (!unpacked)
+            break;
+        splitter.append(batch);
+        QList<PeerMessage> messages;
+        if (!splitter.take(messages))
+            break;
+        bool go = true;
+        for (const PeerMessage& m : std::as_const(messages)) {
+            HostFtpMessage message;
+            HostFtpMessage::decode(m.payload, message);
+            message.code = m.code;
+            session.updateRecord([&](HostFtpRecord& r) {
+                HostFtpMessage kept = message;
+                if (kept.data.size() > kKeepBytes)
+                    kept.data.clear();
+                if (kept.attachment.size() > kKeepBytes)
+                    kept.attachment.clear();
+                r.received.append(kept);
+                r.receivedDataSizes.append(message.data.size());
+                r.receivedAttachmentSizes.append(message.attachment.size());
+            });
+            ++session.received;
+            if (session.received == fDropAt) {
+                go = false;
+                break;
+            }
+            if (fReplyDelay > 0)
+                pauseUnlessStopped(stop, fReplyDelay);
+            Operation operation;
+            {
+                std::lock_guard lock(fMutex);
+                operation = fOperations.value(m.code);
+            }
+            if (operation && !operation(session, message)) {
+                go = false;
+                break;
+            }
+            if (session.endChannel) {
+                go = false;
+                break;
+            }
+        }
+        if (!go)
+            break;
+    }
+    finish();
+}
+
+} // namespace xvmpeer
