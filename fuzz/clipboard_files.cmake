@@ -1,0 +1,1 @@
+xvm_add_fuzzer(file_list SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_file_list.cpp LIBS xvm_clipboard)
