@@ -1,8 +1,11 @@
 // The system clipboard on a real X server (an Xvfb of the test's own) with
-// xclip as the other program: what another program copies is read, what
-// the viewer puts there another program sees, and the echo test.
+// xclip as the other program: what another program copies is read (text,
+// HTML, images, files), what the viewer puts there another program sees,
+// the echo test, and the placeholder links beside another program.
 
 #include "clipboard/clipboarddata.h"
+#include "clipboard/clipboardfiles.h"
+#include "clipboard/clipboardfilessource.h"
 #include "clipboard/clipboardhtml.h"
 #include "clipboard/clipboardmanager.h"
 
@@ -10,14 +13,20 @@
 #include "core/version.h"
 
 #include "clipboardtestdata.h"
+#include "testdata.h"
 #include "xclipprocess.h"
 #include "xvfbserver.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QUrl>
 
 #include <memory>
 
@@ -149,6 +158,78 @@ private Q_SLOTS:
         QVERIFY(fXClip.read("UTF8_STRING", out));
         QCOMPARE(out, QByteArray("same text!"));
         QVERIFY(TClipboardManager::sameTextAsClipboard(other));
+    }
+
+    // Files copied in another program (as a file manager does: a URI
+    // list) are found from the GUI thread and from a worker, and offered.
+    void filesOfAnotherProgram()
+    {
+        QTemporaryDir dir;
+        const QString base = QFileInfo(dir.path()).canonicalFilePath();
+        QVERIFY(xvmtest::writeFileBytes(base + "/a b.txt", "12345"));
+        QVERIFY(QDir(base).mkpath("folder"));
+        const QByteArray uris = QUrl::fromLocalFile(base + "/a b.txt").toEncoded() + "\r\n" +
+                                QUrl::fromLocalFile(base + "/folder").toEncoded() + "\r\n";
+        QVERIFY(fXClip.offer("text/uri-list", uris));
+        QVERIFY(TClipboardFileList::hasLocalFiles(clipboard()->mimeData()));
+        TClipboardFileList onGui;
+        QVERIFY(onGui.fillFromClipboard());
+        QCOMPARE(onGui.entries.size(), 2);
+        QCOMPARE(onGui.entries[0].path, base + "/a b.txt");
+        QCOMPARE(onGui.entries[0].size, 5);
+        QCOMPARE(onGui.entries[1].path, base + "/folder");
+        QVERIFY(onGui.entries[1].isDir);
+        TClipboardFileList fromWorker;
+        std::unique_ptr<QThread> worker(QThread::create([&]() { fromWorker.fillFromClipboard(); }));
+        worker->start();
+        QTRY_VERIFY_WITH_TIMEOUT(worker->isFinished(), 30000);
+        QCOMPARE(fromWorker.entries, onGui.entries);
+
+        QByteArray text;
+        int id = 0;
+        QVERIFY(TClipboardFilesSource::buildAnnounce(text, id));
+        TClipboardFileList offer;
+        QVERIFY(offer.unSerialize(text, 4096, 1048576));
+        QCOMPARE(offer.entries[0].path, QStringLiteral("g%1/0/a b.txt").arg(id));
+        QCOMPARE(offer.entries[1].path, QStringLiteral("g%1/1/folder").arg(id));
+    }
+
+    // Placeholder links: another program sees them; they never replace what
+    // the person copied since, and taking them off leaves that alone.
+    void linksBesideAnotherProgram()
+    {
+        const QString root = QStringLiteral("/tmp/xvm-x11-placeholders");
+        TClipboardFileList::addIgnoredRoot(root);
+        QVERIFY(TClipboardFileList::mayPublishLinks(TClipboardFileList::clipboardStamp()));
+        TClipboardFileList::setClipboardLinks({root + "/a.txt", root + "/b c"});
+        QByteArray out;
+        QVERIFY(fXClip.read("text/uri-list", out));
+        QList<QUrl> urls;
+        for (const QByteArray& line : out.split('\n')) {
+            if (!line.trimmed().isEmpty())
+                urls.append(QUrl::fromEncoded(line.trimmed()));
+        }
+        QCOMPARE(urls, (QList<QUrl>{QUrl::fromLocalFile(root + "/a.txt"), QUrl::fromLocalFile(root + "/b c")}));
+        const QString stamp = TClipboardFileList::clipboardStamp();
+        QVERIFY(TClipboardFileList::mayPublishLinks(stamp));
+
+        // The person copies text in another program.
+        QVERIFY(fXClip.offer("UTF8_STRING", "copied elsewhere"));
+        QVERIFY(!TClipboardFileList::mayPublishLinks(stamp));
+        const QString textStamp = TClipboardFileList::clipboardStamp();
+        QVERIFY(TClipboardFileList::mayPublishLinks(textStamp));
+        TClipboardFileList::clearClipboardLinks(root);
+        TClipboardFileList::clearClipboardLinks(QString());
+        QVERIFY(fXClip.read("UTF8_STRING", out));
+        QCOMPARE(out, QByteArray("copied elsewhere"));
+
+        // Another program holds only our own links (copied from the
+        // placeholder folder): they may be replaced, and are taken off.
+        QVERIFY(fXClip.offer("text/uri-list", QUrl::fromLocalFile(root + "/a.txt").toEncoded() + "\r\n"));
+        QVERIFY(TClipboardFileList::isOwnContent(clipboard()->mimeData()));
+        QVERIFY(TClipboardFileList::mayPublishLinks(QStringLiteral("an older stamp")));
+        TClipboardFileList::clearClipboardLinks(QString());
+        QVERIFY(!fXClip.read("text/uri-list", out));
     }
 
 private:
