@@ -15,7 +15,6 @@ namespace {
 constexpr qint32 kProtocolVersion = 8;
 constexpr qint32 kFirstVersionWithNewCodecs = 70270;
 constexpr qint32 kClientOs = 5;
-constexpr qint32 kFramework = 2;
 
 // The leading decimal number of a version component ("04" gives 4, "rc1" 0).
 qint32 leadingNumber(QStringView part)
@@ -69,7 +68,7 @@ void TMyOSInfo::getInfo()
     client_os = kClientOs;
     os_version_major = parts.size() > 0 ? leadingNumber(parts.at(0)) : 0;
     os_version_minor = parts.size() > 1 ? leadingNumber(parts.at(1)) : 0;
-    framework = kFramework;
+    framework = ViewerFramework;
 }
 
 bool TMyOSInfo::isWindowsXP() const

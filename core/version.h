@@ -18,7 +18,10 @@ public:
     // As unSerializeFromNode, from the element's fields.
     void readFields(const TXmlFields& fields);
 
-    // This viewer's own values: the running OS's version, framework 2.
+    // The framework this viewer reports for itself.
+    static constexpr qint32 ViewerFramework = 2;
+
+    // This viewer's own values: the running OS's version, ViewerFramework.
     void getInfo();
     bool isWindowsXP() const;
     QString displayName() const;

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QList>
+#include <QMimeData>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace xvmtest {
+
+// xclip as a second X program beside the test, on the clipboard selection.
+// Reading spins the test's event loop, as the test's own clipboard must
+// answer xclip while it waits.
+class XClip
+{
+public:
+    ~XClip() { stopOwners(); }
+
+    // Takes the clipboard over with `bytes` offered as `target` (an X
+    // target: UTF8_STRING, text/html, image/png, text/uri-list...), and
+    // waits until this process's clipboard reads them and has handled the
+    // owner's change notice: that notice brings Qt's X time past the
+    // owner's, without which Qt could not take the clipboard back. xclip
+    // keeps running until another program takes the clipboard or
+    // stopOwners.
+    bool offer(const QByteArray& target, const QByteArray& bytes)
+    {
+        auto process = std::make_unique<QProcess>();
+        process->setProgram(QStringLiteral("xclip"));
+        process->setArguments({QStringLiteral("-quiet"), QStringLiteral("-i"), QStringLiteral("-selection"),
+                               QStringLiteral("clipboard"), QStringLiteral("-t"), QString::fromLatin1(target)});
+        process->start();
+        if (!process->waitForStarted(10000))
+            return false;
+        process->write(bytes);
+        process->closeWriteChannel();
+        fOwners.push_back(std::move(process));
+        const QString mime = target == "UTF8_STRING" ? QStringLiteral("text/plain") : QString::fromLatin1(target);
+        // Each read is a round trip on Qt's own X connection, behind the
+        // change notice; the event loop then handles the notice.
+        const bool read = QTest::qWaitFor(
+            [&]() {
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+                return data && data->data(mime) == bytes;
+            },
+            20000);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return read;
+    }
+
+    // What the clipboard's owner gives for `target`; false when xclip
+    // fails (no owner, no such target) or does not end within 20 s.
+    bool read(const QByteArray& target, QByteArray& out)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
+                                                QStringLiteral("clipboard"), QStringLiteral("-t"),
+                                                QString::fromLatin1(target)});
+        if (!process.waitForStarted(10000))
+            return false;
+        // The event loop runs meanwhile: the owner may be this process.
+        if (!QTest::qWaitFor([&]() { return process.state() == QProcess::NotRunning; }, 20000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            return false;
+        }
+        out = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    QStringList targets()
+    {
+        QByteArray out;
+        if (!read("TARGETS", out))
+            return {};
+        return QString::fromLatin1(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    // Stops the xclip processes that own the clipboard, and waits until
+    // this process has seen the owner go (so no late change notice of this
+    // test reaches the next one).
+    void stopOwners()
+    {
+        QSignalSpy changed(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+        bool owned = false;
+        for (auto& process : fOwners) {
+            if (process->state() != QProcess::NotRunning) {
+                owned = true;
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+        fOwners.clear();
+        if (owned && changed.isEmpty())
+            changed.wait(5000);
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> fOwners;
+};
+
+} // namespace xvmtest
