@@ -1,7 +1,9 @@
 #include "viewerupdatechecker.h"
 
 #include "admin/updateschedule.h"
+#include "widgets/appglobals.h"
 #include "widgets/modal.h"
+#include "widgets/windowregistry.h"
 #include "core/globalconst.h"
 #include "core/universallog.h"
 
@@ -68,8 +70,10 @@ QUrl TViewerUpdateChecker::downloadPage(const QString& pageUrl)
     return QUrl(GlobalConst::MainSiteUrl);
 }
 
-void TViewerUpdateChecker::scheduleStartupCheck(QWidget& mainWindow)
+void TViewerUpdateChecker::install(TWindowRegistry& registry)
 {
-    QWidget* window = &mainWindow;
-    QTimer::singleShot(StartupDelayMs, window, [window] { checkForUpgrade(window, false, true); });
+    registry.registerMenuEntry(TWindowRegistry::TMenuEntry::CheckForUpdates,
+                               [] { checkForUpgrade(GlobalViewer::AppMainForm, true, false); });
+    // One registry per main window: the check goes with it.
+    QTimer::singleShot(StartupDelayMs, &registry, [] { checkForUpgrade(GlobalViewer::AppMainForm, false, true); });
 }

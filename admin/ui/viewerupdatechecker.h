@@ -6,6 +6,7 @@
 #include <QUrl>
 
 class QWidget;
+class TWindowRegistry;
 
 // The update check as the person meets it: the upgrade INI's verdict
 // (TUpgradeIni, whose operations this class carries too) turned into a log
@@ -38,7 +39,9 @@ public:
     // no other scheme (file:, a program's own) may pass.
     static QUrl downloadPage(const QString& pageUrl);
 
-    // The automatic check StartupDelayMs after now, over the main window;
-    // nothing when the window is gone by then.
-    static void scheduleStartupCheck(QWidget& mainWindow);
+    // Plugs the update check into a main window's registry: the menu entry
+    // "Check for updates..." (a check the person asked for), and the
+    // automatic check StartupDelayMs after now, over the main window, which
+    // does not come when that window is gone by then.
+    static void install(TWindowRegistry& registry);
 };
