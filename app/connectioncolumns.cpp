@@ -1,7 +1,7 @@
 #include "connectioncolumns.h"
 
 #include "addressbook/connection.h"
-#include "options/hosttargetversions.h"
+#include "admin/hosttargetversions.h"
 
 #include <QCoreApplication>
 

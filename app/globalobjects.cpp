@@ -1,6 +1,7 @@
 #include "globalobjects.h"
 
 #include "widgets/iconlib.h"
+#include "admin/ui/viewerupdatechecker.h"
 #include "core/connectionhold.h"
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"
@@ -57,6 +58,7 @@ void initGlobalViewer()
 void installWindowLibraries(TWindowRegistry& registry)
 {
     TRemoteScreenForm::install(registry);
+    TViewerUpdateChecker::install(registry);
 }
 
 } // namespace GlobalViewer

@@ -6,7 +6,7 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "options/hosttargetversions.h"
+#include "admin/hosttargetversions.h"
 #include "core/commonutils.h"
 
 #include <optional>

@@ -178,6 +178,13 @@ foreach(_bound XVM_MAX_FTP_ITEMS XVM_MAX_FTP_DEPTH)
         message(FATAL_ERROR "${_bound} must be a positive number")
     endif()
 endforeach()
+# The maker's web server: the largest file (upgrade INI, announcement INI)
+# the viewer takes from it; a longer answer counts as a failed download.
+set(XVM_MAX_WEB_FILE_BYTES "1048576"
+    CACHE STRING "Largest file the viewer downloads from the maker's update server, in bytes")
+if(NOT XVM_MAX_WEB_FILE_BYTES MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "XVM_MAX_WEB_FILE_BYTES must be a positive number")
+endif()
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/buildsettings.h.in
                ${CMAKE_BINARY_DIR}/generated/buildsettings.h @ONLY)

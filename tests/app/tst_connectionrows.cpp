@@ -5,7 +5,7 @@
 #include "abfixture.h"
 
 #include "options/opts.h"
-#include "options/hosttargetversions.h"
+#include "admin/hosttargetversions.h"
 #include "widgets/languagemanager.h"
 #include "session/checkidstate.h"
 

@@ -7,6 +7,7 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
 #include "widgets/windowregistry.h"
+#include "admin/updateendpoints.h"
 #include "app/addressbookuicontroller.h"
 #include "app/connectioncolumns.h"
 #include "app/mytreeview.h"
@@ -140,6 +141,7 @@ private slots:
     void damagedBookShownAtStart_data();
     void damagedBookShownAtStart();
     void addressBookTrees();
+    void updateChecks();
 
 private:
     std::unique_ptr<xvmtest::TempConfigDir> fDir;
@@ -357,16 +359,18 @@ void TstMainWindow::registeredWindowsEnableActions()
 {
     MainWindow window;
     TWindowRegistry& registry = window.windowRegistry();
-    // Full control and view only are the session window's; the other modes,
-    // the properties actions and the menu entries of windows that no
-    // library registered are disabled.
+    // Full control and view only are the session window's, "Check for
+    // updates..." the update check's; the other modes, the properties
+    // actions and the menu entries of windows that no library registered
+    // are disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
-                             "actCheckModeViewOnly", "actLogon", "actLogoff", "actAddConnection"})
+                             "actCheckModeViewOnly", "actLogon", "actLogoff", "actAddConnection",
+                             "actCheckUpdates"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer", "actModePower", "actCheckModePower",
                              "actModeTerminal", "actCheckModeTerminal", "actModeTextMessage",
                              "actCheckModeTextMessage", "actConnectionProperties", "actDefConnectionProperties",
-                             "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement", "actCheckUpdates",
+                             "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
                              "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
         QVERIFY2(!action(window, name)->isEnabled(), name);
@@ -748,4 +752,22 @@ void TstMainWindow::addressBookTrees()
 }
 
 QTEST_MAIN(TstMainWindow)
+void TstMainWindow::updateChecks()
+{
+    // The update server is a closed port on loopback here.
+    TUpdateEndpoints::setCurrent(TUpdateEndpoints::onServer(QUrl(QStringLiteral("https://127.0.0.1:9"))));
+    const auto restore = qScopeGuard([] { TUpdateEndpoints::setCurrent(TUpdateEndpoints::fromSettings()); });
+    xvmtest::SeamFixture seam;
+    MainWindow window;
+    TOpts* opts = GlobalViewer::Opt;
+    QCOMPARE(opts->update_last, qint64(0));
+    // The start-up check comes 3 s later; the first one only records the time.
+    QTRY_VERIFY_WITH_TIMEOUT(opts->update_last != 0, 20000);
+    QVERIFY(seam.asked().isEmpty());
+    // "Check for updates..." asks the server and tells the person.
+    action(window, QStringLiteral("actCheckUpdates"))->trigger();
+    QCOMPARE(seam.asked().size(), 1);
+    QCOMPARE(seam.asked().first().text, QStringLiteral("Unable to check for a new version."));
+}
+
 #include "tst_mainwindow.moc"

@@ -72,6 +72,12 @@ void HostCommandChannel::setBehaviour(Behaviour behaviour)
     fBehaviour = behaviour;
 }
 
+void HostCommandChannel::setCommandHook(CommandHook hook)
+{
+    std::lock_guard lock(fMutex);
+    fHook = std::move(hook);
+}
+
 void HostCommandChannel::setSystemInformation(const QByteArray& document)
 {
     std::lock_guard lock(fMutex);
@@ -120,13 +126,19 @@ void HostCommandChannel::serveCommand(const HostChannel& channel, ByteStream& st
     QByteArray info;
     qsizetype index = 0;
     int delay = 0;
+    CommandHook hook;
     {
         std::lock_guard lock(fMutex);
         behaviour = fBehaviour;
         info = fSystemInformation;
         delay = fAnswerDelay;
+        hook = fHook;
         fCommands.append(command);
         index = fCommands.size() - 1;
+    }
+    if (hook) {
+        if (const std::optional<Behaviour> chosen = hook(channel, command))
+            behaviour = *chosen;
     }
     pauseUnlessStopped(stop, delay);
 

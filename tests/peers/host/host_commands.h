@@ -9,7 +9,9 @@
 #include <QList>
 #include <QStringList>
 
+#include <functional>
 #include <mutex>
+#include <optional>
 
 namespace xvmpeer {
 
@@ -38,6 +40,11 @@ public:
 
     void install(TestHost& host);
     void setBehaviour(Behaviour behaviour);
+    // Decides how one command is answered once its request is in (a mode of
+    // the Host that acts on particular commands); nothing keeps the
+    // channel's behaviour. Runs on the channel's thread.
+    using CommandHook = std::function<std::optional<Behaviour>(const HostChannel& channel, const HostCommand& command)>;
+    void setCommandHook(CommandHook hook);
     // The data of the reply to 26 (the Host's system-information document).
     void setSystemInformation(const QByteArray& document);
     // Answer the logoff word with a word of its own.
@@ -66,6 +73,7 @@ private:
     int fAnswerDelay = 0;
     mutable std::mutex fMutex;
     Behaviour fBehaviour = Behaviour::Answer;
+    CommandHook fHook;
     QByteArray fSystemInformation;
     bool fLogoffAnswer = true;
     QList<HostCommand> fCommands;

@@ -4,6 +4,8 @@
 #include "peercrypto.h"
 #include "peerwire.h"
 
+#include <unistd.h>
+
 #include <chrono>
 
 namespace xvmpeer {
@@ -66,6 +68,10 @@ void TestHost::start()
     fThreads.start();
     if (fDirect.port()) {
         fThreads.acceptOn(fDirect, [this](int fd) {
+            if (fOffline) {
+                ::close(fd);
+                return;
+            }
             // Counted from the accept on, so that a direct question never
             // overtakes a probe whose thread has not started yet.
             ++fUnidentified;
@@ -73,7 +79,13 @@ void TestHost::start()
         });
     }
     if (fRelay.port())
-        fThreads.acceptOn(fRelay, [this](int fd) { fThreads.spawn([this, fd] { serveRelayed(fd); }); });
+        fThreads.acceptOn(fRelay, [this](int fd) {
+            if (fOffline) {
+                ::close(fd);
+                return;
+            }
+            fThreads.spawn([this, fd] { serveRelayed(fd); });
+        });
 }
 
 void TestHost::stop()

@@ -122,6 +122,10 @@ public:
     void setAddressListLengthOverride(qint32 length);
     void setDirectAnswer(DirectAnswer policy, const QString& address = {});
     void setModeHandler(qint32 mode, ModeHandler handler);
+    // While set, every new connection is closed as soon as it is accepted,
+    // as by a Host that is not running (restarting, say); connections that
+    // are open go on.
+    void setOffline(bool offline) { fOffline = offline; }
 
     // ---- observations
     QList<HostChannel> channels() const;
@@ -163,6 +167,7 @@ private:
 
     std::atomic<int> fProtocol{8};
     std::atomic<Check> fCheck{Check::Honest};
+    std::atomic<bool> fOffline{false};
     bool fOverrideListLength = false;
     qint32 fListLength = 0;
     std::atomic<int> fOpen{0};

@@ -1,6 +1,6 @@
 #include "hosttargetversions.h"
 
-#include "opts.h"
+#include "options/opts.h"
 
 #include "addressbook/connection.h"
 #include "core/globalconst.h"

@@ -1,0 +1,273 @@
+// The Host upgrade job against test Hosts in their upgrade mode, with the
+// program's logons (and logon window) and command threads and the job's
+// clock running 25 times faster than real time (the first probe 1.8 s after
+// the delivery, the wait 12 s): one Host answers command 27 and comes back with the target build,
+// another drops the command's connection and comes back with the same
+// build. And a run stopped while a probe's logon is under way, whose late
+// result changes nothing.
+
+#include "admin/simpleupgradejob.h"
+#include "addressbook/connection.h"
+#include "core/encryption.h"
+#include "core/globalconst.h"
+#include "core/globalviewer.h"
+#include "network/transportcontext.h"
+#include "session/connectionmanager.h"
+#include "session/ui/tauthform.h"
+#include "session/viewerauththread.h"
+
+#include "host_commands.h"
+#include "host_logon.h"
+#include "host_upgrade.h"
+#include "linelog.h"
+#include "seamfixture.h"
+#include "tempconfigdir.h"
+#include "testhost.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using xvmpeer::HostCommandChannel;
+using xvmpeer::HostLogon;
+using xvmpeer::HostUpgrade;
+using S = TSuState;
+
+namespace {
+
+constexpr int kScale = 25;
+constexpr int kWaitMs = 90000;
+const QString kPassword = QStringLiteral("Host-Pa55word!");
+
+// One test Host with its logon, command channel and upgrade mode.
+struct HostRig
+{
+    HostRig()
+        : logon(host)
+        , upgrade(host, logon, commands)
+    {
+        logon.setPassword(kPassword);
+        logon.setLoggedOnFromSessions(true);
+        logon.setHostVersion(HostLogon::versionXml(70910, 0, QStringLiteral("7.9.1.0"), 8, 1),
+                             QStringLiteral("00:11:22:33:44:55"));
+        commands.install(host);
+    }
+    ~HostRig()
+    {
+        upgrade.stop();
+        host.stop();
+    }
+
+    xvmpeer::TestHost host;
+    HostLogon logon;
+    HostCommandChannel commands;
+    HostUpgrade upgrade;
+};
+
+} // namespace
+
+class TstUpgradeJobE2e : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void runAgainstHosts();
+    void stopWhileProbing();
+
+private:
+    // A connection to the Host that keeps its password.
+    TConnection* connectionTo(HostRig& rig, const QString& caption);
+    // The program's environment over a clock kScale times faster.
+    void makeJob();
+    bool settled() const;
+
+    std::unique_ptr<xvmtest::TempConfigDir> fConfig;
+    xvmtest::LineLog fLog;
+    std::unique_ptr<xvmtest::SeamFixture> fSeam;
+    std::unique_ptr<TTransportContextManager> fContexts;
+    std::unique_ptr<TConnectionManager> fManager;
+    std::unique_ptr<TSimpleUpgradeJob> fJob;
+    QElapsedTimer fReal;
+    QDateTime fStart;
+};
+
+void TstUpgradeJobE2e::init()
+{
+    qRegisterMetaType<TViewerAuthThread*>();
+    if (TMyEncryption::simpleEncKeyHandle() == 0)
+        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
+    fConfig = std::make_unique<xvmtest::TempConfigDir>();
+    GlobalViewer::ConfigPath = fConfig->path();
+    fLog.clear();
+    GlobalViewer::Log = &fLog;
+    fSeam = std::make_unique<xvmtest::SeamFixture>();
+    fContexts = std::make_unique<TTransportContextManager>();
+    GlobalViewer::ContextManager = fContexts.get();
+    fManager = std::make_unique<TConnectionManager>();
+    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
+    // The logon before sending may involve the person: the program's logon
+    // window takes the stored password (and shows itself only when needed).
+    TAuthForm::install(*fManager);
+}
+
+void TstUpgradeJobE2e::cleanup()
+{
+    const bool released = QTest::qWaitFor([this] { return settled(); }, kWaitMs);
+    fJob.reset();
+    GlobalViewer::FindConnectionById = nullptr;
+    for (TConnection* c : fManager->allConnections()) {
+        if (c->fSessionKeyHandle)
+            TMyEncryption::removeOpenSSLKey(c->fSessionKeyHandle);
+    }
+    if (released)
+        fManager.reset();
+    else
+        (void)fManager.release();
+    GlobalViewer::ContextManager = nullptr;
+    fContexts.reset();
+    fSeam.reset();
+    GlobalViewer::Log = nullptr;
+    GlobalViewer::ConfigPath.clear();
+    fConfig.reset();
+    QVERIFY2(released, "a logon or command of the job is left");
+}
+
+bool TstUpgradeJobE2e::settled() const
+{
+    for (TConnection* c : fManager->allConnections()) {
+        if (c->fLogonRunning || !fManager->logonSequence().pending(c->fRuntimeId).isEmpty())
+            return false;
+    }
+    return fManager->holdCount() == 0 && fContexts->contextCount() == 0;
+}
+
+TConnection* TstUpgradeJobE2e::connectionTo(HostRig& rig, const QString& caption)
+{
+    auto* c = new TConnection();
+    c->Caption = caption;
+    c->PeerHost = QStringLiteral("127.0.0.1");
+    c->Port = rig.host.port();
+    c->SavePass = true;
+    c->setPassword(kPassword);
+    c->last_version = 70910;
+    if (!fManager->addConnection(*c)) {
+        delete c;
+        return nullptr;
+    }
+    return c;
+}
+
+void TstUpgradeJobE2e::makeJob()
+{
+    fStart = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
+    fReal.start();
+    TSimpleUpgradeJob::TEnvironment env = TSimpleUpgradeJob::programEnvironment(*fManager);
+    env.now = [this] { return fStart.addMSecs(fReal.elapsed() * kScale); };
+    env.tickMs = TSimpleUpgradeJob::TickMs / kScale;
+    fJob = std::make_unique<TSimpleUpgradeJob>(*fManager, env);
+}
+
+void TstUpgradeJobE2e::runAgainstHosts()
+{
+    // A answers and is back after 4 s with 7.9.2.0; B drops the command's
+    // connection and is back after 4 s with 7.9.1.0. Both are offline when
+    // the first probe comes (1.8 s after the delivery).
+    HostRig a;
+    HostRig b;
+    a.upgrade.setRestart(100, 4000);
+    a.upgrade.setBuildAfter(70920, QStringLiteral("7.9.2.0"));
+    b.upgrade.setReply(HostUpgrade::Reply::Drop);
+    b.upgrade.setRestart(100, 4000);
+    b.upgrade.setBuildAfter(70910, QStringLiteral("7.9.1.0"));
+    for (HostRig* rig : {&a, &b}) {
+        QVERIFY(rig->host.listen());
+        rig->host.start();
+    }
+    TConnection* pcA = connectionTo(a, QStringLiteral("PC-A"));
+    TConnection* pcB = connectionTo(b, QStringLiteral("PC-B"));
+    QVERIFY(pcA && pcB);
+
+    makeJob();
+    fJob->start({pcA, pcB}, 70920, QString(), false);
+    QCOMPARE(fJob->countState(S::LoggingIn), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(fJob->isFinished(), kWaitMs);
+
+    const TSimpleUpgradeItem& itemA = *fJob->items().at(0);
+    const TSimpleUpgradeItem& itemB = *fJob->items().at(1);
+    QVERIFY2(itemA.state == S::Updated, qPrintable(itemA.detail + " / " + fLog.lines().join("\n")));
+    QCOMPARE(itemA.newVersion, 70920);
+    QVERIFY2(itemA.detail.startsWith(QStringLiteral("7.9.1.0 -> 7.9.2.0 (")), qPrintable(itemA.detail));
+    QCOMPARE(itemB.state, S::NotUpdated);
+    QCOMPARE(itemB.detail, QStringLiteral("Host restarted but still reports 7.9.1.0 after 5 min: see the Host log"));
+    QVERIFY(itemB.wentOffline);
+
+    // Each Host got command 27 once, and nothing but its code.
+    for (HostRig* rig : {&a, &b}) {
+        QCOMPARE(rig->upgrade.commandCount(), 1);
+        QCOMPARE(rig->upgrade.restarts(), 1);
+        QStringList upgrades;
+        for (const xvmpeer::HostCommand& command : rig->commands.commands()) {
+            if (command.strings.last() == QLatin1String("27")) {
+                QCOMPARE(command.strings, QStringList{QStringLiteral("27")});
+                QVERIFY(command.data.isEmpty());
+                upgrades.append(command.strings.last());
+            }
+        }
+        QCOMPARE(upgrades.size(), 1);
+    }
+    // Logged on before sending, then probed: the Hosts took several logons.
+    QVERIFY(a.logon.logonCount() >= 2);
+    QVERIFY(b.logon.logonCount() >= 2);
+
+    const QStringList lines = fLog.lines().filter(QStringLiteral("Update Hosts: "));
+    QCOMPARE(lines.first(), QStringLiteral("0 Update Hosts: started for 2 Host(s), target version 7.9.2.0"));
+    QVERIFY(lines.contains(QStringLiteral("0 Update Hosts: PC-A (127.0.0.1): Updated. ") + itemA.detail));
+    QVERIFY(lines.contains(QStringLiteral("0 Update Hosts: PC-B (127.0.0.1): Not updated. ") + itemB.detail));
+    QVERIFY2(lines.last().startsWith(QStringLiteral("0 Update Hosts: finished: 1 updated, 1 failed, 0 skipped (")),
+             qPrintable(lines.last()));
+    const QString report = fJob->buildReport();
+    QVERIFY(report.contains(QStringLiteral("\nPC-A\t\t127.0.0.1\t7.9.2.0\tUpdated\t") + itemA.detail + "\n"));
+    QVERIFY(report.contains(QStringLiteral("\nPC-B\t\t127.0.0.1\t7.9.1.0\tNot updated\t") + itemB.detail + "\n"));
+    QCOMPARE(fJob->failedConnectionIds(), QList<QString>{pcB->fRuntimeId});
+}
+
+void TstUpgradeJobE2e::stopWhileProbing()
+{
+    // The Host stays online and takes its time over logons after the
+    // command: the run is stopped while a probe's logon is under way, and
+    // that logon's late result changes nothing.
+    HostRig rig;
+    rig.upgrade.setRestart(-1, -1);
+    QVERIFY(rig.host.listen());
+    rig.host.start();
+    TConnection* pc = connectionTo(rig, QStringLiteral("PC-C"));
+    QVERIFY(pc);
+    makeJob();
+    QSignalSpy logons(fManager.get(), &TConnectionManager::authThreadFinished);
+    fJob->start({pc}, 70920, QStringLiteral("7.9.2.0"), false);
+    QTRY_COMPARE_WITH_TIMEOUT(fJob->countState(S::Waiting), 1, kWaitMs);
+    rig.logon.setDelay(HostLogon::Delay::BeforeFacts, 3000);
+    const qsizetype before = logons.size();
+    QTRY_VERIFY_WITH_TIMEOUT(fJob->items().first()->probing, kWaitMs);
+    QVERIFY(pc->fLogonRunning);
+
+    fJob->stop();
+    QVERIFY(fJob->isStopped());
+    QVERIFY(!fJob->isRunning());
+    QCOMPARE(fJob->items().first()->state, S::Stopped);
+    const QStringList linesAtStop = fLog.lines().filter(QStringLiteral("Update Hosts: "));
+    QCOMPARE(linesAtStop.last(), QStringLiteral("0 Update Hosts: finished: 0 updated, 0 failed, 0 skipped (") +
+                                     TSimpleUpgradeJob::elapsedText(fJob->startTime(), fJob->endTime()) + ")");
+
+    QTRY_VERIFY_WITH_TIMEOUT(logons.size() > before, kWaitMs);
+    QCOMPARE(fJob->items().first()->state, S::Stopped);
+    QCOMPARE(fJob->items().first()->detail, QStringLiteral("stopped by user"));
+    QCOMPARE(fLog.lines().filter(QStringLiteral("Update Hosts: ")), linesAtStop);
+}
+
+QTEST_MAIN(TstUpgradeJobE2e)
+#include "tst_upgradejobe2e.moc"
