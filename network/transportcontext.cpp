@@ -11,6 +11,8 @@
 
 #include <QThread>
 
+#include <vector>
+
 TTransportContextManager* GlobalViewer::ContextManager = nullptr;
 
 namespace {
@@ -259,14 +261,24 @@ TTransportContextManager::TTransportContextManager() : fMutex(std::make_unique<Q
 
 TTransportContextManager::~TTransportContextManager() = default;
 
+// The list's lock is held only to change or read the list: never while a
+// socket is closed, a socket's thread is joined or a socket is aborted, as
+// that may wait on another thread and would hold up every channel set-up
+// meanwhile.
+
 TTransportContext* TTransportContextManager::createContext()
 {
     auto* ctx = new TTransportContext();
-    QMutexLocker lock(fMutex.get());
-    fContexts.append(ctx);
-    // A stopThread that listed the contexts before this one was added has
-    // requested the interruption before it did (both under the lock).
-    if (QThread* owner = ctx->fOwnerThread; owner && owner->isInterruptionRequested())
+    bool stopped = false;
+    {
+        QMutexLocker lock(fMutex.get());
+        fContexts.append(ctx);
+        // A stopThread that listed the contexts before this one was added has
+        // requested the interruption before it did (both under the lock).
+        if (QThread* owner = ctx->fOwnerThread; owner && owner->isInterruptionRequested())
+            stopped = true;
+    }
+    if (stopped)
         ctx->abort();
     return ctx;
 }
@@ -275,9 +287,12 @@ bool TTransportContextManager::deleteContext(TTransportContext* ctx)
 {
     if (!ctx)
         return false;
-    QMutexLocker lock(fMutex.get());
-    if (fContexts.removeAll(ctx) == 0)
-        return false;
+    {
+        QMutexLocker lock(fMutex.get());
+        if (fContexts.removeAll(ctx) == 0)
+            return false;
+    }
+    // Unlisted: no other caller reaches it any more.
     delete ctx;
     return true;
 }
@@ -302,8 +317,15 @@ bool TTransportContextManager::isListed(const TTransportContext* ctx) const
 void TTransportContextManager::stopThread(QThread& thread)
 {
     thread.requestInterruption();
-    QMutexLocker lock(fMutex.get());
-    for (TTransportContext* ctx : std::as_const(fContexts))
-        if (ctx->fOwnerThread == &thread)
-            ctx->abort();
+    // The stoppers outlive their contexts: a context deleted meanwhile is
+    // no concern.
+    std::vector<std::shared_ptr<network::TSocketStopper>> stoppers;
+    {
+        QMutexLocker lock(fMutex.get());
+        for (TTransportContext* ctx : std::as_const(fContexts))
+            if (ctx->fOwnerThread == &thread)
+                stoppers.push_back(ctx->stopper());
+    }
+    for (const std::shared_ptr<network::TSocketStopper>& stopper : stoppers)
+        stopper->stop();
 }

@@ -99,7 +99,10 @@ private:
 };
 
 // The live contexts of the process. Contexts are created and deleted on the
-// worker threads of their channels; the list is guarded by its own mutex.
+// worker threads of their channels; the list is guarded by its own mutex,
+// which is held only while the list itself is read or changed: a context is
+// taken out of the list under it and closed and deleted after it is
+// released, so that a slow close holds up no other channel.
 class TTransportContextManager
 {
 public:
