@@ -75,7 +75,8 @@ private slots:
     void savedPasswordSubmittedUnseen();
     void typedCredentials_data();
     void typedCredentials();
-    void refusedSavedPasswordNotResent();
+    void refusalShownWithTheNewPrompt_data();
+    void refusalShownWithTheNewPrompt();
     void wrongPasswordNewAttempts();
     void cancelWhileAttemptPending();
     void changedCertificate_data();
@@ -302,21 +303,71 @@ void TstAuthForm::typedCredentials()
     }
 }
 
-void TstAuthForm::refusedSavedPasswordNotResent()
+void TstAuthForm::refusalShownWithTheNewPrompt_data()
 {
-    // A Host that offers again after a refusal: the saved password that it
-    // refused goes out once, then the person decides.
-    fConnection->SavePass = true;
-    fConnection->setPassword(QStringLiteral("wrong"));
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("saved");     // the refused password was saved (sent on its own) or typed
+    QTest::addColumn<int>("hostError");  // 0: the Host checks the credentials
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("saved password refused") << 1 << true << 0 << "Wrong password";
+    QTest::newRow("typed password refused") << 1 << false << 0 << "Wrong password";
+    QTest::newRow("typed account refused") << 2 << false << 0 << "Invalid user credentials";
+    QTest::newRow("rejected by the remote user") << 1 << false << 1003 << "Connection rejected by remote user";
+}
+
+// A Host that refuses and offers again: the prompt comes back with the
+// refusal still shown beside it, the refused password selected so that
+// typing replaces it. A saved password that was refused goes out once; then
+// the person decides.
+void TstAuthForm::refusalShownWithTheNewPrompt()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, saved);
+    QFETCH(int, hostError);
+    QFETCH(QString, shown);
+    fLogon->setOfferedKinds(kind);
+    if (hostError != 0)
+        fLogon->setRefusal(hostError);
+    fConnection->SavePass = saved;
+    fConnection->setPassword(saved ? QStringLiteral("wrong") : QString());
     TAuthForm* form = startLogon();
     QVERIFY(form);
-    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Please, enter your access credentials"), kWaitMs);
-    QVERIFY(form->isVisible());
+    QWidget* frame = kind == 1 ? static_cast<QWidget*>(form->findChild<TLogonSimplePwdFrame*>())
+                               : static_cast<QWidget*>(form->findChild<TLogonUserPwdFrame*>());
+    auto* password = frame->findChild<QLineEdit*>("edPassword");
+    auto* ok = form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+    if (!saved) {
+        QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Please, enter your access credentials"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kWaitMs);
+        if (kind == 2) {
+            frame->findChild<QLineEdit*>("edUserName")->setText(kAccount);
+            // Kept, so that the prompt after the refusal shows it again.
+            frame->findChild<QCheckBox*>("cbSavePassword")->setChecked(true);
+        }
+        password->setText(QStringLiteral("wrong"));
+        QTest::keyClick(password, Qt::Key_Return);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(credentialMessages(), 1, kWaitMs);
 
-    auto* password = form->findChild<TLogonSimplePwdFrame*>()->findChild<QLineEdit*>("edPassword");
-    password->setText(kPassword);
-    form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    // Once the new offer is handled the refusal is still on show, with the
+    // prompt, and stays so.
+    QTRY_VERIFY_WITH_TIMEOUT(stateText() == shown && ok->isEnabled() && password->selectedText() == QLatin1String("wrong"),
+                             kWaitMs);
+    form->processorTimeoutHandler();
+    QCOMPARE(stateText(), shown);
+    QVERIFY(errorShown());
+    QVERIFY(form->isVisible());
+    QVERIFY(password->isEnabled());
+    QCOMPARE(form->focusWidget(), password);
+    QCOMPARE(password->selectedText(), QStringLiteral("wrong"));
+    saveShot(form, QStringLiteral("refused-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QCOMPARE(credentialMessages(), 1);
+    if (hostError != 0)
+        return;
+
+    QTest::keyClicks(password, kind == 1 ? kPassword : kAccountPassword);
+    QCOMPARE(password->text(), kind == 1 ? kPassword : kAccountPassword);
+    QTest::keyClick(password, Qt::Key_Return);
     QVERIFY(fFinished->wait(kWaitMs));
     QVERIFY(finishedLoggedOn());
     QCOMPARE(fLogon->logonCount(), 1);
