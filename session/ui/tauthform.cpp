@@ -679,10 +679,13 @@ void TAuthForm::closeEvent(QCloseEvent* event)
     fReconnectTimer.stop();
     fPollTimer.stop();
     if (fThread) {
-        // The stop wakes the thread in whatever network step it waits, so
+        // A logon still waiting for its turn is withdrawn at once. Otherwise
+        // the stop wakes the thread in whatever network step it waits, so
         // this wait is short whether or not the Host answers.
-        fThread->stop();
-        fThread->wait();
+        if (!fManager.cancelWaitingLogon(*fThread)) {
+            fThread->stop();
+            fThread->wait();
+        }
         fThread = nullptr;
     }
     if (attemptPending)
