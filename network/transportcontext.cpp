@@ -187,7 +187,6 @@ bool TTransportContext::authConnection(TTransportContext& ctx)
     TConnection* connection = ctx.fConnection.get();
     if (!connection || !ctx.fSocket || !ctx.fSocket->connected())
         return false;
-    network::TIOHandlerQt& io = *ctx.fSocket;
 
     QString runtimeId;
     bool askSession = false;
@@ -198,15 +197,20 @@ bool TTransportContext::authConnection(TTransportContext& ctx)
         askSession = connection->fHostVersion && connection->fHostVersion->protocol_version >= kSessionQueryProtocol;
         keyHandle = connection->fSessionKeyHandle;
     }
+    return authExchange(*ctx.fSocket, ctx.fMode, runtimeId, askSession, keyHandle, ctx.fAuthorizationLost);
+}
 
-    if (!io.writeInt32(ctx.fMode, true))
+bool TTransportContext::authExchange(network::TIOHandlerQt& io, qint32 mode, const QString& runtimeId,
+                                     bool askSession, quint32 keyHandle, bool& authorizationLost)
+{
+    if (!io.writeInt32(mode, true))
         return false;
     if (!io.writeData((runtimeId + QStringLiteral("\r\n")).toLatin1()))
         return false;
-    if (ctx.fMode == ModeLogon)
+    if (mode == ModeLogon)
         return true;
 
-    ctx.fAuthorizationLost = true;
+    authorizationLost = true;
     if (askSession) {
         int known = 0;
         if (!io.readInt32(known, true))
@@ -251,7 +255,7 @@ bool TTransportContext::authConnection(TTransportContext& ctx)
     }
     if (!io.writeInt32(1, true))
         return false;
-    ctx.fAuthorizationLost = false;
+    authorizationLost = false;
     return true;
 }
 
