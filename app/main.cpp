@@ -13,6 +13,7 @@
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"
+#include "session/connectionmanager.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -59,6 +60,10 @@ int main(int argc, char** argv)
         // Session windows still open end here, each with its screen thread,
         // before the objects those threads use.
         TRemoteScreenForm::deleteAll();
+        // Logoffs still on their way (those windows may have started some)
+        // get a moment to tell their Hosts; then they are stopped.
+        if (GlobalViewer::ConnectionManager)
+            GlobalViewer::ConnectionManager->stopLogoffs(TConnectionManager::QuitLogoffGraceMs);
         // The window's destructor writes the address books, the window state
         // and the options before the translators and the application go.
     }

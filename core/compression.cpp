@@ -4,6 +4,7 @@
 
 #include <QtEndian>
 
+#include <algorithm>
 #include <atomic>
 #include <cstring>
 
@@ -16,26 +17,51 @@ std::atomic<qint64> gMaxOutput{XVM_MAX_DECOMPRESSED_BYTES};
 // Largest scratch buffer kept per thread between decompressions.
 constexpr qsizetype kScratchKeep = 128 * 1024 * 1024;
 
-// Appends decompressed output to any contiguous byte container.
+// The most one decompression may produce: the general limit, or less when
+// the caller's bound says so.
+qint64 outputLimit(const TDecompressionBounds* bounds)
+{
+    const qint64 general = TDecompressionLimit::maxOutputSize();
+    if (!bounds || bounds->maxOutput <= 0)
+        return general;
+    return std::min(general, bounds->maxOutput);
+}
+
+bool stopAsked(const TDecompressionBounds* bounds)
+{
+    return bounds && bounds->stopped && bounds->stopped();
+}
+
+// Appends decompressed output to any contiguous byte container, up to a
+// limit.
 template <typename Buffer>
 class Sink
 {
 public:
-    explicit Sink(Buffer& out) : fOut(out) { fOut.resize(0); }
+    Sink(Buffer& out, const TDecompressionBounds* bounds)
+        : fOut(out), fLimit(outputLimit(bounds)), fStep(bounds && bounds->stopped ? size_t(TDecompressionBounds::StepBytes) : 0)
+    {
+        fOut.resize(0);
+    }
     // Makes room for at least `want` more bytes within the limit, growing the
     // buffer geometrically; returns how many bytes may be written at
-    // writePtr(), 0 when the limit is reached.
+    // writePtr(), 0 when the limit is reached. With a stop check, at most one
+    // step.
     size_t reserve(size_t want)
     {
-        const qint64 limit = TDecompressionLimit::maxOutputSize();
-        const qint64 room = limit - qint64(fUsed);
+        const qint64 room = fLimit - qint64(fUsed);
         if (room <= 0)
             return 0;
+        if (fStep > 0)
+            want = std::min(want, fStep);
         if (size_t(fOut.size()) < fUsed + want) {
             const size_t grown = std::max(fUsed + want, size_t(fOut.size()) * 2);
-            fOut.resize(decltype(fOut.size())(std::min<qint64>(qint64(grown), limit)));
+            fOut.resize(decltype(fOut.size())(std::min<qint64>(qint64(grown), fLimit)));
         }
-        return size_t(std::min<qint64>(qint64(fOut.size() - fUsed), room));
+        size_t n = size_t(std::min<qint64>(qint64(fOut.size() - fUsed), room));
+        if (fStep > 0)
+            n = std::min(n, fStep);
+        return n;
     }
     uint8_t* writePtr() { return reinterpret_cast<uint8_t*>(fOut.data()) + fUsed; }
     void commit(size_t n) { fUsed += n; }
@@ -44,32 +70,45 @@ public:
 
 private:
     Buffer& fOut;
+    const qint64 fLimit;
+    const size_t fStep;
     size_t fUsed = 0;
 };
 
 template <typename Buffer>
-bool inflateAll(const uint8_t* in, size_t inSize, Buffer& out)
+TDecompressionEnd inflateAll(const uint8_t* in, size_t inSize, Buffer& out, const TDecompressionBounds* bounds)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
-        return false;
-    Sink<Buffer> sink(out);
+        return TDecompressionEnd::Damaged;
+    Sink<Buffer> sink(out, bounds);
     zs.next_in = const_cast<Bytef*>(in);
     zs.avail_in = uInt(inSize);
     const size_t chunk = std::max<size_t>(inSize * 4, 65536);
-    int rc = Z_OK;
-    bool ok = false;
+    TDecompressionEnd end = TDecompressionEnd::Damaged;
     for (;;) {
+        if (stopAsked(bounds)) {
+            end = TDecompressionEnd::Stopped;
+            break;
+        }
         const size_t room = sink.reserve(chunk);
-        if (room == 0)
-            break; // over the limit
+        if (room == 0) {
+            // At the limit: fine only when nothing more comes out of the
+            // stream, which may still hold its trailer.
+            Bytef probe = 0;
+            zs.next_out = &probe;
+            zs.avail_out = 1;
+            const int rc = inflate(&zs, Z_NO_FLUSH);
+            end = rc == Z_STREAM_END && zs.avail_out == 1 ? TDecompressionEnd::Done : TDecompressionEnd::TooLarge;
+            break;
+        }
         zs.next_out = sink.writePtr();
         zs.avail_out = uInt(std::min<size_t>(room, UINT32_MAX));
         const uInt before = zs.avail_out;
-        rc = inflate(&zs, Z_NO_FLUSH);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
         sink.commit(before - zs.avail_out);
         if (rc == Z_STREAM_END) {
-            ok = true;
+            end = TDecompressionEnd::Done;
             break;
         }
         if (rc != Z_OK && rc != Z_BUF_ERROR)
@@ -79,7 +118,7 @@ bool inflateAll(const uint8_t* in, size_t inSize, Buffer& out)
     }
     inflateEnd(&zs);
     sink.finish();
-    return ok;
+    return end;
 }
 
 // One compression and one decompression context per thread, reset before
@@ -115,27 +154,38 @@ ZSTD_DCtx* decompressionContext()
 }
 
 template <typename Buffer>
-bool zstdDecompress(const uint8_t* in, size_t inSize, Buffer& out)
+TDecompressionEnd zstdDecompress(const uint8_t* in, size_t inSize, Buffer& out, const TDecompressionBounds* bounds)
 {
     ZSTD_DCtx* ctx = decompressionContext();
     if (!ctx)
-        return false;
-    Sink<Buffer> sink(out);
+        return TDecompressionEnd::Damaged;
+    Sink<Buffer> sink(out, bounds);
     ZSTD_inBuffer input{in, inSize, 0};
     // Start at a few times the input and grow from there.
     size_t chunk = std::max<size_t>(ZSTD_DStreamOutSize(), inSize * 4);
-    bool ok = false;
+    TDecompressionEnd end = TDecompressionEnd::Damaged;
     for (;;) {
+        if (stopAsked(bounds)) {
+            end = TDecompressionEnd::Stopped;
+            break;
+        }
         const size_t room = sink.reserve(chunk);
-        if (room == 0)
-            break; // over the limit
+        if (room == 0) {
+            // At the limit: fine only when the frame ends without another byte.
+            uint8_t probe = 0;
+            ZSTD_outBuffer output{&probe, 1, 0};
+            const size_t rc = ZSTD_decompressStream(ctx, &output, &input);
+            end = !ZSTD_isError(rc) && rc == 0 && output.pos == 0 ? TDecompressionEnd::Done
+                                                                   : TDecompressionEnd::TooLarge;
+            break;
+        }
         ZSTD_outBuffer output{sink.writePtr(), room, 0};
         const size_t rc = ZSTD_decompressStream(ctx, &output, &input);
         if (ZSTD_isError(rc))
             break;
         sink.commit(output.pos);
         if (rc == 0) {
-            ok = true;
+            end = TDecompressionEnd::Done;
             break;
         }
         // All input consumed and nothing more came out: the frame is cut short.
@@ -143,7 +193,7 @@ bool zstdDecompress(const uint8_t* in, size_t inSize, Buffer& out)
             break;
     }
     sink.finish();
-    return ok;
+    return end;
 }
 
 // Writes the frame after the first `front` bytes of `out`.
@@ -212,12 +262,22 @@ bool TMyZLibCompressor::gzipCompress(QByteArray input, QByteArray& output, int l
 
 bool TMyZLibCompressor::gzipDecompress(const QByteArray& input, QByteArray& output)
 {
+    return gzipDecompress(input, output, TDecompressionBounds{});
+}
+
+bool TMyZLibCompressor::gzipDecompress(const QByteArray& input, QByteArray& output, const TDecompressionBounds& bounds,
+                                       TDecompressionEnd* end)
+{
     // Decoded straight into the caller's buffer, reusing its capacity.
     output.resize(0);
-    if (input.isEmpty())
-        return false;
-    if (!inflateAll(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), output) ||
-        output.isEmpty()) {
+    TDecompressionEnd result = TDecompressionEnd::Damaged;
+    if (!input.isEmpty())
+        result = inflateAll(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), output, &bounds);
+    if (result == TDecompressionEnd::Done && output.isEmpty())
+        result = TDecompressionEnd::Damaged;
+    if (end)
+        *end = result;
+    if (result != TDecompressionEnd::Done) {
         output.resize(0);
         return false;
     }
@@ -234,7 +294,7 @@ TZstdCompression::Bytes TZstdCompression::compressData(const Bytes& input, int l
 
 bool TZstdCompression::decompressData(const Bytes& input, Bytes& output)
 {
-    return zstdDecompress(input.data(), input.size(), output);
+    return zstdDecompress(input.data(), input.size(), output, nullptr) == TDecompressionEnd::Done;
 }
 
 QByteArray TZstdCompressionQt::compressData(const QByteArray& input, int level)
@@ -257,14 +317,24 @@ bool TZstdCompressionQt::compressData(const QByteArray& input, int level, QByteA
 
 bool TZstdCompressionQt::decompressData(const QByteArray& input, QByteArray& output)
 {
+    return decompressData(input, output, TDecompressionBounds{});
+}
+
+bool TZstdCompressionQt::decompressData(const QByteArray& input, QByteArray& output, const TDecompressionBounds& bounds,
+                                        TDecompressionEnd* end)
+{
     // The output stays untouched on failure, so decoding goes to a scratch
     // buffer first. Swapping it with the caller's buffer on success lets a
     // caller that reuses its output buffer decode without new allocations.
     thread_local QByteArray scratch;
-    const bool ok = zstdDecompress(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), scratch);
+    const TDecompressionEnd result =
+        zstdDecompress(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()), scratch, &bounds);
+    const bool ok = result == TDecompressionEnd::Done;
     if (ok)
         output.swap(scratch);
     if (scratch.capacity() > kScratchKeep)
         scratch = QByteArray();
+    if (end)
+        *end = result;
     return ok;
 }

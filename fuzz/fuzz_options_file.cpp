@@ -11,7 +11,9 @@
 #include "core/optbase.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -103,11 +105,23 @@ void place(const QString& fileName, bool present, const QByteArray& bytes)
 
 void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// The files go to memory where the system has a folder there (/dev/shm):
+// every save syncs them to the disk, and on a disk that takes most of the
+// time an input takes.
+QString folderTemplate()
+{
+    const QString shm = QStringLiteral("/dev/shm");
+    const QFileInfo info(shm);
+    if (info.isDir() && info.isWritable())
+        return shm + QStringLiteral("/xvm-fuzz-options-XXXXXX");
+    return QDir::tempPath() + QStringLiteral("/xvm-fuzz-options-XXXXXX");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static QTemporaryDir folder;
+    static QTemporaryDir folder(folderTemplate());
     static const bool quiet = (qInstallMessageHandler(dropMessages), true);
     (void)quiet;
     check(folder.isValid());

@@ -11,6 +11,8 @@
 
 #include <QThread>
 
+#include <vector>
+
 TTransportContextManager* GlobalViewer::ContextManager = nullptr;
 
 namespace {
@@ -185,7 +187,6 @@ bool TTransportContext::authConnection(TTransportContext& ctx)
     TConnection* connection = ctx.fConnection.get();
     if (!connection || !ctx.fSocket || !ctx.fSocket->connected())
         return false;
-    network::TIOHandlerQt& io = *ctx.fSocket;
 
     QString runtimeId;
     bool askSession = false;
@@ -196,15 +197,20 @@ bool TTransportContext::authConnection(TTransportContext& ctx)
         askSession = connection->fHostVersion && connection->fHostVersion->protocol_version >= kSessionQueryProtocol;
         keyHandle = connection->fSessionKeyHandle;
     }
+    return authExchange(*ctx.fSocket, ctx.fMode, runtimeId, askSession, keyHandle, ctx.fAuthorizationLost);
+}
 
-    if (!io.writeInt32(ctx.fMode, true))
+bool TTransportContext::authExchange(network::TIOHandlerQt& io, qint32 mode, const QString& runtimeId,
+                                     bool askSession, quint32 keyHandle, bool& authorizationLost)
+{
+    if (!io.writeInt32(mode, true))
         return false;
     if (!io.writeData((runtimeId + QStringLiteral("\r\n")).toLatin1()))
         return false;
-    if (ctx.fMode == ModeLogon)
+    if (mode == ModeLogon)
         return true;
 
-    ctx.fAuthorizationLost = true;
+    authorizationLost = true;
     if (askSession) {
         int known = 0;
         if (!io.readInt32(known, true))
@@ -249,7 +255,7 @@ bool TTransportContext::authConnection(TTransportContext& ctx)
     }
     if (!io.writeInt32(1, true))
         return false;
-    ctx.fAuthorizationLost = false;
+    authorizationLost = false;
     return true;
 }
 
@@ -259,14 +265,24 @@ TTransportContextManager::TTransportContextManager() : fMutex(std::make_unique<Q
 
 TTransportContextManager::~TTransportContextManager() = default;
 
+// The list's lock is held only to change or read the list: never while a
+// socket is closed, a socket's thread is joined or a socket is aborted, as
+// that may wait on another thread and would hold up every channel set-up
+// meanwhile.
+
 TTransportContext* TTransportContextManager::createContext()
 {
     auto* ctx = new TTransportContext();
-    QMutexLocker lock(fMutex.get());
-    fContexts.append(ctx);
-    // A stopThread that listed the contexts before this one was added has
-    // requested the interruption before it did (both under the lock).
-    if (QThread* owner = ctx->fOwnerThread; owner && owner->isInterruptionRequested())
+    bool stopped = false;
+    {
+        QMutexLocker lock(fMutex.get());
+        fContexts.append(ctx);
+        // A stopThread that listed the contexts before this one was added has
+        // requested the interruption before it did (both under the lock).
+        if (QThread* owner = ctx->fOwnerThread; owner && owner->isInterruptionRequested())
+            stopped = true;
+    }
+    if (stopped)
         ctx->abort();
     return ctx;
 }
@@ -275,9 +291,12 @@ bool TTransportContextManager::deleteContext(TTransportContext* ctx)
 {
     if (!ctx)
         return false;
-    QMutexLocker lock(fMutex.get());
-    if (fContexts.removeAll(ctx) == 0)
-        return false;
+    {
+        QMutexLocker lock(fMutex.get());
+        if (fContexts.removeAll(ctx) == 0)
+            return false;
+    }
+    // Unlisted: no other caller reaches it any more.
     delete ctx;
     return true;
 }
@@ -302,8 +321,15 @@ bool TTransportContextManager::isListed(const TTransportContext* ctx) const
 void TTransportContextManager::stopThread(QThread& thread)
 {
     thread.requestInterruption();
-    QMutexLocker lock(fMutex.get());
-    for (TTransportContext* ctx : std::as_const(fContexts))
-        if (ctx->fOwnerThread == &thread)
-            ctx->abort();
+    // The stoppers outlive their contexts: a context deleted meanwhile is
+    // no concern.
+    std::vector<std::shared_ptr<network::TSocketStopper>> stoppers;
+    {
+        QMutexLocker lock(fMutex.get());
+        for (TTransportContext* ctx : std::as_const(fContexts))
+            if (ctx->fOwnerThread == &thread)
+                stoppers.push_back(ctx->stopper());
+    }
+    for (const std::shared_ptr<network::TSocketStopper>& stopper : stoppers)
+        stopper->stop();
 }

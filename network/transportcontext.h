@@ -59,6 +59,12 @@ public:
     // Mode and run-time id line; except for the logon, the session query and
     // the security check.
     static bool authConnection(TTransportContext& ctx);
+    // authConnection's exchange on any byte stream, without a context: the
+    // mode and the run-time id line, then (unless the mode is the logon's)
+    // the session query when askSession, and the security check under the
+    // key. authorizationLost as in fAuthorizationLost. Any thread.
+    static bool authExchange(network::TIOHandlerQt& io, qint32 mode, const QString& runtimeId, bool askSession,
+                             quint32 keyHandle, bool& authorizationLost);
     // The Internet-ID relay handshake, ending with the relay preamble on a
     // relayed or direct socket.
     static bool internetConnection(TTransportContext& ctx);
@@ -99,7 +105,10 @@ private:
 };
 
 // The live contexts of the process. Contexts are created and deleted on the
-// worker threads of their channels; the list is guarded by its own mutex.
+// worker threads of their channels; the list is guarded by its own mutex,
+// which is held only while the list itself is read or changed: a context is
+// taken out of the list under it and closed and deleted after it is
+// released, so that a slow close holds up no other channel.
 class TTransportContextManager
 {
 public:

@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -41,7 +42,10 @@ constexpr qint64 kVpxFixedBytes = 5 * 4 + 2 * TRect::WireSize + 4;
 
 } // namespace
 
-TFrameRecordReader::TFrameRecordReader(IRenderSink& sink, bool useZstd) : fSink(sink), fUseZstd(useZstd) {}
+TFrameRecordReader::TFrameRecordReader(IRenderSink& sink, bool useZstd)
+    : fSink(sink), fUseZstd(useZstd), fStopped([] { return QThread::currentThread()->isInterruptionRequested(); })
+{
+}
 
 qint32 TFrameRecordReader::readFrames(QByteArray& payload)
 {
@@ -150,8 +154,26 @@ bool TFrameRecordReader::readImage(QBuffer& buffer, TSendRecord& header)
             fJpegFailureNoted = true;
             GlobalViewer::logLine(QStringLiteral("TRenderInputThread: JPEG frame was not decoded"), 1);
         }
-    } else if (!TGraphicUtils::decodeBitmapRect(payload, fUseZstd, image)) {
-        return fail(TP::EndCompression);
+    } else {
+        // Never more than the rectangle's pixels: a small record that
+        // inflates far beyond them is refused once it has, not after the
+        // general limit's worth of work and memory.
+        const TRect r = header.rect.toRect();
+        const qint64 width = qint64(r.right) - r.left;
+        const qint64 height = qint64(r.bottom) - r.top;
+        TDecompressionBounds bounds;
+        bounds.maxOutput = TGraphicUtils::maxBitmapBytes(width, height);
+        bounds.stopped = fStopped;
+        TDecompressionEnd end = TDecompressionEnd::Done;
+        if (!TGraphicUtils::decodeBitmapRect(payload, fUseZstd, image, bounds, &end)) {
+            if (end == TDecompressionEnd::TooLarge)
+                GlobalViewer::logLine(QStringLiteral("TRenderInputThread: a bitmap record of %1 x %2 pixels inflates "
+                                                     "beyond its rectangle")
+                                          .arg(width)
+                                          .arg(height),
+                                      1);
+            return fail(TP::EndCompression);
+        }
     }
 
     if (!reportScreenSize(header.width, header.height))

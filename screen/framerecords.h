@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 class IRenderSink;
 class QBuffer;
 
@@ -19,7 +21,13 @@ class QBuffer;
 // screen rectangles (isValidScreenSize), the rectangles of image, move and
 // VP8 records and a cursor's square (isWithinCoordinateRange), and the
 // cursor size (1 .. maxCursorSize). A record beyond them is a bad frame: the
-// session ends with end state 4 and a line in the event log. More changed
+// session ends with end state 4 and a line in the event log. A bitmap record
+// is inflated only as far as its rectangle can need
+// (TGraphicUtils::maxBitmapBytes); one that would inflate further ends the
+// session as a record that does not decompress (end state 3), with a line in
+// the event log, and a stop (the stop check) ends an inflation in progress
+// within moments. Cursor records carry their image uncompressed, bounded by
+// the cursor size. More changed
 // rectangles than maxChangedRects in one VP8 record are handed on as the one
 // rectangle that holds them all. Lengths are never trusted: nothing is read
 // or allocated beyond the payload, and after a cursor record the reader
@@ -44,6 +52,11 @@ public:
 
     qint32 endState() const { return fEndState; }
 
+    // Asked during the inflation of a bitmap record: true abandons it (the
+    // record fails as not decompressed). By default the interruption of the
+    // thread that reads.
+    void setStopCheck(std::function<bool()> stopped) { fStopped = std::move(stopped); }
+
 private:
     bool fail(qint32 endState);
     // The record's rectangle is within the coordinate range; otherwise a
@@ -58,6 +71,7 @@ private:
 
     IRenderSink& fSink;
     const bool fUseZstd;
+    std::function<bool()> fStopped;
     qint32 fEndState = TScreenProtocol::EndNone;
     qint64 fLastWidth = 0;
     qint64 fLastHeight = 0;

@@ -80,12 +80,19 @@ QImage TGraphicUtils::createImageFromFrame(TScreenFrame& frame, QImage::Format f
     return QImage(frame.fPixels.data(), frame.width(), frame.height(), frame.stride(), format);
 }
 
-bool TGraphicUtils::decodeBitmapRect(const QByteArray& payload, bool zstd, QImage& image)
+qint64 TGraphicUtils::maxBitmapBytes(qint64 width, qint64 height)
+{
+    // Sides come from a Host, within the coordinate range: no overflow.
+    return std::max<qint64>(width, 0) * std::max<qint64>(height, 0) * 4 + BmpHeaderBytes;
+}
+
+bool TGraphicUtils::decodeBitmapRect(const QByteArray& payload, bool zstd, QImage& image,
+                                     const TDecompressionBounds& bounds, TDecompressionEnd* end)
 {
     image = QImage();
     QByteArray bmp;
-    const bool ok = zstd ? TZstdCompressionQt::decompressData(payload, bmp)
-                         : TMyZLibCompressor::gzipDecompress(payload, bmp);
+    const bool ok = zstd ? TZstdCompressionQt::decompressData(payload, bmp, bounds, end)
+                         : TMyZLibCompressor::gzipDecompress(payload, bmp, bounds, end);
     if (!ok)
         return false;
     image = readRectImage(bmp, "BMP");

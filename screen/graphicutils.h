@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/compression.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QPoint>
@@ -23,10 +25,18 @@ public:
     // the buffer's fFrameLocker while it uses the image.
     static QImage createImageFromFrame(TScreenFrame& frame, QImage::Format format);
 
+    // The BMP file of a bitmap rectangle of width x height pixels holds its
+    // headers and palette (BmpHeaderBytes at most) and rows of at most four
+    // bytes a pixel: a larger file is never one that the rectangle needs.
+    static constexpr qint64 BmpHeaderBytes = 2048;
+    static qint64 maxBitmapBytes(qint64 width, qint64 height);
+
     // A bitmap rectangle: the payload is a BMP file in a zstd frame (zstd in
-    // use) or a zlib stream. False when it does not decompress; otherwise
-    // true with `image` the decoded bitmap, null when the BMP did not decode.
-    static bool decodeBitmapRect(const QByteArray& payload, bool zstd, QImage& image);
+    // use) or a zlib stream, decompressed within the bounds. False when it
+    // does not decompress (`end`, when given, says why); otherwise true with
+    // `image` the decoded bitmap, null when the BMP did not decode.
+    static bool decodeBitmapRect(const QByteArray& payload, bool zstd, QImage& image,
+                                 const TDecompressionBounds& bounds = {}, TDecompressionEnd* end = nullptr);
     // A JPEG rectangle; a null image when it does not decode.
     static QImage decodeJpegRect(const QByteArray& payload);
 

@@ -3,11 +3,10 @@
 #include "rendersink.h"
 #include "renderinputthread.h"
 #include "renderoutputthread.h"
-#include "screenlimits.h"
+#include "screenopening.h"
 #include "terminalsession.h"
 
 #include "addressbook/connection.h"
-#include "core/commonutils.h"
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
 #include "core/universallog.h"
@@ -168,57 +167,15 @@ void TRenderThread::runSession(TTransportContext& context, TConnection& connecti
     fSink->setVpxSupported(features.vpx);
 
     network::TIOHandlerQt& io = *context.fSocket;
-    int first = 0;
-    if (!io.readInt32(first, true))
-        return recordFailure(TP::EndInputOutput);
-    if (first != 1)
+    const TScreenOpening::TResult opening = TScreenOpening::run(io, connection, features.vpx, fTerminalSessionId);
+    if (opening.hostStatus != TP::EndNone)
+        recordEnd(opening.hostStatus);
+    if (opening.failure != TP::EndNone)
+        return recordFailure(opening.failure);
+    if (!opening.started)
         return;
-    int status = 0;
-    if (!io.readInt32(status, true))
-        return recordFailure(TP::EndInputOutput);
-    if (status == TP::EndHostStatus || status == TP::EndLogon)
-        recordEnd(status);
-    qint64 length = 0;
-    if (!io.readInt64(length, false))
-        return recordFailure(TP::EndInputOutput);
-    QByteArray document;
-    if (length < 0 || length > TScreenChannelLimits::maxConfigBytes() ||
-        (length > 0 && !io.readData(length, document)))
-        return recordFailure(TP::EndInputOutput);
-
-    // A document that does not parse leaves every field 0: the sink is told
-    // of a 0 x 0 screen and the Host still gets an answer.
-    base::TXmlRspConfigMsg config;
-    config.unSerialize(document);
-    // The sink scales its picture to the Host's screen: a size beyond the
-    // screen bounds ends the session as a bad frame before it is used.
-    if (!TScreenLimits::isValidScreenSize(config.screen_width, config.screen_height)) {
-        GlobalViewer::logLine(QStringLiteral("TRenderThread: the Host screen size %1 x %2 is out of bounds")
-                                  .arg(config.screen_width)
-                                  .arg(config.screen_height),
-                              1);
-        return recordFailure(TP::EndBadFrame);
-    }
-    fHostScreenWidth = qint32(config.screen_width);
-    fHostScreenHeight = qint32(config.screen_height);
-    {
-        TMyXmlLocker locker(&connection);
-        if (!features.vpx && connection.codec_type == 1)
-            connection.codec_type = 0;
-        config.pixel_format = quint8(TCommonUtils::pixelFormatToInt(connection.ColorDepth));
-        config.fps = connection.fps;
-        config.flags = connection.Flags;
-        config.codec_type = quint32(connection.codec_type);
-        config.codec_quality = connection.codec_quality;
-    }
-    config.cpu_usage = 1;
-    config.use_caching = false;
-    config.need_cursor_image = true;
-    config.terminal_session_id = fTerminalSessionId;
-    QByteArray answer;
-    config.serialize(answer);
-    if (!io.writeInt64(answer.size(), false) || !io.writeData(answer))
-        return recordFailure(TP::EndInputOutput);
+    fHostScreenWidth = opening.hostScreenWidth;
+    fHostScreenHeight = opening.hostScreenHeight;
 
     fSink->setHostScreenWidth(fHostScreenWidth);
     fSink->setHostScreenHeight(fHostScreenHeight);

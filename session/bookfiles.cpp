@@ -569,6 +569,12 @@ struct TFront
 bool TBookFiles::importConnectionsFromFile(const QString& fileName, const QString& targetGroupId,
                                                    int& connections, int& groups)
 {
+    return importConnectionsFromBytes(TSafeFile::readAll(fileName), fileName, targetGroupId, connections, groups);
+}
+
+bool TBookFiles::importConnectionsFromBytes(const QByteArray& bytes, const QString& fileName,
+                                            const QString& targetGroupId, int& connections, int& groups)
+{
     connections = 0;
     groups = 0;
     // The file is read before the lock is taken: reading it touches nothing
@@ -577,7 +583,7 @@ bool TBookFiles::importConnectionsFromFile(const QString& fileName, const QStrin
     QList<TGroup*> fileGroups;
     int repaired = 0;
     QString rootName;
-    if (!readBookBytes(ImportRootId, TSafeFile::readAll(fileName), fileConnections, fileGroups, repaired, &rootName))
+    if (!readBookBytes(ImportRootId, bytes, fileConnections, fileGroups, repaired, &rootName))
         return false;
 
     QMutexLocker locker(&fStore.lock());

@@ -77,6 +77,9 @@ public:
     bool exportAddressBookToFile(const QString& bookId, const QString& fileName);
     bool importConnectionsFromFile(const QString& fileName, const QString& targetGroupId, int& connections,
                                    int& groups);
+    // The same with the file's bytes; the name is for the log.
+    bool importConnectionsFromBytes(const QByteArray& bytes, const QString& fileNameForLog,
+                                    const QString& targetGroupId, int& connections, int& groups);
     void setAddressBookList(TAddressBookList& list);
     void getAddressBookList(TAddressBookList& list);
     QStringList failedBookIds();

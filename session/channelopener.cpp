@@ -9,13 +9,16 @@
 
 namespace SessionChannels {
 
-std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode)
+std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode, int readTimeoutMs)
 {
     if (!connection || !GlobalViewer::ContextManager)
         return std::nullopt;
     std::shared_ptr<TTransportContext> context = GlobalViewer::ContextManager->createSharedContext();
     if (!context)
         return std::nullopt;
+    if (readTimeoutMs > 0)
+        context->setSocket(std::make_unique<network::TTCPSocket>(network::TTcpSocketBase::DefaultConnectTimeoutMs,
+                                                                 readTimeoutMs, readTimeoutMs));
     context->fConnection = connection.duplicate();
     context->fMode = mode;
     if (!TTransportContext::makeConnection(*context, true))

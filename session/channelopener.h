@@ -30,8 +30,10 @@ namespace SessionChannels {
 // A channel of the given mode through a transport context of
 // GlobalViewer::ContextManager, with the security check; nothing when the
 // channel could not be opened or the check failed. The context keeps a hold
-// of its own on the connection for as long as the channel lives.
-std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode);
+// of its own on the connection for as long as the channel lives. A read
+// time-out above 0 replaces the socket's own for reads and writes (tests
+// shorten it).
+std::optional<TOpenChannel> openTransportChannel(const TConnectionHold& connection, int mode, int readTimeoutMs = 0);
 
 using ChannelOpener = std::function<std::optional<TOpenChannel>(const TConnectionHold& connection, int mode)>;
 

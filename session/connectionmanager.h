@@ -13,7 +13,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
@@ -28,6 +30,7 @@ class TMyABEntity;
 class TMyMessage;
 class TMyXmlBase;
 class ISyncServerAccounts;
+class TLogoffThread;
 class TMyViewerAuthCredentials;
 class TViewerAuthThread;
 
@@ -305,6 +308,13 @@ public:
     void startAuthThread(TViewerAuthThread& thread);
     // The end of a logon, on the user-interface thread.
     void authThreadFinishedHandler(TViewerAuthThread& thread);
+    // A logon the person gives up (its window cancelled or closed) while
+    // its thread still waits for its turn behind a logoff of the
+    // connection: it is taken out of the line and ends at once as cancelled,
+    // without a channel, so that the connection no longer counts as logging
+    // on; the logoff it waited for is stopped. False when the thread does
+    // not wait (it runs or has ended): the caller stops it itself.
+    bool cancelWaitingLogon(TViewerAuthThread& thread);
     // Log text of a final logon status.
     static QString logonStatusText(qint32 status);
     // The logons and logoffs running and waiting (tests and diagnostics).
@@ -320,6 +330,12 @@ public:
     void logoffConnection(TConnection& connection);
     // Forgets the logon: flags, addresses and the session key.
     void localLogoffConnection(const QString& runtimeId);
+    // For the program's end: gives the logoffs on their way up to graceMs
+    // to tell their Hosts, then stops the rest and waits for them, which
+    // takes moments whatever the Hosts do. Their ends are handled by the
+    // event loop, if it runs again.
+    static constexpr int QuitLogoffGraceMs = 2000;
+    void stopLogoffs(int graceMs);
 
 Q_SIGNALS:
     void startActionRequired(const QString& id, int action);
@@ -373,6 +389,8 @@ private:
     // After the parts it uses: destroyed first, it waits for its write.
     TBookSaver fSaver{fFiles};
     TLogonSequence fSequence;
+    // The logoff thread running for a connection, by run-time id.
+    QHash<QString, QPointer<TLogoffThread>> fLogoffs;
     IAddressBookOptions* fOptions = nullptr;
     AuthFormFactory fAuthFormFactory;
     std::unique_ptr<TGroup> fUpMarker;

@@ -6,6 +6,7 @@
 #include "core/version.h"
 #include "core/xmlbase.h"
 #include "network/iohandler.h"
+#include "network/transportcontext.h"
 
 #include <optional>
 
@@ -16,9 +17,17 @@ TLogoffThread::TLogoffThread(const QString& runtimeId, quint32 sessionKey)
 {
 }
 
+void TLogoffThread::stop()
+{
+    if (GlobalViewer::ContextManager)
+        GlobalViewer::ContextManager->stopThread(*this);
+    else
+        requestInterruption();
+}
+
 void TLogoffThread::run()
 {
-    if (!GlobalViewer::FindConnectionById)
+    if (!GlobalViewer::FindConnectionById || isInterruptionRequested())
         return;
     // Held until the logoff ends: the channel set-up reads the record across
     // the connect and the security check.

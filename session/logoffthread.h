@@ -21,6 +21,11 @@ public:
     // The session with that key (a key handle, see TConnection).
     TLogoffThread(const QString& runtimeId, quint32 sessionKey);
 
+    // Ends the logoff from any thread within moments: its channel is aborted
+    // whatever step it waits in (set-up, the word, the Host's answer), and a
+    // channel it opens later is refused. The thread then ends by itself.
+    void stop();
+
     QString fConnectionId;
     // 0: the connection's key when the thread starts.
     quint32 fSessionKey = 0;

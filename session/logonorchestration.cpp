@@ -12,9 +12,11 @@
 #include "logoffthread.h"
 #include "viewerauththread.h"
 
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QPointer>
 
+#include <algorithm>
 #include <memory>
 
 QString TConnectionManager::logonStatusText(qint32 status)
@@ -86,22 +88,60 @@ void TConnectionManager::startAuthThread(TViewerAuthThread& thread)
         bool started = false;
         ~TWaitingThread()
         {
-            if (!started)
+            // A withdrawn thread belongs to whoever withdrew it.
+            if (!started && thread && !thread->fWithdrawn)
                 delete thread.data();
         }
     };
     auto waiting = std::make_shared<TWaitingThread>();
     waiting->thread = &thread;
     const QString runtimeId = thread.fConnectionId;
-    fSequence.request(runtimeId, TLogonSequence::TKind::Logon, [this, waiting, runtimeId](quint64 generation) {
-        waiting->started = true;
-        if (!waiting->thread) {
-            fSequence.finish(runtimeId, generation);
-            return;
+    fSequence.request(
+        runtimeId, TLogonSequence::TKind::Logon,
+        [this, waiting, runtimeId](quint64 generation) {
+            waiting->started = true;
+            if (!waiting->thread) {
+                fSequence.finish(runtimeId, generation);
+                return;
+            }
+            waiting->thread->fGeneration = generation;
+            waiting->thread->start(QThread::InheritPriority);
+        },
+        &thread.fTicket);
+}
+
+bool TConnectionManager::cancelWaitingLogon(TViewerAuthThread& thread)
+{
+    if (thread.isRunning() || thread.isFinished() || thread.fWithdrawn)
+        return false;
+    const QString runtimeId = thread.fConnectionId;
+    thread.fWithdrawn = true;
+    if (!fSequence.withdraw(runtimeId, thread.fTicket)) {
+        thread.fWithdrawn = false;
+        return false;
+    }
+    thread.fAuth->fStopRequested = true;
+    thread.fAuth->fStatus = TMyViewerAuth::StatusInterrupted;
+    // The person no longer waits for the logoff in front of it either.
+    if (TLogoffThread* logoff = fLogoffs.value(runtimeId))
+        logoff->stop();
+
+    // The end of a logon that never ran: the connection leaves its logon
+    // state, and nothing else of it changes.
+    if (TConnection* connection = getConnectionById(runtimeId)) {
+        QString caption;
+        {
+            TMyXmlLocker record(connection);
+            connection->fLogonRunning = false;
+            caption = connection->Caption;
         }
-        waiting->thread->fGeneration = generation;
-        waiting->thread->start(QThread::InheritPriority);
-    });
+        emit connectionViewUpdated(runtimeId);
+        GlobalViewer::logLine(QStringLiteral("Logon \"%1\": canceled").arg(caption), 0);
+    }
+    emit authThreadFinished(&thread);
+    thread.fAuth->releaseConnection();
+    thread.deleteLater();
+    return true;
 }
 
 TViewerAuthThread* TConnectionManager::createAndInitAuthThread(const QString& runtimeId,
@@ -236,13 +276,31 @@ void TConnectionManager::runLogoff(const QString& runtimeId, quint64 generation)
     // The logoff carries the session it ends; its end forgets that session
     // only, and only while it is the connection's latest operation.
     auto* thread = new TLogoffThread(runtimeId, sessionKey);
+    fLogoffs.insert(runtimeId, thread);
     connect(thread, &QThread::finished, this, [this, thread, runtimeId, generation, sessionKey] {
+        if (fLogoffs.value(runtimeId) == thread)
+            fLogoffs.remove(runtimeId);
         if (fSequence.isLatest(runtimeId, generation))
             forgetSession(runtimeId, sessionKey);
         thread->deleteLater();
         fSequence.finish(runtimeId, generation);
     });
     thread->start(QThread::InheritPriority);
+}
+
+void TConnectionManager::stopLogoffs(int graceMs)
+{
+    const QList<QPointer<TLogoffThread>> logoffs = fLogoffs.values();
+    const QDeadlineTimer grace(std::max(graceMs, 0));
+    for (const QPointer<TLogoffThread>& thread : logoffs)
+        if (thread)
+            thread->wait(grace);
+    for (const QPointer<TLogoffThread>& thread : logoffs)
+        if (thread && thread->isRunning())
+            thread->stop();
+    for (const QPointer<TLogoffThread>& thread : logoffs)
+        if (thread)
+            thread->wait();
 }
 
 void TConnectionManager::forgetSession(const QString& runtimeId, quint32 sessionKey)

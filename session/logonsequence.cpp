@@ -1,14 +1,35 @@
 #include "logonsequence.h"
 
+#include <algorithm>
 #include <utility>
 
-bool TLogonSequence::request(const QString& connectionId, TKind kind, TStart start)
+bool TLogonSequence::request(const QString& connectionId, TKind kind, TStart start, quint64* ticket)
 {
     TEntry& entry = fEntries[connectionId];
-    entry.waiting.push_back(TWaiting{kind, std::move(start)});
+    entry.waiting.push_back(TWaiting{kind, std::move(start), ++fLastTicket});
+    if (ticket)
+        *ticket = fLastTicket;
     if (entry.running)
         return false;
     startNext(connectionId);
+    return true;
+}
+
+bool TLogonSequence::withdraw(const QString& connectionId, quint64 ticket)
+{
+    const auto it = fEntries.find(connectionId);
+    if (it == fEntries.end() || ticket == 0)
+        return false;
+    auto& waiting = it->waiting;
+    const auto found =
+        std::find_if(waiting.begin(), waiting.end(), [ticket](const TWaiting& w) { return w.ticket == ticket; });
+    if (found == waiting.end())
+        return false;
+    // Out of the line before the start goes: destroying it may call back.
+    TStart start = std::move(found->start);
+    waiting.erase(found);
+    if (!it->running && waiting.empty())
+        fEntries.erase(it);
     return true;
 }
 

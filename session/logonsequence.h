@@ -26,8 +26,14 @@ public:
 
     // Starts the operation at once when nothing of the connection runs
     // (start is called before this returns; true), or queues it behind the
-    // operations running or waiting (false).
-    bool request(const QString& connectionId, TKind kind, TStart start);
+    // operations running or waiting (false). `ticket`, when given, receives
+    // the operation's ticket (never 0, never given twice) before start is
+    // called, by which a waiting operation can be withdrawn.
+    bool request(const QString& connectionId, TKind kind, TStart start, quint64* ticket = nullptr);
+    // Takes the operation of that ticket out of the line while it waits; its
+    // start is never called (it is destroyed here). False when it is not
+    // waiting (it has started, or it is not the connection's).
+    bool withdraw(const QString& connectionId, quint64 ticket);
     // The operation of that generation runs for the connection: its end may
     // apply its effects. Generation 0 stands for an operation started without
     // the sequence; it counts as the latest while nothing of the connection
@@ -45,6 +51,7 @@ private:
     {
         TKind kind;
         TStart start;
+        quint64 ticket = 0;
     };
     struct TEntry
     {
@@ -59,4 +66,5 @@ private:
 
     QHash<QString, TEntry> fEntries;
     quint64 fLastGeneration = 0;
+    quint64 fLastTicket = 0;
 };

@@ -63,6 +63,10 @@ public:
     // connection (TLogonSequence), given when it starts; 0 when started
     // without the manager.
     quint64 fGeneration = 0;
+    // Its ticket in that line while it waits for its turn, and whether it
+    // was taken out of the line before it started (it never runs then).
+    quint64 fTicket = 0;
+    bool fWithdrawn = false;
     bool fResultLoggedOn = false;
     bool fResultHostReached = false;
     const std::unique_ptr<TMyViewerAuthQt> fAuth;

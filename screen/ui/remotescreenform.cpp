@@ -386,6 +386,12 @@ void TRemoteScreenForm::resizeHostScreenHandler()
     const int h = std::min(fRenderFrame->height(), limit.height());
     ui->scrollArea->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     ui->scrollArea->setMinimumSize(w, h);
+    // The window's minimum size comes from its layouts, which take new
+    // constraints only at their next pass: until then a resize would be held
+    // to the minimum the previous Host screen gave, and a window that
+    // should shrink would keep its old size.
+    centralWidget()->layout()->activate();
+    layout()->activate();
     const QMargins margins = centralWidget()->layout()->contentsMargins();
     resize(w + margins.left() + margins.right(), h + margins.top() + margins.bottom());
     fSizePolicyTimer.start();

@@ -76,6 +76,12 @@ TAuthForm::TStateRow TAuthForm::stateRow(qint32 status)
     }
 }
 
+bool TAuthForm::isRefusal(qint32 status)
+{
+    const TStateRow row = stateRow(status);
+    return status >= TMyViewerAuth::StatusWrongPassword && row.text && row.error && row.shown;
+}
+
 void TAuthForm::install()
 {
     if (GlobalViewer::ConnectionManager)
@@ -190,8 +196,14 @@ void TAuthForm::lockInput(bool locked)
         ok->setEnabled(!locked);
     if (auto* frame = dynamic_cast<ILogonFrame*>(fCurrentFrame)) {
         frame->lockUI(locked);
-        if (!locked)
+        if (!locked) {
             frame->displayIt();
+            // After a refusal, typing replaces what the Host refused.
+            if (fRefusal != 0 && fCurrentFrame == fSimplePwdFrame)
+                fSimplePwdFrame->selectPassword();
+            else if (fRefusal != 0 && fCurrentFrame == fUserPwdFrame)
+                fUserPwdFrame->selectPassword();
+        }
     }
     adjustSize();
 }
@@ -212,7 +224,9 @@ void TAuthForm::updateUiState()
     if (status == fShownStatus)
         return;
     fShownStatus = status;
-    const TStateRow row = stateRow(status);
+    // The prompt after a refusal says why it is back.
+    const TStateRow row =
+        stateRow(status == TMyViewerAuth::StatusWaitingForUser && fRefusal != 0 ? fRefusal : status);
     if (!row.text)
         return;
     setGuiState(tr(row.text), row.busy, row.error);
@@ -256,6 +270,9 @@ void TAuthForm::msgAuthInitHandler()
         return;
     const QPointer<TViewerAuthThread> thread(fThread);
     TMyViewerAuth& auth = *fThread->fAuth;
+    // An offer that follows a refusal: the Host lets the person try again.
+    const qint32 status = auth.fStatus;
+    fRefusal = isRefusal(status) ? status : 0;
 
     if (auth.fAuthKind == 0) {
         auth.fStatus = TMyViewerAuth::StatusNoMethodEnabled;
@@ -429,6 +446,9 @@ void TAuthForm::showFrame(QWidget* frame)
 
 void TAuthForm::autoStartAuth()
 {
+    // Saved credentials go out on their own once per logon thread, and
+    // never into an offer that follows a refusal: what the Host refused,
+    // typed or saved, is not sent again unless the person sends it.
     TConnection* c = connection();
     if (!c || !fThread)
         return;
@@ -444,7 +464,7 @@ void TAuthForm::autoStartAuth()
             TMyXmlLocker lock(auth.fCredentials.get());
             given = auth.fCredentials->password;
         }
-        if (!fAutoSubmitted && save && !c->password().isEmpty() && !given.isEmpty()) {
+        if (!fAutoSubmitted && fRefusal == 0 && save && !c->password().isEmpty() && !given.isEmpty()) {
             fAutoSubmitted = true;
             showSinglePasswordFrame();
             acceptSinglePasswordFrame();
@@ -459,7 +479,7 @@ void TAuthForm::autoStartAuth()
             save = c->my_user_save_password;
             name = c->my_user_name;
         }
-        if (!fAutoSubmitted && save && !name.isEmpty() && !c->myUserPassword().isEmpty()) {
+        if (!fAutoSubmitted && fRefusal == 0 && save && !name.isEmpty() && !c->myUserPassword().isEmpty()) {
             fAutoSubmitted = true;
             showUsernamePasswordFrame();
             acceptUsernamePasswordFrame();
@@ -497,6 +517,7 @@ void TAuthForm::acceptSinglePasswordFrame()
     TConnection* c = connection();
     if (!fThread || !c)
         return;
+    fRefusal = 0;
     const bool save = fSimplePwdFrame->savePassword();
     {
         TMyXmlLocker lock(c);
@@ -516,6 +537,7 @@ void TAuthForm::acceptUsernamePasswordFrame()
     TConnection* c = connection();
     if (!fThread || !c)
         return;
+    fRefusal = 0;
     const bool save = fUserPwdFrame->savePassword();
     const QString typed = fUserPwdFrame->password();
     if (save)
@@ -537,6 +559,7 @@ void TAuthForm::startCustomServerAuth()
 {
     if (!fThread)
         return;
+    fRefusal = 0;
     TMyViewerAuthCredentials credentials;
     credentials.allow_interact = true;
     if (!fThread->fAuth->beginAuth(credentials, TMyViewerAuth::KindCustomServer)) {
@@ -624,6 +647,7 @@ void TAuthForm::doReconnect()
     ++fAttempts;
     fAutoSubmitted = false;
     fHostAsked = false;
+    fRefusal = 0;
     fThread = fManager.createAndInitAuthThread(fConnectionId, fCredentials.get());
     fManager.startAuthThread(*fThread);
 }
@@ -655,10 +679,13 @@ void TAuthForm::closeEvent(QCloseEvent* event)
     fReconnectTimer.stop();
     fPollTimer.stop();
     if (fThread) {
-        // The stop wakes the thread in whatever network step it waits, so
+        // A logon still waiting for its turn is withdrawn at once. Otherwise
+        // the stop wakes the thread in whatever network step it waits, so
         // this wait is short whether or not the Host answers.
-        fThread->stop();
-        fThread->wait();
+        if (!fManager.cancelWaitingLogon(*fThread)) {
+            fThread->stop();
+            fThread->wait();
+        }
         fThread = nullptr;
     }
     if (attemptPending)

@@ -108,6 +108,8 @@ private:
     // The person's answer to a certificate that did not pass.
     TCertificatePin::TChoice askAboutCertificate();
     TConnection* connection() const;
+    // A status that tells of the Host's refusal.
+    static bool isRefusal(qint32 status);
 
     TConnectionManager& fManager;
     TViewerAuthThread* fThread = nullptr;
@@ -134,4 +136,8 @@ private:
     // The Host of the current logon thread has asked for credentials: the
     // person may type and press OK.
     bool fHostAsked = false;
+    // The Host refused what it was sent (a status of 10010 and up) and
+    // offered again: the prompt that follows keeps showing why, with the
+    // password selected, until something is sent again.
+    qint32 fRefusal = 0;
 };

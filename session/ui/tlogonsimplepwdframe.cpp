@@ -37,6 +37,14 @@ void TLogonSimplePwdFrame::displayIt()
         fUi->edPassword->setFocus(Qt::OtherFocusReason);
 }
 
+void TLogonSimplePwdFrame::selectPassword()
+{
+    if (!parentWidget())
+        return;
+    fUi->edPassword->setFocus(Qt::OtherFocusReason);
+    fUi->edPassword->selectAll();
+}
+
 void TLogonSimplePwdFrame::lockUI(bool locked)
 {
     fUi->edPassword->setEnabled(!locked);

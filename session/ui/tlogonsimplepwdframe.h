@@ -26,6 +26,9 @@ public:
 
     void displayIt() override;
     void lockUI(bool locked) override;
+    // After the Host refused what was typed: the password gets the focus,
+    // selected, so that typing replaces it.
+    void selectPassword();
 
 private:
     std::unique_ptr<Ui::TLogonSimplePwdFrame> fUi;

@@ -49,6 +49,14 @@ void TLogonUserPwdFrame::displayIt()
     fUi->edUserName->setFocus(Qt::OtherFocusReason);
 }
 
+void TLogonUserPwdFrame::selectPassword()
+{
+    if (!parentWidget())
+        return;
+    fUi->edPassword->setFocus(Qt::OtherFocusReason);
+    fUi->edPassword->selectAll();
+}
+
 void TLogonUserPwdFrame::lockUI(bool locked)
 {
     fUi->edUserName->setEnabled(!locked);

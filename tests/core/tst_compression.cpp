@@ -102,6 +102,65 @@ private Q_SLOTS:
         QCOMPARE(zback, content);
     }
 
+    void boundedDecompression_data()
+    {
+        QTest::addColumn<bool>("zstd");
+        QTest::newRow("zlib") << false;
+        QTest::newRow("zstd") << true;
+    }
+
+    // A caller's own bound on one decompression: exactly at it is fine, a
+    // byte more is too large, the general limit still applies; a stop check
+    // is asked before every step of output and ends the work when it says so.
+    void boundedDecompression()
+    {
+        QFETCH(bool, zstd);
+        const QByteArray content(3 * TDecompressionBounds::StepBytes + 123, 'b');
+        QByteArray packed;
+        if (zstd)
+            packed = TZstdCompressionQt::compressData(content, 3);
+        else
+            QVERIFY(TMyZLibCompressor::gzipCompress(content, packed, -1));
+        const auto run = [&](const TDecompressionBounds& bounds, QByteArray& out) {
+            TDecompressionEnd end = TDecompressionEnd::Done;
+            const bool ok = zstd ? TZstdCompressionQt::decompressData(packed, out, bounds, &end)
+                                 : TMyZLibCompressor::gzipDecompress(packed, out, bounds, &end);
+            return ok == (end == TDecompressionEnd::Done) ? end : TDecompressionEnd(-1);
+        };
+
+        TDecompressionBounds bounds;
+        QByteArray out;
+        bounds.maxOutput = content.size();
+        QCOMPARE(run(bounds, out), TDecompressionEnd::Done);
+        QCOMPARE(out, content);
+        bounds.maxOutput = content.size() - 1;
+        QCOMPARE(run(bounds, out), TDecompressionEnd::TooLarge);
+        bounds.maxOutput = content.size();
+        TDecompressionLimit::setMaxOutputSize(content.size() - 1);
+        QCOMPARE(run(bounds, out), TDecompressionEnd::TooLarge);
+        TDecompressionLimit::setMaxOutputSize(kDefaultLimit);
+
+        int asked = 0;
+        bounds.maxOutput = 0;
+        bounds.stopped = [&asked] {
+            ++asked;
+            return false;
+        };
+        QCOMPARE(run(bounds, out), TDecompressionEnd::Done);
+        QCOMPARE(out, content);
+        QVERIFY2(asked > content.size() / TDecompressionBounds::StepBytes, qPrintable(QString::number(asked)));
+
+        asked = 0;
+        bounds.stopped = [&asked] { return ++asked > 2; };
+        out = "kept";
+        QCOMPARE(run(bounds, out), TDecompressionEnd::Stopped);
+        QCOMPARE(asked, 3);
+        QCOMPARE(out, zstd ? QByteArray("kept") : QByteArray());
+
+        packed = "not compressed at all";
+        QCOMPARE(run(TDecompressionBounds{}, out), TDecompressionEnd::Damaged);
+    }
+
     void zstdRoundTrip_data()
     {
         QTest::addColumn<QByteArray>("content");

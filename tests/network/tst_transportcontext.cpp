@@ -14,7 +14,9 @@
 #include "network/proxyapply.h"
 #include "network/transportcontext.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -57,6 +59,23 @@ QString proxySettings(int type, quint16 port, const QString& user, const QString
 
 enum class ViewerKey { Right, Wrong, None };
 
+// A socket whose closing takes as long as the test wants (a kernel or a
+// proxy slow to let go, an I/O thread slow to end).
+class SlowClosingSocket : public network::TTCPSocket
+{
+public:
+    SlowClosingSocket(QSemaphore& closing, QSemaphore& release) : fClosing(closing), fRelease(release) {}
+    ~SlowClosingSocket() override
+    {
+        fClosing.release();
+        fRelease.tryAcquire(1, 60000);
+    }
+
+private:
+    QSemaphore& fClosing;
+    QSemaphore& fRelease;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TestHost::Check)
@@ -75,6 +94,7 @@ private slots:
     void proxySettingsToSocket();
     void managerListsLiveContexts();
     void stopThreadAbortsItsContexts();
+    void slowCloseHoldsUpNoOtherChannel();
     void modeNames_data();
     void modeNames();
     void directChannel_data();
@@ -223,6 +243,43 @@ void TestTransportContext::stopThreadAbortsItsContexts()
     QVERIFY(laterAborted.load());
     QVERIFY(!mine->aborted());
     QVERIFY(fManager->deleteContext(mine));
+}
+
+// While one worker's channel takes long to close, another connection's
+// channel is set up and opens: the manager's list is not held across a
+// close.
+void TestTransportContext::slowCloseHoldsUpNoOtherChannel()
+{
+    QSemaphore closing;
+    QSemaphore release;
+    TTransportContext* slow = fManager->createContext();
+    slow->setSocket(std::make_unique<SlowClosingSocket>(closing, release));
+    std::unique_ptr<QThread> closer(QThread::create([&] { fManager->deleteContext(slow); }));
+    closer->start();
+    QVERIFY(closing.tryAcquire(1, 10000));
+
+    Session session;
+    auto connection = makeConnection(fHost->port(), session);
+    fHost->addSession(connection->fRuntimeId, session.key);
+    std::atomic<bool> opened{false};
+    std::atomic<int> listed{-1};
+    QElapsedTimer clock;
+    clock.start();
+    std::unique_ptr<QThread> opener(QThread::create([&] {
+        opened = openChannel(*connection, TTransportContext::ModeCommands).ok;
+        listed = fManager->contextCount();
+    }));
+    opener->start();
+    const bool openedMeanwhile = opener->wait(10000);
+    const qint64 took = clock.elapsed();
+    release.release();
+    QVERIFY(closer->wait(10000));
+    QVERIFY(opener->wait(10000));
+    QVERIFY2(openedMeanwhile, "the channel waited for the other one's close");
+    qInfo("the channel opened in %lld ms while the other one closed", took);
+    QVERIFY(opened.load());
+    // The closing context had left the list before its close began.
+    QCOMPARE(listed.load(), 0);
 }
 
 void TestTransportContext::modeNames_data()

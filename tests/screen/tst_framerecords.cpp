@@ -13,10 +13,18 @@
 #include "linelog.h"
 #include "testdata.h"
 
+#include "core/compression.h"
+#include "screen/graphicutils.h"
+
 #include <QBuffer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSemaphore>
+#include <QThread>
 #include <QtTest>
 
 #include <climits>
+#include <memory>
 
 using namespace xvmpeer;
 using TP = TScreenProtocol;
@@ -47,6 +55,58 @@ QByteArray vpxHead(const HostRect& frame, const HostRect& screen, qint32 count)
     for (const HostRect& r : {frame, screen})
         body += xvmtest::le32(r.left) + xvmtest::le32(r.top) + xvmtest::le32(r.right) + xvmtest::le32(r.bottom);
     return sr::header(sr::kVp8, 0, frame, 0, 0) + body + xvmtest::le32(count);
+}
+
+// A zstd frame of `size` zero bytes, made of run-length blocks of 128 KiB
+// (four bytes each): 1 GiB takes 32 KiB.
+QByteArray zstdZeros(qint64 size)
+{
+    constexpr qint64 kBlock = 128 * 1024;
+    // Magic number; no content size, no checksum; a window of 2^17 bytes.
+    QByteArray frame = QByteArray::fromHex("28b52ffd") + char(0x00) + char(0x38);
+    for (qint64 left = size; left > 0;) {
+        const qint64 n = std::min(left, kBlock);
+        left -= n;
+        const quint32 word = quint32(n) << 3 | 1u << 1 | (left == 0 ? 1u : 0u);
+        frame += char(word & 0xff);
+        frame += char(word >> 8 & 0xff);
+        frame += char(word >> 16 & 0xff);
+        frame += char(0);
+    }
+    return frame;
+}
+
+QByteArray zlibZeros(qint64 size)
+{
+    QByteArray packed;
+    TMyZLibCompressor::gzipCompress(QByteArray(qsizetype(size), '\0'), packed, 9);
+    return packed;
+}
+
+// A bitmap record whose payload is already compressed.
+QByteArray packedBitmap(const HostRect& rect, const QByteArray& packed)
+{
+    return sr::header(sr::kBitmap, qint32(packed.size()), rect, 640, 480) + packed;
+}
+
+// The peak resident memory of the process is set back to what it uses now;
+// false where the kernel does not allow it.
+bool resetMemoryPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// The peak resident memory since the last reset, in MiB.
+qint64 memoryPeakMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
+    return -1;
 }
 
 const HostRect kSmall{0, 0, 64, 48};
@@ -87,6 +147,9 @@ private slots:
     void cursorFramingWhateverTheSinkReads_data();
     void cursorFramingWhateverTheSinkReads();
     void manyChangedRects();
+    void inflationBoundedByTheRectangle_data();
+    void inflationBoundedByTheRectangle();
+    void stopEndsAnInflation();
 
 private:
     // Reads the payload into the sink and returns the end state.
@@ -346,6 +409,107 @@ void TstFrameRecords::manyChangedRects()
     QVERIFY(calls[5].endsWith(QLatin1String(" dirty 0,5,2,6 30,1,31,40 5,5,6,6")));
     QCOMPARE(fLog.lines(),
              QStringList{"0 TRenderInputThread: a VP8 frame with 4 changed rectangles is converted as one"});
+}
+
+
+void TstFrameRecords::inflationBoundedByTheRectangle_data()
+{
+    QTest::addColumn<bool>("zstd");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<bool>("refused");
+
+    const HostRect r16{0, 0, 16, 16};
+    const qint64 bound = TGraphicUtils::maxBitmapBytes(16, 16);
+    QTest::newRow("zstd: 32 KiB that inflate to 1 GiB in a 16 x 16 rectangle")
+        << true << packedBitmap(r16, zstdZeros(1024LL * 1024 * 1024)) << true;
+    QTest::newRow("zlib: 16 MiB in a 16 x 16 rectangle") << false << packedBitmap(r16, zlibZeros(16 << 20)) << true;
+    for (bool zstd : {true, false}) {
+        const char* name = zstd ? "zstd" : "zlib";
+        const auto packed = [zstd](qint64 n) { return zstd ? zstdZeros(n) : zlibZeros(n); };
+        QTest::addRow("%s: exactly what the rectangle may need", name) << zstd << packedBitmap(r16, packed(bound))
+                                                                      << false;
+        QTest::addRow("%s: one byte more", name) << zstd << packedBitmap(r16, packed(bound + 1)) << true;
+    }
+}
+
+// A bitmap record inflates only as far as its rectangle's pixels can need:
+// a small record that inflates far beyond them is refused as not
+// decompressing, without the general limit's worth of memory.
+void TstFrameRecords::inflationBoundedByTheRectangle()
+{
+    QFETCH(bool, zstd);
+    QFETCH(QByteArray, payload);
+    QFETCH(bool, refused);
+
+    const bool peakKnown = resetMemoryPeak();
+    const qint64 before = memoryPeakMiB();
+    QElapsedTimer clock;
+    clock.start();
+    const qint32 end = read(payload, zstd);
+    const qint64 took = clock.elapsed();
+    const qint64 grown = memoryPeakMiB() - before;
+    qInfo("%lld bytes of record, %lld ms, peak memory grew by %lld MiB%s", qint64(payload.size()), took, grown,
+          peakKnown ? "" : " (the peak could not be reset)");
+
+    if (refused) {
+        QCOMPARE(end, qint32(TP::EndCompression));
+        QCOMPARE(fSink->count(QStringLiteral("render")), 0);
+        QCOMPARE(fLog.lines(), QStringList{"1 TRenderInputThread: a bitmap record of 16 x 16 pixels inflates beyond "
+                                           "its rectangle"});
+    } else {
+        // Zeros are no BMP: painted as a null image.
+        QCOMPARE(end, qint32(TP::EndNone));
+        QCOMPARE(fSink->count(QStringLiteral("render 0x0 at 0,0 16x16")), 1);
+    }
+    if (peakKnown)
+        QVERIFY2(grown < 64, qPrintable(QStringLiteral("the peak memory grew by %1 MiB").arg(grown)));
+}
+
+// A stop reaches a long inflation of a legal record between its steps: the
+// record is abandoned and nothing is painted. By default the stop is the
+// interruption of the thread that reads.
+void TstFrameRecords::stopEndsAnInflation()
+{
+    // 200 MiB in a rectangle that may hold 256 MiB.
+    QByteArray payload = packedBitmap({0, 0, 8192, 8192}, zstdZeros(200LL * 1024 * 1024));
+
+    fReader = std::make_unique<TFrameRecordReader>(*fSink, true);
+    int asked = 0;
+    QSemaphore reached;
+    QSemaphore goOn;
+    fReader->setStopCheck([&] {
+        if (++asked == 3) {
+            reached.release();
+            goOn.acquire();
+        }
+        return QThread::currentThread()->isInterruptionRequested();
+    });
+    qint32 end = -1;
+    std::unique_ptr<QThread> reader(QThread::create([&] { end = fReader->readFrames(payload); }));
+    reader->start();
+    QVERIFY(reached.tryAcquire(1, 60000));
+    QElapsedTimer clock;
+    clock.start();
+    reader->requestInterruption();
+    goOn.release();
+    QVERIFY(reader->wait(60000));
+    qInfo("the inflation ended %lld ms after the stop", clock.elapsed());
+    QCOMPARE(asked, 3);
+    QCOMPARE(end, qint32(TP::EndCompression));
+    QCOMPARE(fSink->count(QStringLiteral("render")), 0);
+    QVERIFY(fLog.lines().isEmpty());
+
+    // The reader's own stop check: the reading thread's interruption.
+    TFrameRecordReader plain(*fSink, true);
+    end = -1;
+    reader.reset(QThread::create([&] {
+        QThread::currentThread()->requestInterruption();
+        end = plain.readFrames(payload);
+    }));
+    reader->start();
+    QVERIFY(reader->wait(60000));
+    QCOMPARE(end, qint32(TP::EndCompression));
+    QCOMPARE(fSink->count(QStringLiteral("render")), 0);
 }
 
 QTEST_GUILESS_MAIN(TstFrameRecords)

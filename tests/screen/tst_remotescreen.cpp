@@ -132,6 +132,7 @@ private slots:
     void connectionGone();
     void viewModes();
     void sizeHintAndFit();
+    void hostScreenChangesTwiceInARow();
     void settingsPushedAsEvents_data();
     void settingsPushedAsEvents();
     void monitorsMenu();
@@ -538,6 +539,30 @@ void TstRemoteScreen::sizeHintAndFit()
     form->findChild<QAction*>("actRmNormal")->trigger();
     frame->hide();
     QCOMPARE(form->sizeHint(), QSize(-1, -1));
+}
+
+// The Host's screen shrinks while the window still holds the size it took
+// for the larger one (within the pause before the scroll area gets its
+// freedom back): the window follows at once, not only once its layout has
+// had its next pass.
+void TstRemoteScreen::hostScreenChangesTwiceInARow()
+{
+    TRemoteScreenForm* form = open(true);
+    TRenderFrame* frame = form->renderFrame();
+    const QSize limit = form->maxWindowClientSize();
+    frame->fHostScreenWidth = limit.width() - 10;
+    frame->fHostScreenHeight = limit.height() - 10;
+    form->resizeHostScreenHandler();
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(form->size(), limit - QSize(10, 10));
+
+    frame->fHostScreenWidth = 320;
+    frame->fHostScreenHeight = 200;
+    form->resizeHostScreenHandler();
+    QCOMPARE(form->size(), QSize(320, 200));
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(form->size(), QSize(320, 200));
+    QCOMPARE(frame->size(), QSize(320, 200));
 }
 
 void TstRemoteScreen::settingsPushedAsEvents_data()

@@ -10,6 +10,7 @@
 #include "logonfixture.h"
 #include "seamfixture.h"
 
+#include "host_commands.h"
 #include "host_logon.h"
 #include "peerio.h"
 #include "testhost.h"
@@ -20,6 +21,7 @@
 #include "session/channelopener.h"
 #include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
+#include "session/logoffthread.h"
 #include "session/ui/tauthform.h"
 #include "session/ui/tlogonsimplepwdframe.h"
 #include "session/ui/tlogonuserpwdframe.h"
@@ -52,6 +54,10 @@ constexpr int kWaitMs = 30000;
 // the connect (5 s) and read (15 s) time-outs a stalled Host would otherwise
 // make it wait out.
 constexpr qint64 kStopBoundMs = 3000;
+// The logoff channel's read time-out in these tests (the socket's own is 15 s).
+constexpr int kLogoffReadTimeoutMs = 1500;
+// A Host that never answers: far longer than any test.
+constexpr int kNeverMs = 600000;
 
 void saveShot(QWidget* widget, const QString& name)
 {
@@ -75,7 +81,8 @@ private slots:
     void savedPasswordSubmittedUnseen();
     void typedCredentials_data();
     void typedCredentials();
-    void refusedSavedPasswordNotResent();
+    void refusalShownWithTheNewPrompt_data();
+    void refusalShownWithTheNewPrompt();
     void wrongPasswordNewAttempts();
     void cancelWhileAttemptPending();
     void changedCertificate_data();
@@ -88,6 +95,8 @@ private slots:
     void inputLockedUntilTheHostAsks();
     void noUsableKind_data();
     void noUsableKind();
+    void logonBehindASilentLogoff_data();
+    void logonBehindASilentLogoff();
 
 private:
     // Starts a logon with the window; the window as created.
@@ -110,6 +119,8 @@ private:
     QPointer<TAuthForm> fForm;
     QList<bool> fResults; // fResultLoggedOn of every finished logon thread
     std::atomic<int> fCommands{0};
+    std::atomic<int> fLogoffReadTimeoutMs{kLogoffReadTimeoutMs};
+    std::unique_ptr<HostCommandChannel> fHostCommands;
 };
 
 void TstAuthForm::init()
@@ -131,13 +142,15 @@ void TstAuthForm::init()
     GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
     // Command 26 after a logon is not part of these tests.
     fCommands = 0;
+    fLogoffReadTimeoutMs = kLogoffReadTimeoutMs;
     fSeam = std::make_unique<SeamFixture>();
     fSeam->setChannelOpener([this](const TConnectionHold& c, int mode) -> std::optional<TOpenChannel> {
         if (mode == TCommandProcessorThread::ChannelMode) {
             ++fCommands;
             return std::nullopt;
         }
-        return SessionChannels::openTransportChannel(c, mode);
+        return SessionChannels::openTransportChannel(
+            c, mode, mode == TLogoffThread::ChannelMode ? fLogoffReadTimeoutMs.load() : 0);
     });
     fSeam->setPause(UiSeam::TPause::LogonWindowReconnect, 100);
 
@@ -164,8 +177,10 @@ void TstAuthForm::cleanup()
         TMyEncryption::removeOpenSSLKey(fConnection->fSessionKeyHandle);
     fFinished.reset();
     fManager.reset();
-    // The Host's threads use its logon part until they have stopped.
+    // The Host's threads use its logon and command parts until they have
+    // stopped.
     fHost->stop();
+    fHostCommands.reset();
     fLogon.reset();
     fHost.reset();
     fFixture.reset();
@@ -302,21 +317,71 @@ void TstAuthForm::typedCredentials()
     }
 }
 
-void TstAuthForm::refusedSavedPasswordNotResent()
+void TstAuthForm::refusalShownWithTheNewPrompt_data()
 {
-    // A Host that offers again after a refusal: the saved password that it
-    // refused goes out once, then the person decides.
-    fConnection->SavePass = true;
-    fConnection->setPassword(QStringLiteral("wrong"));
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("saved");     // the refused password was saved (sent on its own) or typed
+    QTest::addColumn<int>("hostError");  // 0: the Host checks the credentials
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("saved password refused") << 1 << true << 0 << "Wrong password";
+    QTest::newRow("typed password refused") << 1 << false << 0 << "Wrong password";
+    QTest::newRow("typed account refused") << 2 << false << 0 << "Invalid user credentials";
+    QTest::newRow("rejected by the remote user") << 1 << false << 1003 << "Connection rejected by remote user";
+}
+
+// A Host that refuses and offers again: the prompt comes back with the
+// refusal still shown beside it, the refused password selected so that
+// typing replaces it. A saved password that was refused goes out once; then
+// the person decides.
+void TstAuthForm::refusalShownWithTheNewPrompt()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, saved);
+    QFETCH(int, hostError);
+    QFETCH(QString, shown);
+    fLogon->setOfferedKinds(kind);
+    if (hostError != 0)
+        fLogon->setRefusal(hostError);
+    fConnection->SavePass = saved;
+    fConnection->setPassword(saved ? QStringLiteral("wrong") : QString());
     TAuthForm* form = startLogon();
     QVERIFY(form);
-    QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Please, enter your access credentials"), kWaitMs);
-    QVERIFY(form->isVisible());
+    QWidget* frame = kind == 1 ? static_cast<QWidget*>(form->findChild<TLogonSimplePwdFrame*>())
+                               : static_cast<QWidget*>(form->findChild<TLogonUserPwdFrame*>());
+    auto* password = frame->findChild<QLineEdit*>("edPassword");
+    auto* ok = form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok);
+    if (!saved) {
+        QTRY_COMPARE_WITH_TIMEOUT(stateText(), QStringLiteral("Please, enter your access credentials"), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ok->isEnabled(), kWaitMs);
+        if (kind == 2) {
+            frame->findChild<QLineEdit*>("edUserName")->setText(kAccount);
+            // Kept, so that the prompt after the refusal shows it again.
+            frame->findChild<QCheckBox*>("cbSavePassword")->setChecked(true);
+        }
+        password->setText(QStringLiteral("wrong"));
+        QTest::keyClick(password, Qt::Key_Return);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(credentialMessages(), 1, kWaitMs);
 
-    auto* password = form->findChild<TLogonSimplePwdFrame*>()->findChild<QLineEdit*>("edPassword");
-    password->setText(kPassword);
-    form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+    // Once the new offer is handled the refusal is still on show, with the
+    // prompt, and stays so.
+    QTRY_VERIFY_WITH_TIMEOUT(stateText() == shown && ok->isEnabled() && password->selectedText() == QLatin1String("wrong"),
+                             kWaitMs);
+    form->processorTimeoutHandler();
+    QCOMPARE(stateText(), shown);
+    QVERIFY(errorShown());
+    QVERIFY(form->isVisible());
+    QVERIFY(password->isEnabled());
+    QCOMPARE(form->focusWidget(), password);
+    QCOMPARE(password->selectedText(), QStringLiteral("wrong"));
+    saveShot(form, QStringLiteral("refused-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')));
+    QCOMPARE(credentialMessages(), 1);
+    if (hostError != 0)
+        return;
+
+    QTest::keyClicks(password, kind == 1 ? kPassword : kAccountPassword);
+    QCOMPARE(password->text(), kind == 1 ? kPassword : kAccountPassword);
+    QTest::keyClick(password, Qt::Key_Return);
     QVERIFY(fFinished->wait(kWaitMs));
     QVERIFY(finishedLoggedOn());
     QCOMPARE(fLogon->logonCount(), 1);
@@ -640,6 +705,122 @@ void TstAuthForm::noUsableKind()
     QTRY_COMPARE_WITH_TIMEOUT(fFinished->count(), 1, kWaitMs);
     QVERIFY(!finishedLoggedOn());
     QCOMPARE(credentialMessages(), 0);
+}
+
+void TstAuthForm::logonBehindASilentLogoff_data()
+{
+    QTest::addColumn<int>("silent"); // where the Host stops answering the logoff
+    QTest::addColumn<QString>("action");
+    const char* stages[] = {"channel set-up never answered", "logoff word never read", "answer never sent"};
+    for (int stage = 0; stage < 3; ++stage)
+        for (const char* action : {"wait", "Cancel", "close", "quit"})
+            QTest::addRow("%s, %s", stages[stage], action) << stage << QString::fromLatin1(action);
+}
+
+// A logon asked for while a logoff of the same connection waits for a Host
+// that does not answer it. Waiting: the logon starts once the logoff gives
+// up (at its read time-out). Cancel or closing the logon window: the logon
+// is withdrawn at once, the logoff in front of it is stopped, and the next
+// logon starts at once. The program's quit: the logoff is stopped after a
+// short grace. Each case prints how long it took.
+void TstAuthForm::logonBehindASilentLogoff()
+{
+    QFETCH(int, silent);
+    QFETCH(QString, action);
+    fHostCommands = std::make_unique<HostCommandChannel>();
+    HostCommandChannel& commands = *fHostCommands;
+    commands.install(*fHost);
+    commands.setEndSessionOnLogoff(true);
+    // At the quit the logoff has its socket's own read time-out, longer than
+    // the grace it is given.
+    if (action == QLatin1String("quit"))
+        fLogoffReadTimeoutMs = 0;
+    // A Host version that makes the logoff wait for the Host's answer.
+    fLogon->setHostVersion(HostLogon::versionXml(70910, 0, QStringLiteral("2.1.2.0"), 8, 1),
+                           QStringLiteral("00:11:22:33:44:55"));
+    fConnection->SavePass = true;
+    fConnection->setPassword(kPassword);
+    QVERIFY(startLogon());
+    QVERIFY(fFinished->wait(kWaitMs));
+    QVERIFY(finishedLoggedOn());
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+
+    switch (silent) {
+    case 0: fHost->setSetupDelay(TLogoffThread::ChannelMode, kNeverMs); break;
+    case 1: commands.setLogoffDelays(kNeverMs, 0); break;
+    default: commands.setLogoffDelays(0, kNeverMs); break;
+    }
+    const QString id = fConnection->fRuntimeId;
+    using TKind = TLogonSequence::TKind;
+    fManager->logoffConnection(*fConnection);
+    QElapsedTimer clock;
+    clock.start();
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    TViewerAuthThread* waiting = form->thread();
+    QVERIFY(waiting && !waiting->isRunning());
+    QCOMPARE(fManager->logonSequence().pending(id), (QList<TKind>{TKind::Logoff, TKind::Logon}));
+    QVERIFY(fConnection->fLogonRunning);
+    if (silent == 2)
+        QTRY_COMPARE_WITH_TIMEOUT(commands.logoffWords().size(), 1, kWaitMs);
+
+    qint64 withdrawnAfter = -1;
+    qint64 logoffEndedAfter = -1;
+    if (action == QLatin1String("wait")) {
+        // The logon starts once the logoff gives up, and goes through.
+        QVERIFY(fFinished->wait(kWaitMs));
+        logoffEndedAfter = clock.elapsed();
+        QVERIFY(finishedLoggedOn());
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    } else if (action == QLatin1String("quit")) {
+        clock.restart();
+        fManager->stopLogoffs(TConnectionManager::QuitLogoffGraceMs);
+        logoffEndedAfter = clock.elapsed();
+        QVERIFY2(logoffEndedAfter < TConnectionManager::QuitLogoffGraceMs + kStopBoundMs,
+                 qPrintable(QStringLiteral("the quit waited %1 ms").arg(logoffEndedAfter)));
+        // The event loop runs on here: the waiting logon goes through.
+        QVERIFY(fFinished->wait(kWaitMs));
+        QVERIFY(finishedLoggedOn());
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    } else {
+        clock.restart();
+        if (action == QLatin1String("Cancel"))
+            form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
+        else
+            form->close();
+        withdrawnAfter = clock.elapsed();
+        // At once: no longer logging on, the logon ended as cancelled.
+        QVERIFY(!fConnection->fLogonRunning);
+        QCOMPARE(fFinished->count(), 2);
+        QVERIFY(!finishedLoggedOn());
+        QVERIFY(fFixture->logLines().contains(QStringLiteral("Logon \"Office\": canceled")));
+        QVERIFY2(withdrawnAfter < kStopBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(withdrawnAfter)));
+        // The logoff it waited for ends within moments.
+        QTRY_VERIFY_WITH_TIMEOUT(fManager->logonSequence().pending(id).isEmpty(), kWaitMs);
+        logoffEndedAfter = clock.elapsed();
+        QVERIFY2(logoffEndedAfter < kStopBoundMs, qPrintable(QStringLiteral("the logoff took %1 ms").arg(logoffEndedAfter)));
+        QVERIFY(!fConnection->fLoggedOn);
+        QCOMPARE(fConnection->fSessionKeyHandle, 0u);
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+
+        // The next double-click starts a logon, which goes through.
+        QVERIFY(startLogon());
+        QVERIFY(fConnection->fLogonRunning);
+        QVERIFY(fFinished->wait(kWaitMs));
+        QVERIFY(finishedLoggedOn());
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    }
+    QVERIFY(fConnection->fLoggedOn);
+    QString took;
+    if (withdrawnAfter >= 0)
+        took = QStringLiteral("logon withdrawn after %1 ms, logoff ended %2 ms after the person's action")
+                   .arg(withdrawnAfter)
+                   .arg(logoffEndedAfter);
+    else if (action == QLatin1String("quit"))
+        took = QStringLiteral("the quit ended the logoff after %1 ms").arg(logoffEndedAfter);
+    else
+        took = QStringLiteral("the logoff ended and the logon went through after %1 ms").arg(logoffEndedAfter);
+    qInfo("%s: %s", QTest::currentDataTag(), qPrintable(took));
 }
 
 QTEST_MAIN(TstAuthForm)

@@ -146,6 +146,25 @@ void TstLogonOrder::sequence()
     });
     QCOMPARE(ran, 2);
     QVERIFY(t.pending(QStringLiteral("c")).isEmpty());
+
+    // A waiting operation can be taken out of the line; it never starts. A
+    // running one cannot.
+    TLogonSequence w;
+    quint64 running = 0;
+    quint64 queued = 0;
+    quint64 runningGeneration = 0;
+    bool queuedStarted = false;
+    QVERIFY(w.request(QStringLiteral("c"), TKind::Logoff, [&](quint64 g) { runningGeneration = g; }, &running));
+    QVERIFY(!w.request(QStringLiteral("c"), TKind::Logon, [&](quint64) { queuedStarted = true; }, &queued));
+    QVERIFY(running != 0 && queued != 0 && running != queued);
+    QVERIFY(!w.withdraw(QStringLiteral("c"), running));
+    QVERIFY(!w.withdraw(QStringLiteral("d"), queued));
+    QVERIFY(w.withdraw(QStringLiteral("c"), queued));
+    QVERIFY(!w.withdraw(QStringLiteral("c"), queued));
+    QCOMPARE(w.pending(QStringLiteral("c")), QList<TKind>{TKind::Logoff});
+    w.finish(QStringLiteral("c"), runningGeneration);
+    QVERIFY(!queuedStarted);
+    QVERIFY(w.pending(QStringLiteral("c")).isEmpty());
 }
 
 void TstLogonOrder::init()
