@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 
 namespace network {
 
@@ -153,6 +154,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     fConnected = false;
     fTlsActive = false;
     fTlsAheadValid = false;
+    fAheadBegin = fAheadEnd = 0;
     ec = detail::runWithTimeout(fIoContext, milliseconds(timeout), [&](auto handler) {
         // An abort() that came before this ran has closed nothing yet.
         if (fAborted)
@@ -309,6 +311,16 @@ bool TTcpSocketBase::doHandshake()
         return false;
     }
     const bool server = fTlsRole == 2;
+    if (aheadSize() > 0) {
+        // Bytes the peer sent before its handshake that no read asked for: a
+        // handshake would take them for its own and fail on them. The
+        // connection is still plain: its descriptor closes here and now.
+        fTlsActive = false;
+        closePlainFd();
+        printError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ")
+                   + "unread data before the handshake");
+        return false;
+    }
     if (server && !loadServerContext())
         return false;
 
@@ -394,8 +406,14 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
     if (n == 0 || !fConnected || fAsyncUsed)
         return false;
 
-    const auto deadline = Clock::now() + milliseconds(fReadTimeoutMs);
     const bool tls = tlsInUse();
+    if (!tls && aheadSize() >= n) {
+        // Everything asked for has arrived already.
+        buffer.resize(decltype(buffer.size())(n));
+        takeAhead(reinterpret_cast<char*>(buffer.data()), n);
+        return true;
+    }
+    const auto deadline = Clock::now() + milliseconds(fReadTimeoutMs);
     if (tls && fTlsAheadValid) {
         // The byte a data check read ahead comes first.
         buffer.resize(1);
@@ -406,16 +424,16 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
     while (ok && std::size_t(buffer.size()) < n) {
         const std::size_t offset = std::size_t(buffer.size());
         const std::size_t chunk = std::min(n - offset, kReadChunk);
+        buffer.resize(decltype(buffer.size())(offset + chunk));
+        char* target = reinterpret_cast<char*>(buffer.data()) + offset;
+        if (!tls) {
+            ok = plainRead(target, chunk, deadline);
+            continue;
+        }
         const int64_t left = msUntil(deadline);
         if (left <= 0) {
             ok = false;
             break;
-        }
-        buffer.resize(decltype(buffer.size())(offset + chunk));
-        char* target = reinterpret_cast<char*>(buffer.data()) + offset;
-        if (!tls) {
-            ok = plainTransfer(true, target, chunk, left);
-            continue;
         }
         const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(left), [&](auto handler) {
             asio::async_read(*fTlsStream, asio::buffer(target, chunk), std::move(handler));
@@ -424,6 +442,7 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
     }
     if (!ok) {
         buffer.resize(0);
+        fAheadBegin = fAheadEnd = 0;
         fConnected = false;
     }
     return ok;
@@ -450,7 +469,7 @@ bool TTcpSocketBase::writeBytes(const char* data, std::size_t n)
             asio::async_write(*fTlsStream, source, std::move(handler));
         });
     } else {
-        ok = plainTransfer(false, const_cast<char*>(data), n, fWriteTimeoutMs);
+        ok = plainTransfer(false, const_cast<char*>(data), n, Clock::now() + milliseconds(fWriteTimeoutMs));
     }
     if (!ok)
         fConnected = false;
@@ -464,14 +483,15 @@ bool TTcpSocketBase::tlsInUse() const
     return fTlsActive && fTlsStream;
 }
 
-bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs)
+bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, Clock::time_point deadline,
+                                   std::size_t* some)
 {
     std::shared_lock fdLock(fFdMutex);
     const int fd = fPlainFd;
     if (fd < 0)
         return false;
-    const auto deadline = Clock::now() + milliseconds(timeoutMs);
     int64_t& timeoutSet = reading ? fRcvTimeoutSet : fSndTimeoutSet;
+    const int readFlags = some ? 0 : MSG_WAITALL;
     std::size_t done = 0;
     while (done < n) {
         if (!fConnected)
@@ -485,10 +505,14 @@ bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int6
                 return false;
             timeoutSet = left;
         }
-        const ssize_t r = reading ? ::recv(fd, data + done, n - done, MSG_WAITALL)
+        const ssize_t r = reading ? ::recv(fd, data + done, n - done, readFlags)
                                   : ::send(fd, data + done, n - done, MSG_NOSIGNAL);
         if (r > 0) {
             done += std::size_t(r);
+            if (some) {
+                *some = done;
+                return true;
+            }
             continue;
         }
         if (r == 0)
@@ -507,6 +531,37 @@ bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int6
             return false;
     }
     return true;
+}
+
+bool TTcpSocketBase::plainRead(char* data, std::size_t n, Clock::time_point deadline)
+{
+    std::size_t done = takeAhead(data, n);
+    while (done < n) {
+        const std::size_t need = n - done;
+        if (need >= ReadAheadBytes || fTlsRole == 2)
+            return plainTransfer(true, data + done, need, deadline);
+        if (fAhead.empty())
+            fAhead.resize(ReadAheadBytes);
+        std::size_t got = 0;
+        if (!plainTransfer(true, fAhead.data(), fAhead.size(), deadline, &got))
+            return false;
+        fAheadBegin = 0;
+        fAheadEnd = got;
+        done += takeAhead(data + done, need);
+    }
+    return true;
+}
+
+std::size_t TTcpSocketBase::takeAhead(char* data, std::size_t n)
+{
+    const std::size_t taken = std::min(n, aheadSize());
+    if (taken > 0) {
+        std::memcpy(data, fAhead.data() + fAheadBegin, taken);
+        fAheadBegin += taken;
+        if (fAheadBegin == fAheadEnd)
+            fAheadBegin = fAheadEnd = 0;
+    }
+    return taken;
 }
 
 // Looks at the next byte without taking it: an end of stream or an error
@@ -601,6 +656,8 @@ bool TTcpSocketBase::isDataOnSource(int ms)
     if (tlsInUse())
         return tlsDataWaiting(ms);
     for (;;) {
+        if (aheadSize() > 0)
+            return true;
         const TDataState state = plainDataState();
         if (state == TDataState::Waiting)
             return true;
@@ -702,7 +759,30 @@ std::string TTcpSocketBase::remoteAddress()
 void TTcpSocketBase::asyncReadSome(std::size_t maxBytes, ReadHandler handler)
 {
     fAsyncUsed = true;
-    asio::post(*fStrandImpl, [this, maxBytes, handler = std::move(handler)]() mutable {
+    // Bytes a blocking read received ahead come first. They are taken here,
+    // not on the I/O thread, which a blocking TLS call may be waiting for; a
+    // blocking call still running meanwhile (the two interfaces are not for
+    // use at the same time) keeps them.
+    std::vector<uint8_t> ahead;
+    {
+        std::unique_lock lock(fReadMutex, std::try_to_lock);
+        if (lock.owns_lock() && aheadSize() > 0) {
+            ahead.resize(aheadSize());
+            takeAhead(reinterpret_cast<char*>(ahead.data()), ahead.size());
+        }
+    }
+    asio::post(*fStrandImpl, [this, maxBytes, ahead = std::move(ahead), handler = std::move(handler)]() mutable {
+        fAsyncAhead.insert(fAsyncAhead.end(), ahead.begin(), ahead.end());
+        if (!fAsyncAhead.empty()) {
+            const auto end = fAsyncAhead.begin()
+                             + std::ptrdiff_t(std::min(std::max<std::size_t>(maxBytes, 1), fAsyncAhead.size()));
+            std::vector<uint8_t> bytes(fAsyncAhead.begin(), end);
+            fAsyncAhead.erase(fAsyncAhead.begin(), end);
+            asio::post(*fStrandImpl, [bytes = std::move(bytes), handler = std::move(handler)]() mutable {
+                handler(asio::error_code(), std::move(bytes));
+            });
+            return;
+        }
         adoptPlainFd();
         auto buffer = std::make_shared<std::vector<uint8_t>>(std::max<std::size_t>(maxBytes, 1));
         auto done = asio::bind_executor(*fStrandImpl,
