@@ -88,7 +88,6 @@ void TAsioStrandExecutor::post(std::function<void()> fn)
 
 TTcpSocketBase::TTcpSocketBase(int connectTimeoutMs, int readTimeoutMs, int writeTimeoutMs)
     : fWorkGuard(std::in_place, fIoContext.get_executor()),
-      fTlsContext(makeTlsContext()),
       fTcpSocket(fIoContext),
       fStrandImpl(std::make_shared<TAsioStrandExecutor::Strand>(fIoContext.get_executor())),
       fStrand(std::make_shared<TAsioStrandExecutor>(fIoContext, fStrandImpl)),
@@ -267,20 +266,27 @@ void TTcpSocketBase::adoptPlainFd()
     fPlainFd = -1;
 }
 
+asio::ssl::context& TTcpSocketBase::tlsContext()
+{
+    if (!fTlsContext)
+        fTlsContext.emplace(makeTlsContext());
+    return *fTlsContext;
+}
+
 bool TTcpSocketBase::loadServerContext()
 {
-    fTlsContext = makeTlsContext();
+    fTlsContext.emplace(makeTlsContext());
     if (fServerCertPem.empty() || fServerKeyPem.empty()) {
         printError("Server certificate or key not set");
         return false;
     }
     asio::error_code ec;
-    fTlsContext.use_certificate(asio::buffer(fServerCertPem), asio::ssl::context::pem, ec);
+    fTlsContext->use_certificate(asio::buffer(fServerCertPem), asio::ssl::context::pem, ec);
     if (ec) {
         printError("Error loading server certificate: " + ec.message());
         return false;
     }
-    fTlsContext.use_private_key(asio::buffer(fServerKeyPem), asio::ssl::context::pem, ec);
+    fTlsContext->use_private_key(asio::buffer(fServerKeyPem), asio::ssl::context::pem, ec);
     if (ec && ec.category() == asio::error::get_ssl_category()
         && ERR_GET_REASON(static_cast<unsigned long>(ec.value())) == X509_R_KEY_VALUES_MISMATCH) {
         // OpenSSL compares the key with the certificate while loading it.
@@ -291,7 +297,7 @@ bool TTcpSocketBase::loadServerContext()
         printError("Error loading server private key: " + ec.message());
         return false;
     }
-    if (SSL_CTX_check_private_key(fTlsContext.native_handle()) != 1) {
+    if (SSL_CTX_check_private_key(fTlsContext->native_handle()) != 1) {
         printError("Server key does not match the certificate");
         return false;
     }
@@ -323,13 +329,14 @@ bool TTcpSocketBase::doHandshake()
     }
     if (server && !loadServerContext())
         return false;
+    asio::ssl::context& context = tlsContext();
 
     const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(fReadTimeoutMs), [&](auto handler) {
         if (fAborted)
             throw std::system_error(asio::error::operation_aborted);
         // From here on the descriptor belongs to the TLS stream.
         adoptPlainFd();
-        fTlsStream = std::make_unique<TlsStream>(std::move(fTcpSocket), fTlsContext);
+        fTlsStream = std::make_unique<TlsStream>(std::move(fTcpSocket), context);
         if (server) {
             fTlsStream->set_verify_mode(asio::ssl::verify_none);
             fTlsStream->async_handshake(asio::ssl::stream_base::server, std::move(handler));

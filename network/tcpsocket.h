@@ -140,6 +140,8 @@ private:
     // Moves up to n bytes received ahead into data; returns how many.
     std::size_t takeAhead(char* data, std::size_t n);
     std::size_t aheadSize() const { return fAheadEnd - fAheadBegin; }
+    // The TLS context of the client handshake, made when first needed.
+    asio::ssl::context& tlsContext();
     TDataState plainDataState();
     // The TLS connection's state without reading, on the I/O thread.
     TDataState tlsDataState();
@@ -153,7 +155,10 @@ private:
 
     asio::io_context fIoContext;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
-    asio::ssl::context fTlsContext;
+    // Made by the first handshake (see tlsContext()): most connections never
+    // use TLS, and making a context (OpenSSL loads its configuration and
+    // fetches every cipher) costs milliseconds of processor time.
+    std::optional<asio::ssl::context> fTlsContext;
     asio::ip::tcp::socket fTcpSocket;
     std::unique_ptr<TlsStream> fTlsStream;
     std::shared_ptr<TAsioStrandExecutor::Strand> fStrandImpl;
