@@ -19,7 +19,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -437,12 +439,25 @@ void TRenderFrame::addEvent(base::TMyInputEvent* event)
 {
     if (!event)
         return;
-    QMutexLocker locker(&fEventLocker);
-    const unsigned char index = fCurrentEventBuffer;
-    if (index <= 1)
+    {
+        QMutexLocker locker(&fEventLocker);
+        const unsigned char index = fCurrentEventBuffer;
+        if (index > 1) {
+            delete event;
+            return;
+        }
         fEventBuffers[index].append(event);
-    else
-        delete event;
+    }
+    fEventAdded.notify_all();
+}
+
+bool TRenderFrame::waitForInputEvent(int timeoutMs)
+{
+    std::unique_lock<QRecursiveMutex> locker(fEventLocker);
+    return fEventAdded.wait_for(locker, std::chrono::milliseconds(timeoutMs), [this] {
+        const unsigned char index = fCurrentEventBuffer;
+        return index <= 1 && !fEventBuffers[index].isEmpty();
+    });
 }
 
 QList<base::TMyInputEvent*>* TRenderFrame::getInputEvents(unsigned char index)
