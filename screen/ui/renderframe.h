@@ -232,6 +232,12 @@ private:
     // Under fImageLocker: the picture and the cursor for the given part of
     // the widget.
     void paintPicture(QPainter& painter, const QRect& exposed);
+    // Under fImageLocker: the back image scaled to `size` for stretch mode,
+    // kept until the back image or the size changes; null when it cannot be
+    // made (the painter then scales).
+    const QImage* stretchedPicture(const QSize& size);
+    // Under fImageLocker, after every change of the back image.
+    void pictureChanged() { fStretchedStale = true; }
     void queueMouseEvent(QMouseEvent* event, qint32 flags);
     void queueEvent(qint32 kind, qint32 code, qint32 value, qint32 x = 0, qint32 y = 0);
     bool remoteCursorDrawn() const;
@@ -258,6 +264,9 @@ private:
     QRect fPrevCursorRect;
     QImage fCursorImage;
     QImage fImage;
+    // The back image as stretch mode shows it (see stretchedPicture()).
+    QImage fStretched;
+    bool fStretchedStale = true;
     mutable QRecursiveMutex fImageLocker;
 
     QCursor fDotCursor;
