@@ -13,6 +13,11 @@
 // the next. The ping-pong runs back to back and paced like the moves: a
 // paced event finds both ends asleep, as a move finds the output thread and
 // the Host, and a wake-up from sleep costs more than the round trip itself.
+//
+// Where the time went: the output thread slept 1 ms after every pass that
+// found no events, so a move waited for the rest of that pause (the whole
+// of it right after the previous move arrived). An added event now ends the
+// wait; what is left is the pass itself and the two wake-ups.
 
 #include "benchsupport.h"
 
@@ -164,6 +169,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    printMachineNote();
 
     const FrameSamples ours = frameToHost();
     const std::vector<double> plain = plainPingPong(false);

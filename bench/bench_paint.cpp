@@ -11,6 +11,10 @@
 // of the Host's screen repaints the whole stretched widget. A paint of an
 // unchanged picture (the remote cursor moved, part of the widget exposed)
 // is printed too.
+//
+// Where the time went: QPainter's smooth transformation, at every paint,
+// takes more than twice the processor time of libyuv's bilinear scaler,
+// which the frame now uses, in bands on several threads, once per change.
 
 #include "benchsupport.h"
 
