@@ -3,13 +3,21 @@
 // decompressed and decoded its event, through the real screen thread and
 // its output thread over loopback; against a plain TCP ping-pong of one
 // 20-byte event over loopback in the same run. Median and 99th percentile
-// of each; the ratio compares the medians (above 1: lower latency than the
-// plain round trip).
+// of each; the ratio compares the medians of the moves at random moments and
+// of the back-to-back ping-pong (above 1: lower latency than the plain round
+// trip).
 //
 // The moves come at random moments, 0 to 2 ms after the previous one has
-// arrived, as a user's moves do: an output thread that has just found no
-// events pauses for 1 ms, so a move made right after the previous one
-// arrived always waits for the whole pause. That worst case is printed too.
+// arrived, as a user's moves do, and also each right after the previous one
+// arrived, when the output thread has just found no events and waits for
+// the next. The ping-pong runs back to back and paced like the moves: a
+// paced event finds both ends asleep, as a move finds the output thread and
+// the Host, and a wake-up from sleep costs more than the round trip itself.
+//
+// Where the time went: the output thread slept 1 ms after every pass that
+// found no events, so a move waited for the rest of that pause (the whole
+// of it right after the previous move arrived). An added event now ends the
+// wait; what is left is the pass itself and the two wake-ups.
 
 #include "benchsupport.h"
 
@@ -119,8 +127,10 @@ FrameSamples frameToHost()
 }
 
 // Microseconds for one 20-byte event to go to an echoing thread and back
-// over a plain loopback TCP connection.
-std::vector<double> plainPingPong()
+// over a plain loopback TCP connection; paced: each after a random pause of
+// 0 to 2 ms, as the paced mouse moves are (both threads then wake from
+// sleep for each event, as the output thread and the Host do).
+std::vector<double> plainPingPong(bool paced)
 {
     xvmpeer::Listener listener;
     if (!listener.listen())
@@ -137,7 +147,10 @@ std::vector<double> plainPingPong()
     });
     std::vector<double> samples;
     char buf[20] = {};
+    QRandomGenerator random(17);
     for (int i = 0; i < kWarmUp + kSamples; ++i) {
+        if (paced)
+            std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(2000)));
         const qint64 sent = nowNs();
         if (!a.writeAll(buf, sizeof buf, kTimeoutMs) || !a.readExact(buf, sizeof buf, kTimeoutMs))
             break;
@@ -156,17 +169,20 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    printMachineNote();
 
     const FrameSamples ours = frameToHost();
-    const std::vector<double> plain = plainPingPong();
+    const std::vector<double> plain = plainPingPong(false);
+    const std::vector<double> plainPaced = plainPingPong(true);
     if (ours.paced.size() < size_t(kSamples) || ours.backToBack.size() < size_t(kSamples) ||
-        plain.size() < size_t(kSamples)) {
+        plain.size() < size_t(kSamples) || plainPaced.size() < size_t(kSamples)) {
         std::fprintf(stderr, "input: the session or the ping-pong ended early\n");
         return 1;
     }
     const Percentiles o = percentiles(ours.paced);
     const Percentiles b = percentiles(ours.backToBack);
     const Percentiles p = percentiles(plain);
+    const Percentiles pp = percentiles(plainPaced);
     std::printf("mouse move on the frame to the Host, right after the previous arrived: median %.1f us, "
                 "99th percentile %.1f us\n",
                 b.median, b.p99);
@@ -174,6 +190,8 @@ int main(int argc, char** argv)
                 "(%zu moves)\n",
                 o.median, o.p99, ours.paced.size());
     std::printf("plain loopback ping-pong of 20 bytes: median %.1f us, 99th percentile %.1f us\n", p.median, p.p99);
+    std::printf("plain loopback ping-pong of 20 bytes, at random moments: median %.1f us, 99th percentile %.1f us\n",
+                pp.median, pp.p99);
     printRatio(QStringLiteral("input"), 1000.0 / o.median, 1000.0 / p.median,
                QStringLiteral("per ms of median latency"));
     return 0;

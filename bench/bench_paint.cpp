@@ -4,6 +4,17 @@
 // against QImage::scaled to the same size with smooth transformation in the
 // same run. Rounds of many paints alternate between the two, as the shared
 // machine is noisy; each side is the median of its rounds.
+//
+// The frame keeps its scaled picture until the back image changes, so each
+// measured paint follows a change: a 16 x 16 tile drawn into the picture
+// (its cost counts on the frame's side), as in a session, where every change
+// of the Host's screen repaints the whole stretched widget. A paint of an
+// unchanged picture (the remote cursor moved, part of the widget exposed)
+// is printed too.
+//
+// Where the time went: QPainter's smooth transformation, at every paint,
+// takes more than twice the processor time of libyuv's bilinear scaler,
+// which the frame now uses, in bands on several threads, once per change.
 
 #include "benchsupport.h"
 
@@ -51,6 +62,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    printMachineNote();
 
     const xvmpeer::SyntheticDesktop desktop(kSourceWidth, kSourceHeight);
     const std::vector<uint8_t> pixels = desktop.frame(0);
@@ -72,7 +84,15 @@ int main(int argc, char** argv)
 
     QImage target(kWidgetWidth, kWidgetHeight, QImage::Format_ARGB32_Premultiplied);
     QImage scaled;
+    // A corner of the picture itself, so that the picture stays the desktop.
+    QImage tile = picture.copy(0, 0, 16, 16);
     const auto paint = [&] {
+        for (int i = 0; i < kPaintsPerRound; ++i) {
+            frame.renderIt(tile, QRect(0, 0, 16, 16));
+            frame.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
+        }
+    };
+    const auto repaint = [&] {
         for (int i = 0; i < kPaintsPerRound; ++i)
             frame.render(&target, QPoint(), QRegion(), QWidget::RenderFlags());
     };
@@ -82,14 +102,21 @@ int main(int argc, char** argv)
     };
     paint();
     scale();
+    repaint();
     std::vector<double> paintRounds;
     std::vector<double> scaleRounds;
+    std::vector<double> repaintRounds;
     for (int round = 0; round < kRounds; ++round) {
         paintRounds.push_back(seconds(paint));
         scaleRounds.push_back(seconds(scale));
+        repaintRounds.push_back(seconds(repaint));
+        // The repaint requests of the tiles; the frame is not shown, so they
+        // paint nothing.
+        QCoreApplication::processEvents();
     }
     const double paintSeconds = median(paintRounds);
     const double scaleSeconds = median(scaleRounds);
+    const double repaintSeconds = median(repaintRounds);
 
     // Both pictures must show the same desktop.
     qint64 difference = 0;
@@ -103,10 +130,12 @@ int main(int argc, char** argv)
     const double samples = double(kWidgetWidth / 7 + 1) * (kWidgetHeight / 7 + 1) * 3;
     const double paintsPerSecond = kPaintsPerRound / paintSeconds;
     const double scalesPerSecond = kPaintsPerRound / scaleSeconds;
-    std::printf("stretch paint 1920x1080 -> 1280x720: %.2f ms (%.0f per s)\n", paintSeconds * 1000 / kPaintsPerRound,
-                paintsPerSecond);
+    std::printf("stretch paint 1920x1080 -> 1280x720, the picture changed before each: %.2f ms (%.0f per s)\n",
+                paintSeconds * 1000 / kPaintsPerRound, paintsPerSecond);
     std::printf("QImage::scaled, smooth:             %.2f ms (%.0f per s)\n", scaleSeconds * 1000 / kPaintsPerRound,
                 scalesPerSecond);
+    std::printf("stretch paint of an unchanged picture: %.2f ms (%.0f per s)\n",
+                repaintSeconds * 1000 / kPaintsPerRound, kPaintsPerRound / repaintSeconds);
     std::printf("mean difference between the two pictures: %.2f of 255\n", double(difference) / samples);
     printRatio(QStringLiteral("paint"), paintsPerSecond, scalesPerSecond, QStringLiteral("pictures per s"));
     return 0;

@@ -3,6 +3,14 @@
 //   - bulk: writeData of 64 KiB blocks to a peer that drains them, then
 //     readData of 64 KiB blocks that the peer sends back;
 //   - small reads: readInt32 calls per second on a stream of integers.
+//
+// Where the time went (callgrind): each readInt32 was one receive call, as
+// the reference's, plus some 900 instructions around it (a buffer
+// allocation, four clock readings, locks); there was no poll or wake-up per
+// call. Small reads now take whatever has arrived in one receive call and
+// serve the reads after them from it, so most readInt32 calls make none.
+// Every socket also made an OpenSSL context (some ten million instructions)
+// that only a handshake needs; it is now made by the first handshake.
 #include "benchsupport.h"
 #include "network/tcpsocket.h"
 
@@ -244,6 +252,7 @@ std::pair<double, double> alternating(const std::function<void()>& ours, const s
 
 int main()
 {
+    xvmbench::printMachineNote();
     Peer peer;
     const double mib = 2.0 * kBulkBlocks * kBlock / (1024.0 * 1024.0);
 

@@ -25,6 +25,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cstring>
 
 namespace network {
 
@@ -87,7 +88,6 @@ void TAsioStrandExecutor::post(std::function<void()> fn)
 
 TTcpSocketBase::TTcpSocketBase(int connectTimeoutMs, int readTimeoutMs, int writeTimeoutMs)
     : fWorkGuard(std::in_place, fIoContext.get_executor()),
-      fTlsContext(makeTlsContext()),
       fTcpSocket(fIoContext),
       fStrandImpl(std::make_shared<TAsioStrandExecutor::Strand>(fIoContext.get_executor())),
       fStrand(std::make_shared<TAsioStrandExecutor>(fIoContext, fStrandImpl)),
@@ -153,6 +153,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     fConnected = false;
     fTlsActive = false;
     fTlsAheadValid = false;
+    fAheadBegin = fAheadEnd = 0;
     ec = detail::runWithTimeout(fIoContext, milliseconds(timeout), [&](auto handler) {
         // An abort() that came before this ran has closed nothing yet.
         if (fAborted)
@@ -265,20 +266,27 @@ void TTcpSocketBase::adoptPlainFd()
     fPlainFd = -1;
 }
 
+asio::ssl::context& TTcpSocketBase::tlsContext()
+{
+    if (!fTlsContext)
+        fTlsContext.emplace(makeTlsContext());
+    return *fTlsContext;
+}
+
 bool TTcpSocketBase::loadServerContext()
 {
-    fTlsContext = makeTlsContext();
+    fTlsContext.emplace(makeTlsContext());
     if (fServerCertPem.empty() || fServerKeyPem.empty()) {
         printError("Server certificate or key not set");
         return false;
     }
     asio::error_code ec;
-    fTlsContext.use_certificate(asio::buffer(fServerCertPem), asio::ssl::context::pem, ec);
+    fTlsContext->use_certificate(asio::buffer(fServerCertPem), asio::ssl::context::pem, ec);
     if (ec) {
         printError("Error loading server certificate: " + ec.message());
         return false;
     }
-    fTlsContext.use_private_key(asio::buffer(fServerKeyPem), asio::ssl::context::pem, ec);
+    fTlsContext->use_private_key(asio::buffer(fServerKeyPem), asio::ssl::context::pem, ec);
     if (ec && ec.category() == asio::error::get_ssl_category()
         && ERR_GET_REASON(static_cast<unsigned long>(ec.value())) == X509_R_KEY_VALUES_MISMATCH) {
         // OpenSSL compares the key with the certificate while loading it.
@@ -289,7 +297,7 @@ bool TTcpSocketBase::loadServerContext()
         printError("Error loading server private key: " + ec.message());
         return false;
     }
-    if (SSL_CTX_check_private_key(fTlsContext.native_handle()) != 1) {
+    if (SSL_CTX_check_private_key(fTlsContext->native_handle()) != 1) {
         printError("Server key does not match the certificate");
         return false;
     }
@@ -309,15 +317,26 @@ bool TTcpSocketBase::doHandshake()
         return false;
     }
     const bool server = fTlsRole == 2;
+    if (aheadSize() > 0) {
+        // Bytes the peer sent before its handshake that no read asked for: a
+        // handshake would take them for its own and fail on them. The
+        // connection is still plain: its descriptor closes here and now.
+        fTlsActive = false;
+        closePlainFd();
+        printError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ")
+                   + "unread data before the handshake");
+        return false;
+    }
     if (server && !loadServerContext())
         return false;
+    asio::ssl::context& context = tlsContext();
 
     const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(fReadTimeoutMs), [&](auto handler) {
         if (fAborted)
             throw std::system_error(asio::error::operation_aborted);
         // From here on the descriptor belongs to the TLS stream.
         adoptPlainFd();
-        fTlsStream = std::make_unique<TlsStream>(std::move(fTcpSocket), fTlsContext);
+        fTlsStream = std::make_unique<TlsStream>(std::move(fTcpSocket), context);
         if (server) {
             fTlsStream->set_verify_mode(asio::ssl::verify_none);
             fTlsStream->async_handshake(asio::ssl::stream_base::server, std::move(handler));
@@ -394,8 +413,14 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
     if (n == 0 || !fConnected || fAsyncUsed)
         return false;
 
-    const auto deadline = Clock::now() + milliseconds(fReadTimeoutMs);
     const bool tls = tlsInUse();
+    if (!tls && aheadSize() >= n) {
+        // Everything asked for has arrived already.
+        buffer.resize(decltype(buffer.size())(n));
+        takeAhead(reinterpret_cast<char*>(buffer.data()), n);
+        return true;
+    }
+    const auto deadline = Clock::now() + milliseconds(fReadTimeoutMs);
     if (tls && fTlsAheadValid) {
         // The byte a data check read ahead comes first.
         buffer.resize(1);
@@ -406,16 +431,16 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
     while (ok && std::size_t(buffer.size()) < n) {
         const std::size_t offset = std::size_t(buffer.size());
         const std::size_t chunk = std::min(n - offset, kReadChunk);
+        buffer.resize(decltype(buffer.size())(offset + chunk));
+        char* target = reinterpret_cast<char*>(buffer.data()) + offset;
+        if (!tls) {
+            ok = plainRead(target, chunk, deadline);
+            continue;
+        }
         const int64_t left = msUntil(deadline);
         if (left <= 0) {
             ok = false;
             break;
-        }
-        buffer.resize(decltype(buffer.size())(offset + chunk));
-        char* target = reinterpret_cast<char*>(buffer.data()) + offset;
-        if (!tls) {
-            ok = plainTransfer(true, target, chunk, left);
-            continue;
         }
         const asio::error_code ec = detail::runWithTimeout(fIoContext, milliseconds(left), [&](auto handler) {
             asio::async_read(*fTlsStream, asio::buffer(target, chunk), std::move(handler));
@@ -424,6 +449,7 @@ bool TTcpSocketBase::readLocked(Buffer& buffer, std::size_t n)
     }
     if (!ok) {
         buffer.resize(0);
+        fAheadBegin = fAheadEnd = 0;
         fConnected = false;
     }
     return ok;
@@ -450,7 +476,7 @@ bool TTcpSocketBase::writeBytes(const char* data, std::size_t n)
             asio::async_write(*fTlsStream, source, std::move(handler));
         });
     } else {
-        ok = plainTransfer(false, const_cast<char*>(data), n, fWriteTimeoutMs);
+        ok = plainTransfer(false, const_cast<char*>(data), n, Clock::now() + milliseconds(fWriteTimeoutMs));
     }
     if (!ok)
         fConnected = false;
@@ -464,14 +490,15 @@ bool TTcpSocketBase::tlsInUse() const
     return fTlsActive && fTlsStream;
 }
 
-bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs)
+bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, Clock::time_point deadline,
+                                   std::size_t* some)
 {
     std::shared_lock fdLock(fFdMutex);
     const int fd = fPlainFd;
     if (fd < 0)
         return false;
-    const auto deadline = Clock::now() + milliseconds(timeoutMs);
     int64_t& timeoutSet = reading ? fRcvTimeoutSet : fSndTimeoutSet;
+    const int readFlags = some ? 0 : MSG_WAITALL;
     std::size_t done = 0;
     while (done < n) {
         if (!fConnected)
@@ -485,10 +512,14 @@ bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int6
                 return false;
             timeoutSet = left;
         }
-        const ssize_t r = reading ? ::recv(fd, data + done, n - done, MSG_WAITALL)
+        const ssize_t r = reading ? ::recv(fd, data + done, n - done, readFlags)
                                   : ::send(fd, data + done, n - done, MSG_NOSIGNAL);
         if (r > 0) {
             done += std::size_t(r);
+            if (some) {
+                *some = done;
+                return true;
+            }
             continue;
         }
         if (r == 0)
@@ -507,6 +538,37 @@ bool TTcpSocketBase::plainTransfer(bool reading, char* data, std::size_t n, int6
             return false;
     }
     return true;
+}
+
+bool TTcpSocketBase::plainRead(char* data, std::size_t n, Clock::time_point deadline)
+{
+    std::size_t done = takeAhead(data, n);
+    while (done < n) {
+        const std::size_t need = n - done;
+        if (need >= ReadAheadBytes || fTlsRole == 2)
+            return plainTransfer(true, data + done, need, deadline);
+        if (fAhead.empty())
+            fAhead.resize(ReadAheadBytes);
+        std::size_t got = 0;
+        if (!plainTransfer(true, fAhead.data(), fAhead.size(), deadline, &got))
+            return false;
+        fAheadBegin = 0;
+        fAheadEnd = got;
+        done += takeAhead(data + done, need);
+    }
+    return true;
+}
+
+std::size_t TTcpSocketBase::takeAhead(char* data, std::size_t n)
+{
+    const std::size_t taken = std::min(n, aheadSize());
+    if (taken > 0) {
+        std::memcpy(data, fAhead.data() + fAheadBegin, taken);
+        fAheadBegin += taken;
+        if (fAheadBegin == fAheadEnd)
+            fAheadBegin = fAheadEnd = 0;
+    }
+    return taken;
 }
 
 // Looks at the next byte without taking it: an end of stream or an error
@@ -601,6 +663,8 @@ bool TTcpSocketBase::isDataOnSource(int ms)
     if (tlsInUse())
         return tlsDataWaiting(ms);
     for (;;) {
+        if (aheadSize() > 0)
+            return true;
         const TDataState state = plainDataState();
         if (state == TDataState::Waiting)
             return true;
@@ -702,7 +766,30 @@ std::string TTcpSocketBase::remoteAddress()
 void TTcpSocketBase::asyncReadSome(std::size_t maxBytes, ReadHandler handler)
 {
     fAsyncUsed = true;
-    asio::post(*fStrandImpl, [this, maxBytes, handler = std::move(handler)]() mutable {
+    // Bytes a blocking read received ahead come first. They are taken here,
+    // not on the I/O thread, which a blocking TLS call may be waiting for; a
+    // blocking call still running meanwhile (the two interfaces are not for
+    // use at the same time) keeps them.
+    std::vector<uint8_t> ahead;
+    {
+        std::unique_lock lock(fReadMutex, std::try_to_lock);
+        if (lock.owns_lock() && aheadSize() > 0) {
+            ahead.resize(aheadSize());
+            takeAhead(reinterpret_cast<char*>(ahead.data()), ahead.size());
+        }
+    }
+    asio::post(*fStrandImpl, [this, maxBytes, ahead = std::move(ahead), handler = std::move(handler)]() mutable {
+        fAsyncAhead.insert(fAsyncAhead.end(), ahead.begin(), ahead.end());
+        if (!fAsyncAhead.empty()) {
+            const auto end = fAsyncAhead.begin()
+                             + std::ptrdiff_t(std::min(std::max<std::size_t>(maxBytes, 1), fAsyncAhead.size()));
+            std::vector<uint8_t> bytes(fAsyncAhead.begin(), end);
+            fAsyncAhead.erase(fAsyncAhead.begin(), end);
+            asio::post(*fStrandImpl, [bytes = std::move(bytes), handler = std::move(handler)]() mutable {
+                handler(asio::error_code(), std::move(bytes));
+            });
+            return;
+        }
         adoptPlainFd();
         auto buffer = std::make_shared<std::vector<uint8_t>>(std::max<std::size_t>(maxBytes, 1));
         auto done = asio::bind_executor(*fStrandImpl,

@@ -14,6 +14,7 @@
 #include <asio/ssl/stream.hpp>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -32,10 +33,11 @@ class TSocketStopper;
 // dialogue, handshake and every TLS read or write are asynchronous operations
 // there, bounded by their time-outs, while the calling thread waits. Reads
 // and writes of a plain connection block the calling thread in the kernel,
-// bounded in the same way. One thread may read while another writes; close()
-// may be called from any thread and ends a blocked read or write at once;
-// abort() (or the socket's stopper) also ends a connect or handshake in
-// progress and refuses every later one.
+// bounded in the same way; small plain reads take what has arrived in one
+// system call and keep the rest for the reads that follow. One thread may
+// read while another writes; close() may be called from any thread and ends
+// a blocked read or write at once; abort() (or the socket's stopper) also
+// ends a connect or handshake in progress and refuses every later one.
 //
 // Not to be destroyed from one of its own completion handlers.
 class TTcpSocketBase : public IByteStream
@@ -126,7 +128,20 @@ private:
     enum class TDataState { None, Waiting, Unread, Closed };
     static TDataState peekState(int fd);
     bool tlsInUse() const;
-    bool plainTransfer(bool reading, char* data, std::size_t n, int64_t timeoutMs);
+    // Reads or writes exactly n bytes on the plain descriptor by the deadline;
+    // with `some` a read ends at the first bytes that arrive, their count in
+    // *some (up to n).
+    bool plainTransfer(bool reading, char* data, std::size_t n, std::chrono::steady_clock::time_point deadline,
+                       std::size_t* some = nullptr);
+    // Exactly n bytes from the plain connection by the deadline: first what
+    // was received ahead, then small remainders through fAhead, large ones
+    // straight into data. Under fReadMutex.
+    bool plainRead(char* data, std::size_t n, std::chrono::steady_clock::time_point deadline);
+    // Moves up to n bytes received ahead into data; returns how many.
+    std::size_t takeAhead(char* data, std::size_t n);
+    std::size_t aheadSize() const { return fAheadEnd - fAheadBegin; }
+    // The TLS context of the client handshake, made when first needed.
+    asio::ssl::context& tlsContext();
     TDataState plainDataState();
     // The TLS connection's state without reading, on the I/O thread.
     TDataState tlsDataState();
@@ -140,7 +155,10 @@ private:
 
     asio::io_context fIoContext;
     std::optional<asio::executor_work_guard<asio::io_context::executor_type>> fWorkGuard;
-    asio::ssl::context fTlsContext;
+    // Made by the first handshake (see tlsContext()): most connections never
+    // use TLS, and making a context (OpenSSL loads its configuration and
+    // fetches every cipher) costs milliseconds of processor time.
+    std::optional<asio::ssl::context> fTlsContext;
     asio::ip::tcp::socket fTcpSocket;
     std::unique_ptr<TlsStream> fTlsStream;
     std::shared_ptr<TAsioStrandExecutor::Strand> fStrandImpl;
@@ -166,6 +184,17 @@ private:
     asio::ip::tcp fPlainProtocol = asio::ip::tcp::v4();
     int64_t fRcvTimeoutSet = -1; // under fReadMutex
     int64_t fSndTimeoutSet = -1; // under fWriteMutex
+    // Bytes of a plain connection received ahead of the reads that will ask
+    // for them, fAhead[fAheadBegin .. fAheadEnd), under fReadMutex. Reads of
+    // fewer than ReadAheadBytes fill it with whatever has arrived, so a run
+    // of small reads (a packet's kind, its length, a short body) costs one
+    // system call instead of one each. A connection that is to become the
+    // server side of a TLS handshake (fTlsRole 2) reads no further than asked:
+    // the peer's first handshake bytes may follow its last plain ones at once.
+    static constexpr std::size_t ReadAheadBytes = 16 * 1024;
+    std::vector<char> fAhead;
+    std::size_t fAheadBegin = 0;
+    std::size_t fAheadEnd = 0;
     // Buffer of the next readQt, under fReadMutex: the previous result's
     // buffer comes back here, so steady reads of one size do not allocate.
     QByteArray fReadScratch;
@@ -177,6 +206,9 @@ private:
     std::atomic<bool> fTlsActive{false};
     std::atomic<bool> fAborted{false};
     std::shared_ptr<TSocketStopper> fStopper;
+    // Bytes received ahead that the asynchronous reads have yet to hand
+    // out; on the strand.
+    std::vector<uint8_t> fAsyncAhead;
     // Set once the asynchronous interface has been used; the blocking calls
     // then fail at once.
     std::atomic<bool> fAsyncUsed{false};

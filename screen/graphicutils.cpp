@@ -8,12 +8,41 @@
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QSemaphore>
+#include <QSysInfo>
+#include <QThread>
+#include <QThreadPool>
 #include <QtEndian>
 
+#include <libyuv/planar_functions.h>
+#include <libyuv/scale_argb.h>
+
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <vector>
 
 namespace {
+
+// Threads that scale bands of a picture beside the calling thread; they
+// end after a while without work.
+Q_GLOBAL_STATIC(QThreadPool, scalingPool)
+
+// Target pixels a band should have at least, so that handing it to another
+// thread pays.
+constexpr qint64 kPixelsPerBand = 1 << 16;
+
+bool isArgb32(const QImage& image)
+{
+    switch (image.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
 
 constexpr qsizetype kBmpFieldsEnd = 38; // through the image-size field at 34
 
@@ -124,4 +153,52 @@ QRect TGraphicUtils::moveArea(QImage& image, const QRect& dst, const QPoint& sou
     QPainter painter(&image);
     painter.drawImage(target.topLeft(), area);
     return target;
+}
+
+bool TGraphicUtils::scaleSmooth(const QImage& source, QImage& target, int bands)
+{
+    // libyuv's ARGB is Qt's 32-bit pixel on a little-endian machine.
+    if (QSysInfo::ByteOrder != QSysInfo::LittleEndian || source.isNull() || target.isNull() || !isArgb32(source) ||
+        !isArgb32(target))
+        return false;
+    const uint8_t* from = source.constBits();
+    uint8_t* to = target.bits();
+    const int width = target.width();
+    const int height = target.height();
+    if (bands <= 0)
+        bands = int(std::clamp<qint64>(qint64(width) * height / kPixelsPerBand, 1, QThread::idealThreadCount()));
+    bands = std::min(bands, height);
+    // libyuv's interpolation weights add up to a little less than one (127
+    // of 128), which dims every channel, alpha included, by up to two
+    // levels. The picture being opaque, its alpha shows by how much: dividing
+    // the colours by it (as when turning premultiplied colours into straight
+    // ones) gives them back their strength, then alpha is made opaque again.
+    // One row of opaque alpha, read for every row (a stride of 0).
+    const std::vector<uint8_t> opaque(size_t(width), 0xFF);
+    // Every band scales its rows as a scale of the whole picture would: the
+    // filter looks at the same source pixels whichever band a row falls in.
+    std::atomic<bool> scaled{true};
+    const auto scaleBand = [&](int band) {
+        const int top = int(qint64(height) * band / bands);
+        const int rows = int(qint64(height) * (band + 1) / bands) - top;
+        const int stride = int(target.bytesPerLine());
+        uint8_t* first = to + qsizetype(top) * stride;
+        if (libyuv::ARGBScaleClip(from, int(source.bytesPerLine()), source.width(), source.height(), to, stride,
+                                  width, height, 0, top, width, rows, libyuv::kFilterBox) != 0 ||
+            libyuv::ARGBUnattenuate(first, stride, first, stride, width, rows) != 0 ||
+            libyuv::ARGBCopyYToAlpha(opaque.data(), 0, first, stride, width, rows) != 0)
+            scaled = false;
+    };
+    // The pool's threads take the other bands (more bands than threads
+    // wait their turn), this thread the first.
+    QSemaphore done;
+    for (int band = 1; band < bands; ++band) {
+        scalingPool()->start([&scaleBand, &done, band] {
+            scaleBand(band);
+            done.release();
+        });
+    }
+    scaleBand(0);
+    done.acquire(bands - 1);
+    return scaled;
 }

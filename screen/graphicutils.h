@@ -48,4 +48,17 @@ public:
     // no more than the image is ever allocated. Returns the area that
     // changed, empty when none did.
     static QRect moveArea(QImage& image, const QRect& dst, const QPoint& source);
+
+    // The whole source drawn into the whole target, each direction scaled on
+    // its own and filtered bilinearly, as a smooth QPainter transformation
+    // filters: each target pixel interpolated from its four nearest source
+    // pixels (areas averaged where a side shrinks by an even whole factor;
+    // an enlarged picture keeps its corner pixels in the corners). For opaque
+    // pictures, such as the back image: the target comes out opaque. The
+    // target's rows are scaled in `bands` bands on as many threads, by
+    // default as many as its size makes worthwhile and the machine has
+    // cores; the result does not depend on how many. Both images 32 bits per
+    // pixel (RGB32, ARGB32 or ARGB32_Premultiplied); false, with the target
+    // untouched, when either is null or of another format.
+    static bool scaleSmooth(const QImage& source, QImage& target, int bands = 0);
 };

@@ -67,3 +67,17 @@ public:
     // never null.
     virtual QRecursiveMutex* eventLocker() = 0;
 };
+
+// Offered beside IRenderSink by a sink that can tell the output thread (O)
+// at once that an input event was added. The output thread waits on it
+// after a pass that found no events, instead of pausing for a fixed time, so
+// that an event goes out as soon as it is made.
+class IInputEventSignal
+{
+public:
+    virtual ~IInputEventSignal() = default;
+
+    // O: waits until the buffer new events go to holds one, at most timeoutMs;
+    // true when it does. Called without the event lock held.
+    virtual bool waitForInputEvent(int timeoutMs) = 0;
+};

@@ -19,7 +19,9 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -159,6 +161,10 @@ QRect TRenderFrame::repaintRect(const QRect& changed) const
 void TRenderFrame::setRenderMode(int mode)
 {
     fRenderMode = mode;
+    if (mode != RenderStretch) {
+        QMutexLocker locker(&fImageLocker);
+        fStretched = QImage();
+    }
     update(QRect(0, 0, width(), height()));
 }
 
@@ -203,7 +209,14 @@ void TRenderFrame::paintPicture(QPainter& painter, const QRect& exposed)
             painter.drawImage(fCursorRect, fCursorImage);
         break;
     case RenderStretch: {
-        painter.drawImage(QRect(0, 0, width(), height()), fImage);
+        const QRect area(0, 0, width(), height());
+        if (area.size() == fImage.size()) {
+            painter.drawImage(QPoint(0, 0), fImage);
+        } else if (const QImage* stretched = stretchedPicture(area.size())) {
+            painter.drawImage(QPoint(0, 0), *stretched);
+        } else {
+            painter.drawImage(area, fImage);
+        }
         if (cursorShown) {
             const float sx = float(width()) / float(fImage.width());
             const float sy = float(height()) / float(fImage.height());
@@ -217,6 +230,27 @@ void TRenderFrame::paintPicture(QPainter& painter, const QRect& exposed)
     default:
         break;
     }
+}
+
+const QImage* TRenderFrame::stretchedPicture(const QSize& size)
+{
+    if (size.isEmpty())
+        return nullptr;
+    if (fStretched.size() != size) {
+        fStretched = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        fStretchedStale = true;
+    }
+    // Scaled once per change of the picture rather than once per paint: the
+    // remote cursor, exposed parts of the widget and Qt's own repaints paint
+    // the same picture again.
+    if (fStretchedStale) {
+        if (fStretched.isNull() || !TGraphicUtils::scaleSmooth(fImage, fStretched)) {
+            fStretched = QImage();
+            return nullptr;
+        }
+        fStretchedStale = false;
+    }
+    return &fStretched;
 }
 
 void TRenderFrame::closeEvent(QCloseEvent* event)
@@ -259,6 +293,7 @@ void TRenderFrame::makeImageGrayscale(QImage& image)
     painter.fillRect(image.rect(), Qt::black);
     painter.setOpacity(0.7);
     painter.drawImage(image.rect(), grey);
+    pictureChanged();
 }
 
 QImage TRenderFrame::backImage() const
@@ -310,6 +345,7 @@ void TRenderFrame::changeHostDesktopSettings()
             }
         }
         fImage = resized;
+        pictureChanged();
         size = fImage.size();
     }
     // The buffer's lock comes before the image lock: it is taken only now.
@@ -333,6 +369,7 @@ void TRenderFrame::renderIt(QImage& image, QRect rect)
             top + image.height() > 0) {
             QPainter painter(&fImage);
             painter.drawImage(QPoint(int(left), int(top)), image);
+            pictureChanged();
         }
     }
     emit doUpdate(repaintRect(rect));
@@ -387,6 +424,7 @@ bool TRenderFrame::renderVpxFrame(const TRect& frameRect, const TRect& screenRec
             continue;
         const QPoint at(part.left() - screen.left(), part.top() - screen.top());
         painter.drawImage(at, pixels, part);
+        pictureChanged();
         emit doUpdate(repaintRect(QRect(at, part.size())));
     }
     return true;
@@ -400,7 +438,8 @@ void TRenderFrame::moveRect(const QRect& rect, QPoint& source)
         QMutexLocker locker(&fImageLocker);
         if (fImage.isNull())
             return;
-        TGraphicUtils::moveArea(fImage, rect, source);
+        if (!TGraphicUtils::moveArea(fImage, rect, source).isEmpty())
+            pictureChanged();
     }
     emit doUpdate(repaintRect(rect));
 }
@@ -413,6 +452,7 @@ void TRenderFrame::blackoutScreen()
     if (fImage.isNull())
         return;
     fImage.fill(Qt::black);
+    pictureChanged();
     emit doUpdate(repaintRect(fImage.rect()));
 }
 
@@ -437,12 +477,25 @@ void TRenderFrame::addEvent(base::TMyInputEvent* event)
 {
     if (!event)
         return;
-    QMutexLocker locker(&fEventLocker);
-    const unsigned char index = fCurrentEventBuffer;
-    if (index <= 1)
+    {
+        QMutexLocker locker(&fEventLocker);
+        const unsigned char index = fCurrentEventBuffer;
+        if (index > 1) {
+            delete event;
+            return;
+        }
         fEventBuffers[index].append(event);
-    else
-        delete event;
+    }
+    fEventAdded.notify_all();
+}
+
+bool TRenderFrame::waitForInputEvent(int timeoutMs)
+{
+    std::unique_lock<QRecursiveMutex> locker(fEventLocker);
+    return fEventAdded.wait_for(locker, std::chrono::milliseconds(timeoutMs), [this] {
+        const unsigned char index = fCurrentEventBuffer;
+        return index <= 1 && !fEventBuffers[index].isEmpty();
+    });
 }
 
 QList<base::TMyInputEvent*>* TRenderFrame::getInputEvents(unsigned char index)

@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 
 class QKeyEvent;
@@ -33,11 +34,13 @@ class Ui_TRenderFrame;
 // the first picture arrives and greys the picture under a banner while the
 // window reconnects. While full control is on, mouse, wheel and keys on the
 // widget become input events in the current one of two event buffers, which
-// the screen output thread swaps and sends.
+// the screen output thread swaps and sends; an added event wakes that thread
+// when it waits for one (IInputEventSignal).
 //
 // Threads: construction, destruction, painting, input handling and every
 // operation not taken from IRenderSink run in the GUI thread; the screen
-// threads call the IRenderSink operations (see rendersink.h). Locks, always
+// threads call the IRenderSink and IInputEventSignal operations (see
+// rendersink.h). Locks, always
 // in this order when more than one is held:
 //   1. the frame buffer's fFrameLocker, held across one VP8 record;
 //   2. fImageLocker: the back image and the remote cursor's state; held by
@@ -45,7 +48,7 @@ class Ui_TRenderFrame;
 // and, never together with another: fEventLocker (the event buffers),
 // fMonitorsLocker (the monitor entries), fHeldModifiersLocker (the held
 // modifier keys). The single values below are atomic.
-class TRenderFrame : public QWidget, public IRenderSink
+class TRenderFrame : public QWidget, public IRenderSink, public IInputEventSignal
 {
     Q_OBJECT
 
@@ -126,6 +129,8 @@ public:
     unsigned char currentEventBuffer() override;
     void setCurrentEventBuffer(unsigned char index) override;
     QRecursiveMutex* eventLocker() override;
+    // ---- IInputEventSignal (screen output thread)
+    bool waitForInputEvent(int timeoutMs) override;
 
     // ---- display (GUI thread)
     // Stores the mode and repaints the whole widget.
@@ -227,6 +232,12 @@ private:
     // Under fImageLocker: the picture and the cursor for the given part of
     // the widget.
     void paintPicture(QPainter& painter, const QRect& exposed);
+    // Under fImageLocker: the back image scaled to `size` for stretch mode,
+    // kept until the back image or the size changes; null when it cannot be
+    // made (the painter then scales).
+    const QImage* stretchedPicture(const QSize& size);
+    // Under fImageLocker, after every change of the back image.
+    void pictureChanged() { fStretchedStale = true; }
     void queueMouseEvent(QMouseEvent* event, qint32 flags);
     void queueEvent(qint32 kind, qint32 code, qint32 value, qint32 x = 0, qint32 y = 0);
     bool remoteCursorDrawn() const;
@@ -253,6 +264,9 @@ private:
     QRect fPrevCursorRect;
     QImage fCursorImage;
     QImage fImage;
+    // The back image as stretch mode shows it (see stretchedPicture()).
+    QImage fStretched;
+    bool fStretchedStale = true;
     mutable QRecursiveMutex fImageLocker;
 
     QCursor fDotCursor;
@@ -262,6 +276,8 @@ private:
     QRecursiveMutex fEventLocker;
     std::atomic<unsigned char> fCurrentEventBuffer{0};
     QList<base::TMyInputEvent*> fEventBuffers[2];
+    // Notified by addEvent; waited on with fEventLocker.
+    std::condition_variable_any fEventAdded;
 
     QSet<unsigned int> fHeldModifiers; // under fHeldModifiersLocker
     mutable QMutex fHeldModifiersLocker;

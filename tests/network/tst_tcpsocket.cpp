@@ -18,8 +18,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <thread>
 
@@ -117,6 +119,9 @@ class TestTcpSocket : public QObject
 private Q_SLOTS:
     void roundTrip();
     void largeRead();
+    void smallAndLargeReadsKeepTheStream();
+    void plainBytesBeforeHandshake_data();
+    void plainBytesBeforeHandshake();
     void partialReadTimesOut();
     void closedPeer();
     void emptyWriteAndZeroRead();
@@ -182,6 +187,110 @@ void TestTcpSocket::largeRead()
 
     QVERIFY(socket.write({1, 2, 3}));
     QVERIFY(!socket.checkForDataOnSource(0));
+}
+
+// Reads of every size in turn over one stream: small ones are served from
+// what an earlier read received ahead, large ones straight from the
+// connection; the bytes come out whole and in order, and bytes received
+// ahead count as waiting even when the connection itself holds none.
+void TestTcpSocket::smallAndLargeReadsKeepTheStream()
+{
+    const QByteArray data = pattern(600 * 1024 + 5);
+    LoopbackPeer peer(LoopbackPeer::sendThenStall(data + hex("00 00 01 02 00 00 00 03")));
+    TTCPSocket socket;
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    const int sizes[] = {1, 4, 3, 20000, 7, 16383, 16384, 16385, 2, 100000, 9, 1, 65536};
+    QByteArray got;
+    for (int i = 0; got.size() < data.size(); ++i) {
+        QByteArray piece;
+        const int n = int(std::min<qsizetype>(sizes[i % std::size(sizes)], data.size() - got.size()));
+        QVERIFY(socket.readData(n, piece));
+        QCOMPARE(piece.size(), n);
+        got.append(piece);
+    }
+    QVERIFY(got == data);
+
+    int value = 0;
+    QVERIFY(socket.readInt32(value, true));
+    QCOMPARE(value, 258);
+    QTRY_VERIFY(socket.checkForDataOnSource(0));
+    QVERIFY(socket.readInt32(value, true));
+    QCOMPARE(value, 3);
+    QVERIFY(!socket.checkForDataOnSource(0));
+    QVERIFY(socket.connected());
+}
+
+void TestTcpSocket::plainBytesBeforeHandshake_data()
+{
+    QTest::addColumn<bool>("server");
+    QTest::newRow("server role: the client's hello follows its plain bytes at once") << true;
+    QTest::newRow("client role: plain bytes nobody reads") << false;
+}
+
+// A server-role socket reads no further than asked before its handshake: the
+// peer's hello, sent right behind its last plain bytes, reaches the handshake.
+// Plain bytes that no read asked for fail a handshake instead of vanishing.
+void TestTcpSocket::plainBytesBeforeHandshake()
+{
+    QFETCH(bool, server);
+    QTemporaryDir dir;
+    QByteArray cert;
+    QByteArray key;
+    QVERIFY(xvmtest::makeSelfSignedCertificate(dir.path(), cert, key));
+
+    std::atomic<bool> helloSent{false};
+    std::atomic<bool> clientOk{false};
+    std::unique_ptr<LoopbackPeer> peer;
+    if (server) {
+        peer = std::make_unique<LoopbackPeer>([&](LoopbackPeer& self, int fd) {
+            if (!self.sendBytes(fd, "HELO"))
+                return;
+            SSL_CTX* ctx = SSL_CTX_new(TLS_client_method());
+            SSL_CTX_set_msg_callback(ctx, [](int writing, int, int type, const void*, size_t, SSL*, void* arg) {
+                if (writing && type == SSL3_RT_HANDSHAKE)
+                    static_cast<std::atomic<bool>*>(arg)->store(true);
+            });
+            SSL_CTX_set_msg_callback_arg(ctx, &helloSent);
+            SSL* ssl = SSL_new(ctx);
+            SSL_set_fd(ssl, fd);
+            bool ok = SSL_connect(ssl) == 1 && SSL_write(ssl, "ping", 4) == 4;
+            char reply[4] = {};
+            clientOk = ok && SSL_read(ssl, reply, 4) == 4 && QByteArray(reply, 4) == "pong";
+            SSL_free(ssl);
+            SSL_CTX_free(ctx);
+        });
+    } else {
+        peer = std::make_unique<LoopbackPeer>(LoopbackPeer::sendThenStall("HELO!"));
+    }
+    TTCPSocket socket(0, 10000, 10000);
+    QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer->port()));
+    socket.fTlsRole = server ? 2 : 1;
+    socket.setServerCertQt(cert);
+    socket.setServerPrivateKeyQt(key);
+    if (server)
+        QTRY_VERIFY(helloSent.load());
+    else
+        QTRY_VERIFY(socket.checkForDataOnSource(0));
+    QByteArray plain;
+    QVERIFY(socket.readData(4, plain));
+    QCOMPARE(plain, QByteArray("HELO"));
+
+    StdErrCapture err;
+    if (!server) {
+        QTRY_VERIFY(socket.checkForDataOnSource(0));
+        QVERIFY(!socket.doHandshake());
+        QVERIFY(err.text().startsWith("Client handshake failed: "));
+        QVERIFY(!socket.writeData("x"));
+        QVERIFY(!socket.connected());
+        return;
+    }
+    QVERIFY2(socket.doHandshake(), err.text().constData());
+    QByteArray ping;
+    QVERIFY(socket.readData(4, ping));
+    QCOMPARE(ping, QByteArray("ping"));
+    QVERIFY(socket.writeData("pong"));
+    QTRY_VERIFY(peer->finished());
+    QVERIFY(clientOk.load());
 }
 
 void TestTcpSocket::partialReadTimesOut()
@@ -566,6 +675,13 @@ void TestTcpSocket::asyncInterface()
     LoopbackPeer peer(LoopbackPeer::echoScript());
     TTCPSocket socket;
     QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
+    // A blocking read first: what it received ahead comes before anything
+    // the asynchronous reads get.
+    QVERIFY(socket.writeData("ab12"));
+    QTRY_VERIFY(socket.checkForDataOnSource(0));
+    QByteArray first;
+    QVERIFY(socket.readData(1, first));
+    QCOMPARE(first, QByteArray("a"));
 
     std::atomic<bool> wrote{false};
     socket.asyncWriteAll({'h', 'i'}, [&](std::error_code ec, std::size_t n) { wrote = !ec && n == 2; });
@@ -580,12 +696,12 @@ void TestTcpSocket::asyncInterface()
                 return;
             std::lock_guard lock(m);
             got.append(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
-            if (got.size() < 2)
+            if (got.size() < 5)
                 readMore();
         });
     };
     readMore();
-    QTRY_VERIFY([&] { std::lock_guard lock(m); return got == "hi"; }());
+    QTRY_VERIFY([&] { std::lock_guard lock(m); return got == "b12hi"; }());
 
     std::atomic<int> posted{0};
     socket.executor()->post([&] { posted = 1; });

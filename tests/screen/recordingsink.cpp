@@ -7,6 +7,9 @@
 #include <QBuffer>
 #include <QMutexLocker>
 
+#include <chrono>
+#include <mutex>
+
 QString rectText(const TRect& r)
 {
     return QStringLiteral("%1,%2,%3,%4").arg(r.left).arg(r.top).arg(r.right).arg(r.bottom);
@@ -159,14 +162,39 @@ void RecordingSink::setCodecQuality(unsigned int quality)
 void RecordingSink::addEvent(base::TMyInputEvent* event)
 {
     note(QStringLiteral("event %1 %2").arg(event->kind).arg(event->value));
-    QMutexLocker locker(&fEventLock);
-    fBuffers[fCurrent].append(event);
+    {
+        QMutexLocker locker(&fEventLock);
+        fBuffers[fCurrent].append(event);
+    }
+    fEventAdded.notify_all();
 }
 
 void RecordingSink::appendEvent(const base::TMyInputEvent& event)
 {
-    QMutexLocker locker(&fEventLock);
-    fBuffers[fCurrent].append(new base::TMyInputEvent(event));
+    {
+        QMutexLocker locker(&fEventLock);
+        fBuffers[fCurrent].append(new base::TMyInputEvent(event));
+    }
+    fEventAdded.notify_all();
+}
+
+bool RecordingSink::waitForInputEvent(int timeoutMs)
+{
+    ++fWaits;
+    std::unique_lock<QRecursiveMutex> locker(fEventLock);
+    const auto eventWaits = [this] { return !fBuffers[fCurrent & 1].isEmpty(); };
+    while (fWaitsForEventsOnly && !eventWaits())
+        fEventAdded.wait(locker);
+    return fEventAdded.wait_for(locker, std::chrono::milliseconds(timeoutMs), eventWaits);
+}
+
+void RecordingSink::setWaitsForEventsOnly(bool on)
+{
+    {
+        QMutexLocker locker(&fEventLock);
+        fWaitsForEventsOnly = on;
+    }
+    fEventAdded.notify_all();
 }
 
 QList<base::TMyInputEvent> RecordingSink::bufferContents(unsigned char index)

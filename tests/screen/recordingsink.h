@@ -1,7 +1,8 @@
 #pragma once
 
 // A render sink that records every call of the screen threads, with the two
-// event buffers of the render frame, for the screen-channel tests.
+// event buffers of the render frame and its signal to the output thread, for
+// the screen-channel tests.
 
 #include "screen/geometry.h"
 #include "screen/rendersink.h"
@@ -14,11 +15,12 @@
 #include <QStringList>
 
 #include <atomic>
+#include <condition_variable>
 
 // "left,top,right,bottom", as the call lines write rectangles.
 QString rectText(const TRect& r);
 
-class RecordingSink : public IRenderSink
+class RecordingSink : public IRenderSink, public IInputEventSignal
 {
 public:
     RecordingSink();
@@ -44,6 +46,14 @@ public:
     unsigned char currentEventBuffer() override;
     void setCurrentEventBuffer(unsigned char index) override;
     QRecursiveMutex* eventLocker() override;
+    bool waitForInputEvent(int timeoutMs) override;
+
+    // While set, the output thread's wait ignores its time-out and ends only
+    // when an event is added, so that nothing but an event can wake the
+    // thread; clearing it ends every such wait.
+    void setWaitsForEventsOnly(bool on);
+    // How often the output thread has waited for an event.
+    int waits() const { return fWaits; }
 
     // As the render frame adds an event of the user's: under the event lock,
     // into the current buffer.
@@ -73,6 +83,9 @@ private:
     QRecursiveMutex fEventLock;
     QList<base::TMyInputEvent*> fBuffers[2];
     unsigned char fCurrent = 0;
+    std::condition_variable_any fEventAdded; // with fEventLock
+    bool fWaitsForEventsOnly = false;        // under fEventLock
+    std::atomic<int> fWaits{0};
     std::atomic<bool> fVpx{false};
     std::atomic<bool> fVpxAnswer{true};
 };

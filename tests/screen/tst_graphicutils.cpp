@@ -7,6 +7,7 @@
 #include "core/compression.h"
 
 #include <QBuffer>
+#include <QPainter>
 #include <QTest>
 #include <QtEndian>
 
@@ -50,6 +51,40 @@ QByteArray encoded(const QImage& image, const char* format)
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format);
     return out;
+}
+
+// Blocks of one colour each, 24 x 16 pixels, the first white, with dark
+// lines between them: flat areas and sharp edges, as screens have.
+QImage blocks(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int bx = x / 24;
+            const int by = y / 16;
+            QRgb color = qRgb(bx * 37 % 256, by * 53 % 256, (bx + by) * 29 % 256);
+            if (x % 24 == 23 || y % 16 == 15)
+                color = qRgb(20, 20, 20);
+            else if (bx == 0 && by == 0)
+                color = qRgb(255, 255, 255);
+            image.setPixel(x, y, color);
+        }
+    }
+    return image;
+}
+
+// Mean difference of the colour channels of two pictures of one size.
+double meanDifference(const QImage& a, const QImage& b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    }
+    return double(sum) / (3.0 * a.width() * a.height());
 }
 
 QImage pattern(int w, int h)
@@ -222,6 +257,64 @@ private Q_SLOTS:
         }
         QCOMPARE(TGraphicUtils::moveArea(image, dst, source), changed);
         QCOMPARE(image, expected);
+    }
+
+    void scaleSmooth_data()
+    {
+        QTest::addColumn<QSize>("from");
+        QTest::addColumn<QSize>("to");
+        QTest::newRow("1080p into 720p") << QSize(1920, 1080) << QSize(1280, 720);
+        QTest::newRow("halved") << QSize(800, 600) << QSize(400, 300);
+        QTest::newRow("enlarged") << QSize(320, 200) << QSize(1000, 700);
+        QTest::newRow("wider and lower") << QSize(640, 480) << QSize(1200, 100);
+        QTest::newRow("into one row") << QSize(64, 64) << QSize(50, 1);
+    }
+
+    // The picture as smooth painting draws it, the same in any number of
+    // bands.
+    void scaleSmooth()
+    {
+        QFETCH(QSize, from);
+        QFETCH(QSize, to);
+        const QImage source = blocks(from);
+        QImage whole(to, QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(TGraphicUtils::scaleSmooth(source, whole, 1));
+        for (int bands : {0, 2, 7}) {
+            QImage banded(to, QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(TGraphicUtils::scaleSmooth(source, banded, bands));
+            QVERIFY2(banded == whole, qPrintable(QStringLiteral("%1 bands").arg(bands)));
+        }
+
+        QImage painted(to, QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&painted);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(QRect(QPoint(), to), source);
+        }
+        const double difference = meanDifference(whole, painted);
+        QVERIFY2(difference < 4.0, qPrintable(QString::number(difference)));
+        // Opaque throughout, and the middle of the white block as white as
+        // it was.
+        for (int y = 0; y < to.height(); ++y)
+            for (int x = 0; x < to.width(); ++x)
+                QCOMPARE(qAlpha(whole.pixel(x, y)), 255);
+        const QPoint middle(to.width() * 12 / from.width(), to.height() * 7 / from.height());
+        if (to.width() * 2 >= from.width() && to.height() * 2 >= from.height())
+            QCOMPARE(whole.pixel(middle), qRgb(255, 255, 255));
+    }
+
+    void scaleSmoothRefuses()
+    {
+        QImage target(8, 8, QImage::Format_ARGB32_Premultiplied);
+        target.fill(Qt::red);
+        const QImage before = target;
+        QVERIFY(!TGraphicUtils::scaleSmooth(QImage(), target));
+        QVERIFY(!TGraphicUtils::scaleSmooth(QImage(16, 16, QImage::Format_RGB888), target));
+        QImage wrongTarget(8, 8, QImage::Format_Grayscale8);
+        QVERIFY(!TGraphicUtils::scaleSmooth(blocks(QSize(16, 16)), wrongTarget));
+        QImage none;
+        QVERIFY(!TGraphicUtils::scaleSmooth(blocks(QSize(16, 16)), none));
+        QCOMPARE(target, before);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "framesupport.h"
 
+#include "screen/graphicutils.h"
 #include "screen/monitorinfo.h"
 #include "screen/screenframe.h"
 #include "screen/screenlimits.h"
@@ -122,6 +123,8 @@ private slots:
     void repaintRectanglePerMode();
     void firstPictureEndsTheBusyIndicator();
     void paintsNormalAndStretched();
+    void stretchedPictureFollowsEveryChange_data();
+    void stretchedPictureFollowsEveryChange();
     void moveCopiesThroughASeparateImage_data();
     void moveCopiesThroughASeparateImage();
     void blackout();
@@ -339,6 +342,66 @@ void TstRenderFrame::paintsNormalAndStretched()
     fFrame->setRenderMode(0);
     shown = fFrame->grab().toImage();
     QVERIFY(shown.pixel(100, 25) != qRgb(255, 0, 0));
+}
+
+void TstRenderFrame::stretchedPictureFollowsEveryChange_data()
+{
+    QTest::addColumn<QString>("change");
+    for (const char* change : {"tile", "move", "blackout", "VP8 frame", "Host resize", "reconnect banner"})
+        QTest::newRow(change) << QString::fromLatin1(change);
+}
+
+// Stretch mode keeps the back image scaled to the widget from one paint to
+// the next; whatever changes the back image shows in the next paint, which
+// is the back image as TGraphicUtils::scaleSmooth scales it.
+void TstRenderFrame::stretchedPictureFollowsEveryChange()
+{
+    QFETCH(QString, change);
+    const QSize widget(300, 200);
+    fFrame->setHostScreenWidth(160);
+    fFrame->setHostScreenHeight(96);
+    fFrame->changeHostDesktopSettings();
+    showFrame(2, widget);
+    QImage picture = patternImage(160, 96);
+    fFrame->renderIt(picture, QRect(0, 0, 160, 96));
+    QTRY_VERIFY(fFrame->firstFrameShown());
+    // Below the banner and the busy indicator, which the reconnect banner
+    // brings back.
+    const QRect compared = change == QLatin1String("reconnect banner") ? QRect(0, 160, 300, 40) : QRect(QPoint(), widget);
+    const auto shown = [&] {
+        return fFrame->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied).copy(compared);
+    };
+    const auto stretched = [&] {
+        QImage expected(widget, QImage::Format_ARGB32_Premultiplied);
+        if (!TGraphicUtils::scaleSmooth(fFrame->backImage(), expected))
+            return QImage();
+        return expected.copy(compared);
+    };
+    const QImage before = shown();
+    QString where;
+    QVERIFY2(samePixels(before, stretched(), &where), qPrintable(where));
+
+    if (change == QLatin1String("tile")) {
+        QImage tile = solidImage(40, 30, Qt::white);
+        fFrame->renderIt(tile, QRect(10, 10, 40, 30));
+    } else if (change == QLatin1String("move")) {
+        QPoint from(0, 0);
+        fFrame->moveRect(QRect(80, 40, 60, 50), from);
+    } else if (change == QLatin1String("blackout")) {
+        fFrame->blackoutScreen();
+    } else if (change == QLatin1String("VP8 frame")) {
+        const Vp8Clip clip = makeVp8Clip(160, 96, 1);
+        std::vector<unsigned char> data = clip.frames[0];
+        QVERIFY(fFrame->processFrameVpx(data, {0, 0, 160, 96}, {0, 0, 160, 96}, clip.changed[0], true, 1));
+    } else if (change == QLatin1String("Host resize")) {
+        fFrame->setHostScreenWidth(80);
+        fFrame->changeHostDesktopSettings();
+    } else {
+        fFrame->showReconnectBanner();
+    }
+    const QImage after = shown();
+    QVERIFY(after != before);
+    QVERIFY2(samePixels(after, stretched(), &where), qPrintable(where));
 }
 
 void TstRenderFrame::moveCopiesThroughASeparateImage_data()

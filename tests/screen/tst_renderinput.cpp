@@ -17,6 +17,9 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 using namespace xvmtest;
 using Event = base::TMyInputEvent;
 
@@ -102,6 +105,7 @@ private slots:
     void windowsKeyCombinations();
     void typedText();
     void eventBuffers();
+    void eventSignal();
 
 private:
     void press(const KeyStroke& stroke, bool pressed);
@@ -528,6 +532,37 @@ void TstRenderInput::eventBuffers()
     // Events still held are deleted with the frame (the sanitizer build
     // checks for leaks).
     frame.updateRemoteScreen();
+}
+
+// The output thread's wait for events: over at once while the buffer new
+// events go to holds one, ended by an event made while it waits, and over
+// after its time-out when none comes; events taken for sending do not count.
+void TstRenderInput::eventSignal()
+{
+    // Longer than any wait of this test; only an event ends such a wait.
+    constexpr int kLongWaitMs = 60000;
+    TRenderFrame& frame = *fFrame;
+    QVERIFY(!frame.waitForInputEvent(1));
+    frame.updateRemoteScreen();
+    QVERIFY(frame.waitForInputEvent(1));
+    QCOMPARE(takeEvents(frame).size(), 1);
+    QVERIFY(!frame.waitForInputEvent(1));
+
+    for (int round = 0; round < 20; ++round) {
+        std::atomic<bool> waiting{false};
+        std::atomic<int> result{-1};
+        std::thread waiter([&] {
+            waiting = true;
+            result = frame.waitForInputEvent(kLongWaitMs) ? 1 : 0;
+        });
+        // Joined however the round ends; a wait that no event ends takes
+        // its whole time-out.
+        const auto join = qScopeGuard([&] { waiter.join(); });
+        QTRY_VERIFY(waiting.load());
+        frame.updateRemoteScreen();
+        QTRY_COMPARE(result.load(), 1);
+        QCOMPARE(takeEvents(frame).size(), 1);
+    }
 }
 
 QTEST_MAIN(TstRenderInput)

@@ -100,6 +100,7 @@ private slots:
     void boundsEndTheSession_data();
     void boundsEndTheSession();
     void keepAliveCadenceAndOneSessionValue();
+    void eventsWakeTheOutputThread();
     void throughputProbeEndToEnd();
     void frameAcksForOldHosts();
     void documentsFromOldHosts();
@@ -169,6 +170,9 @@ void TstScreenThread::init()
 
 void TstScreenThread::cleanup()
 {
+    // An output thread that waits for events only must be free to stop.
+    if (fSink)
+        fSink->setWaitsForEventsOnly(false);
     if (fThread) {
         fThread->requestStop();
         QVERIFY(fThread->wait(kSessionMs));
@@ -706,6 +710,26 @@ void TstScreenThread::keepAliveCadenceAndOneSessionValue()
     // The session value precedes every keep-alive and event block.
     QVERIFY(kinds.indexOf(6) < kinds.indexOf(3));
     QVERIFY(kinds.indexOf(6) < kinds.indexOf(4));
+}
+
+// The output thread waits for input events after a pass that found none,
+// and the event the user makes ends the wait: with a sink whose wait ends
+// only by an event, every event still reaches the Host, each in a packet of
+// its own, in order.
+void TstScreenThread::eventsWakeTheOutputThread()
+{
+    fSink->setWaitsForEventsOnly(true);
+    start();
+    waitForSession();
+    QList<ViewerInputEvent> expected;
+    for (int i = 0; i < 20; ++i) {
+        fSink->appendEvent({1, i, i, i, 1});
+        expected.append({1, i, i, i, 1});
+        QTRY_COMPARE_WITH_TIMEOUT(fScreen->events().size(), expected.size(), kSessionMs);
+    }
+    QCOMPARE(fScreen->events(), expected);
+    QCOMPARE(fScreen->packetKinds().count(4), 20);
+    QVERIFY(fSink->waits() >= 20);
 }
 
 void TstScreenThread::throughputProbeEndToEnd()
