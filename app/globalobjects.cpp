@@ -1,6 +1,8 @@
 #include "globalobjects.h"
 
 #include "widgets/iconlib.h"
+#include "admin/ui/powercontrolform.h"
+#include "admin/ui/textmessageform.h"
 #include "admin/ui/viewerupdatechecker.h"
 #include "core/connectionhold.h"
 #include "core/globalviewer.h"
@@ -59,6 +61,8 @@ void installWindowLibraries(TWindowRegistry& registry)
 {
     TRemoteScreenForm::install(registry);
     TViewerUpdateChecker::install(registry);
+    TPowerControlForm::install(registry);
+    TTextMessageForm::install(registry);
 }
 
 } // namespace GlobalViewer

@@ -1,6 +1,5 @@
 // What the main actions open for a logged-on connection (a session window
-// per start, the terminal refused on a Host without it, the actions of later
-// parts only logged), and the road of a double click in the main window on a
+// per start, the terminal refused on a Host without it), and the road of a double click in the main window on a
 // connection that is not logged on: the logon first, with the password
 // typed into the logon window, then the session window showing the Host's
 // desktop live and passing the user's input to it, until it is closed.
@@ -135,7 +134,9 @@ void TstMainActions::opensByAction_data()
     QTest::addColumn<bool>("warned");
     QTest::newRow("full control") << 1 << 70910 << false << 1 << QString() << false;
     QTest::newRow("view only") << 2 << 70910 << false << 2 << QString() << false;
-    // Nothing registered for these: nothing opens, and nothing is logged.
+    // Nothing registered for file transfer: nothing opens, and nothing is
+    // logged. Power control and text message open windows of their own
+    // (tests/admin), no session window.
     QTest::newRow("file transfer") << 3 << 70910 << false << 0 << QString() << false;
     QTest::newRow("power control") << 5 << 70910 << false << 0 << QString() << false;
     QTest::newRow("text message") << 13 << 70910 << false << 0 << QString() << false;

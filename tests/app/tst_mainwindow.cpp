@@ -359,17 +359,17 @@ void TstMainWindow::registeredWindowsEnableActions()
 {
     MainWindow window;
     TWindowRegistry& registry = window.windowRegistry();
-    // Full control and view only are the session window's, "Check for
-    // updates..." the update check's; the other modes, the properties
-    // actions and the menu entries of windows that no library registered
-    // are disabled.
+    // Full control and view only are the session window's, power control
+    // and text message the Host administration's, "Check for updates..."
+    // the update check's; the other modes, the properties actions and the
+    // menu entries of windows that no library registered are disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
-                             "actCheckModeViewOnly", "actLogon", "actLogoff", "actAddConnection",
+                             "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
+                             "actCheckModeTextMessage", "actLogon", "actLogoff", "actAddConnection",
                              "actCheckUpdates"})
         QVERIFY2(action(window, name)->isEnabled(), name);
-    for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer", "actModePower", "actCheckModePower",
-                             "actModeTerminal", "actCheckModeTerminal", "actModeTextMessage",
-                             "actCheckModeTextMessage", "actConnectionProperties", "actDefConnectionProperties",
+    for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer",
+                             "actModeTerminal", "actCheckModeTerminal", "actConnectionProperties", "actDefConnectionProperties",
                              "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
                              "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
@@ -502,8 +502,9 @@ void TstMainWindow::checkedModeRestored_data()
     QTest::addColumn<int>("saved");
     QTest::addColumn<int>("checked");
     QTest::newRow("view only") << 2 << 2;
+    QTest::newRow("text message") << 13 << 13;
     // A mode whose window nothing registered cannot be checked.
-    QTest::newRow("text message, not registered") << 13 << 1;
+    QTest::newRow("file transfer, not registered") << 3 << 1;
     QTest::newRow("terminal, not registered") << 8 << 1;
     QTest::newRow("no such mode") << 4 << 1;
     QTest::newRow("none saved") << 0 << 1;

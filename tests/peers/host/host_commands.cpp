@@ -96,6 +96,17 @@ QList<HostCommand> HostCommandChannel::commands() const
     return fCommands;
 }
 
+QMap<QString, QList<QStringList>> HostCommandChannel::commandsByConnection(const QString& code) const
+{
+    std::lock_guard lock(fMutex);
+    QMap<QString, QList<QStringList>> out;
+    for (const HostCommand& command : fCommands) {
+        if (!command.strings.isEmpty() && command.strings.last() == code)
+            out[command.runtimeId].append(command.strings);
+    }
+    return out;
+}
+
 QList<qint32> HostCommandChannel::logoffWords() const
 {
     std::lock_guard lock(fMutex);
@@ -119,6 +130,7 @@ void HostCommandChannel::serveCommand(const HostChannel& channel, ByteStream& st
     if (t < 0 || t > plain.size() - 4)
         return;
     HostCommand command;
+    command.runtimeId = channel.runtimeId;
     command.strings = parseList(plain.mid(4, t));
     command.data = plain.mid(4 + t);
 

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QStringList>
 
 #include <functional>
@@ -17,6 +18,7 @@ namespace xvmpeer {
 
 struct HostCommand
 {
+    QString runtimeId;   // the connection the command came for
     QStringList strings; // the request's list, code last
     QByteArray data;
     bool finalWord = false; // the viewer's closing 0 arrived
@@ -59,6 +61,9 @@ public:
     void setAnswerDelay(int ms);
 
     QList<HostCommand> commands() const;
+    // The string lists of the commands with this code, per connection, in
+    // the order they came.
+    QMap<QString, QList<QStringList>> commandsByConnection(const QString& code) const;
     QList<qint32> logoffWords() const;
 
 private:

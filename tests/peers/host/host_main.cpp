@@ -181,6 +181,7 @@ int main(int argc, char** argv)
     qsizetype shownMessages = 0;
     qsizetype shownLogons = 0;
     qsizetype shownTerminal = 0;
+    qsizetype shownCommands = 0;
     reportForever([&] {
         if (logon) {
             const QList<HostLogonRecord> logons = logon->logons();
@@ -203,6 +204,13 @@ int main(int argc, char** argv)
                               .arg(messages.at(shownMessages).first)
                               .arg(messages.at(shownMessages).second.code)
                               .arg(messages.at(shownMessages).second.data.size()));
+        }
+        if (commands) {
+            const QList<HostCommand> received = commands->commands();
+            for (; shownCommands < received.size(); ++shownCommands)
+                printLine(QStringLiteral("command: id %1, strings [%2]")
+                              .arg(received.at(shownCommands).runtimeId,
+                                   received.at(shownCommands).strings.join(QStringLiteral(" | "))));
         }
         if (terminal) {
             const QList<HostTerminalMessage> received = terminal->received();

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "recipientlist.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class TWindowRegistry;
+class Ui_TTextMessageForm;
+
+// The one window that sends a text message to the Hosts of many remote
+// computers at once. Main action 13 adds a logged-on connection to it each
+// time it runs; OK, Ctrl+Return or Ctrl+Enter (Command on macOS) send
+// command 16 with the lines and the sender to every recipient still in the
+// address books, asking first when there are several; a blank text is never
+// sent. The window closes after sending unless "Do not close this window
+// after sending" is ticked. Nothing is waited for, read back or logged. A
+// top-level window over the main window, deleted when closed. GUI thread
+// only.
+class TTextMessageForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CommandCode = 16;
+
+    // The one window, created with the parent when there is none.
+    static TTextMessageForm* ensure(QWidget* parent);
+    // Main action 13: the logged-on connection added to the one window,
+    // which is shown, raised and activated.
+    static void install(TWindowRegistry& registry);
+
+    // Command 16's first string: the text's lines as typed, split at every
+    // line feed (empty lines and an empty last line after a final line feed
+    // kept), in comma-text form.
+    static QString messageText(const QString& text);
+    // Command 16's second string: "user (host)".
+    static QString senderText();
+
+    ~TTextMessageForm() override;
+
+    // Ignores an empty id and one already listed.
+    void addRecipient(const QString& connectionId);
+    const QList<QString>& recipients() const { return fRecipients.ids(); }
+
+    void syncRecipientList();
+    void updateTitle();
+    // Sends command 16 with the text to every recipient.
+    void post();
+
+public Q_SLOTS:
+    void onAccept();
+    void onRemove();
+    void updateUi();
+
+private:
+    explicit TTextMessageForm(QWidget* parent);
+    bool hasText() const;
+
+    static inline QPointer<TTextMessageForm> sInstance;
+
+    TRecipientList fRecipients;
+    Ui_TTextMessageForm* ui;
+};
