@@ -9,6 +9,7 @@
 #include "screen/ui/remotescreenform.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
+#include "settings/ui/connectionpropertiesform.h"
 #include "syncserver/syncserverconnect.h"
 
 #include <utility>
@@ -59,6 +60,7 @@ void installWindowLibraries(TWindowRegistry& registry)
 {
     TRemoteScreenForm::install(registry);
     TViewerUpdateChecker::install(registry);
+    TConnectionPropertiesForm::install(registry);
 }
 
 } // namespace GlobalViewer

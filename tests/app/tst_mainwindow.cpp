@@ -360,17 +360,16 @@ void TstMainWindow::registeredWindowsEnableActions()
     MainWindow window;
     TWindowRegistry& registry = window.windowRegistry();
     // Full control and view only are the session window's, "Check for
-    // updates..." the update check's; the other modes, the properties
-    // actions and the menu entries of windows that no library registered
-    // are disabled.
+    // updates..." the update check's, the properties actions the settings
+    // dialogs'; the other modes and the menu entries of windows that no
+    // library registered are disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
                              "actCheckModeViewOnly", "actLogon", "actLogoff", "actAddConnection",
-                             "actCheckUpdates"})
+                             "actCheckUpdates", "actConnectionProperties", "actDefConnectionProperties"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer", "actModePower", "actCheckModePower",
                              "actModeTerminal", "actCheckModeTerminal", "actModeTextMessage",
-                             "actCheckModeTextMessage", "actConnectionProperties", "actDefConnectionProperties",
-                             "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
+                             "actCheckModeTextMessage", "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
                              "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
         QVERIFY2(!action(window, name)->isEnabled(), name);
@@ -405,17 +404,15 @@ void TstMainWindow::registeredWindowsEnableActions()
     QVERIFY(action(window, "actAbout")->isEnabled());
     action(window, "actAbout")->trigger();
     QCOMPARE(about, 1);
-    registry.registerPropertiesDialog([](QList<TConnection*>*, QWidget* parent) {
-        return std::make_unique<QDialog>(parent);
-    });
-    QVERIFY(action(window, "actConnectionProperties")->isEnabled());
-    QVERIFY(action(window, "actDefConnectionProperties")->isEnabled());
 
     // Removed again: disabled again.
     registry.registerMainAction(TMainAction::FileTransfer, {});
     registry.registerMenuEntry(TWindowRegistry::TMenuEntry::About, {});
+    registry.registerPropertiesDialog({});
     QVERIFY(!action(window, "actModeFileTransfer")->isEnabled());
     QVERIFY(!action(window, "actAbout")->isEnabled());
+    QVERIFY(!action(window, "actConnectionProperties")->isEnabled());
+    QVERIFY(!action(window, "actDefConnectionProperties")->isEnabled());
 }
 
 void TstMainWindow::firstStartWithEmptyFolder()
