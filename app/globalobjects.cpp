@@ -11,6 +11,7 @@
 #include "screen/ui/remotescreenform.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
+#include "settings/ui/connectionpropertiesform.h"
 #include "syncserver/syncserverconnect.h"
 
 #include <utility>
@@ -63,6 +64,7 @@ void installWindowLibraries(TWindowRegistry& registry)
     TViewerUpdateChecker::install(registry);
     TPowerControlForm::install(registry);
     TTextMessageForm::install(registry);
+    TConnectionPropertiesForm::install(registry);
 }
 
 } // namespace GlobalViewer

@@ -361,15 +361,16 @@ void TstMainWindow::registeredWindowsEnableActions()
     TWindowRegistry& registry = window.windowRegistry();
     // Full control and view only are the session window's, power control
     // and text message the Host administration's, "Check for updates..."
-    // the update check's; the other modes, the properties actions and the
-    // menu entries of windows that no library registered are disabled.
+    // the update check's, the properties actions the settings dialogs'; the
+    // other modes and the menu entries of windows that no library registered
+    // are disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
                              "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
                              "actCheckModeTextMessage", "actLogon", "actLogoff", "actAddConnection",
-                             "actCheckUpdates"})
+                             "actCheckUpdates", "actConnectionProperties", "actDefConnectionProperties"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer",
-                             "actModeTerminal", "actCheckModeTerminal", "actConnectionProperties", "actDefConnectionProperties",
+                             "actModeTerminal", "actCheckModeTerminal",
                              "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
                              "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
@@ -405,17 +406,15 @@ void TstMainWindow::registeredWindowsEnableActions()
     QVERIFY(action(window, "actAbout")->isEnabled());
     action(window, "actAbout")->trigger();
     QCOMPARE(about, 1);
-    registry.registerPropertiesDialog([](QList<TConnection*>*, QWidget* parent) {
-        return std::make_unique<QDialog>(parent);
-    });
-    QVERIFY(action(window, "actConnectionProperties")->isEnabled());
-    QVERIFY(action(window, "actDefConnectionProperties")->isEnabled());
 
     // Removed again: disabled again.
     registry.registerMainAction(TMainAction::FileTransfer, {});
     registry.registerMenuEntry(TWindowRegistry::TMenuEntry::About, {});
+    registry.registerPropertiesDialog({});
     QVERIFY(!action(window, "actModeFileTransfer")->isEnabled());
     QVERIFY(!action(window, "actAbout")->isEnabled());
+    QVERIFY(!action(window, "actConnectionProperties")->isEnabled());
+    QVERIFY(!action(window, "actDefConnectionProperties")->isEnabled());
 }
 
 void TstMainWindow::firstStartWithEmptyFolder()

@@ -13,6 +13,8 @@
 #include "core/globalviewer.h"
 #include "network/internetrelay.h"
 #include "session/connectionmanager.h"
+#include "options/opts.h"
+#include "settings/ui/connectionpropertiesform.h"
 #include "settings/ui/newconnectionform.h"
 #include "syncserver/syncserverconnect.h"
 
@@ -27,6 +29,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
 #include <QTcpServer>
 #include <QTest>
 #include <QTreeView>
@@ -60,6 +64,7 @@ private slots:
     void addFolder_data();
     void addFolder();
     void propertiesLists();
+    void settingsPropertiesDialog();
     void addressBookManager();
     void exportImportRoundTrip();
     void exportNames_data();
@@ -223,8 +228,10 @@ void TstMainWindowActions::addConnection()
     QFETCH(QString, address);
     QFETCH(QString, name);
     QFETCH(QString, peerId);
-    QVERIFY(!action("actConnectionProperties")->isEnabled());
-    QVERIFY(!action("actDefConnectionProperties")->isEnabled());
+    // The settings dialogs' properties dialog is registered at start; the
+    // test puts its own in its place.
+    QVERIFY(action("actConnectionProperties")->isEnabled());
+    QVERIFY(action("actDefConnectionProperties")->isEnabled());
     QList<QList<TConnection*>> opened;
     fWindow->windowRegistry().registerPropertiesDialog([&opened](QList<TConnection*>* list, QWidget* parent) {
         opened.append(list ? *list : QList<TConnection*>{});
@@ -375,6 +382,84 @@ void TstMainWindowActions::propertiesLists()
     // The defaults: no list.
     action("actDefConnectionProperties")->trigger();
     QCOMPARE(opened.last(), QList<TConnection*>{nullptr});
+}
+
+void TstMainWindowActions::settingsPropertiesDialog()
+{
+    // The dialog the settings library registers, as the program opens it:
+    // the person changes a field and presses OK.
+    const auto answerProperties = [this](const QString& widget, const QVariant& value, QString* title = nullptr,
+                                         QString* page = nullptr) {
+        fSeam->answerNext([=](const TQuestion& q) {
+            auto* form = qobject_cast<TConnectionPropertiesForm*>(q.dialog);
+            if (!form)
+                return TAnswer{};
+            if (title)
+                *title = form->windowTitle();
+            if (page)
+                *page = form->findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName();
+            if (auto* edit = form->findChild<QLineEdit*>(widget))
+                edit->setText(value.toString());
+            else if (auto* spin = form->findChild<QSpinBox*>(widget))
+                spin->setValue(value.toInt());
+            form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->click();
+            return TAnswer{form->result(), {}};
+        });
+    };
+    const auto commentInFile = [this](const QString& caption) {
+        QList<TConnection*> c;
+        QList<TGroup*> g;
+        TConnectionManager::loadAddressBooksFromFile(TAddressBook::GeneralAddressBookId,
+                                                     generalBookPath(fDir->path()), c, g);
+        QString comment = QStringLiteral("(none)");
+        for (TConnection* connection : std::as_const(c))
+            if (connection->Caption == caption)
+                comment = connection->comment;
+        qDeleteAll(c);
+        qDeleteAll(g);
+        return comment;
+    };
+
+    // Properties of a connection of a synchronised book: written, posted.
+    TGroup* shared = syncBook(true);
+    TConnection* front = computer(kSyncBook, shared, QStringLiteral("Front"));
+    select({front});
+    QString title;
+    QString page;
+    answerProperties(QStringLiteral("leComment"), QStringLiteral("rack 7"), &title, &page);
+    action("actConnectionProperties")->trigger();
+    QCOMPARE(title, QStringLiteral("Properties: Front"));
+    QCOMPARE(page, QStringLiteral("pageGeneral"));
+    QCOMPARE(front->comment, QStringLiteral("rack 7"));
+    TSyncServerConnect* account = GlobalViewer::ServerConnectContext->getServerConnectById(kAccount);
+    QVERIFY(account);
+    QCOMPARE(int(account->outputCount()), 1);
+
+    // The default connection properties: into the options.
+    answerProperties(QStringLiteral("sbHostPort"), 6001, &title, &page);
+    action("actDefConnectionProperties")->trigger();
+    QCOMPARE(title, QStringLiteral("Default connection properties"));
+    QCOMPARE(page, QStringLiteral("pageSecurity"));
+    TConnection defaults;
+    defaults.unSerialize(GlobalViewer::Opt->default_connection);
+    QCOMPARE(defaults.Port, 6001);
+
+    // A new connection with "Advanced": it starts from the default, the
+    // dialog opens on it, and the book is written with what it wrote.
+    controller().gotoGroup(TAddressBook::GeneralAddressBookId);
+    answerNewConnection(QStringLiteral("Printer"), QStringLiteral("10.0.0.9"), true);
+    answerProperties(QStringLiteral("leComment"), QStringLiteral("second floor"), &title, &page);
+    action("actAddConnection")->trigger();
+    QCOMPARE(title, QStringLiteral("Properties: Printer"));
+    QCOMPARE(page, QStringLiteral("pageGeneral"));
+    TConnection* printer = nullptr;
+    for (TConnection* c : manager().allConnections())
+        if (c->Caption == QStringLiteral("Printer"))
+            printer = c;
+    QVERIFY(printer);
+    QCOMPARE(printer->Port, 6001);
+    QCOMPARE(printer->comment, QStringLiteral("second floor"));
+    QTRY_COMPARE(commentInFile(QStringLiteral("Printer")), QStringLiteral("second floor"));
 }
 
 void TstMainWindowActions::addressBookManager()
