@@ -166,9 +166,12 @@ MainWindow::~MainWindow()
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
     {
         TMyXmlLocker locker(opts);
+        // Every edit was marked and is written by the saver moments after
+        // it; what is still marked is written now. Books nothing changed
+        // are not written again.
         QStringList notWritten;
-        if (!manager->saveAddressBooks(&notWritten))
-            logLine(QStringLiteral("Address books not written (their write failed or their damaged file is kept): %1")
+        if (!manager->saveChangedAddressBooks(&notWritten))
+            logLine(QStringLiteral("Address books not written (their write failed): %1")
                         .arg(notWritten.join(QStringLiteral(", "))),
                     2);
         manager->getAddressBookList(opts->address_book_list);

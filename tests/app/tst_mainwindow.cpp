@@ -141,6 +141,8 @@ private slots:
     void damagedBookShownAtStart_data();
     void damagedBookShownAtStart();
     void addressBookTrees();
+    void endWritesOnlyWhatChanged_data();
+    void endWritesOnlyWhatChanged();
     void updateChecks();
 
 private:
@@ -454,15 +456,15 @@ void TstMainWindow::firstStartWithEmptyFolder()
     }
     QVERIFY(!GlobalViewer::AppMainForm);
 
-    // The options, the built-in book and the window state are written.
+    // The options and the window state are written; the built-in book is
+    // not, as nothing changed in it.
+    QVERIFY(!QFile::exists(xvmtest::generalBookPath(fDir->path())));
     TOpts opts(optionsPath());
     QVERIFY(opts.load());
     QVERIFY(!opts.state_main_window.isEmpty());
     QVERIFY(!opts.geometry_main_window.isEmpty());
     QCOMPARE(opts.checked_mode, int(TMainAction::FullControl));
     QVERIFY(opts.address_book_list.fBooks.isEmpty()); // the built-in book is not listed
-    QCOMPARE(xvmtest::bookFileConnections(xvmtest::generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId),
-             0);
 }
 
 void TstMainWindow::secondStartRestoresState()
@@ -768,6 +770,89 @@ void TstMainWindow::updateChecks()
     action(window, QStringLiteral("actCheckUpdates"))->trigger();
     QCOMPARE(seam.asked().size(), 1);
     QCOMPARE(seam.asked().first().text, QStringLiteral("Unable to check for a new version."));
+}
+
+void TstMainWindow::endWritesOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing changed") << QString();
+    QTest::newRow("an edit right before the end") << QStringLiteral("edit");
+    QTest::newRow("a logon that has not ended") << QStringLiteral("logon");
+}
+
+void TstMainWindow::endWritesOnlyWhatChanged()
+{
+    QFETCH(QString, change);
+    const QString general = xvmtest::generalBookPath(fDir->path());
+    const QString other = fDir->filePath(QStringLiteral("address_books/other.xml"));
+    QVERIFY(xvmtest::writeBookFile(general, TAddressBook::GeneralAddressBookId, 3));
+    QVERIFY(xvmtest::writeBookFile(other, QStringLiteral("other"), 2));
+    QVERIFY(writeFileBytes(optionsPath(), "<options><address_book_list><books><address_book>"
+                                          "<id>other</id><active>true</active><caption>Other</caption>"
+                                          "<file_name>" + other.toUtf8() + "</file_name>"
+                                          "</address_book></books></address_book_list></options>"));
+    // Both files carry an old time, which a write would replace.
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    for (const QString& file : {general, other}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QByteArray generalBefore = readFileBytes(general);
+    const QByteArray otherBefore = readFileBytes(other);
+    TConnection* host = nullptr;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TConnectionManager* manager = GlobalViewer::ConnectionManager;
+        QCOMPARE(manager->allConnections().size(), 5);
+        for (TConnection* c : manager->getConnectionList(TAddressBook::GeneralAddressBookId, true))
+            host = c->Caption == QLatin1String("Host 2") ? c : host;
+        QVERIFY(host);
+        if (change == QLatin1String("edit")) {
+            // The window ends before the saver's delay has passed.
+            QVERIFY(manager->renameItem(host->fRuntimeId, QStringLiteral("Renamed at the end")));
+        } else if (change == QLatin1String("logon")) {
+            // A logon writes what it learns of the Host into the record
+            // before its end marks the book.
+            TMyXmlLocker lock(host);
+            host->fLogonRunning = true;
+            host->last_version = 70910;
+        }
+    }
+    {
+        TMyXmlLocker lock(host);
+        host->fLogonRunning = false;
+    }
+    // The other book is not written again.
+    QCOMPARE(QFileInfo(other).lastModified(), old);
+    QCOMPARE(readFileBytes(other), otherBefore);
+    if (change.isEmpty()) {
+        QCOMPARE(QFileInfo(general).lastModified(), old);
+        QCOMPARE(readFileBytes(general), generalBefore);
+        return;
+    }
+    QList<TConnection*> connections;
+    QList<TGroup*> groups;
+    QVERIFY(TConnectionManager::loadAddressBooksFromFile(TAddressBook::GeneralAddressBookId, general, connections,
+                                                         groups));
+    const auto cleanup = qScopeGuard([&] {
+        qDeleteAll(connections);
+        qDeleteAll(groups);
+    });
+    QCOMPARE(connections.size(), 3);
+    QStringList captions;
+    int version = 0;
+    for (const TConnection* c : std::as_const(connections)) {
+        captions.append(c->Caption);
+        if (c->Caption == QLatin1String("Host 2"))
+            version = c->last_version;
+    }
+    if (change == QLatin1String("edit"))
+        QVERIFY2(captions.contains(QStringLiteral("Renamed at the end")), qPrintable(captions.join(',')));
+    else
+        QCOMPARE(version, 70910);
 }
 
 #include "tst_mainwindow.moc"
