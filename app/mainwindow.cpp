@@ -30,10 +30,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSysInfo>
+#include <QWindow>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 const char* const MainWindow::QuitWhenShownVariable = "XVM_VIEWER_QUIT_WHEN_SHOWN";
@@ -57,9 +59,48 @@ void logLine(const QString& text, int level)
         GlobalViewer::Log->log(text, level);
 }
 
+bool quitWhenShown()
+{
+    return qEnvironmentVariable(MainWindow::QuitWhenShownVariable) == QLatin1String("1");
+}
+
+void say(const char* line)
+{
+    std::fputs(line, stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+// Calls `exposed` once, queued, when the window system first exposes the
+// window: the window paints its first picture while it handles that expose,
+// so the call comes after the picture.
+class TExposeWatch : public QObject
+{
+public:
+    TExposeWatch(QWindow& window, std::function<void()> exposed, QObject* parent)
+        : QObject(parent), fExposed(std::move(exposed))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (fExposed && event->type() == QEvent::Expose && window && window->isExposed()) {
+            window->removeEventFilter(this);
+            QMetaObject::invokeMethod(parent(), std::exchange(fExposed, nullptr), Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> fExposed;
+};
+
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, TStart start)
     : QMainWindow(parent)
     , fModeGroup(nullptr)
     , ui(new Ui_MainWindow)
@@ -103,9 +144,13 @@ MainWindow::MainWindow(QWidget* parent)
         TMyXmlLocker locker(opts);
         manager->setAddressBookList(opts->address_book_list);
     }
-    manager->loadAddressBooks();
+    const bool booksNow = start == TStart::Complete;
+    if (booksNow)
+        manager->loadAddressBooks();
 
     fController = new TAddressBookUiController(*manager, *ui->lwConnections, *ui->tvConnections, *ui->tvGroups);
+    if (!booksNow)
+        fController->startWhenBooksLoaded();
     GlobalViewer::AddressBookUiController = fController;
     fMainActions = new TMainActions(*manager, *fController, fWindows, this);
     fMainActions->setCheckedModeSource([this] { return TMainAction(getCheckedModeAction()); });
@@ -123,8 +168,10 @@ MainWindow::MainWindow(QWidget* parent)
     initStatusBar();
     initSignInInfo();
 
-    fController->syncGroupsTree();
-    fController->gotoGroup(fController->currentGroupId());
+    if (booksNow) {
+        fController->syncGroupsTree();
+        fController->gotoGroup(fController->currentGroupId());
+    }
 
     initModeActions();
     initRegisteredMenuEntries();
@@ -144,7 +191,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui->tvGroups->addAction(ui->actRenameItem);
     ui->tvGroups->addAction(ui->actDeleteItem);
 
-    checkIdStates();
+    if (booksNow) {
+        checkIdStates();
+        fBooksLoaded = true;
+    }
 
     // The accounts of the address-book servers. The options keep their
     // element unchanged: the account list known today holds only part of
@@ -397,12 +447,55 @@ void MainWindow::showEvent(QShowEvent* event)
     if (fShownOnce)
         return;
     fShownOnce = true;
+    if (!fBooksLoaded) {
+        loadBooksAfterFirstPicture();
+        return;
+    }
+    if (quitWhenShown())
+        QTimer::singleShot(0, this, [] { say("xvm-viewer: main window shown"); });
+    booksShown();
+}
+
+void MainWindow::loadBooksAfterFirstPicture()
+{
+    const auto load = [this] {
+        if (fBooksLoaded)
+            return;
+        if (quitWhenShown())
+            say("xvm-viewer: main window shown");
+        loadBooks();
+    };
+    fFirstPictureTimer.setSingleShot(true);
+    fFirstPictureTimer.setInterval(FirstPictureWaitMs);
+    connect(&fFirstPictureTimer, &QTimer::timeout, this, load);
+    fFirstPictureTimer.start();
+    QWindow* window = windowHandle();
+    if (window && window->isExposed())
+        QMetaObject::invokeMethod(this, load, Qt::QueuedConnection);
+    else if (window)
+        fFirstPictureWatch = new TExposeWatch(*window, load, this);
+}
+
+void MainWindow::loadBooks()
+{
+    fFirstPictureTimer.stop();
+    delete std::exchange(fFirstPictureWatch, nullptr);
+    // The controller follows the load: it chooses the start folder and
+    // fills both trees.
+    GlobalViewer::ConnectionManager->loadAddressBooks();
+    fBooksLoaded = true;
+    checkIdStates();
+    if (fShownOnce)
+        booksShown();
+}
+
+void MainWindow::booksShown()
+{
     // The announcement panel is filled here, once the window is on screen.
     QTimer::singleShot(0, this, &MainWindow::showDamagedBooks);
-    if (qEnvironmentVariable(QuitWhenShownVariable) == QLatin1String("1")) {
+    if (quitWhenShown()) {
         QTimer::singleShot(0, this, [] {
-            std::fputs("xvm-viewer: main window shown\n", stdout);
-            std::fflush(stdout);
+            say("xvm-viewer: address books shown");
             QCoreApplication::exit(0);
         });
     }

@@ -43,6 +43,8 @@
 #include <QToolBar>
 #include <QTreeView>
 
+#include <functional>
+
 using xvmtest::readFileBytes;
 using xvmtest::writeFileBytes;
 
@@ -115,6 +117,25 @@ bool writeOfficeBook(const QString& path)
                                                       groupList, false);
 }
 
+// Counts the paint events of the widget it filters while `counts` holds.
+class TPaintCounter : public QObject
+{
+public:
+    explicit TPaintCounter(std::function<bool()> counts) : fCounts(std::move(counts)) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && fCounts())
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> fCounts;
+};
+
 } // namespace
 
 class TstMainWindow : public QObject
@@ -141,6 +162,7 @@ private slots:
     void damagedBookShownAtStart_data();
     void damagedBookShownAtStart();
     void addressBookTrees();
+    void booksAfterFirstPicture();
     void endWritesOnlyWhatChanged_data();
     void endWritesOnlyWhatChanged();
     void updateChecks();
@@ -596,13 +618,17 @@ void TstMainWindow::optionsOfOtherPartsKept()
 void TstMainWindow::damagedBookShownAtStart_data()
 {
     QTest::addColumn<bool>("replace");
-    QTest::newRow("kept aside") << false;
-    QTest::newRow("replaced with an empty book") << true;
+    QTest::addColumn<bool>("booksAfterFirstPicture");
+    QTest::newRow("kept aside") << false << false;
+    QTest::newRow("replaced with an empty book") << true << false;
+    QTest::newRow("kept aside, books after the first picture") << false << true;
+    QTest::newRow("replaced, books after the first picture") << true << true;
 }
 
 void TstMainWindow::damagedBookShownAtStart()
 {
     QFETCH(bool, replace);
+    QFETCH(bool, booksAfterFirstPicture);
     const QString bookFile = fDir->filePath(QStringLiteral("address_books/branches.xml"));
     const QByteArray damaged = "<address_book><connections><connection><Caption>Half a file";
     QVERIFY(writeFileBytes(bookFile, damaged));
@@ -634,7 +660,8 @@ void TstMainWindow::damagedBookShownAtStart()
             }
             return UiSeam::TAnswer{};
         });
-        MainWindow window;
+        MainWindow window(nullptr, booksAfterFirstPicture ? MainWindow::TStart::BooksAfterFirstPicture
+                                                          : MainWindow::TStart::Complete);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(seam.asked().size(), 1);
@@ -770,6 +797,66 @@ void TstMainWindow::updateChecks()
     action(window, QStringLiteral("actCheckUpdates"))->trigger();
     QCOMPARE(seam.asked().size(), 1);
     QCOMPARE(seam.asked().first().text, QStringLiteral("Unable to check for a new version."));
+}
+
+void TstMainWindow::booksAfterFirstPicture()
+{
+    const QString bookPath = xvmtest::generalBookPath(fDir->path());
+    QVERIFY(writeOfficeBook(bookPath));
+    const QByteArray bookBefore = readFileBytes(bookPath);
+    // The Internet-ID state check of the book's two ID computers asks a
+    // loopback port where nobody listens.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    TRelayEndpoints::setCurrent({QStringLiteral("127.0.0.1"), port, port});
+    auto restore = qScopeGuard([] { TRelayEndpoints::setCurrent(TRelayEndpoints::builtIn()); });
+
+    // Closed before it was ever shown: the books were never loaded, and
+    // nothing of them is written.
+    {
+        MainWindow window(nullptr, MainWindow::TStart::BooksAfterFirstPicture);
+        QVERIFY(!window.booksLoaded());
+        QCOMPARE(child<QTreeView>(window, "tvConnections")->model()->rowCount(), 0);
+        QCOMPARE(child<QTreeView>(window, "tvGroups")->model()->rowCount(), 0);
+    }
+    QCOMPARE(readFileBytes(bookPath), bookBefore);
+
+    {
+        MainWindow window(nullptr, MainWindow::TStart::BooksAfterFirstPicture);
+        // The window paints its first picture before the books are loaded.
+        TPaintCounter paints([&] { return !window.booksLoaded(); });
+        window.installEventFilter(&paints);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.booksLoaded());
+        QVERIFY(paints.count > 0);
+        auto* groups = child<QTreeView>(window, "tvGroups");
+        auto* items = child<QTreeView>(window, "tvConnections");
+        QCOMPARE(groups->model()->rowCount(), 1);
+        QCOMPARE(groups->model()->index(0, 0).data().toString(), QStringLiteral("General"));
+        QStringList top;
+        for (int row = 0; row < items->model()->rowCount(); ++row)
+            top.append(items->model()->index(row, 0).data().toString());
+        QCOMPARE(top, (QStringList{"Branch office", "Head office", "Home workers", "Front desk"}));
+        TGroup* servers = nullptr;
+        for (TGroup* g : GlobalViewer::ConnectionManager->allGroups())
+            servers = g->caption == QLatin1String("Servers") ? g : servers;
+        QVERIFY(servers && window.controller()->gotoGroup(servers->fRuntimeId));
+    }
+    // The next start opens on the folder shown at the end, once the books
+    // are loaded.
+    {
+        MainWindow window(nullptr, MainWindow::TStart::BooksAfterFirstPicture);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.booksLoaded());
+        QCOMPARE(window.controller()->currentGroup()->caption, QStringLiteral("Servers"));
+        QCOMPARE(child<QTreeView>(window, "tvConnections")->model()->rowCount(), 7);
+    }
+    // Nothing was changed, so nothing was written.
+    QCOMPARE(readFileBytes(bookPath), bookBefore);
 }
 
 void TstMainWindow::endWritesOnlyWhatChanged_data()
