@@ -4,9 +4,12 @@
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
+#include "admin/notificationmanager.h"
+#include "admin/ui/notificationview.h"
 #include "app/addressbookuicontroller.h"
 #include "app/mainactions.h"
 #include "widgets/appglobals.h"
+#include "widgets/apptheme.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
 #include "options/opts.h"
@@ -206,12 +209,38 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
     opts->readKeptRecord(*GlobalViewer::ServerConnectContext);
     updateSignInInfo();
 
+    // The announcements: the stored list now, the panel at the first show
+    // and at every change of the theme, the first synchronisation a few
+    // seconds after start-up unless it is turned off.
+    TMyNotificationManager* notifications = GlobalViewer::NotificationManager;
+    fNotificationView = std::make_unique<TNotificationView>(*this, [this] { return notificationsPanel(); });
+    notifications->setView(fNotificationView.get());
+    notifications->setLanguageSource(&TNotificationView::languageLcid);
+    notifications->loadFromOptions();
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, [] {
+        if (GlobalViewer::NotificationManager)
+            GlobalViewer::NotificationManager->syncFormUI();
+    });
+    bool autoRetrieve = false;
+    {
+        TMyXmlLocker locker(opts);
+        autoRetrieve = !opts->notifications_disable_auto_retrieve;
+    }
+    if (autoRetrieve)
+        notifications->threadedDownloadFromCloudAndSync(AnnouncementsDelayMs);
+
     acceptLanguage();
 }
 
 MainWindow::~MainWindow()
 {
     fSaveOptionsTimer.stop();
+    // Announcement downloads still under way end here, before the options
+    // they write go; the panel goes with the window.
+    if (TMyNotificationManager* notifications = GlobalViewer::NotificationManager) {
+        notifications->stopDownloads();
+        notifications->setView(nullptr);
+    }
     TOpts* opts = GlobalViewer::Opt;
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
     {
@@ -447,6 +476,11 @@ void MainWindow::showEvent(QShowEvent* event)
     if (fShownOnce)
         return;
     fShownOnce = true;
+    // The announcement panel is filled here, once the window is on screen.
+    QTimer::singleShot(0, this, [] {
+        if (GlobalViewer::NotificationManager)
+            GlobalViewer::NotificationManager->syncFormUI();
+    });
     if (!fBooksLoaded) {
         loadBooksAfterFirstPicture();
         return;
@@ -491,7 +525,6 @@ void MainWindow::loadBooks()
 
 void MainWindow::booksShown()
 {
-    // The announcement panel is filled here, once the window is on screen.
     QTimer::singleShot(0, this, &MainWindow::showDamagedBooks);
     if (quitWhenShown()) {
         QTimer::singleShot(0, this, [] {

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QCloseEvent;
 class QLabel;
@@ -24,6 +25,7 @@ class TAddressBookUiController;
 class TConnection;
 class TGroup;
 class TMainActions;
+class TNotificationView;
 class Ui_MainWindow;
 
 // The application's one main window: the address-book trees, the toolbar
@@ -60,6 +62,9 @@ public:
     // How long a window waits for its first picture before it loads the
     // books anyway (a window system that never exposes it).
     static constexpr int FirstPictureWaitMs = 500;
+    // The first synchronisation of the announcements waits this long after
+    // start-up.
+    static constexpr int AnnouncementsDelayMs = 5000;
 
     enum class TStart {
         // The books are loaded and shown by the constructor.
@@ -222,6 +227,8 @@ private:
     TWindowRegistry fWindows;
     TAddressBookUiController* fController = nullptr;
     TMainActions* fMainActions = nullptr;
+    // The announcement panel's rows and message box.
+    std::unique_ptr<TNotificationView> fNotificationView;
     wol::TWolDestination fWakeDestination;
     QTimer fSaveOptionsTimer;
     QTimer fProcessorTimer;
