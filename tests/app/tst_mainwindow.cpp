@@ -7,11 +7,13 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
 #include "widgets/windowregistry.h"
+#include "admin/notificationmanager.h"
 #include "admin/updateendpoints.h"
 #include "app/addressbookuicontroller.h"
 #include "app/connectioncolumns.h"
 #include "app/mytreeview.h"
 #include "widgets/appglobals.h"
+#include "widgets/apptheme.h"
 #include "app/eventlogview.h"
 #include "options/opts.h"
 #include "core/globalviewer.h"
@@ -34,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -41,6 +44,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
 
 #include <functional>
@@ -163,6 +167,8 @@ private slots:
     void damagedBookShownAtStart();
     void addressBookTrees();
     void booksAfterFirstPicture();
+    void announcementsAtStart_data();
+    void announcementsAtStart();
     void endWritesOnlyWhatChanged_data();
     void endWritesOnlyWhatChanged();
     void updateChecks();
@@ -857,6 +863,53 @@ void TstMainWindow::booksAfterFirstPicture()
     }
     // Nothing was changed, so nothing was written.
     QCOMPARE(readFileBytes(bookPath), bookBefore);
+}
+
+void TstMainWindow::announcementsAtStart_data()
+{
+    QTest::addColumn<bool>("autoRetrieve");
+    QTest::newRow("download at start") << true;
+    QTest::newRow("download turned off") << false;
+}
+
+void TstMainWindow::announcementsAtStart()
+{
+    QFETCH(bool, autoRetrieve);
+    const QByteArray stored = QByteArray("<my_notification_manager><messages>"
+                                         "<my_notification_manager_message id='a'><title>Stored news</title>"
+                                         "<notification_kind>1</notification_kind></my_notification_manager_message>"
+                                         "<my_notification_manager_message id='b'><title>Dismissed</title>"
+                                         "<dismissed>true</dismissed></my_notification_manager_message>"
+                                         "</messages></my_notification_manager>")
+                                  .toBase64();
+    QVERIFY(writeFileBytes(optionsPath(), "<options><notifications>" + stored +
+                                              "</notifications><notifications_disable_auto_retrieve>" +
+                                              (autoRetrieve ? "false" : "true") +
+                                              "</notifications_disable_auto_retrieve></options>"));
+    TMyNotificationManager* notifications = nullptr;
+    {
+        MainWindow window;
+        GlobalViewer::AppMainForm = &window;
+        notifications = GlobalViewer::NotificationManager;
+        QVERIFY(notifications);
+        // The first download waits its delay on its thread.
+        QCOMPARE(notifications->runningDownloads(), autoRetrieve ? 1 : 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* panel = window.notificationsPanel();
+        QTRY_VERIFY(panel->isVisible());
+        QList<QToolButton*> titles = panel->findChildren<QToolButton*>(QStringLiteral("btnAnnouncementTitle"));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first()->text(), QStringLiteral("Stored news"));
+        // A change of the theme builds the rows again in its colours.
+        const QPointer<QToolButton> before = titles.first();
+        Q_EMIT TAppTheme::instance()->changed();
+        QTRY_VERIFY(before.isNull());
+        QCOMPARE(panel->findChildren<QToolButton*>(QStringLiteral("btnAnnouncementTitle")).size(), 1);
+        GlobalViewer::AppMainForm = nullptr;
+    }
+    // The window's end stopped the download.
+    QCOMPARE(notifications->runningDownloads(), 0);
 }
 
 void TstMainWindow::endWritesOnlyWhatChanged_data()
