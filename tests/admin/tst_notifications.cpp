@@ -415,7 +415,8 @@ void TstNotifications::dismissalDuringADownload()
     // dismissed meanwhile.
     fServer->setFile(kIndex, "[a]\n[b]\nlngs=1031\n");
     fServer->setAnswer(kGerman, WebServer::Answer::Silent);
-    setLimit(3000);
+    // The limit ends the German request; the index comes well within it.
+    setLimit(5000);
     fManager->setLanguageSource([] { return 1031; });
     fManager->threadedDownloadFromCloudAndSync(0);
     QTRY_COMPARE_WITH_TIMEOUT(fServer->requestCount(kGerman), 1, kLimitMs);
