@@ -57,6 +57,8 @@ bool runOnce(const QString& program, const QString& configDir, TStart& result)
     env.insert(QStringLiteral("XVM_VIEWER_CONFIG_DIR"), configDir);
     env.insert(QStringLiteral("XVM_VIEWER_QUIT_WHEN_SHOWN"), QStringLiteral("1"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The update check and the announcements ask a closed loopback port.
+    env.insert(QStringLiteral("XVM_UPDATE_HOST"), QStringLiteral("127.0.0.1:9"));
     QProcess p;
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
