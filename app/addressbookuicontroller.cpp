@@ -30,6 +30,7 @@
 #include <QTreeView>
 
 #include <array>
+#include <utility>
 #include <vector>
 
 const QString TAddressBookUiController::MimeType = QStringLiteral("application/xvm.text.list");
@@ -179,19 +180,18 @@ TAddressBookUiController::TAddressBookUiController(TConnectionManager& manager, 
     connect(&fManager, &TConnectionManager::itemsChanged, this,
             [this](const QStringList& groups, const QStringList& connections) { followItems(groups, connections); });
     connect(&fManager, &TConnectionManager::bookReset, this, [this](const QString&) { refillBoth(); });
-    connect(&fManager, &TConnectionManager::booksReset, this, &TAddressBookUiController::refillBoth);
+    connect(&fManager, &TConnectionManager::booksReset, this, [this] {
+        if (!std::exchange(fWaitingForBooks, false)) {
+            refillBoth();
+            return;
+        }
+        chooseStartGroup();
+        syncGroupsTree();
+        if (!gotoGroup(fCurrentGroupId))
+            syncItemsTree();
+    });
 
-    // The folder that was current when the program last ended, else the
-    // main root.
-    TGroup* start = nullptr;
-    if (TOpts* opts = GlobalViewer::Opt) {
-        TMyXmlLocker locker(opts);
-        start = fManager.getXmlGroupById(opts->last_xml_group_id, opts->last_address_book_id, true);
-    }
-    if (!start)
-        start = fManager.mainRoot();
-    if (start)
-        fCurrentGroupId = start->fRuntimeId;
+    chooseStartGroup();
 
     fIconTimer.setInterval(UiSeam::pauseMs(UiSeam::TPause::AddressBookIcons));
     connect(&fIconTimer, &QTimer::timeout, this, &TAddressBookUiController::updateGroupTreeIcons);
@@ -241,6 +241,24 @@ TAddressBookUiController::~TAddressBookUiController()
 }
 
 // ---- navigation
+
+void TAddressBookUiController::chooseStartGroup()
+{
+    TGroup* start = nullptr;
+    if (TOpts* opts = GlobalViewer::Opt) {
+        TMyXmlLocker locker(opts);
+        start = fManager.getXmlGroupById(opts->last_xml_group_id, opts->last_address_book_id, true);
+    }
+    if (!start)
+        start = fManager.mainRoot();
+    fCurrentGroupId = start ? start->fRuntimeId : QString();
+}
+
+void TAddressBookUiController::startWhenBooksLoaded()
+{
+    fWaitingForBooks = true;
+    fCurrentGroupId.clear();
+}
 
 TGroup* TAddressBookUiController::currentGroup()
 {

@@ -88,6 +88,14 @@ public:
     // The book of the current group; empty or null when there is none.
     QString currentAddressBookId();
     TAddressBook* currentAddressBook();
+    // Chooses the folder the items tree starts on: the one that was current
+    // when the program last ended, else the main root; none while no book
+    // is loaded. The constructor chooses it from the books loaded then.
+    void chooseStartGroup();
+    // For a controller made before the books are loaded: it shows nothing
+    // until the next reset of the books (their load), which chooses the
+    // start folder and shows it.
+    void startWhenBooksLoaded();
     // Makes the group (or root) with the run-time id current, refills the
     // items tree and marks the group in the groups tree; false, changing
     // nothing, for an empty or unknown id.
@@ -217,6 +225,7 @@ private:
     TRowIndex* fItemsIndex = nullptr;
     TRowIndex* fGroupsIndex = nullptr;
     QString fCurrentGroupId;
+    bool fWaitingForBooks = false;
     // The group the items tree shows: the current one, or the main root
     // while the current one does not exist.
     QString fShownGroupId;

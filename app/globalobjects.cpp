@@ -1,5 +1,7 @@
 #include "globalobjects.h"
 
+#include "admin/notificationmanager.h"
+
 #include "widgets/iconlib.h"
 #include "admin/ui/powercontrolform.h"
 #include "admin/ui/textmessageform.h"
@@ -41,6 +43,8 @@ void initGlobalViewer()
     ServerConnectContext->installLogonHooks();
     // The connection manager posts the edits of synchronised books to it.
     ConnectionManager->setSyncServerAccounts(ServerConnectContext);
+    if (!NotificationManager)
+        NotificationManager = new TMyNotificationManager();
 
     TAuthForm::install();
 

@@ -53,7 +53,8 @@ int main(int argc, char** argv)
 
     int result = 0;
     {
-        MainWindow window;
+        // The window is on screen before a large book is read.
+        MainWindow window(nullptr, MainWindow::TStart::BooksAfterFirstPicture);
         GlobalViewer::AppMainForm = &window;
         window.show();
         result = QApplication::exec();
@@ -64,8 +65,9 @@ int main(int argc, char** argv)
         // get a moment to tell their Hosts; then they are stopped.
         if (GlobalViewer::ConnectionManager)
             GlobalViewer::ConnectionManager->stopLogoffs(TConnectionManager::QuitLogoffGraceMs);
-        // The window's destructor writes the address books, the window state
-        // and the options before the translators and the application go.
+        // The window's destructor writes the address books that changed, the
+        // window state and the options before the translators and the
+        // application go.
     }
     return result;
 }

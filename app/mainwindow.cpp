@@ -4,9 +4,12 @@
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
+#include "admin/notificationmanager.h"
+#include "admin/ui/notificationview.h"
 #include "app/addressbookuicontroller.h"
 #include "app/mainactions.h"
 #include "widgets/appglobals.h"
+#include "widgets/apptheme.h"
 #include "app/damagedbooks.h"
 #include "app/globalobjects.h"
 #include "options/opts.h"
@@ -30,10 +33,12 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSysInfo>
+#include <QWindow>
 
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 const char* const MainWindow::QuitWhenShownVariable = "XVM_VIEWER_QUIT_WHEN_SHOWN";
@@ -57,9 +62,48 @@ void logLine(const QString& text, int level)
         GlobalViewer::Log->log(text, level);
 }
 
+bool quitWhenShown()
+{
+    return qEnvironmentVariable(MainWindow::QuitWhenShownVariable) == QLatin1String("1");
+}
+
+void say(const char* line)
+{
+    std::fputs(line, stdout);
+    std::fputs("\n", stdout);
+    std::fflush(stdout);
+}
+
+// Calls `exposed` once, queued, when the window system first exposes the
+// window: the window paints its first picture while it handles that expose,
+// so the call comes after the picture.
+class TExposeWatch : public QObject
+{
+public:
+    TExposeWatch(QWindow& window, std::function<void()> exposed, QObject* parent)
+        : QObject(parent), fExposed(std::move(exposed))
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWindow*>(watched);
+        if (fExposed && event->type() == QEvent::Expose && window && window->isExposed()) {
+            window->removeEventFilter(this);
+            QMetaObject::invokeMethod(parent(), std::exchange(fExposed, nullptr), Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> fExposed;
+};
+
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent, TStart start)
     : QMainWindow(parent)
     , fModeGroup(nullptr)
     , ui(new Ui_MainWindow)
@@ -103,9 +147,13 @@ MainWindow::MainWindow(QWidget* parent)
         TMyXmlLocker locker(opts);
         manager->setAddressBookList(opts->address_book_list);
     }
-    manager->loadAddressBooks();
+    const bool booksNow = start == TStart::Complete;
+    if (booksNow)
+        manager->loadAddressBooks();
 
     fController = new TAddressBookUiController(*manager, *ui->lwConnections, *ui->tvConnections, *ui->tvGroups);
+    if (!booksNow)
+        fController->startWhenBooksLoaded();
     GlobalViewer::AddressBookUiController = fController;
     fMainActions = new TMainActions(*manager, *fController, fWindows, this);
     fMainActions->setCheckedModeSource([this] { return TMainAction(getCheckedModeAction()); });
@@ -123,8 +171,10 @@ MainWindow::MainWindow(QWidget* parent)
     initStatusBar();
     initSignInInfo();
 
-    fController->syncGroupsTree();
-    fController->gotoGroup(fController->currentGroupId());
+    if (booksNow) {
+        fController->syncGroupsTree();
+        fController->gotoGroup(fController->currentGroupId());
+    }
 
     initModeActions();
     initRegisteredMenuEntries();
@@ -144,7 +194,10 @@ MainWindow::MainWindow(QWidget* parent)
     ui->tvGroups->addAction(ui->actRenameItem);
     ui->tvGroups->addAction(ui->actDeleteItem);
 
-    checkIdStates();
+    if (booksNow) {
+        checkIdStates();
+        fBooksLoaded = true;
+    }
 
     // The accounts of the address-book servers. The options keep their
     // element unchanged: the account list known today holds only part of
@@ -156,19 +209,48 @@ MainWindow::MainWindow(QWidget* parent)
     opts->readKeptRecord(*GlobalViewer::ServerConnectContext);
     updateSignInInfo();
 
+    // The announcements: the stored list now, the panel at the first show
+    // and at every change of the theme, the first synchronisation a few
+    // seconds after start-up unless it is turned off.
+    TMyNotificationManager* notifications = GlobalViewer::NotificationManager;
+    fNotificationView = std::make_unique<TNotificationView>(*this, [this] { return notificationsPanel(); });
+    notifications->setView(fNotificationView.get());
+    notifications->setLanguageSource(&TNotificationView::languageLcid);
+    notifications->loadFromOptions();
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, [] {
+        if (GlobalViewer::NotificationManager)
+            GlobalViewer::NotificationManager->syncFormUI();
+    });
+    bool autoRetrieve = false;
+    {
+        TMyXmlLocker locker(opts);
+        autoRetrieve = !opts->notifications_disable_auto_retrieve;
+    }
+    if (autoRetrieve)
+        notifications->threadedDownloadFromCloudAndSync(AnnouncementsDelayMs);
+
     acceptLanguage();
 }
 
 MainWindow::~MainWindow()
 {
     fSaveOptionsTimer.stop();
+    // Announcement downloads still under way end here, before the options
+    // they write go; the panel goes with the window.
+    if (TMyNotificationManager* notifications = GlobalViewer::NotificationManager) {
+        notifications->stopDownloads();
+        notifications->setView(nullptr);
+    }
     TOpts* opts = GlobalViewer::Opt;
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
     {
         TMyXmlLocker locker(opts);
+        // Every edit was marked and is written by the saver moments after
+        // it; what is still marked is written now. Books nothing changed
+        // are not written again.
         QStringList notWritten;
-        if (!manager->saveAddressBooks(&notWritten))
-            logLine(QStringLiteral("Address books not written (their write failed or their damaged file is kept): %1")
+        if (!manager->saveChangedAddressBooks(&notWritten))
+            logLine(QStringLiteral("Address books not written (their write failed): %1")
                         .arg(notWritten.join(QStringLiteral(", "))),
                     2);
         manager->getAddressBookList(opts->address_book_list);
@@ -395,11 +477,58 @@ void MainWindow::showEvent(QShowEvent* event)
         return;
     fShownOnce = true;
     // The announcement panel is filled here, once the window is on screen.
+    QTimer::singleShot(0, this, [] {
+        if (GlobalViewer::NotificationManager)
+            GlobalViewer::NotificationManager->syncFormUI();
+    });
+    if (!fBooksLoaded) {
+        loadBooksAfterFirstPicture();
+        return;
+    }
+    if (quitWhenShown())
+        QTimer::singleShot(0, this, [] { say("xvm-viewer: main window shown"); });
+    booksShown();
+}
+
+void MainWindow::loadBooksAfterFirstPicture()
+{
+    const auto load = [this] {
+        if (fBooksLoaded)
+            return;
+        if (quitWhenShown())
+            say("xvm-viewer: main window shown");
+        loadBooks();
+    };
+    fFirstPictureTimer.setSingleShot(true);
+    fFirstPictureTimer.setInterval(FirstPictureWaitMs);
+    connect(&fFirstPictureTimer, &QTimer::timeout, this, load);
+    fFirstPictureTimer.start();
+    QWindow* window = windowHandle();
+    if (window && window->isExposed())
+        QMetaObject::invokeMethod(this, load, Qt::QueuedConnection);
+    else if (window)
+        fFirstPictureWatch = new TExposeWatch(*window, load, this);
+}
+
+void MainWindow::loadBooks()
+{
+    fFirstPictureTimer.stop();
+    delete std::exchange(fFirstPictureWatch, nullptr);
+    // The controller follows the load: it chooses the start folder and
+    // fills both trees.
+    GlobalViewer::ConnectionManager->loadAddressBooks();
+    fBooksLoaded = true;
+    checkIdStates();
+    if (fShownOnce)
+        booksShown();
+}
+
+void MainWindow::booksShown()
+{
     QTimer::singleShot(0, this, &MainWindow::showDamagedBooks);
-    if (qEnvironmentVariable(QuitWhenShownVariable) == QLatin1String("1")) {
+    if (quitWhenShown()) {
         QTimer::singleShot(0, this, [] {
-            std::fputs("xvm-viewer: main window shown\n", stdout);
-            std::fflush(stdout);
+            say("xvm-viewer: address books shown");
             QCoreApplication::exit(0);
         });
     }

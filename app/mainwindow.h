@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 class QCloseEvent;
 class QLabel;
@@ -24,6 +25,7 @@ class TAddressBookUiController;
 class TConnection;
 class TGroup;
 class TMainActions;
+class TNotificationView;
 class Ui_MainWindow;
 
 // The application's one main window: the address-book trees, the toolbar
@@ -31,7 +33,12 @@ class Ui_MainWindow;
 // the second half of the start-up (after main): it creates the global
 // objects, loads the options and the address books and starts the timers;
 // its destructor, which runs after the event loop has ended, writes the
-// address books, the window state and the options back.
+// address books that changed, the window state and the options back.
+//
+// The program itself starts it with TStart::BooksAfterFirstPicture: the
+// window is then built and shown without the address books, and the books
+// are loaded into the trees right after its first picture is on screen, so
+// that a large book does not keep the window from appearing.
 //
 // Two timers run for the life of the window: the save timer writes the
 // options when a save is pending (an ordinary save of the options only
@@ -49,10 +56,25 @@ public:
 
     // When this environment variable is "1", the window writes
     // "xvm-viewer: main window shown" to standard output once it is first
-    // on screen and ends the main loop (for start-up timing).
+    // on screen, then "xvm-viewer: address books shown" once the trees show
+    // the books, and ends the main loop (for start-up timing).
     static const char* const QuitWhenShownVariable; // "XVM_VIEWER_QUIT_WHEN_SHOWN"
+    // How long a window waits for its first picture before it loads the
+    // books anyway (a window system that never exposes it).
+    static constexpr int FirstPictureWaitMs = 500;
+    // The first synchronisation of the announcements waits this long after
+    // start-up.
+    static constexpr int AnnouncementsDelayMs = 5000;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    enum class TStart {
+        // The books are loaded and shown by the constructor.
+        Complete,
+        // The books are loaded once the window's first picture is on screen
+        // (or FirstPictureWaitMs after it was shown).
+        BooksAfterFirstPicture,
+    };
+
+    explicit MainWindow(QWidget* parent = nullptr, TStart start = TStart::Complete);
     ~MainWindow() override;
 
     // Applies the options' three log switches to the event log.
@@ -63,6 +85,9 @@ public:
     void acceptLanguage();
     // The announcement panel above the items tree.
     QWidget* notificationsPanel() const;
+
+    // The address books are loaded and shown in the trees.
+    bool booksLoaded() const { return fBooksLoaded; }
 
     // The toolbar's modes as one exclusive group, full control checked.
     void initModeActions();
@@ -166,6 +191,16 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // TStart::BooksAfterFirstPicture: loads the books once the window
+    // system has exposed the window (its first picture is painted then), or
+    // after FirstPictureWaitMs.
+    void loadBooksAfterFirstPicture();
+    // Loads the books into the store and the trees (the controller follows
+    // the load), then starts what needs them.
+    void loadBooks();
+    // The books are in the trees and the window is on screen: damaged books
+    // are shown, and the start-up timing ends here.
+    void booksShown();
     // Starts one Internet-ID state check per ID server of the loaded books;
     // the controller applies the answers.
     void checkIdStates();
@@ -192,12 +227,18 @@ private:
     TWindowRegistry fWindows;
     TAddressBookUiController* fController = nullptr;
     TMainActions* fMainActions = nullptr;
+    // The announcement panel's rows and message box.
+    std::unique_ptr<TNotificationView> fNotificationView;
     wol::TWolDestination fWakeDestination;
     QTimer fSaveOptionsTimer;
     QTimer fProcessorTimer;
     QActionGroup fModeGroup;
     bool fResetLayout = false;
     bool fShownOnce = false;
+    bool fBooksLoaded = false;
+    // The watch for the first picture (TStart::BooksAfterFirstPicture).
+    QObject* fFirstPictureWatch = nullptr;
+    QTimer fFirstPictureTimer;
     TConnectionPolling fPolling;
 
     // mainwindowmenus.cpp

@@ -130,18 +130,26 @@ void TBookSaver::waitForWorker()
     finishWrite(run);
 }
 
-void TBookSaver::flush()
+bool TBookSaver::flush(QStringList* notWritten)
 {
     fTimer.stop();
+    // A write that ran and failed marked its books again.
     waitForWorker();
+    if (notWritten)
+        notWritten->clear();
     if (fChanged.isEmpty())
-        return;
+        return true;
     const QList<TBookFiles::TBookWrite> writes = fFiles.takeWrites(std::exchange(fChanged, {}));
-    const QStringList notWritten = TBookFiles::writeBooks(writes, fFiles.optionsFileName(), fObserver.get());
+    if (writes.isEmpty())
+        return true;
+    const QStringList failed = TBookFiles::writeBooks(writes, fFiles.optionsFileName(), fObserver.get());
     for (const TBookFiles::TBookWrite& write : writes) {
-        if (notWritten.contains(write.bookId))
+        if (failed.contains(write.bookId))
             mark({write.bookId, write.fileName, {}, {}, true});
     }
+    if (notWritten)
+        *notWritten = failed;
+    return failed.isEmpty();
 }
 
 bool TBookSaver::saveAll(QStringList* notWritten)

@@ -26,7 +26,7 @@ class QThread;
 // the edits of the last SaveDelay and never a whole file.
 //
 // A book whose write failed stays marked; it is written with its next
-// change, or by saveAll at the end of the program.
+// change, or by flush at the end of the program.
 //
 // User-interface thread only, except the write observer.
 class TBookSaver : public QObject
@@ -45,8 +45,9 @@ public:
     QStringList changedBooks() const;
     bool isWriting() const { return fWorker != nullptr; }
     // Waits for a write that runs, then writes the changed books on this
-    // thread.
-    void flush();
+    // thread; a book that nobody changed is not written. False when a write
+    // failed: `notWritten` receives those books, which stay marked.
+    bool flush(QStringList* notWritten = nullptr);
     // Waits for a write that runs, then writes every active book on this
     // thread (the end of the program); nothing stays marked.
     bool saveAll(QStringList* notWritten);

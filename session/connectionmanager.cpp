@@ -297,6 +297,22 @@ bool TConnectionManager::saveAddressBooks(QStringList* notWritten)
     return fSaver.saveAll(notWritten);
 }
 
+bool TConnectionManager::saveChangedAddressBooks(QStringList* notWritten)
+{
+    QSet<QString> logonBooks;
+    {
+        QMutexLocker locker(&fStore.lock());
+        for (TConnection* connection : std::as_const(fStore.connections())) {
+            TMyXmlLocker record(connection);
+            if (connection->fLogonRunning)
+                logonBooks.insert(connection->ab_id);
+        }
+    }
+    for (const QString& bookId : std::as_const(logonBooks))
+        fSaver.markChanged(bookId);
+    return fSaver.flush(notWritten);
+}
+
 void TConnectionManager::markBookChanged(const QString& bookId)
 {
     fSaver.markChanged(bookId);

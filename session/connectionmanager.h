@@ -75,8 +75,9 @@ class TViewerAuthThread;
 // and marks the book changed: every book that an announced change touches
 // is marked, and markBookChanged marks one whose content changed otherwise.
 // The saver (TBookSaver) writes the marked books shortly after the last
-// change on a worker thread; saveAddressBooks writes every book at the end
-// of the program, and loading the books writes what is still marked first.
+// change on a worker thread; saveChangedAddressBooks writes what is still
+// marked at the end of the program, and loading the books writes what is
+// still marked first.
 class TConnectionManager : public QObject
 {
     Q_OBJECT
@@ -184,6 +185,13 @@ public:
     // it is (see failedBookIds); `notWritten` receives the ids of those
     // books.
     bool saveAddressBooks(QStringList* notWritten = nullptr);
+    // The end of the program: writes now, on this thread, after a write of
+    // the saver that runs, the books marked changed and those of connections
+    // whose logon has not ended (a logon writes what it learnt of the Host
+    // into the record before its end marks the book). A book that nothing
+    // changed is not written. False when a write failed; `notWritten`
+    // receives those books.
+    bool saveChangedAddressBooks(QStringList* notWritten = nullptr);
     // The book's content changed in a way no announced change shows (a
     // logon's Host version, a pinned certificate): the saver writes it.
     void markBookChanged(const QString& bookId);

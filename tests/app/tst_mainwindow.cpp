@@ -7,11 +7,13 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
 #include "widgets/windowregistry.h"
+#include "admin/notificationmanager.h"
 #include "admin/updateendpoints.h"
 #include "app/addressbookuicontroller.h"
 #include "app/connectioncolumns.h"
 #include "app/mytreeview.h"
 #include "widgets/appglobals.h"
+#include "widgets/apptheme.h"
 #include "app/eventlogview.h"
 #include "options/opts.h"
 #include "core/globalviewer.h"
@@ -34,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -41,7 +44,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeView>
+
+#include <functional>
 
 using xvmtest::readFileBytes;
 using xvmtest::writeFileBytes;
@@ -115,6 +121,25 @@ bool writeOfficeBook(const QString& path)
                                                       groupList, false);
 }
 
+// Counts the paint events of the widget it filters while `counts` holds.
+class TPaintCounter : public QObject
+{
+public:
+    explicit TPaintCounter(std::function<bool()> counts) : fCounts(std::move(counts)) {}
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && fCounts())
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<bool()> fCounts;
+};
+
 } // namespace
 
 class TstMainWindow : public QObject
@@ -141,6 +166,11 @@ private slots:
     void damagedBookShownAtStart_data();
     void damagedBookShownAtStart();
     void addressBookTrees();
+    void booksAfterFirstPicture();
+    void announcementsAtStart_data();
+    void announcementsAtStart();
+    void endWritesOnlyWhatChanged_data();
+    void endWritesOnlyWhatChanged();
     void updateChecks();
 
 private:
@@ -454,15 +484,15 @@ void TstMainWindow::firstStartWithEmptyFolder()
     }
     QVERIFY(!GlobalViewer::AppMainForm);
 
-    // The options, the built-in book and the window state are written.
+    // The options and the window state are written; the built-in book is
+    // not, as nothing changed in it.
+    QVERIFY(!QFile::exists(xvmtest::generalBookPath(fDir->path())));
     TOpts opts(optionsPath());
     QVERIFY(opts.load());
     QVERIFY(!opts.state_main_window.isEmpty());
     QVERIFY(!opts.geometry_main_window.isEmpty());
     QCOMPARE(opts.checked_mode, int(TMainAction::FullControl));
     QVERIFY(opts.address_book_list.fBooks.isEmpty()); // the built-in book is not listed
-    QCOMPARE(xvmtest::bookFileConnections(xvmtest::generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId),
-             0);
 }
 
 void TstMainWindow::secondStartRestoresState()
@@ -594,13 +624,17 @@ void TstMainWindow::optionsOfOtherPartsKept()
 void TstMainWindow::damagedBookShownAtStart_data()
 {
     QTest::addColumn<bool>("replace");
-    QTest::newRow("kept aside") << false;
-    QTest::newRow("replaced with an empty book") << true;
+    QTest::addColumn<bool>("booksAfterFirstPicture");
+    QTest::newRow("kept aside") << false << false;
+    QTest::newRow("replaced with an empty book") << true << false;
+    QTest::newRow("kept aside, books after the first picture") << false << true;
+    QTest::newRow("replaced, books after the first picture") << true << true;
 }
 
 void TstMainWindow::damagedBookShownAtStart()
 {
     QFETCH(bool, replace);
+    QFETCH(bool, booksAfterFirstPicture);
     const QString bookFile = fDir->filePath(QStringLiteral("address_books/branches.xml"));
     const QByteArray damaged = "<address_book><connections><connection><Caption>Half a file";
     QVERIFY(writeFileBytes(bookFile, damaged));
@@ -632,7 +666,8 @@ void TstMainWindow::damagedBookShownAtStart()
             }
             return UiSeam::TAnswer{};
         });
-        MainWindow window;
+        MainWindow window(nullptr, booksAfterFirstPicture ? MainWindow::TStart::BooksAfterFirstPicture
+                                                          : MainWindow::TStart::Complete);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(seam.asked().size(), 1);
@@ -768,6 +803,196 @@ void TstMainWindow::updateChecks()
     action(window, QStringLiteral("actCheckUpdates"))->trigger();
     QCOMPARE(seam.asked().size(), 1);
     QCOMPARE(seam.asked().first().text, QStringLiteral("Unable to check for a new version."));
+}
+
+void TstMainWindow::booksAfterFirstPicture()
+{
+    const QString bookPath = xvmtest::generalBookPath(fDir->path());
+    QVERIFY(writeOfficeBook(bookPath));
+    const QByteArray bookBefore = readFileBytes(bookPath);
+    // The Internet-ID state check of the book's two ID computers asks a
+    // loopback port where nobody listens.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    TRelayEndpoints::setCurrent({QStringLiteral("127.0.0.1"), port, port});
+    auto restore = qScopeGuard([] { TRelayEndpoints::setCurrent(TRelayEndpoints::builtIn()); });
+
+    // Closed before it was ever shown: the books were never loaded, and
+    // nothing of them is written.
+    {
+        MainWindow window(nullptr, MainWindow::TStart::BooksAfterFirstPicture);
+        QVERIFY(!window.booksLoaded());
+        QCOMPARE(child<QTreeView>(window, "tvConnections")->model()->rowCount(), 0);
+        QCOMPARE(child<QTreeView>(window, "tvGroups")->model()->rowCount(), 0);
+    }
+    QCOMPARE(readFileBytes(bookPath), bookBefore);
+
+    {
+        MainWindow window(nullptr, MainWindow::TStart::BooksAfterFirstPicture);
+        // The window paints its first picture before the books are loaded.
+        TPaintCounter paints([&] { return !window.booksLoaded(); });
+        window.installEventFilter(&paints);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.booksLoaded());
+        QVERIFY(paints.count > 0);
+        auto* groups = child<QTreeView>(window, "tvGroups");
+        auto* items = child<QTreeView>(window, "tvConnections");
+        QCOMPARE(groups->model()->rowCount(), 1);
+        QCOMPARE(groups->model()->index(0, 0).data().toString(), QStringLiteral("General"));
+        QStringList top;
+        for (int row = 0; row < items->model()->rowCount(); ++row)
+            top.append(items->model()->index(row, 0).data().toString());
+        QCOMPARE(top, (QStringList{"Branch office", "Head office", "Home workers", "Front desk"}));
+        TGroup* servers = nullptr;
+        for (TGroup* g : GlobalViewer::ConnectionManager->allGroups())
+            servers = g->caption == QLatin1String("Servers") ? g : servers;
+        QVERIFY(servers && window.controller()->gotoGroup(servers->fRuntimeId));
+    }
+    // The next start opens on the folder shown at the end, once the books
+    // are loaded.
+    {
+        MainWindow window(nullptr, MainWindow::TStart::BooksAfterFirstPicture);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(window.booksLoaded());
+        QCOMPARE(window.controller()->currentGroup()->caption, QStringLiteral("Servers"));
+        QCOMPARE(child<QTreeView>(window, "tvConnections")->model()->rowCount(), 7);
+    }
+    // Nothing was changed, so nothing was written.
+    QCOMPARE(readFileBytes(bookPath), bookBefore);
+}
+
+void TstMainWindow::announcementsAtStart_data()
+{
+    QTest::addColumn<bool>("autoRetrieve");
+    QTest::newRow("download at start") << true;
+    QTest::newRow("download turned off") << false;
+}
+
+void TstMainWindow::announcementsAtStart()
+{
+    QFETCH(bool, autoRetrieve);
+    const QByteArray stored = QByteArray("<my_notification_manager><messages>"
+                                         "<my_notification_manager_message id='a'><title>Stored news</title>"
+                                         "<notification_kind>1</notification_kind></my_notification_manager_message>"
+                                         "<my_notification_manager_message id='b'><title>Dismissed</title>"
+                                         "<dismissed>true</dismissed></my_notification_manager_message>"
+                                         "</messages></my_notification_manager>")
+                                  .toBase64();
+    QVERIFY(writeFileBytes(optionsPath(), "<options><notifications>" + stored +
+                                              "</notifications><notifications_disable_auto_retrieve>" +
+                                              (autoRetrieve ? "false" : "true") +
+                                              "</notifications_disable_auto_retrieve></options>"));
+    TMyNotificationManager* notifications = nullptr;
+    {
+        MainWindow window;
+        GlobalViewer::AppMainForm = &window;
+        notifications = GlobalViewer::NotificationManager;
+        QVERIFY(notifications);
+        // The first download waits its delay on its thread.
+        QCOMPARE(notifications->runningDownloads(), autoRetrieve ? 1 : 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* panel = window.notificationsPanel();
+        QTRY_VERIFY(panel->isVisible());
+        QList<QToolButton*> titles = panel->findChildren<QToolButton*>(QStringLiteral("btnAnnouncementTitle"));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first()->text(), QStringLiteral("Stored news"));
+        // A change of the theme builds the rows again in its colours.
+        const QPointer<QToolButton> before = titles.first();
+        Q_EMIT TAppTheme::instance()->changed();
+        QTRY_VERIFY(before.isNull());
+        QCOMPARE(panel->findChildren<QToolButton*>(QStringLiteral("btnAnnouncementTitle")).size(), 1);
+        GlobalViewer::AppMainForm = nullptr;
+    }
+    // The window's end stopped the download.
+    QCOMPARE(notifications->runningDownloads(), 0);
+}
+
+void TstMainWindow::endWritesOnlyWhatChanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing changed") << QString();
+    QTest::newRow("an edit right before the end") << QStringLiteral("edit");
+    QTest::newRow("a logon that has not ended") << QStringLiteral("logon");
+}
+
+void TstMainWindow::endWritesOnlyWhatChanged()
+{
+    QFETCH(QString, change);
+    const QString general = xvmtest::generalBookPath(fDir->path());
+    const QString other = fDir->filePath(QStringLiteral("address_books/other.xml"));
+    QVERIFY(xvmtest::writeBookFile(general, TAddressBook::GeneralAddressBookId, 3));
+    QVERIFY(xvmtest::writeBookFile(other, QStringLiteral("other"), 2));
+    QVERIFY(writeFileBytes(optionsPath(), "<options><address_book_list><books><address_book>"
+                                          "<id>other</id><active>true</active><caption>Other</caption>"
+                                          "<file_name>" + other.toUtf8() + "</file_name>"
+                                          "</address_book></books></address_book_list></options>"));
+    // Both files carry an old time, which a write would replace.
+    const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
+    for (const QString& file : {general, other}) {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    const QByteArray generalBefore = readFileBytes(general);
+    const QByteArray otherBefore = readFileBytes(other);
+    TConnection* host = nullptr;
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TConnectionManager* manager = GlobalViewer::ConnectionManager;
+        QCOMPARE(manager->allConnections().size(), 5);
+        for (TConnection* c : manager->getConnectionList(TAddressBook::GeneralAddressBookId, true))
+            host = c->Caption == QLatin1String("Host 2") ? c : host;
+        QVERIFY(host);
+        if (change == QLatin1String("edit")) {
+            // The window ends before the saver's delay has passed.
+            QVERIFY(manager->renameItem(host->fRuntimeId, QStringLiteral("Renamed at the end")));
+        } else if (change == QLatin1String("logon")) {
+            // A logon writes what it learns of the Host into the record
+            // before its end marks the book.
+            TMyXmlLocker lock(host);
+            host->fLogonRunning = true;
+            host->last_version = 70910;
+        }
+    }
+    {
+        TMyXmlLocker lock(host);
+        host->fLogonRunning = false;
+    }
+    // The other book is not written again.
+    QCOMPARE(QFileInfo(other).lastModified(), old);
+    QCOMPARE(readFileBytes(other), otherBefore);
+    if (change.isEmpty()) {
+        QCOMPARE(QFileInfo(general).lastModified(), old);
+        QCOMPARE(readFileBytes(general), generalBefore);
+        return;
+    }
+    QList<TConnection*> connections;
+    QList<TGroup*> groups;
+    QVERIFY(TConnectionManager::loadAddressBooksFromFile(TAddressBook::GeneralAddressBookId, general, connections,
+                                                         groups));
+    const auto cleanup = qScopeGuard([&] {
+        qDeleteAll(connections);
+        qDeleteAll(groups);
+    });
+    QCOMPARE(connections.size(), 3);
+    QStringList captions;
+    int version = 0;
+    for (const TConnection* c : std::as_const(connections)) {
+        captions.append(c->Caption);
+        if (c->Caption == QLatin1String("Host 2"))
+            version = c->last_version;
+    }
+    if (change == QLatin1String("edit"))
+        QVERIFY2(captions.contains(QStringLiteral("Renamed at the end")), qPrintable(captions.join(',')));
+    else
+        QCOMPARE(version, 70910);
 }
 
 #include "tst_mainwindow.moc"

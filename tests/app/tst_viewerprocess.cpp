@@ -86,9 +86,8 @@ void TstViewerProcess::startsWritesAndStartsAgain()
         QVERIFY(!opts.state_main_window.isEmpty());
         QVERIFY(!opts.geometry_main_window.isEmpty());
         QCOMPARE(opts.keptElementNames(), QStringList{"later_panel"});
-        QCOMPARE(xvmtest::bookFileConnections(xvmtest::generalBookPath(dir.path()),
-                                              TAddressBook::GeneralAddressBookId),
-                 0);
+        // Nothing changed in the built-in book: the end does not write it.
+        QVERIFY(!QFile::exists(xvmtest::generalBookPath(dir.path())));
     }
     // One start-up line per start in the day's file.
     const QString day = QString::fromUtf8(readFileBytes(dir.path() + TViewerLog::LogSubDir + QLatin1Char('/') +

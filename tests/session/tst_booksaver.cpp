@@ -1,6 +1,6 @@
 // The writes of the books that changed: only the changed books, on a
-// worker thread, shortly after the last change; everything at the end of
-// the program; a program killed at any moment keeps whole files with at
+// worker thread, shortly after the last change; at the end of the program
+// the books still marked (or every book, when asked); a program killed at any moment keeps whole files with at
 // most the last moments' edits lost (a child process killed with SIGKILL).
 
 #include "managerfixture.h"
@@ -12,6 +12,7 @@
 #include "session/booksaver.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QProcess>
@@ -153,6 +154,7 @@ private slots:
     void onlyChangedBooksOffTheUserInterfaceThread();
     void editsDuringAWriteFollowIt();
     void endOfProgramWritesEverything();
+    void endOfProgramWritesWhatChanged();
     void killedWhileAnEditWaits();
     void killedAtAnyMoment();
 
@@ -276,6 +278,38 @@ void TstBookSaver::endOfProgramWritesEverything()
     QVERIFY(f.manager.renameItem(f.connection("g2")->fRuntimeId, QStringLiteral("before reload")));
     QVERIFY(f.manager.loadAddressBooks());
     QVERIFY(f.connection("before reload"));
+}
+
+void TstBookSaver::endOfProgramWritesWhatChanged()
+{
+    TSaverFixture f;
+    QVERIFY(f.ok);
+    const QByteArray secondBefore = readFileBytes(f.file("second"));
+    QSignalSpy written(&f.manager.bookSaver(), &TBookSaver::booksWritten);
+    QVERIFY(f.manager.renameItem(f.connection("g1")->fRuntimeId, QStringLiteral("general edit")));
+    // Before the delay has passed: the changed book is written on this
+    // thread, the other one is left as it is.
+    QStringList notWritten{QStringLiteral("stale")};
+    QVERIFY(f.manager.saveChangedAddressBooks(&notWritten));
+    QVERIFY(notWritten.isEmpty());
+    QVERIFY(captionsInFile(TAddressBook::GeneralAddressBookId, f.file(TAddressBook::GeneralAddressBookId))
+                .contains(QStringLiteral("general edit")));
+    QCOMPARE(readFileBytes(f.file("second")), secondBefore);
+    QVERIFY(f.manager.bookSaver().changedBooks().isEmpty());
+    QVERIFY(!f.manager.bookSaver().isWriting());
+    QVERIFY(written.isEmpty());
+    // Nothing marked: nothing written.
+    QVERIFY(f.manager.saveChangedAddressBooks(&notWritten));
+    QCOMPARE(readFileBytes(f.file("second")), secondBefore);
+
+    // A write that fails says which book it was, and the book stays marked.
+    const QString blocked = f.config.filePath(QStringLiteral("address_books/blocked.xml"));
+    QVERIFY(QDir().mkpath(blocked));
+    f.manager.getAddressBookById(QStringLiteral("second"))->file_name = blocked;
+    QVERIFY(f.manager.renameItem(f.connection("s1")->fRuntimeId, QStringLiteral("second edit")));
+    QVERIFY(!f.manager.saveChangedAddressBooks(&notWritten));
+    QCOMPARE(notWritten, QStringList{QStringLiteral("second")});
+    QCOMPARE(f.manager.bookSaver().changedBooks(), QStringList{QStringLiteral("second")});
 }
 
 std::unique_ptr<QProcess> TstBookSaver::startChild(const QString& folder, const QString& mode)
