@@ -729,7 +729,10 @@ void TstScreenThread::eventsWakeTheOutputThread()
     }
     QCOMPARE(fScreen->events(), expected);
     QCOMPARE(fScreen->packetKinds().count(4), 20);
-    QVERIFY(fSink->waits() >= 20);
+    // The thread waited through the sink at least once; how often depends
+    // on whether it was already waiting when each event came, which a busy
+    // machine decides.
+    QVERIFY(fSink->waits() >= 1);
 }
 
 void TstScreenThread::throughputProbeEndToEnd()
