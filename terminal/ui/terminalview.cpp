@@ -134,7 +134,12 @@ TTerminalView::~TTerminalView() = default;
 
 void TTerminalView::setupFonts()
 {
-    const QString family = embeddedFontFamily();
+    QString family = embeddedFontFamily();
+    // A program built without the font files: the same font installed on
+    // this computer, when it is.
+    static const bool installed = QFontDatabase::hasFamily(QStringLiteral("JetBrains Mono"));
+    if (family.isEmpty() && installed)
+        family = QStringLiteral("JetBrains Mono");
     QFont base = family.isEmpty() ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QFont(family);
     base.setPointSize(fPointSize);
     base.setFixedPitch(true);

@@ -180,9 +180,11 @@ void TstTerminalForm::realShell()
     QTRY_VERIFY_WITH_TIMEOUT(screenText(view).contains(QStringLiteral("42x")), kSessionMs);
     QVERIFY(form.task()->consumedBytes > 0);
     QCOMPARE(form.task()->pendingBytes.load(), qint64(0));
-    // Control+C interrupts a running program.
-    QTest::keyClicks(&view, QStringLiteral("sleep 30"));
+    // Control+C interrupts a running program (once it runs: it says so
+    // as the terminal's foreground process).
+    QTest::keyClicks(&view, QStringLiteral("sh -c 'echo ready-$((1+1)); exec sleep 30'"));
     QTest::keyClick(&view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(screenText(view).contains(QStringLiteral("ready-2")), kSessionMs);
     QTest::keyClick(&view, Qt::Key_C, view.keyNaming() == TKeyNaming::PhysicalKeys ? Qt::ControlModifier
                                                                                    : Qt::MetaModifier);
     QTest::keyClicks(&view, QStringLiteral("echo after-$((1+1))"));
