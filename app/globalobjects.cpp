@@ -15,6 +15,7 @@
 #include "session/ui/tauthform.h"
 #include "settings/ui/connectionpropertiesform.h"
 #include "syncserver/syncserverconnect.h"
+#include "terminal/ui/terminalform.h"
 
 #include <utility>
 
@@ -69,6 +70,7 @@ void installWindowLibraries(TWindowRegistry& registry)
     TPowerControlForm::install(registry);
     TTextMessageForm::install(registry);
     TConnectionPropertiesForm::install(registry);
+    TTerminalForm::install(registry);
 }
 
 } // namespace GlobalViewer

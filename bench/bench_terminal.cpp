@@ -18,11 +18,22 @@
 // time is printed beside the run: on a busy machine the GUI thread waits
 // for a processor beside the Host's shell, its pseudo-terminal and the
 // transport's threads, which a quiet machine runs side by side.
+//
+// Built a second time as bench_terminal-view (XVM_BENCH_TERMINAL_VIEW):
+// the same `cat` through the channel and the task into a terminal view
+// shown on the (offscreen) screen, painting as it does in the window,
+// against the same `cat` into a surface without a view, in the same run.
 
 #include "benchsupport.h"
 
 #include "terminal/terminalsurface.h"
 #include "terminal/terminaltask.h"
+#ifdef XVM_BENCH_TERMINAL_VIEW
+#include "terminal/ui/terminalview.h"
+
+#include <QApplication>
+#include <QTest>
+#endif
 
 #include "host_terminal.h"
 #include "terminalhost.h"
@@ -82,6 +93,7 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+#ifndef XVM_BENCH_TERMINAL_VIEW
 // `cat` of the file into a local pseudo-terminal, read until it closes;
 // the bytes read, or empty on failure.
 QByteArray catIntoPty(const QString& file, double* seconds)
@@ -146,12 +158,16 @@ double surfaceLoop(const QByteArray& bytes, qsizetype piece)
         },
         kRuns);
 }
+#endif
 
 // The channel, task and surface against the test Host's shell.
 class Terminal
 {
 public:
-    Terminal() : fSurface(24, 80)
+    // Feeds `surface` (a view's), or a surface of its own.
+    explicit Terminal(TTerminalSurface* surface = nullptr)
+        : fOwnSurface(surface ? nullptr : std::make_unique<TTerminalSurface>(24, 80))
+        , fSurface(surface ? *surface : *fOwnSurface)
     {
         fListening = fHost.isListening();
         xvmpeer::HostTerminal& hostTerminal = fHost.terminal();
@@ -219,7 +235,8 @@ private:
     }
 
     xvmtest::TerminalHost fHost;
-    TTerminalSurface fSurface;
+    std::unique_ptr<TTerminalSurface> fOwnSurface;
+    TTerminalSurface& fSurface;
     std::unique_ptr<TTerminalTaskViewer> fTask;
     bool fListening = false;
     bool fDone = false;
@@ -228,7 +245,103 @@ private:
     QByteArray fTail;
 };
 
+
+// Opens a session and times the `cat`: MiB/s, or 0 on failure.
+double catRate(Terminal& terminal, const QString& path, const char* what)
+{
+    if (!terminal.open()) {
+        std::fprintf(stderr, "bench_terminal: no session with the test Host\n");
+        return 0;
+    }
+    const QByteArray command = "cat " + path.toLocal8Bit();
+    bool ok = true;
+    const qint64 before = terminal.received();
+    const double seconds = medianSeconds([&] { ok = ok && terminal.run(command); }, kRuns);
+    if (!ok) {
+        std::fprintf(stderr, "bench_terminal: the cat did not come through\n");
+        return 0;
+    }
+    const double perRun = double(terminal.received() - before) / (kRuns + 1);
+    const double mib = kFileBytes / (1024.0 * 1024.0);
+    std::printf("%s: %.1f MiB/s (%.0f bytes a run, scrollback %d lines)\n", what, mib / seconds, perRun,
+                terminal.scrollback());
+    // What the GUI thread's own processor time allows, without the time the
+    // machine gives to other threads.
+    std::printf("  the surface in that run: %.1f MiB/s of its thread's processor time\n",
+                perRun * (kRuns + 1) / (1024.0 * 1024.0) / (terminal.feedCpuNs() / 1e9));
+    return mib / seconds;
+}
+
+bool writeTextFile(const QTemporaryDir& dir, const QString& path)
+{
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(textFile(kFileBytes)) != kFileBytes) {
+        std::fprintf(stderr, "bench_terminal: cannot write the text file\n");
+        return false;
+    }
+    return true;
+}
+
 } // namespace
+
+#ifdef XVM_BENCH_TERMINAL_VIEW
+
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+    int paints = 0;
+};
+
+int main(int argc, char** argv)
+{
+    // The view paints into the offscreen platform's backing store, as into
+    // a window's; the updates are handled as the window's event loop does.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    printMachineNote();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("text.txt"));
+    if (!writeTextFile(dir, path))
+        return 1;
+
+    double surfaceRate = 0;
+    {
+        Terminal terminal;
+        surfaceRate = catRate(terminal, path, "channel, task and surface (no view)");
+    }
+    double viewRate = 0;
+    {
+        TTerminalView view;
+        view.resize(view.sizeHint());
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view)) {
+            std::fprintf(stderr, "bench_terminal-view: the view is not shown\n");
+            return 1;
+        }
+        view.applyGridSize();
+        std::printf("view: %d x %d cells of %.1f x %d pixels\n", view.surface()->columns(), view.surface()->rows(),
+                    view.cellWidth(), view.cellHeight());
+        PaintCounter counter;
+        view.viewport()->installEventFilter(&counter);
+        Terminal terminal(view.surface());
+        viewRate = catRate(terminal, path, "channel, task and the view painting");
+        std::printf("  the view painted %d times\n", counter.paints);
+    }
+    if (surfaceRate <= 0 || viewRate <= 0)
+        return 1;
+    printRatio(QStringLiteral("terminal-view"), viewRate, surfaceRate, QStringLiteral("MiB/s"));
+    return 0;
+}
+
+#else
 
 int main(int argc, char** argv)
 {
@@ -237,13 +350,8 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("text.txt"));
-    {
-        QFile file(path);
-        if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(textFile(kFileBytes)) != kFileBytes) {
-            std::fprintf(stderr, "bench_terminal: cannot write the text file\n");
-            return 1;
-        }
-    }
+    if (!writeTextFile(dir, path))
+        return 1;
     const double mib = kFileBytes / (1024.0 * 1024.0);
 
     // Reference: the local pseudo-terminal.
@@ -272,29 +380,13 @@ int main(int argc, char** argv)
 
     // Ours.
     Terminal terminal;
-    if (!terminal.open()) {
-        std::fprintf(stderr, "bench_terminal: no session with the test Host\n");
+    const double oursRate = catRate(terminal, path, "channel, task and surface");
+    if (oursRate <= 0)
         return 1;
-    }
-    const QByteArray command = "cat " + path.toLocal8Bit();
-    bool ok = true;
-    const qint64 before = terminal.received();
-    const double seconds = medianSeconds([&] { ok = ok && terminal.run(command); }, kRuns);
-    if (!ok) {
-        std::fprintf(stderr, "bench_terminal: the cat did not come through\n");
-        return 1;
-    }
-    const double perRun = double(terminal.received() - before) / (kRuns + 1);
-    const double oursRate = mib / seconds;
-    std::printf("channel, task and surface: %.1f MiB/s (%.0f bytes a run, scrollback %d lines)\n", oursRate, perRun,
-                terminal.scrollback());
-    // What the GUI thread's own processor time allows, without the time the
-    // machine gives to other threads.
-    std::printf("the surface in that run: %.1f MiB/s of its thread's processor time\n",
-                perRun * (kRuns + 1) / (1024.0 * 1024.0) / (terminal.feedCpuNs() / 1e9));
-
     const double reference = std::min(ptyRate, vtermRate);
     std::printf("slower reference: %s\n", ptyRate < vtermRate ? "the pseudo-terminal" : "libvterm");
     printRatio(QStringLiteral("terminal"), oursRate, reference, QStringLiteral("MiB/s"));
     return 0;
 }
+
+#endif

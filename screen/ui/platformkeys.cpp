@@ -24,3 +24,16 @@ TFrameKey TPlatformKeys::frameKey(int qtKey, Qt::KeyboardModifiers modifiers, TK
     }
     return {qtKey, modifiers};
 }
+
+Qt::KeyboardModifiers TPlatformKeys::commandAsControl(Qt::KeyboardModifiers modifiers, TKeyNaming naming)
+{
+    if (naming == TKeyNaming::CommandAsControl)
+        return modifiers;
+    // The Control key arrives as Control and the Windows key as Meta: swap.
+    Qt::KeyboardModifiers swapped = modifiers & ~(Qt::ControlModifier | Qt::MetaModifier);
+    if (modifiers & Qt::ControlModifier)
+        swapped |= Qt::MetaModifier;
+    if (modifiers & Qt::MetaModifier)
+        swapped |= Qt::ControlModifier;
+    return swapped;
+}

@@ -9,6 +9,11 @@
 // what the frame was made for. Qt on Linux names the keys as they are: the
 // Control key is Control and reaches the Host as Control, and the Windows
 // key arrives as Super, which the frame takes as Meta.
+//
+// The terminal view's rules are written in macOS's names (Command arrives as
+// Control, the Control key as Meta); commandAsControl gives an event's
+// modifiers in those names, so that on Linux the Control key reaches the
+// terminal's Control rule and the Windows key (Super) takes Command's role.
 enum class TKeyNaming {
     CommandAsControl, // macOS
     PhysicalKeys      // Linux and the others
@@ -28,4 +33,7 @@ public:
     static TKeyNaming platformNaming();
     // The key and modifiers of a key event as the frame reads them.
     static TFrameKey frameKey(int qtKey, Qt::KeyboardModifiers modifiers, TKeyNaming naming);
+    // An event's modifiers named as on macOS: Command as Control, the
+    // Control key as Meta.
+    static Qt::KeyboardModifiers commandAsControl(Qt::KeyboardModifiers modifiers, TKeyNaming naming);
 };

@@ -390,17 +390,17 @@ void TstMainWindow::registeredWindowsEnableActions()
     MainWindow window;
     TWindowRegistry& registry = window.windowRegistry();
     // Full control and view only are the session window's, power control
-    // and text message the Host administration's, "Check for updates..."
-    // the update check's, the properties actions the settings dialogs'; the
-    // other modes and the menu entries of windows that no library registered
-    // are disabled.
+    // and text message the Host administration's, the terminal the
+    // terminal window's, "Check for updates..." the update check's, the
+    // properties actions the settings dialogs'; the other modes and the
+    // menu entries of windows that no library registered are disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
                              "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
-                             "actCheckModeTextMessage", "actLogon", "actLogoff", "actAddConnection",
-                             "actCheckUpdates", "actConnectionProperties", "actDefConnectionProperties"})
+                             "actCheckModeTextMessage", "actModeTerminal", "actCheckModeTerminal", "actLogon",
+                             "actLogoff", "actAddConnection", "actCheckUpdates", "actConnectionProperties",
+                             "actDefConnectionProperties"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer",
-                             "actModeTerminal", "actCheckModeTerminal",
                              "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
                              "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
@@ -413,7 +413,6 @@ void TstMainWindow::registeredWindowsEnableActions()
                                 {{}, [&opened](TConnection& connection) { opened.append(connection.Caption); }});
     QVERIFY(action(window, "actModeFileTransfer")->isEnabled());
     QVERIFY(action(window, "actCheckModeFileTransfer")->isEnabled());
-    QVERIFY(!action(window, "actModeTerminal")->isEnabled());
     auto* pc = new TConnection();
     pc->ab_id = TAddressBook::GeneralAddressBookId;
     pc->Caption = QStringLiteral("PC");
@@ -534,7 +533,7 @@ void TstMainWindow::checkedModeRestored_data()
     QTest::newRow("text message") << 13 << 13;
     // A mode whose window nothing registered cannot be checked.
     QTest::newRow("file transfer, not registered") << 3 << 1;
-    QTest::newRow("terminal, not registered") << 8 << 1;
+    QTest::newRow("terminal") << 8 << 8;
     QTest::newRow("no such mode") << 4 << 1;
     QTest::newRow("none saved") << 0 << 1;
 }

@@ -316,6 +316,14 @@ private:
         if (child < 0)
             return false;
         if (child == 0) {
+            // A shell as a login gives it: signals at their defaults and
+            // none blocked, whatever this process ignores (a Host started
+            // in the background of a script ignores Control+C's SIGINT).
+            for (const int signal : {SIGINT, SIGQUIT, SIGPIPE, SIGTERM, SIGHUP, SIGTSTP, SIGTTIN, SIGTTOU})
+                ::signal(signal, SIG_DFL);
+            sigset_t none;
+            ::sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
             ::execve(argv[0], argv.data(), envp.data());
             ::_exit(127);
         }

@@ -15,12 +15,17 @@
 
 namespace xvmtest {
 
-// xclip as a second X program beside the test, on the clipboard selection.
-// Reading spins the test's event loop, as the test's own clipboard must
-// answer xclip while it waits.
+// xclip as a second X program beside the test, on the clipboard selection
+// or on the selection buffer (PRIMARY). Reading spins the test's event loop,
+// as the test's own clipboard must answer xclip while it waits.
 class XClip
 {
 public:
+    explicit XClip(QClipboard::Mode mode = QClipboard::Clipboard)
+        : fMode(mode)
+        , fSelection(mode == QClipboard::Selection ? QStringLiteral("primary") : QStringLiteral("clipboard"))
+    {
+    }
     ~XClip() { stopOwners(); }
 
     // Takes the clipboard over with `bytes` offered as `target` (an X
@@ -35,7 +40,7 @@ public:
         auto process = std::make_unique<QProcess>();
         process->setProgram(QStringLiteral("xclip"));
         process->setArguments({QStringLiteral("-quiet"), QStringLiteral("-i"), QStringLiteral("-selection"),
-                               QStringLiteral("clipboard"), QStringLiteral("-t"), QString::fromLatin1(target)});
+                               fSelection, QStringLiteral("-t"), QString::fromLatin1(target)});
         process->start();
         if (!process->waitForStarted(10000))
             return false;
@@ -47,7 +52,7 @@ public:
         // change notice; the event loop then handles the notice.
         const bool read = QTest::qWaitFor(
             [&]() {
-                const QMimeData* data = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
+                const QMimeData* data = QGuiApplication::clipboard()->mimeData(fMode);
                 return data && data->data(mime) == bytes;
             },
             20000);
@@ -61,8 +66,8 @@ public:
     bool read(const QByteArray& target, QByteArray& out)
     {
         QProcess process;
-        process.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"),
-                                                QStringLiteral("clipboard"), QStringLiteral("-t"),
+        process.start(QStringLiteral("xclip"), {QStringLiteral("-o"), QStringLiteral("-selection"), fSelection,
+                                                QStringLiteral("-t"),
                                                 QString::fromLatin1(target)});
         if (!process.waitForStarted(10000))
             return false;
@@ -89,7 +94,9 @@ public:
     // test reaches the next one).
     void stopOwners()
     {
-        QSignalSpy changed(QGuiApplication::clipboard(), &QClipboard::dataChanged);
+        QSignalSpy changed(QGuiApplication::clipboard(), fMode == QClipboard::Selection
+                                                              ? &QClipboard::selectionChanged
+                                                              : &QClipboard::dataChanged);
         bool owned = false;
         for (auto& process : fOwners) {
             if (process->state() != QProcess::NotRunning) {
@@ -104,6 +111,8 @@ public:
     }
 
 private:
+    const QClipboard::Mode fMode;
+    const QString fSelection;
     std::vector<std::unique_ptr<QProcess>> fOwners;
 };
 
