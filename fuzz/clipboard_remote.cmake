@@ -1,0 +1,1 @@
+xvm_add_fuzzer(clipboard_answers SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_clipboard_answers.cpp LIBS xvm_clipboard)
