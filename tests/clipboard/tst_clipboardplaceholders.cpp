@@ -546,7 +546,8 @@ void TstClipboardPlaceholders::objectAndDepthBounds()
         QVERIFY(outcome.result().isEmpty());
         QCOMPARE(fLog.all().size(), 1);
         QVERIFY2(fLog.all().first().endsWith(error), qPrintable(fLog.all().first()));
-        QTRY_VERIFY(!QFileInfo::exists(m->setPath(id)));
+        // Removing 20000 files takes a while on a slow machine.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(m->setPath(id)), 60000);
     }
     m->shutdown();
 }

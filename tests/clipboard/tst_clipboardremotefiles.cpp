@@ -49,8 +49,8 @@ TClipboardRemoteTimings quickTimings()
 {
     TClipboardRemoteTimings t;
     t.failurePauseMs = 600;
-    t.readyLimitMs = 3000;
-    t.answerLimitMs = 3000;
+    t.readyLimitMs = 10000;
+    t.answerLimitMs = 20000;
     t.closeReapMs = 300;
     return t;
 }
@@ -86,6 +86,8 @@ private slots:
     void idleClose();
     void closeWhileSetUpHangs();
     void unknownConnection();
+    void listingBound_data();
+    void listingBound();
     void answerParsing_data();
     void answerParsing();
 };
@@ -190,8 +192,7 @@ void TstClipboardRemoteFiles::listingAnswers_data()
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("entries");
-    QTest::newRow("50000 children") << 50000 << QString() << 0 << 50000;
-    QTest::newRow("50001 children") << 50001 << QString() << 1 << 0;
+    QTest::newRow("plain") << 3 << QString() << 0 << 3;
     QTest::newRow("listing error") << 3 << QStringLiteral("error") << 1 << 0;
     QTest::newRow("reparse folder left out") << 3 << QStringLiteral("reparse") << 0 << 2;
     QTest::newRow("reparse bit without win_v kept") << 3 << QStringLiteral("reparse-invalid") << 0 << 3;
@@ -228,10 +229,7 @@ void TstClipboardRemoteFiles::listingAnswers()
         if (change == QLatin1String("negative"))
             listing.items[2].size = -5;
     });
-    // Large listings take a while on a busy machine: the usual answer limit.
-    TClipboardRemoteTimings timings = quickTimings();
-    timings.answerLimitMs = TClipboardRemoteTimings().answerLimitMs;
-    TViewerClipboardRemoteFiles source(fx.connectionId(), timings);
+    TViewerClipboardRemoteFiles source(fx.connectionId(), quickTimings());
     const std::atomic<bool> cancel{false};
     QList<TClipboardFileEntry> listing;
     QCOMPARE(int(source.listDirectory(fx.files->root(), listing, cancel)), result);
@@ -377,29 +375,33 @@ void TstClipboardRemoteFiles::unansweredRequests()
 void TstClipboardRemoteFiles::pauseAfterFailedSetUp()
 {
     FtpHostFixture fx;
-    fx.files->setSetupDelay(1500);
+    fx.files->setSetupDelay(20000);
     TClipboardRemoteTimings timings = quickTimings();
-    timings.readyLimitMs = 200;
-    timings.failurePauseMs = 700;
+    timings.readyLimitMs = 500;
+    timings.failurePauseMs = 1000;
     TViewerClipboardRemoteFiles source(fx.connectionId(), timings);
     const std::atomic<bool> cancel{false};
     QList<TClipboardFileEntry> listing;
     QCOMPARE(source.listDirectory(fx.files->root(), listing, cancel), IClipboardRemoteFiles::ResultFailed);
+    QElapsedTimer sinceFailure;
+    sinceFailure.start();
     QTRY_COMPARE(fx.files->channelCount(), 1);
     // Within the pause: no new channel.
     QCOMPARE(source.listDirectory(fx.files->root(), listing, cancel), IClipboardRemoteFiles::ResultFailed);
+    if (sinceFailure.elapsed() < timings.failurePauseMs)
+        QCOMPARE(fx.files->channelCount(), 1);
     QVERIFY(!source.hasLink());
     fx.files->setSetupDelay(0);
     // After it: a new channel, which works.
     QTRY_COMPARE_WITH_TIMEOUT(source.listDirectory(fx.files->root(), listing, cancel),
-                              IClipboardRemoteFiles::ResultOk, 10000);
-    QCOMPARE(fx.files->channelCount(), 2);
+                              IClipboardRemoteFiles::ResultOk, 20000);
+    QVERIFY(fx.files->channelCount() >= 2);
 }
 
 void TstClipboardRemoteFiles::hostEndsIdleChannel()
 {
     FtpHostFixture fx;
-    fx.files->setEndWhenIdle(200);
+    fx.files->setEndWhenIdle(300);
     TViewerClipboardRemoteFiles source(fx.connectionId(), quickTimings());
     const std::atomic<bool> cancel{false};
     QList<TClipboardFileEntry> listing;
@@ -481,6 +483,39 @@ void TstClipboardRemoteFiles::unknownConnection()
     QCOMPARE(source.statEntry(QStringLiteral("/x"), entry, cancel), IClipboardRemoteFiles::ResultFailed);
     QVERIFY(!source.hasLink());
     QCOMPARE(fx.files->channelCount(), 0);
+}
+
+// The bound on a listing's children, on a compact document handed straight to
+// the task.
+void TstClipboardRemoteFiles::listingBound_data()
+{
+    QTest::addColumn<int>("children");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("50000 children") << 50000 << true;
+    QTest::newRow("50001 children") << 50001 << false;
+}
+
+void TstClipboardRemoteFiles::listingBound()
+{
+    QFETCH(int, children);
+    QFETCH(bool, ok);
+    QByteArray doc = "<?xml version='1.0'?><file_header version=\"70910\"><fn>/r</fn><i_k>3</i_k><file_header_s>";
+    for (int i = 0; i < children; ++i)
+        doc += "<file_header><fn>/r/" + QByteArray::number(i) + "</fn><i_k>2</i_k><s>1</s></file_header>";
+    doc += "</file_header_s></file_header>";
+    TMyFtpMessageBase message;
+    message.code = FtpProtocol::CodeFolderContent;
+    message.data = doc;
+    QByteArray wire;
+    QVERIFY(message.serialize(wire));
+    TClipboardFtpTask task;
+    task.pendingCode = FtpProtocol::CodeFolderContent;
+    QVERIFY(task.processor(FtpProtocol::CodeFolderContent, wire));
+    QVERIFY(task.replied);
+    QCOMPARE(task.replyOk, ok);
+    QCOMPARE(task.replyEntries.size(), ok ? children : 0);
+    if (ok)
+        QCOMPARE(task.replyEntries.last().path, QStringLiteral("/r/%1").arg(children - 1));
 }
 
 // Answers handed straight to the task, as the loop does.

@@ -596,7 +596,8 @@ void HostFileTransfer::serve(HostChannel& channel, ByteStream& stream, const std
         if (!stream.waitReadable(100)) {
             if (stream.peerClosed())
                 break;
-            if (const int idle = fEndWhenIdle; idle > 0 && steadyMs() - lastReadMs >= idle) {
+            if (const int idle = fEndWhenIdle;
+                idle > 0 && session.taskKind != 0 && steadyMs() - lastReadMs >= idle) {
                 HostFtpMessage end;
                 end.code = 70;
                 end.int32Param = session.taskKind;

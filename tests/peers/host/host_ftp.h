@@ -231,7 +231,7 @@ public:
     // (the pre-init exchange and the init answer come late).
     void setSetupDelay(int ms);
     // Ends a channel with code 70 once it has received nothing for this long
-    // (0: never).
+    // after its init message (0: never).
     void setEndWhenIdle(int ms);
     // Whether a Host path lies in the folder served.
     bool serves(const QString& path) const;
