@@ -165,9 +165,10 @@ bool TFileCoordinator::coordinate(const QString& path, bool writing,
             waits.emplace_back(std::move(presenter), std::move(wait));
         }
     }
-    for (auto& [presenter, wait] : waits) {
-        std::unique_lock lock(wait->mutex);
-        wait->changed.wait(lock, [&] { return wait->granted; });
+    for (const auto& entry : waits) {
+        TGrantWait& wait = *entry.second;
+        std::unique_lock lock(wait.mutex);
+        wait.changed.wait(lock, [&wait] { return wait.granted; });
     }
     if (accessor)
         accessor(path);
