@@ -1,5 +1,7 @@
 #include "ftplocalfs.h"
 
+#include "core/posixpath.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -14,24 +16,6 @@
 #include <vector>
 
 namespace FtpLocalFs {
-
-QByteArray nativePath(const QString& path)
-{
-#ifdef Q_OS_MACOS
-    return path.normalized(QString::NormalizationForm_D).toUtf8();
-#else
-    return QFile::encodeName(path);
-#endif
-}
-
-QString fromNative(const QByteArray& bytes)
-{
-#ifdef Q_OS_MACOS
-    return QString::fromUtf8(bytes);
-#else
-    return QFile::decodeName(bytes);
-#endif
-}
 
 namespace {
 
@@ -71,7 +55,7 @@ bool withBuffer(Lookup lookup)
 bool examine(const QString& path, bool followLinks, TEntryInfo& info)
 {
     info = TEntryInfo();
-    const QByteArray native = nativePath(path);
+    const QByteArray native = TPosixPath::encode(path);
     struct statx sx {};
     const int flags = followLinks ? 0 : AT_SYMLINK_NOFOLLOW;
     if (statx(AT_FDCWD, native.constData(), flags, STATX_BASIC_STATS | STATX_BTIME, &sx) != 0)
@@ -94,7 +78,7 @@ bool examine(const QString& path, bool followLinks, TEntryInfo& info)
 TFolderResult listNames(const QString& folder, QStringList& names)
 {
     names.clear();
-    DIR* dir = opendir(nativePath(folder).constData());
+    DIR* dir = opendir(TPosixPath::encode(folder).constData());
     if (!dir)
         return folderError(errno);
     for (;;) {
@@ -105,7 +89,7 @@ TFolderResult listNames(const QString& folder, QStringList& names)
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
-        names.append(fromNative(QByteArray(name)));
+        names.append(TPosixPath::decode(QByteArray(name)));
     }
     const int error = errno;
     closedir(dir);
@@ -114,7 +98,7 @@ TFolderResult listNames(const QString& folder, QStringList& names)
 
 TFolderResult probeFolder(const QString& folder)
 {
-    DIR* dir = opendir(nativePath(folder).constData());
+    DIR* dir = opendir(TPosixPath::encode(folder).constData());
     if (!dir)
         return folderError(errno);
     closedir(dir);
@@ -124,13 +108,13 @@ TFolderResult probeFolder(const QString& folder)
 bool isFolder(const QString& path)
 {
     struct stat st {};
-    return ::stat(nativePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+    return ::stat(TPosixPath::encode(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool exists(const QString& path)
 {
     struct stat st {};
-    return ::stat(nativePath(path).constData(), &st) == 0;
+    return ::stat(TPosixPath::encode(path).constData(), &st) == 0;
 }
 
 bool makeFolders(const QString& path)
@@ -144,12 +128,12 @@ bool makeFolders(const QString& path)
 
 bool removeFile(const QString& path)
 {
-    return ::unlink(nativePath(path).constData()) == 0;
+    return ::unlink(TPosixPath::encode(path).constData()) == 0;
 }
 
 bool removeFolder(const QString& path)
 {
-    return ::rmdir(nativePath(path).constData()) == 0;
+    return ::rmdir(TPosixPath::encode(path).constData()) == 0;
 }
 
 std::unique_ptr<QFile> openFile(const QString& path, QIODevice::OpenMode mode)
@@ -167,12 +151,12 @@ bool setQtPermissions(const QString& path, int permissions)
 
 bool changeMode(const QString& path, quint32 mode)
 {
-    return ::chmod(nativePath(path).constData(), mode_t(mode)) == 0;
+    return ::chmod(TPosixPath::encode(path).constData(), mode_t(mode)) == 0;
 }
 
 bool changeOwner(const QString& path, qint64 uid, qint64 gid)
 {
-    return ::lchown(nativePath(path).constData(), uid < 0 ? uid_t(-1) : uid_t(uid), gid < 0 ? gid_t(-1) : gid_t(gid)) ==
+    return ::lchown(TPosixPath::encode(path).constData(), uid < 0 ? uid_t(-1) : uid_t(uid), gid < 0 ? gid_t(-1) : gid_t(gid)) ==
            0;
 }
 
@@ -183,7 +167,7 @@ bool setModificationTime(const QString& path, qint64 secondsSinceEpoch)
     times[0].tv_nsec = UTIME_OMIT;
     times[1].tv_sec = time_t(secondsSinceEpoch);
     times[1].tv_nsec = 0;
-    return ::utimensat(AT_FDCWD, nativePath(path).constData(), times, 0) == 0;
+    return ::utimensat(AT_FDCWD, TPosixPath::encode(path).constData(), times, 0) == 0;
 }
 
 bool canSetCreationTime()

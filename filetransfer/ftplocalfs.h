@@ -1,11 +1,10 @@
 #pragma once
 
-// The one way the file-transfer and clipboard code reaches the local file
-// system. Every path goes to the system in the form in which it stores
-// names: normalisation form D in UTF-8 on macOS, QFile::encodeName (the
-// locale's encoding, UTF-8 here) on Linux, where names are bytes and usually
-// NFC. Names read back from the system are decoded by the same rule, so a
-// name listed here reaches the same file when it is handed back.
+// The one way the file-transfer code reaches the local file system. Every
+// path goes to the system through TPosixPath (core/posixpath.h), the form
+// shared with the clipboard files, and names read back are decoded by the
+// same rule, so a name listed here reaches the same file when it is handed
+// back.
 //
 // Only the modification time of a file can be set on Linux; its creation
 // (birth) time is kept by the file system and cannot be changed.
@@ -21,11 +20,6 @@
 class QFile;
 
 namespace FtpLocalFs {
-
-// The bytes a path is handed to the system as.
-QByteArray nativePath(const QString& path);
-// A name or path the system gave back.
-QString fromNative(const QByteArray& bytes);
 
 // What the system reports of one entry.
 struct TEntryInfo

@@ -42,6 +42,17 @@ TMyFtpMessageSummary::TMyFtpMessageSummary()
     XmlRootName = QStringLiteral("ftp_summary");
 }
 
+void TMyFtpMessageSummary::assign(TMyXmlBase& other)
+{
+    auto* summary = dynamic_cast<TMyFtpMessageSummary*>(&other);
+    if (!summary || summary == this)
+        return;
+    TMyFtpMessageBase::assign(other);
+    size = summary->size;
+    file_count = summary->file_count;
+    dir_count = summary->dir_count;
+}
+
 void TMyFtpMessageSummary::serializeToNode(QDomElement& node)
 {
     TMyFtpMessageBase::serializeToNode(node);
@@ -62,6 +73,20 @@ TMyFtpMessageFile::TMyFtpMessageFile()
 {
     XmlRootName = QStringLiteral("file_chunk");
     fCompressed = true;
+}
+
+void TMyFtpMessageFile::assign(TMyXmlBase& other)
+{
+    auto* chunk = dynamic_cast<TMyFtpMessageFile*>(&other);
+    if (!chunk || chunk == this)
+        return;
+    TMyFtpMessageBase::assign(other);
+    size = chunk->size;
+    position = chunk->position;
+    file_id = chunk->file_id;
+    hash = chunk->hash;
+    file_name = chunk->file_name;
+    error = chunk->error;
 }
 
 void TMyFtpMessageFile::serializeToNode(QDomElement& node)

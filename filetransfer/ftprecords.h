@@ -44,6 +44,8 @@ class TMyFtpMessageSummary : public TMyFtpMessageBase
 public:
     TMyFtpMessageSummary();
 
+    // The message's fields and the totals.
+    void assign(TMyXmlBase& other) override;
     void serializeToNode(QDomElement& node) override;
     void unSerializeFromNode(QDomElement& node) override;
 
@@ -61,6 +63,9 @@ class TMyFtpMessageFile : public TMyFtpMessageBase
 public:
     TMyFtpMessageFile();
 
+    // The message's fields and the chunk's (the base copies only the
+    // message's).
+    void assign(TMyXmlBase& other) override;
     void serializeToNode(QDomElement& node) override;
     void unSerializeFromNode(QDomElement& node) override;
 

@@ -2,7 +2,9 @@
 
 #include "ftpprotocol.h"
 
+#include "core/encryption.h"
 #include "core/tickcount.h"
+#include "network/iohandler.h"
 #include "network/msgtransport.h"
 
 #include <QThread>
@@ -231,3 +233,40 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& io, unsigned int keyHandle)
     initDone = true;
     TLoop(*this, *transport).run();
 }
+
+void TMyFtpTaskBase::sendInitMessage()
+{
+    auto* init = new TMyFtpMessageBase();
+    init->code = FtpProtocol::CodeInit;
+    init->int_32_param = qint32(taskKind);
+    taskConfig->serialize(init->data);
+    sendMessage(init);
+}
+
+bool TMyFtpTaskBase::preInitExchange(network::TIOHandlerQt& io, unsigned int keyHandle, qint32 version,
+                                     TMyFtpMessageBase* replyOut)
+{
+    using namespace FtpProtocol;
+    if (version < FirstVersionWithPreInit)
+        return true;
+    TMyFtpMessageBase request;
+    request.code = CodePreInit;
+    taskConfig->serialize(request.data);
+    QByteArray bytes;
+    if (!request.serialize(bytes) || !TMyEncryptionQt::encryptData(keyHandle, bytes))
+        return false;
+    if (!io.writeSize64(bytes.size(), true) || !io.writeData(bytes))
+        return false;
+    qint64 length = 0;
+    if (!io.readInt64(length, true) || length < 1 || length > MaxPreInitReplyBytes)
+        return false;
+    QByteArray reply;
+    if (!io.readData(length, reply) || reply.size() != length)
+        return false;
+    if (!TMyEncryptionQt::decryptData(keyHandle, reply))
+        return false;
+    if (replyOut)
+        replyOut->unSerialize(reply);
+    return true;
+}
+

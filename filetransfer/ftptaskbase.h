@@ -64,6 +64,9 @@ public:
 
     // Ends the loop at its next check; returns at once.
     void close();
+    // Queues the init message (code 10) with the task kind and the
+    // serialised configuration.
+    void sendInitMessage();
     // Queues a message and takes ownership of it; null does nothing.
     void sendMessage(TMyFtpMessageBase* message);
     void closeCurrentFile();
@@ -77,6 +80,13 @@ public:
     // handle of its connection (0: unencrypted); returns once the loop has
     // ended and the transport has stopped. The caller keeps io.
     void handler(network::TIOHandlerQt& io, unsigned int keyHandle);
+    // The exchange on the raw socket before the message loop, for Hosts of
+    // `version` from 70810 on (older ones: true at once): the task's
+    // configuration goes out encrypted in a message 180, and an answer of
+    // 1 to 10485760 bytes must come back and decrypt; it is read into
+    // `reply` when one is given. False when the exchange fails.
+    bool preInitExchange(network::TIOHandlerQt& io, unsigned int keyHandle, qint32 version,
+                         TMyFtpMessageBase* reply = nullptr);
 
     const unsigned int taskKind;
     const std::unique_ptr<TMyFileTransferConfig> taskConfig;

@@ -141,37 +141,14 @@ void TMyFtpTaskViewer::fileOperationFinished()
 
 bool TMyFtpTaskViewer::preMessageHandler(network::TIOHandlerQt& io, unsigned int keyHandle)
 {
-    if (hostVersion < FirstVersionWithPreInit)
-        return true;
-    TMyFtpMessageBase request;
-    request.code = CodePreInit;
-    taskConfig->serialize(request.data);
-    QByteArray bytes;
-    if (!request.serialize(bytes) || !TMyEncryptionQt::encryptData(keyHandle, bytes))
-        return false;
-    if (!io.writeSize64(bytes.size(), true) || !io.writeData(bytes))
-        return false;
-    qint64 length = 0;
-    if (!io.readInt64(length, true) || length < 1 || length > MaxPreInitReplyBytes)
-        return false;
-    QByteArray reply;
-    if (!io.readData(length, reply) || reply.size() != length)
-        return false;
-    if (!TMyEncryptionQt::decryptData(keyHandle, reply))
-        return false;
-    preInitReply->unSerialize(reply);
-    return true;
+    return preInitExchange(io, keyHandle, hostVersion, preInitReply.get());
 }
 
 void TMyFtpTaskViewer::postInitMessage()
 {
     TMyFtpTaskBase::postInitMessage();
     binaryChunks = hostVersion >= FirstVersionWithEnvelope;
-    auto* init = new TMyFtpMessageBase();
-    init->code = CodeInit;
-    init->int_32_param = qint32(taskKind);
-    taskConfig->serialize(init->data);
-    sendMessage(init);
+    sendInitMessage();
 }
 
 bool TMyFtpTaskViewer::processor(unsigned int code, const QByteArray& data)

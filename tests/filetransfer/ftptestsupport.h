@@ -64,6 +64,12 @@ private:
     QList<QString> fInfos;
 };
 
+// Bytes of a fixed pseudo-random pattern, different for each seed.
+QByteArray pattern(qint64 size, quint32 seed);
+// Writes the file anew, with missing parent folders; a failure fails the
+// test.
+void writeFile(const QString& path, const QByteArray& bytes);
+
 // The test Host with its file-transfer side serving a temporary folder, and
 // a listed connection to it whose Host has `version`.
 class FtpHostFixture

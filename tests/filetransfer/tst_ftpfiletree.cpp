@@ -3,6 +3,7 @@
 // and forbidden folders, the drives, totals, splicing, the attributes a peer
 // sends applied to local items, path normalisation and the special folders.
 
+#include "core/posixpath.h"
 #include "filetransfer/ftplocalfs.h"
 #include "filetransfer/ftprecords.h"
 #include "filetransfer/ftpspecialfolders.h"
@@ -113,7 +114,7 @@ void TstFtpFileTree::initTestCase()
     QVERIFY(QFile::link(QStringLiteral("nowhere"), fRoot + QStringLiteral("/broken")));
     // A link to a folder inside the tree would make a cycle if followed.
     QVERIFY(QFile::link(QStringLiteral(".."), fRoot + QStringLiteral("/sub/up")));
-    QCOMPARE(mkfifo(FtpLocalFs::nativePath(fRoot + QStringLiteral("/pipe")).constData(), 0600), 0);
+    QCOMPARE(mkfifo(TPosixPath::encode(fRoot + QStringLiteral("/pipe")).constData(), 0600), 0);
 }
 
 void TstFtpFileTree::listing_data()
@@ -456,8 +457,8 @@ void TstFtpFileTree::accentedNamesReachTheirFiles()
     QVERIFY(nfc && nfd);
     QCOMPARE(nfc->s, 1);
     QCOMPARE(nfd->s, 2);
-    QCOMPARE(FtpLocalFs::nativePath(nfc->fn).right(5), QByteArray("caf\xc3\xa9"));
-    QCOMPARE(FtpLocalFs::nativePath(nfd->fn).right(6), QByteArray("cafe\xcc\x81"));
+    QCOMPARE(TPosixPath::encode(nfc->fn).right(5), QByteArray("caf\xc3\xa9"));
+    QCOMPARE(TPosixPath::encode(nfd->fn).right(6), QByteArray("cafe\xcc\x81"));
 
     nfd->px_v = true;
     nfd->px_m = 0600;

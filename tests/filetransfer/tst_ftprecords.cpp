@@ -101,6 +101,7 @@ private slots:
     void readingReplacesChildren();
     void nestedTreeRoundTripsThroughDocumentAndDom();
     void assignCopiesTreeWithIds();
+    void assignCopiesMessageFields();
     void deepNestingReadsAsNothing();
     void tooManyHeadersReadAsNothing();
     void configDefaults();
@@ -317,6 +318,39 @@ void TstFtpRecords::assignCopiesTreeWithIds()
     TMyFileTransferConfig config;
     copy.assign(config);
     compareTrees(*tree, copy);
+}
+
+void TstFtpRecords::assignCopiesMessageFields()
+{
+    TMyFtpMessageFile chunk;
+    chunk.code = 60;
+    chunk.data = "bytes";
+    chunk.size = 5;
+    chunk.position = 4096;
+    chunk.file_id = QStringLiteral("k-1");
+    chunk.hash = QStringLiteral("abc");
+    chunk.file_name = QStringLiteral("/r/f");
+    chunk.error = 20;
+    TMyFtpMessageFile copy;
+    copy.assign(chunk);
+    QCOMPARE(copy.code, 60);
+    QCOMPARE(copy.data, QByteArray("bytes"));
+    QCOMPARE(copy.size, 5);
+    QCOMPARE(copy.position, 4096);
+    QCOMPARE(copy.file_id, QStringLiteral("k-1"));
+    QCOMPARE(copy.hash, QStringLiteral("abc"));
+    QCOMPARE(copy.file_name, QStringLiteral("/r/f"));
+    QCOMPARE(copy.error, 20u);
+
+    TMyFtpMessageSummary totals;
+    totals.size = 7;
+    totals.file_count = 3;
+    totals.dir_count = 2;
+    TMyFtpMessageSummary totalsCopy;
+    totalsCopy.assign(totals);
+    QCOMPARE(totalsCopy.size, 7);
+    QCOMPARE(totalsCopy.file_count, 3);
+    QCOMPARE(totalsCopy.dir_count, 2);
 }
 
 void TstFtpRecords::deepNestingReadsAsNothing()

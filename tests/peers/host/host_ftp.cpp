@@ -427,6 +427,26 @@ void HostFileTransfer::setDropAt(int n)
     fDropAt = n;
 }
 
+void HostFileTransfer::setWrongPosition(bool on)
+{
+    fWrongPosition = on;
+}
+
+void HostFileTransfer::setNoAnswer(qint32 code)
+{
+    fNoAnswer = code;
+}
+
+void HostFileTransfer::setSetupDelay(int ms)
+{
+    fSetupDelay = ms;
+}
+
+void HostFileTransfer::setEndWhenIdle(int ms)
+{
+    fEndWhenIdle = ms;
+}
+
 quint32 HostFileTransfer::injectedError(qint32 code, const QString& path) const
 {
     ErrorHook hook;
@@ -559,6 +579,8 @@ void HostFileTransfer::serve(HostChannel& channel, ByteStream& stream, const std
     const auto finish = [&] {
         session.updateRecord([](HostFtpRecord& r) { r.closed = true; });
     };
+    if (fSetupDelay > 0)
+        pauseUnlessStopped(stop, fSetupDelay);
     if (version >= 70810 && !preInit(session)) {
         // A Host that does not answer keeps the channel open until the viewer
         // goes.
@@ -569,14 +591,24 @@ void HostFileTransfer::serve(HostChannel& channel, ByteStream& stream, const std
 
     BatchSplitter splitter;
     QByteArray body, plain, batch;
+    qint64 lastReadMs = steadyMs();
     while (!stop) {
         if (!stream.waitReadable(100)) {
             if (stream.peerClosed())
                 break;
+            if (const int idle = fEndWhenIdle;
+                idle > 0 && session.taskKind != 0 && steadyMs() - lastReadMs >= idle) {
+                HostFtpMessage end;
+                end.code = 70;
+                end.int32Param = session.taskKind;
+                session.send(70, end);
+                break;
+            }
             if (steadyMs() - session.lastWriteMs() >= kKeepAliveMs && !session.sendKeepAlive())
                 break;
             continue;
         }
+        lastReadMs = steadyMs();
         qint64 n = 0;
         if (!stream.readInt64BE(n, kTimeoutMs))
             break;
@@ -616,7 +648,7 @@ void HostFileTransfer::serve(HostChannel& channel, ByteStream& stream, const std
             if (fReplyDelay > 0)
                 pauseUnlessStopped(stop, fReplyDelay);
             Operation operation;
-            {
+            if (m.code != fNoAnswer) {
                 std::lock_guard lock(fMutex);
                 operation = fOperations.value(m.code);
             }

@@ -223,6 +223,16 @@ public:
     void setReplyDelay(int ms);
     // Closes the channel instead of answering the n-th message (from 1).
     void setDropAt(int n);
+    // Block answers (60) name another position than the one asked about.
+    void setWrongPosition(bool on);
+    // Answers nothing to messages with this code (0: answers all).
+    void setNoAnswer(qint32 code);
+    // Waits this long after a channel is set up before it reads anything
+    // (the pre-init exchange and the init answer come late).
+    void setSetupDelay(int ms);
+    // Ends a channel with code 70 once it has received nothing for this long
+    // after its init message (0: never).
+    void setEndWhenIdle(int ms);
     // Whether a Host path lies in the folder served.
     bool serves(const QString& path) const;
 
@@ -256,6 +266,10 @@ private:
     std::atomic<bool> fWrongFileId{false};
     std::atomic<int> fReplyDelay{0};
     std::atomic<int> fDropAt{-1};
+    std::atomic<bool> fWrongPosition{false};
+    std::atomic<qint32> fNoAnswer{0};
+    std::atomic<int> fSetupDelay{0};
+    std::atomic<int> fEndWhenIdle{0};
     QList<std::shared_ptr<HostFtpRecord>> fRecords;
 };
 

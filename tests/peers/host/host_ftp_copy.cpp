@@ -208,7 +208,7 @@ void HostFileTransfer::installCopyOperations()
             session.files[message.fileId] = message.fileName;
         const auto known = session.files.find(message.fileId);
         HostFtpMessage answer = chunk(60, answerId(message.fileId));
-        answer.position = message.position;
+        answer.position = fWrongPosition ? message.position + 1 : message.position;
         answer.envelope = session.version >= 70250;
         const QString path = known == session.files.end() ? QString() : known->second;
         answer.error = injectedError(60, path);

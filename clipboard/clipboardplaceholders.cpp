@@ -1,0 +1,706 @@
+#include "clipboardplaceholders.h"
+
+#include "clipboardremotefiles.h"
+#include "filecoordination.h"
+
+#include "core/posixpath.h"
+#include "core/tickcount.h"
+
+#include <QDir>
+#include <QSet>
+#include <QtDebug>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace {
+
+qint64 nowMs()
+{
+    return TTickCount::getTickCount();
+}
+
+constexpr int InitialChunkSize = 131072;
+
+struct TDir;
+
+// One placeholder file.
+struct TItem
+{
+    QString remotePath;
+    QString localPath;
+    std::shared_ptr<TDir> dir;
+    // Guarded by the set's lock.
+    qint64 size = 0;
+    qint64 mtime = 0;
+    qint64 lastRefreshMs = 0;
+    bool available = true;
+    // Held for the whole of a fill or reset.
+    std::mutex lock;
+    // Guarded by `lock`.
+    qint32 state = 0; // 0 empty placeholder, 1 filled, 2 failed
+    qint64 filledSize = 0;
+    qint64 filledMtime = 0;
+};
+
+// One listed remote folder.
+struct TDir
+{
+    QString remotePath;
+    std::vector<std::shared_ptr<TItem>> children;
+};
+
+class TClipboardFilePresenter;
+
+// One clipboard file list made local.
+struct TSet
+{
+    quint64 id = 0;
+    std::shared_ptr<IClipboardRemoteFiles> source;
+    QString path;
+    std::mutex lock;
+    std::vector<std::shared_ptr<TItem>> items;
+    std::atomic<bool> cancelled{false};
+    std::atomic<bool> published{false};
+    std::atomic<int> activeFills{0};
+    std::atomic<qint64> lastUseMs{0};
+    // Guarded by the manager's mutex.
+    bool retired = false;
+    std::thread builder;
+    qint32 chunkSize = InitialChunkSize;
+    // The builder's, then destroySet's.
+    std::vector<std::shared_ptr<TClipboardFilePresenter>> presenters;
+};
+
+// The presenter of one placeholder: a coordinated read or write first runs
+// the fill on the presenter's queue; when the file did not get its content,
+// the access gets the reset as its reacquirer, so the next open tries anew.
+class TClipboardFilePresenter : public TFilePresenter
+{
+public:
+    TClipboardFilePresenter(const QString& path, std::function<bool()> fill, std::function<void()> reset)
+        : fPath(path), fFill(std::move(fill)), fReset(std::move(reset))
+    {
+    }
+
+    QString presentedItemPath() const override { return fPath; }
+    TSerialQueue& presentedItemOperationQueue() override { return fQueue; }
+    void relinquishToReader(const TFileAccessGrant& reader) override { relinquish(reader); }
+    void relinquishToWriter(const TFileAccessGrant& writer) override { relinquish(writer); }
+
+private:
+    void relinquish(const TFileAccessGrant& grant)
+    {
+        if (fFill())
+            grant({});
+        else
+            grant(fReset);
+    }
+
+    const QString fPath;
+    TSerialQueue fQueue;
+    const std::function<bool()> fFill;
+    const std::function<void()> fReset;
+};
+
+QByteArray nativePath(const QString& path)
+{
+    return TPosixPath::encode(path);
+}
+
+QString createError(const QString& message, const QString& path)
+{
+    const int error = errno;
+    const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return QStringLiteral("%1 \"%2\" (path %3 bytes): %4")
+        .arg(message, name)
+        .arg(nativePath(path).size())
+        .arg(qt_error_string(error));
+}
+
+void setFileTime(const QString& path, qint64 t)
+{
+    if (t <= 0)
+        return;
+    struct timeval times[2] = {{time_t(t), 0}, {time_t(t), 0}};
+    ::utimes(nativePath(path).constData(), times);
+}
+
+bool createPlaceholder(const QString& path, qint64 mtime)
+{
+    const QByteArray native = nativePath(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0)
+        return false;
+    ::fchmod(fd, 0644);
+    ::close(fd);
+    setFileTime(path, mtime);
+    return true;
+}
+
+bool makeFolder(const QString& path, mode_t mode)
+{
+    const QByteArray native = nativePath(path);
+    if (::mkdir(native.constData(), mode) != 0)
+        return false;
+    ::chmod(native.constData(), mode);
+    return true;
+}
+
+// Removes a folder with its content; a link in its place is removed itself,
+// never followed.
+void removeTree(const QString& path)
+{
+    struct stat st {};
+    const QByteArray native = nativePath(path);
+    if (::lstat(native.constData(), &st) != 0)
+        return;
+    if (!S_ISDIR(st.st_mode)) {
+        ::unlink(native.constData());
+        return;
+    }
+    QDir(path).removeRecursively();
+}
+
+// A process id in decimal digits only, above 0 and within pid_t; 0 otherwise.
+pid_t processIdOf(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 19)
+        return 0;
+    for (const QChar c : name)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+    bool ok = false;
+    const qlonglong value = name.toLongLong(&ok);
+    if (!ok || value <= 0 || value > INT_MAX)
+        return 0;
+    return pid_t(value);
+}
+
+} // namespace
+
+// ---- manager
+
+class TClipboardPlaceholders::TImpl : public std::enable_shared_from_this<TImpl>
+{
+public:
+    explicit TImpl(const TClipboardPlaceholderTimings& t) : timings(t) {}
+
+    static void sweepStale(const QString& base);
+    void sweepLocked();
+    void dropSetLocked(const std::shared_ptr<TSet>& set);
+    void destroySet(const std::shared_ptr<TSet>& set);
+    void janitorLoop();
+    void build(const std::shared_ptr<TSet>& set, const QList<TClipboardFileEntry>& entries, const TDone& done);
+    bool addEntry(const std::shared_ptr<TSet>& set, const TClipboardFileEntry& entry, const QString& folder,
+                  const std::shared_ptr<TDir>& dir, int depth, int& count, QSet<QString>& used, QString& local,
+                  QString& error);
+    bool expandDirectory(const std::shared_ptr<TSet>& set, const QString& remoteFolder, const QString& localFolder,
+                         int depth, int& count, QString& error);
+    void registerPresenters(const std::shared_ptr<TSet>& set);
+    bool fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
+    void resetItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
+    void log(const QString& text);
+
+    const TClipboardPlaceholderTimings timings;
+    mutable std::mutex mutex;
+    bool started = false;
+    QString root;
+    std::map<quint64, std::shared_ptr<TSet>> sets;
+    quint64 nextSetId = 1;
+    std::atomic<quint64> nextReadId{1};
+    std::function<void(const QString&)> logProc;
+    TFillProc fillProc;
+    std::thread janitor;
+    std::condition_variable janitorWake;
+    bool stopping = false;
+    std::atomic<int> pendingRemovals{0};
+};
+
+void TClipboardPlaceholders::TImpl::sweepStale(const QString& base)
+{
+    const QDir dir(base);
+    const QStringList names = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
+    const pid_t own = ::getpid();
+    for (const QString& name : names) {
+        const pid_t pid = processIdOf(name);
+        if (pid == 0 || pid == own)
+            continue;
+        if (::kill(pid, 0) != 0 && errno == ESRCH)
+            removeTree(dir.filePath(name));
+    }
+}
+
+void TClipboardPlaceholders::TImpl::sweepLocked()
+{
+    std::vector<std::shared_ptr<TSet>> candidates;
+    for (const auto& [id, set] : sets)
+        if (set->retired && set->activeFills == 0)
+            candidates.push_back(set);
+    qsizetype excess = qsizetype(candidates.size()) - RetainedSets;
+    const qint64 now = nowMs();
+    for (const std::shared_ptr<TSet>& set : candidates) {
+        if (excess <= 0 && now - set->lastUseMs <= timings.retentionMs)
+            continue;
+        dropSetLocked(set);
+        --excess;
+    }
+}
+
+void TClipboardPlaceholders::TImpl::dropSetLocked(const std::shared_ptr<TSet>& set)
+{
+    set->cancelled = true;
+    sets.erase(set->id);
+    ++pendingRemovals;
+    std::thread([self = shared_from_this(), set] {
+        self->destroySet(set);
+        --self->pendingRemovals;
+    }).detach();
+}
+
+void TClipboardPlaceholders::TImpl::destroySet(const std::shared_ptr<TSet>& set)
+{
+    set->cancelled = true;
+    if (set->source)
+        set->source->wake();
+    if (set->builder.joinable())
+        set->builder.join();
+    TFileCoordinator& coordinator = TFileCoordinator::shared();
+    for (const auto& presenter : set->presenters)
+        coordinator.removeFilePresenter(presenter.get());
+    const qint64 fillsFrom = nowMs();
+    while (set->activeFills > 0 && nowMs() - fillsFrom < timings.fillWaitMs) {
+        if (set->source)
+            set->source->wake();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const qint64 queuesFrom = nowMs();
+    for (const auto& presenter : set->presenters) {
+        while (presenter->presentedItemOperationQueue().operationCount() > 0 &&
+               nowMs() - queuesFrom < timings.queueWaitMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    set->presenters.clear();
+    {
+        std::lock_guard lock(set->lock);
+        for (const auto& item : set->items)
+            if (item->dir)
+                item->dir->children.clear();
+    }
+    removeTree(set->path);
+}
+
+void TClipboardPlaceholders::TImpl::janitorLoop()
+{
+    std::unique_lock lock(mutex);
+    while (!stopping) {
+        janitorWake.wait_for(lock, std::chrono::milliseconds(timings.janitorMs));
+        if (stopping)
+            return;
+        sweepLocked();
+    }
+}
+
+void TClipboardPlaceholders::TImpl::log(const QString& text)
+{
+    std::function<void(const QString&)> proc;
+    {
+        std::lock_guard lock(mutex);
+        proc = logProc;
+    }
+    if (proc)
+        proc(text);
+    else
+        qInfo().noquote() << text;
+}
+
+bool TClipboardPlaceholders::TImpl::addEntry(const std::shared_ptr<TSet>& set, const TClipboardFileEntry& entry,
+                                             const QString& folder, const std::shared_ptr<TDir>& dir, int depth,
+                                             int& count, QSet<QString>& used, QString& local, QString& error)
+{
+    if (set->cancelled) {
+        error = QStringLiteral("cancelled");
+        return false;
+    }
+    if (count >= MaxObjects) {
+        error = QStringLiteral("too many objects");
+        return false;
+    }
+    ++count;
+    QString name = localName(entry.path);
+    if (name.isEmpty()) {
+        error = QStringLiteral("a name that cannot be used here");
+        return false;
+    }
+    name = uniqueName(name, used);
+    local = folder + QLatin1Char('/') + name;
+    if (entry.isDir) {
+        if (!makeFolder(local, 0755)) {
+            error = createError(QStringLiteral("unable to create a directory"), local);
+            return false;
+        }
+        if (!expandDirectory(set, entry.path, local, depth, count, error)) {
+            if (error.isEmpty())
+                error = QStringLiteral("unable to create a directory");
+            return false;
+        }
+        setFileTime(local, entry.mtime);
+        return true;
+    }
+    if (!createPlaceholder(local, entry.mtime)) {
+        error = createError(QStringLiteral("unable to create a file"), local);
+        return false;
+    }
+    auto item = std::make_shared<TItem>();
+    item->remotePath = entry.path;
+    item->localPath = local;
+    item->dir = dir;
+    item->size = entry.size;
+    item->mtime = entry.mtime;
+    if (dir)
+        dir->children.push_back(item);
+    std::lock_guard lock(set->lock);
+    set->items.push_back(std::move(item));
+    return true;
+}
+
+bool TClipboardPlaceholders::TImpl::expandDirectory(const std::shared_ptr<TSet>& set, const QString& remoteFolder,
+                                                    const QString& localFolder, int depth, int& count,
+                                                    QString& error)
+{
+    if (depth > MaxDepth) {
+        error = QStringLiteral("the tree is too deep");
+        return false;
+    }
+    QList<TClipboardFileEntry> listed;
+    const IClipboardRemoteFiles::TResult result = set->source->listDirectory(remoteFolder, listed, set->cancelled);
+    if (result != IClipboardRemoteFiles::ResultOk) {
+        error = result == IClipboardRemoteFiles::ResultCancelled ? QStringLiteral("cancelled")
+                                                                 : QStringLiteral("directory listing failed");
+        return false;
+    }
+    auto dir = std::make_shared<TDir>();
+    dir->remotePath = remoteFolder;
+    QSet<QString> used;
+    for (const TClipboardFileEntry& entry : std::as_const(listed)) {
+        QString local;
+        if (!addEntry(set, entry, localFolder, dir, depth + 1, count, used, local, error))
+            return false;
+    }
+    return true;
+}
+
+void TClipboardPlaceholders::TImpl::build(const std::shared_ptr<TSet>& set, const QList<TClipboardFileEntry>& entries,
+                                          const TDone& done)
+{
+    int count = 0;
+    QSet<QString> used;
+    QList<QString> paths;
+    QString error;
+    bool ok = true;
+    if (entries.isEmpty()) {
+        error = QStringLiteral("no usable names");
+        ok = false;
+    }
+    for (const TClipboardFileEntry& entry : entries) {
+        if (!ok)
+            break;
+        QString local;
+        ok = addEntry(set, entry, set->path, nullptr, 1, count, used, local, error);
+        if (ok)
+            paths.append(local);
+    }
+    if (ok && paths.isEmpty()) {
+        error = QStringLiteral("no usable names");
+        ok = false;
+    }
+    if (ok) {
+        registerPresenters(set);
+        if (!set->cancelled) {
+            set->lastUseMs = nowMs();
+            set->published = true;
+            done(set->id, paths);
+            return;
+        }
+    }
+    if (!set->cancelled)
+        log(QStringLiteral("Clipboard files: set %1 is not accepted - %2").arg(set->id).arg(error));
+    done(set->id, {});
+    std::lock_guard lock(mutex);
+    const auto it = sets.find(set->id);
+    if (it != sets.end() && it->second == set)
+        dropSetLocked(set);
+}
+
+void TClipboardPlaceholders::TImpl::registerPresenters(const std::shared_ptr<TSet>& set)
+{
+    std::vector<std::shared_ptr<TItem>> items;
+    {
+        std::lock_guard lock(set->lock);
+        items = set->items;
+    }
+    set->presenters.reserve(items.size());
+    TFileCoordinator& coordinator = TFileCoordinator::shared();
+    const std::shared_ptr<TImpl> self = shared_from_this();
+    for (const std::shared_ptr<TItem>& item : items) {
+        if (set->cancelled)
+            return;
+        auto presenter = std::make_shared<TClipboardFilePresenter>(
+            item->localPath, [self, set, item] { return self->fillItem(set, item); },
+            [self, set, item] { self->resetItem(set, item); });
+        coordinator.addFilePresenter(presenter);
+        set->presenters.push_back(std::move(presenter));
+    }
+    if (set->cancelled)
+        return;
+    QString rootPath;
+    {
+        std::lock_guard lock(mutex);
+        rootPath = root;
+    }
+    const QString marker = rootPath + QStringLiteral("/.registered");
+    const QByteArray native = nativePath(marker);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd >= 0)
+        ::close(fd);
+    coordinator.coordinateReading(marker, [](const QString&) {});
+}
+
+bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item)
+{
+    std::lock_guard itemLock(item->lock);
+    if (item->state == 2)
+        return false;
+    ++set->activeFills;
+    if (item->state == 0 && !set->cancelled) {
+        TFillProc proc;
+        {
+            std::lock_guard lock(mutex);
+            proc = fillProc;
+        }
+        if (proc) {
+            if (proc(*set->source, item->remotePath, item->localPath, set->cancelled)) {
+                item->state = 1;
+            } else {
+                item->state = 2;
+                ::chmod(nativePath(item->localPath).constData(), 0);
+            }
+        }
+    }
+    set->lastUseMs = nowMs();
+    if (--set->activeFills == 0 && set->source)
+        set->source->handlesClosed();
+    return item->state == 1;
+}
+
+void TClipboardPlaceholders::TImpl::resetItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item)
+{
+    std::lock_guard itemLock(item->lock);
+    if (item->state != 2 || set->cancelled)
+        return;
+    const QByteArray native = nativePath(item->localPath);
+    if (::chmod(native.constData(), 0644) == 0 && ::truncate(native.constData(), 0) == 0)
+        item->state = 0;
+}
+
+// ---- front
+
+TClipboardPlaceholders& TClipboardPlaceholders::instance()
+{
+    static TClipboardPlaceholders manager;
+    return manager;
+}
+
+TClipboardPlaceholders::TClipboardPlaceholders(const TClipboardPlaceholderTimings& timings)
+    : fImpl(std::make_shared<TImpl>(timings))
+{
+}
+
+TClipboardPlaceholders::~TClipboardPlaceholders()
+{
+    shutdown();
+}
+
+bool TClipboardPlaceholders::start(const QString& base, QString& error)
+{
+    std::lock_guard lock(fImpl->mutex);
+    if (fImpl->started)
+        return true;
+    if (!QDir().mkpath(base)) {
+        error = QStringLiteral("unable to create ") + base;
+        return false;
+    }
+    ::chmod(nativePath(base).constData(), 0700);
+    TImpl::sweepStale(base);
+    const QString root = QDir::cleanPath(base) + QLatin1Char('/') + QString::number(::getpid());
+    removeTree(root);
+    if (!makeFolder(root, 0700)) {
+        error = QStringLiteral("unable to create ") + root;
+        return false;
+    }
+    fImpl->root = root;
+    fImpl->stopping = false;
+    fImpl->started = true;
+    fImpl->janitor = std::thread([impl = fImpl.get()] { impl->janitorLoop(); });
+    return true;
+}
+
+void TClipboardPlaceholders::setFillProc(TFillProc proc)
+{
+    std::lock_guard lock(fImpl->mutex);
+    fImpl->fillProc = std::move(proc);
+}
+
+bool TClipboardPlaceholders::isStarted() const
+{
+    std::lock_guard lock(fImpl->mutex);
+    return fImpl->started;
+}
+
+QString TClipboardPlaceholders::root() const
+{
+    std::lock_guard lock(fImpl->mutex);
+    return fImpl->root;
+}
+
+void TClipboardPlaceholders::setLogProc(std::function<void(const QString&)> proc)
+{
+    std::lock_guard lock(fImpl->mutex);
+    fImpl->logProc = std::move(proc);
+}
+
+void TClipboardPlaceholders::cleanupStale(const QString& base)
+{
+    TImpl::sweepStale(base);
+}
+
+quint64 TClipboardPlaceholders::addSet(const std::shared_ptr<IClipboardRemoteFiles>& source,
+                                       const QList<TClipboardFileEntry>& entries, TDone done)
+{
+    std::lock_guard lock(fImpl->mutex);
+    if (!fImpl->started || !source || entries.isEmpty() || !done)
+        return 0;
+    fImpl->sweepLocked();
+    auto set = std::make_shared<TSet>();
+    set->id = fImpl->nextSetId++;
+    set->source = source;
+    set->path = fImpl->root + QLatin1Char('/') + QString::number(set->id);
+    set->lastUseMs = nowMs();
+    if (!makeFolder(set->path, 0700))
+        return 0;
+    fImpl->sets.emplace(set->id, set);
+    set->builder = std::thread([impl = fImpl, set, entries, done = std::move(done)] { impl->build(set, entries, done); });
+    return set->id;
+}
+
+void TClipboardPlaceholders::retireSet(quint64 id)
+{
+    std::lock_guard lock(fImpl->mutex);
+    const auto it = fImpl->sets.find(id);
+    if (it != fImpl->sets.end()) {
+        const std::shared_ptr<TSet> set = it->second;
+        if (set->published)
+            set->retired = true;
+        else
+            fImpl->dropSetLocked(set);
+    }
+    fImpl->sweepLocked();
+}
+
+void TClipboardPlaceholders::removeSource(IClipboardRemoteFiles* source)
+{
+    std::lock_guard lock(fImpl->mutex);
+    std::vector<std::shared_ptr<TSet>> matching;
+    for (const auto& [id, set] : fImpl->sets)
+        if (set->source.get() == source)
+            matching.push_back(set);
+    for (const std::shared_ptr<TSet>& set : matching)
+        fImpl->dropSetLocked(set);
+}
+
+QString TClipboardPlaceholders::setPath(quint64 id) const
+{
+    std::lock_guard lock(fImpl->mutex);
+    return fImpl->root + QLatin1Char('/') + QString::number(id);
+}
+
+QList<quint64> TClipboardPlaceholders::setIds() const
+{
+    std::lock_guard lock(fImpl->mutex);
+    QList<quint64> ids;
+    for (const auto& entry : fImpl->sets)
+        ids.append(entry.first);
+    return ids;
+}
+
+int TClipboardPlaceholders::pendingRemovals() const
+{
+    return fImpl->pendingRemovals;
+}
+
+void TClipboardPlaceholders::shutdown()
+{
+    QString root;
+    std::map<quint64, std::shared_ptr<TSet>> sets;
+    {
+        std::lock_guard lock(fImpl->mutex);
+        if (!fImpl->started)
+            return;
+        fImpl->started = false;
+        fImpl->stopping = true;
+        root = fImpl->root;
+        sets.swap(fImpl->sets);
+    }
+    fImpl->janitorWake.notify_all();
+    if (fImpl->janitor.joinable())
+        fImpl->janitor.join();
+    for (const auto& entry : sets)
+        fImpl->destroySet(entry.second);
+    const qint64 from = nowMs();
+    while (fImpl->pendingRemovals > 0 && nowMs() - from < fImpl->timings.removalWaitMs)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    removeTree(root);
+}
+
+QString TClipboardPlaceholders::localName(const QString& remotePath)
+{
+    const QString name = TClipboardFileList::entryName(remotePath);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return QString();
+    return TClipboardFileList::fitName(name, MaxNameBytes,
+                                       [](const QString& n) { return int(nativePath(n).size()); });
+}
+
+QString TClipboardPlaceholders::uniqueName(const QString& name, QSet<QString>& used)
+{
+    const auto keyOf = [](const QString& n) { return n.normalized(QString::NormalizationForm_C).toCaseFolded(); };
+    const QString key = keyOf(name);
+    if (!used.contains(key)) {
+        used.insert(key);
+        return name;
+    }
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot >= 1 ? name.left(dot) : name;
+    const QString extension = dot >= 1 ? name.mid(dot) : QString();
+    for (qint64 n = 2;; ++n) {
+        const QString candidate = stem + QStringLiteral(" (%1)").arg(n) + extension;
+        const QString candidateKey = keyOf(candidate);
+        if (!used.contains(candidateKey)) {
+            used.insert(candidateKey);
+            return candidate;
+        }
+    }
+}
