@@ -367,12 +367,13 @@ void TstMainWindow::registeredWindowsEnableActions()
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
                              "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
                              "actCheckModeTextMessage", "actLogon", "actLogoff", "actAddConnection",
-                             "actCheckUpdates", "actConnectionProperties", "actDefConnectionProperties"})
+                             "actCheckUpdates", "actConnectionProperties", "actDefConnectionProperties",
+                             "actUpdateHosts"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer",
                              "actModeTerminal", "actCheckModeTerminal",
                              "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
-                             "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
+                             "actAbServerManager", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
         QVERIFY2(!action(window, name)->isEnabled(), name);
 
