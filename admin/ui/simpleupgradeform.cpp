@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHash>
@@ -302,6 +303,11 @@ TSimpleUpgradeForm::TSimpleUpgradeForm(TSimpleUpgradeJob& job, QWidget* parent)
         QFont font = label->font();
         font.setPointSizeF(font.pointSizeF() + 2);
         label->setFont(font);
+        // Wide enough for its bold form, so the header keeps its place as
+        // the current step moves.
+        QFont bold = font;
+        bold.setWeight(QFont::Bold);
+        label->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(label->text()) + 4);
         steps->addWidget(label);
         fStepLabels.append(label);
     }
