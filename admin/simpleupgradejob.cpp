@@ -1,6 +1,7 @@
 #include "simpleupgradejob.h"
 
 #include "hosttargetversions.h"
+#include "sutext.h"
 
 #include "addressbook/connection.h"
 #include "core/tickcount.h"
@@ -17,21 +18,11 @@
 
 namespace {
 
-// A text of the job: its translation id and the English text built in.
-struct TText
-{
-    const char* id;
-    const char* english;
-};
+using TText = TSuText;
 
 QString text(const TText& t)
 {
-    const QString translated = qtTrId(t.id);
-    if (translated != QLatin1String(t.id))
-        return translated;
-    // The program's catalogues are keyed by source text: there an id's
-    // message is kept under its English text, with no context.
-    return QCoreApplication::translate("", t.english);
+    return suText(t);
 }
 
 //% "Queued"

@@ -170,6 +170,8 @@ public:
     bool includeUpToDate() const { return fIncludeUpToDate; }
     // The job's clock.
     QDateTime now() const { return fEnv.now(); }
+    // The address books it works on.
+    TConnectionManager& manager() const { return fManager; }
 
     // ---- the three inputs (public for the program's wiring and for tests)
     void timerTick();

@@ -1,9 +1,11 @@
 #include "globalobjects.h"
 
+#include "addressbookuicontroller.h"
 #include "admin/notificationmanager.h"
 
 #include "widgets/iconlib.h"
 #include "admin/ui/powercontrolform.h"
+#include "admin/ui/simpleupgradeform.h"
 #include "admin/ui/textmessageform.h"
 #include "admin/ui/viewerupdatechecker.h"
 #include "core/connectionhold.h"
@@ -71,6 +73,17 @@ void installWindowLibraries(TWindowRegistry& registry)
     TTextMessageForm::install(registry);
     TConnectionPropertiesForm::install(registry);
     TTerminalForm::install(registry);
+    // The wizard opens over the address book's selection and selects its
+    // failed Hosts there; the address book is this folder's.
+    TSimpleUpgradeForm::TAddressBook book;
+    book.selectedConnections = [] {
+        return AddressBookUiController ? AddressBookUiController->getSelectedConnections() : QList<TConnection*>();
+    };
+    book.selectConnections = [](const QList<QString>& ids) {
+        if (AddressBookUiController)
+            AddressBookUiController->selectConnections(ids);
+    };
+    TSimpleUpgradeForm::install(registry, std::move(book));
 }
 
 } // namespace GlobalViewer

@@ -398,11 +398,11 @@ void TstMainWindow::registeredWindowsEnableActions()
                              "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
                              "actCheckModeTextMessage", "actModeTerminal", "actCheckModeTerminal", "actLogon",
                              "actLogoff", "actAddConnection", "actCheckUpdates", "actConnectionProperties",
-                             "actDefConnectionProperties"})
+                             "actDefConnectionProperties", "actUpdateHosts"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer",
                              "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
-                             "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
+                             "actAbServerManager", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
         QVERIFY2(!action(window, name)->isEnabled(), name);
 

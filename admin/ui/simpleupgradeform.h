@@ -1,0 +1,172 @@
+#pragma once
+
+#include "admin/simpleupgradejob.h"
+
+#include <QColor>
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TConnection;
+class TWindowRegistry;
+
+// The "Update Hosts" wizard: one window in three steps over the process-wide
+// Host upgrade job. The hosts page (0) chooses the connections whose Host is
+// to be upgraded to the target build of the update server; the progress
+// page (1) follows the running job live (rows, cards, bar, times counting
+// each second) and can stop it; the report page (2) shows the outcome in
+// groups and retries the failed Hosts, selects them in the address book,
+// copies or saves the job's report. The window never talks to a Host: it
+// starts and stops the job and reads its items.
+//
+// At most one window; closing it leaves the job running, and the next open
+// shows the page that fits the job: progress while it runs, the report once
+// after it finished unseen, else the hosts page freshly filled. A top-level
+// window over the main window, deleted when closed. GUI thread only.
+class TSimpleUpgradeForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum TPage { HostsPage = 0, ProgressPage = 1, ReportPage = 2 };
+
+    // One summary card of the progress or report page.
+    struct Card
+    {
+        QFrame* frame = nullptr;
+        QLabel* value = nullptr;
+        QLabel* caption = nullptr;
+    };
+
+    // What the address book lends the wizard (the address book lives above
+    // this library): the connections selected in it, and selecting
+    // connections in it by run-time id. Either may be empty.
+    struct TAddressBook
+    {
+        std::function<QList<TConnection*>()> selectedConnections;
+        std::function<void(const QList<QString>& connectionIds)> selectConnections;
+    };
+
+    // "Update Hosts..." of the main window: openFromMenu with the
+    // address book's selection.
+    static void install(TWindowRegistry& registry, TAddressBook book);
+    static void setAddressBook(TAddressBook book);
+
+    // Reads the target build from the update server, then open; when it
+    // cannot be read, a warning and no window (an open one stays as it is).
+    // `job`: the job of a new window; null is the program's job.
+    static void openFromMenu(const QList<TConnection*>& connections, TSimpleUpgradeJob* job = nullptr);
+    // Creates or reuses the one window, chooses its page and shows it. A
+    // window over another job is replaced.
+    static TSimpleUpgradeForm* open(const QList<TConnection*>& connections, bool openedWithoutSelection,
+                                    int targetVersion, const QString& targetText,
+                                    TSimpleUpgradeJob* job = nullptr);
+    // The open window, or null.
+    static TSimpleUpgradeForm* current() { return sInstance.data(); }
+
+    ~TSimpleUpgradeForm() override;
+
+    void showStep(int page);
+    int step() const;
+    void fillHosts();
+    QList<TConnection*> connectionsByIds(const QList<QString>& ids) const;
+    void updateSelectedCount();
+    void setAllChecks(bool checked);
+    void startUpgrade(const QList<TConnection*>& connections, bool includeUpToDate);
+
+    void buildProgressList();
+    void refreshProgress();
+    void buildReport();
+    QString statusText(const TSimpleUpgradeItem& item) const;
+    static QString stateMark(TSuState state);
+    static QColor stateColor(TSuState state);
+
+    int targetVersion() const { return fTargetVersion; }
+    QString targetText() const { return fTargetText; }
+    TSimpleUpgradeJob& job() const { return fJob; }
+
+public Q_SLOTS:
+    void onJobChanged();
+    void onHostsContextMenu(const QPoint& position);
+    void onUpdateClicked();
+    void onRetryClicked();
+    void onSelectInBookClicked();
+    void onCopyReportClicked();
+    void onSaveReportClicked();
+
+private:
+    TSimpleUpgradeForm(TSimpleUpgradeJob& job, QWidget* parent);
+
+    QWidget* buildHostsPage();
+    QWidget* buildProgressPage();
+    QWidget* buildReportPage();
+    QFrame* buildCards(QList<Card>& cards, const QList<QString>& captions, const QList<QColor>& colors);
+    static void setCardValue(QList<Card>& cards, int index, int value);
+    void setRowsChecked(bool onlySelected, bool checked);
+    void onTick();
+
+    static QLabel* makeTitle(QWidget* parent);
+    static QLabel* makeSecondary(const QString& text, QWidget* parent);
+    static QTreeWidget* makeList(QWidget* parent, const QList<QString>& headers, const QList<int>& widths);
+
+    static inline QPointer<TSimpleUpgradeForm> sInstance;
+    static TAddressBook& addressBook();
+
+    TSimpleUpgradeJob& fJob;
+    QList<QString> fPreselection;
+    bool fOpenedWithoutSelection = false;
+    int fTargetVersion = 0;
+    QString fTargetText;
+    bool fFilling = false;
+    QTimer fUiTimer;
+
+    QList<QLabel*> fStepLabels;
+    QStackedWidget* fPages = nullptr;
+
+    // hosts page
+    QLabel* fHostsTitle = nullptr;
+    QCheckBox* fShowUpToDate = nullptr;
+    QCheckBox* fShowOffline = nullptr;
+    QTreeWidget* fHostsList = nullptr;
+    QLabel* fLinks = nullptr;
+    QLabel* fSelectedCount = nullptr;
+    QPushButton* fUpdateButton = nullptr;
+    QPushButton* fCancelButton = nullptr;
+
+    // progress page
+    QLabel* fProgressTitle = nullptr;
+    QLabel* fProgressText = nullptr;
+    QProgressBar* fProgressBar = nullptr;
+    QLabel* fWaitHint = nullptr;
+    QList<Card> fProgressCards;
+    QTreeWidget* fProgressList = nullptr;
+    QLabel* fContinueHint = nullptr;
+    QPushButton* fStopButton = nullptr;
+    QPushButton* fProgressClose = nullptr;
+
+    // report page
+    QLabel* fReportTitle = nullptr;
+    QLabel* fReportCounts = nullptr;
+    QLabel* fReportSummary = nullptr;
+    QList<Card> fReportCards;
+    QTreeWidget* fReportList = nullptr;
+    QLabel* fNoResponseHint = nullptr;
+    QPushButton* fRetryButton = nullptr;
+    QPushButton* fSelectInBookButton = nullptr;
+    QPushButton* fNewUpgradeButton = nullptr;
+    QPushButton* fCopyButton = nullptr;
+    QPushButton* fSaveButton = nullptr;
+    QPushButton* fReportClose = nullptr;
+};
