@@ -48,6 +48,10 @@ const QString kNavButtonStyle = QStringLiteral(
     "QToolButton {  background-color: transparent;  border: none;  border-radius: 6px;  padding: 5px;}"
     "QToolButton:hover {  background-color: rgba(128, 128, 128, 0.20);}"
     "QToolButton:pressed {  background-color: rgba(128, 128, 128, 0.35);}");
+// The drop-down part of the buttons with a history or special-folder menu:
+// without a rule of its own the style sheet leaves it unpainted (black).
+const QString kNavMenuButtonStyle = QStringLiteral(
+    "QToolButton::menu-button {  border: none;  background-color: transparent;  width: 12px;}");
 
 const QString& computerToken()
 {
@@ -257,7 +261,7 @@ void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* 
     back->setEnabled(false);
     forward->setEnabled(false);
     for (QToolButton* button : {back, forward, root})
-        button->setStyleSheet(kNavButtonStyle);
+        button->setStyleSheet(kNavButtonStyle + kNavMenuButtonStyle);
 
     pane.backMenu = new QMenu(this);
     pane.forwardMenu = new QMenu(this);
@@ -355,15 +359,21 @@ QString TFtpForm::displayName(const TMyFtpFileHeader& entry)
 
 QIcon TFtpForm::iconFor(const TMyFtpFileHeader& entry) const
 {
-    QStyle* s = style();
+    QStyle::StandardPixmap pixmap;
     switch (entry.i_k) {
-    case TMyFtpFileHeader::KindFile: return s->standardIcon(QStyle::SP_FileIcon);
-    case TMyFtpFileHeader::KindFolder: return s->standardIcon(QStyle::SP_DirIcon);
-    case TMyFtpFileHeader::KindDrive: return s->standardIcon(QStyle::SP_DriveHDIcon);
-    case TMyFtpFileHeader::KindComputer: return s->standardIcon(QStyle::SP_ComputerIcon);
-    case TMyFtpFileHeader::KindParent: return s->standardIcon(QStyle::SP_FileDialogToParent);
+    case TMyFtpFileHeader::KindFile: pixmap = QStyle::SP_FileIcon; break;
+    case TMyFtpFileHeader::KindFolder: pixmap = QStyle::SP_DirIcon; break;
+    case TMyFtpFileHeader::KindDrive: pixmap = QStyle::SP_DriveHDIcon; break;
+    case TMyFtpFileHeader::KindComputer: pixmap = QStyle::SP_ComputerIcon; break;
+    case TMyFtpFileHeader::KindParent: pixmap = QStyle::SP_FileDialogToParent; break;
     default: return {};
     }
+    // One icon per kind, shared by every row: a style makes a new icon with
+    // pixmaps of its own on each call.
+    QIcon& icon = fIcons[pixmap];
+    if (icon.isNull())
+        icon = style()->standardIcon(pixmap);
+    return icon;
 }
 
 QString TFtpForm::typeName(const TMyFtpFileHeader& entry)
@@ -392,6 +402,7 @@ void TFtpForm::populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entrie
     pane.model->removeRows(0, pane.model->rowCount());
     qint64 files = 0;
     qint64 bytes = 0;
+    const QLocale locale;
     for (const TMyFtpFileHeader* entry : entries) {
         if (!entry)
             continue;
@@ -406,7 +417,7 @@ void TFtpForm::populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entrie
         auto* size = new QStandardItem();
         size->setEditable(false);
         if (isFile) {
-            size->setText(formattedSize(entry->s));
+            size->setText(locale.formattedDataSize(entry->s, 2, QLocale::DataSizeTraditionalFormat));
             size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             ++files;
             bytes += entry->s;
@@ -416,7 +427,7 @@ void TFtpForm::populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entrie
         auto* modified = new QStandardItem();
         modified->setEditable(false);
         if ((isFile || isFolder) && entry->dt_w > 0)
-            modified->setText(QLocale().toString(QDateTime::fromSecsSinceEpoch(entry->dt_w), QLocale::ShortFormat));
+            modified->setText(locale.toString(QDateTime::fromSecsSinceEpoch(entry->dt_w), QLocale::ShortFormat));
         pane.model->appendRow({name, size, type, modified});
     }
     pane.proxy->setSourceModel(pane.model);

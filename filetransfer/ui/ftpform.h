@@ -17,6 +17,7 @@
 #include "filetransfer/ftprecords.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPalette>
@@ -168,6 +169,7 @@ private:
     QLabel* connStatusLabel = nullptr;
     QLabel* selectionLabel = nullptr;
     TConnStatus connStatus = Connecting;
+    mutable QHash<int, QIcon> fIcons;
     // Closed while a remote load waited: the window is deleted once that
     // load has returned, not by an event its wait processes.
     bool fDeleteAfterLoad = false;
