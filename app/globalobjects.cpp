@@ -11,6 +11,7 @@
 #include "core/connectionhold.h"
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"
+#include "filetransfer/ui/ftpform.h"
 #include "network/transportcontext.h"
 #include "screen/ui/remotescreenform.h"
 #include "session/connectionmanager.h"
@@ -68,6 +69,7 @@ void initGlobalViewer()
 void installWindowLibraries(TWindowRegistry& registry)
 {
     TRemoteScreenForm::install(registry);
+    TFtpForm::install(registry);
     TViewerUpdateChecker::install(registry);
     TPowerControlForm::install(registry);
     TTextMessageForm::install(registry);

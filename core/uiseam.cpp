@@ -25,6 +25,7 @@ int productPauseMs(TPause pause)
     case TPause::ScreenRefreshAfterColorDepth: return 1000;
     case TPause::BookSave: return 500;
     case TPause::TerminalCapabilityWait: return 3000;
+    case TPause::FtpTaskWait: return 15000;
     }
     return 0;
 }

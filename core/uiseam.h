@@ -45,6 +45,7 @@ enum class TPause {
     ScreenRefreshAfterColorDepth, // a refresh is asked for after a new colour depth (1000 ms)
     BookSave,             // changed address books are written after their last change (500 ms)
     TerminalCapabilityWait, // a terminal task waits for the Host's capabilities before an OS-account session (3000 ms)
+    FtpTaskWait,          // the file manager waits for its browse task to be ready, and for each answer (15000 ms)
 };
 
 // The program's value of a pause.

@@ -217,6 +217,10 @@ void TMyFtpFileHeader::searchAndFillContent(bool recursive)
             return a.name.compare(b.name, Qt::CaseSensitive) < 0;
         });
 
+        {
+            QMutexLocker folderLock(&folder->itemsMutex);
+            folder->items.reserve(folder->items.size() + qsizetype(listed.size()));
+        }
         for (const TEntry& entry : listed) {
             auto* node = new TMyFtpFileHeader();
             node->fn = base + entry.name;
@@ -245,7 +249,13 @@ void TMyFtpFileHeader::searchAndFillContent(bool recursive)
             }
             node->dt_c = entry.target.created;
             node->dt_w = entry.target.modified;
-            folder->addItem(node, false);
+            {
+                // A new node is never a child yet: appended without the
+                // search addItem makes, which made a listing quadratic.
+                QMutexLocker folderLock(&folder->itemsMutex);
+                node->p_id = folder->id;
+                folder->items.append(node);
+            }
             if (recursive && node->i_k == KindFolder)
                 pending.push_back(node);
         }

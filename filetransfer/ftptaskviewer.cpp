@@ -54,6 +54,8 @@ TMyFtpTaskViewer::TMyFtpTaskViewer(unsigned int kind, const QString& connectionI
       connectionId(connectionId),
       progress(std::make_unique<TMyFtpProgress>()),
       preInitReply(std::make_unique<TMyFtpMessageBase>()),
+      listing(std::make_unique<TMyFtpFileHeader>()),
+      newDirReply(std::make_unique<TMyFtpMessageFile>()),
       ui(taskUi),
       workList(std::make_unique<TMyFtpFileHeader>()),
       summary(std::make_unique<TMyFtpMessageSummary>()),
@@ -169,6 +171,8 @@ bool TMyFtpTaskViewer::processor(unsigned int code, const QByteArray& data)
         return processUpload(code, data);
     case TaskDeleteRemote:
         return processDeleteRemote(code, data);
+    case TaskBrowse:
+        return processBrowse(code, data);
     default:
         return true;
     }

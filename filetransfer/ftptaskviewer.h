@@ -104,6 +104,18 @@ public:
     // set left out.
     void deleteRemote(TMyFtpFileHeader* selection);
 
+    // Browse (kind 4, ftpbrowse.cpp). One request at a time: the owner
+    // clears nothing itself, it polls replyReceived and then reads the
+    // answer (`listing` under listingMutex, or newDirReply).
+    // Lists a remote folder (a path or a special-folder token); `config`,
+    // when given, becomes the task's configuration first.
+    void browsePath(const QString& path, TMyFileTransferConfig* config);
+    // Renames an item of the current listing; the Host's answer is not
+    // read (the owner lists the folder again).
+    void rename(TMyFtpFileHeader* item, const QString& newName);
+    // Creates a remote folder.
+    void newDir(const QString& path);
+
     // The exception set: paths (compared without case and trailing
     // separators) that a copy skipped or a delete leaves out.
     void addFileException(const QString& path);
@@ -125,6 +137,19 @@ public:
     const std::unique_ptr<TMyFtpProgress> progress;
     const std::unique_ptr<TMyFtpMessageBase> preInitReply;
     std::atomic<qint32> hostVersion{0};
+
+    // Browse: set when the answer to the last listing or new-folder request
+    // was handled.
+    std::atomic<bool> replyReceived{false};
+    // The last listing: the listed folder's header as the Host sent it.
+    mutable QRecursiveMutex listingMutex;
+    const std::unique_ptr<TMyFtpFileHeader> listing;
+    // The last listing answer could not be read (not well formed, or more
+    // headers than the bound): `listing` is then empty. Under listingMutex.
+    bool listingUnreadable = false;
+    // The last new-folder answer (written by the worker before
+    // replyReceived is set).
+    const std::unique_ptr<TMyFtpMessageFile> newDirReply;
 
 protected:
     // Asks through `ui`; without one, or while closing, AnswerCancel. A
@@ -183,6 +208,10 @@ protected:
     QString remotePathOf(const TMyFtpFileHeader& item) const;
     void skipUploadItem(const QString& name);
     void updateUploadProgress(qint64 bytes);
+
+    // Browse (ftpbrowse.cpp): always true, a browse channel stays open
+    // whatever the Host sends.
+    bool processBrowse(unsigned int code, const QByteArray& data);
 
     // Remote delete (ftpdelete.cpp).
     bool processDeleteRemote(unsigned int code, const QByteArray& data);

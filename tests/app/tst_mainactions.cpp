@@ -16,6 +16,7 @@
 #include "app/itemssortproxymodel.h"
 #include "app/mainactions.h"
 #include "app/mainwindow.h"
+#include "filetransfer/ui/ftpform.h"
 #include "widgets/appglobals.h"
 #include "core/globalviewer.h"
 #include "core/version.h"
@@ -163,6 +164,21 @@ void TstMainActions::opensByAction()
     const int linesBefore = int(fFixture->logLines().size());
 
     fWindow->mainActions()->startAction(fConnection->fRuntimeId, TMainAction(action));
+    if (action == int(TMainAction::FileTransfer)) {
+        // The file manager opens; its remote pane is the file-transfer
+        // tests' (this Host has no file-transfer side).
+        TFtpForm* ftp = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (auto* f = qobject_cast<TFtpForm*>(w))
+                ftp = f;
+        }
+        QVERIFY(ftp);
+        QCOMPARE(ftp->windowTitle(), QStringLiteral("Host 1 - File transfer"));
+        QVERIFY(ftp->isVisible());
+        QVERIFY(TRemoteScreenForm::screenForms().isEmpty());
+        delete ftp;
+        return;
+    }
     const QList<TRemoteScreenForm*> forms = TRemoteScreenForm::screenForms();
     QCOMPARE(forms.size(), windows ? 1 : 0);
     if (windows) {

@@ -389,25 +389,28 @@ void TstMainWindow::registeredWindowsEnableActions()
 {
     MainWindow window;
     TWindowRegistry& registry = window.windowRegistry();
-    // Full control and view only are the session window's, power control
-    // and text message the Host administration's, the terminal the
-    // terminal window's, "Check for updates..." the update check's, the
-    // properties actions the settings dialogs'; the other modes and the
-    // menu entries of windows that no library registered are disabled.
+    // Full control and view only are the session window's, file transfer
+    // the file manager's, power control and text message the Host
+    // administration's, the terminal the terminal window's, "Check for
+    // updates..." the update check's, the properties actions the settings
+    // dialogs'; the menu entries of windows that no library registered are
+    // disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
+                             "actModeFileTransfer", "actCheckModeFileTransfer",
                              "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
                              "actCheckModeTextMessage", "actModeTerminal", "actCheckModeTerminal", "actLogon",
                              "actLogoff", "actAddConnection", "actCheckUpdates", "actConnectionProperties",
                              "actDefConnectionProperties", "actUpdateHosts"})
         QVERIFY2(action(window, name)->isEnabled(), name);
-    for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer",
-                             "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
+    for (const char* name : {"actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
                              "actAbServerManager", "actResetViewSettings", "actSrvSignIn",
                              "actSrvSignOut"})
         QVERIFY2(!action(window, name)->isEnabled(), name);
 
-    // Registering enables what it opens; the mode opens it for a logged-on
-    // connection.
+    // Removing a registration disables the mode; registering enables what
+    // it opens; the mode opens it for a logged-on connection.
+    registry.registerMainAction(TMainAction::FileTransfer, {});
+    QVERIFY(!action(window, "actModeFileTransfer")->isEnabled());
     QStringList opened;
     registry.registerMainAction(TMainAction::FileTransfer,
                                 {{}, [&opened](TConnection& connection) { opened.append(connection.Caption); }});
@@ -532,7 +535,7 @@ void TstMainWindow::checkedModeRestored_data()
     QTest::newRow("view only") << 2 << 2;
     QTest::newRow("text message") << 13 << 13;
     // A mode whose window nothing registered cannot be checked.
-    QTest::newRow("file transfer, not registered") << 3 << 1;
+    QTest::newRow("file transfer") << 3 << 3;
     QTest::newRow("terminal") << 8 << 8;
     QTest::newRow("no such mode") << 4 << 1;
     QTest::newRow("none saved") << 0 << 1;

@@ -349,6 +349,7 @@ HostFileTransfer::HostFileTransfer(const QByteArray& key) : fKey(key)
 {
     installOperations();
     installCopyOperations();
+    installBrowseOperations();
 }
 
 HostFileTransfer::~HostFileTransfer() = default;
@@ -470,9 +471,18 @@ void HostFileTransfer::changeListing(HostFileHeader& listing) const
 
 bool HostFileTransfer::serves(const QString& path) const
 {
-    const QString base = QDir::cleanPath(root());
     const QString clean = QDir::cleanPath(path);
-    return clean == base || clean.startsWith(base + QLatin1Char('/'));
+    QStringList bases{QDir::cleanPath(root())};
+    {
+        std::lock_guard lock(fMutex);
+        for (const auto& drive : std::as_const(fDrives))
+            bases.append(drive.second);
+    }
+    for (const QString& base : std::as_const(bases)) {
+        if (clean == base || clean.startsWith(base + QLatin1Char('/')))
+            return true;
+    }
+    return false;
 }
 
 QList<HostFtpRecord> HostFileTransfer::records() const

@@ -68,6 +68,9 @@ struct HostFileHeader
     static QString newId();
 };
 
+// The Host's header of one entry of its file system (its own path form).
+HostFileHeader entryHeader(const QString& path);
+
 // One message of the channel: the message record's fields, and for the file
 // chunk ("file_chunk") and the summary ("ftp_summary") their own.
 struct HostFtpMessage
@@ -236,6 +239,15 @@ public:
     // Whether a Host path lies in the folder served.
     bool serves(const QString& path) const;
 
+    // ---- knobs of the browse side (listings 20, rename 150, new folder 170)
+    // Windows-style paths: the computer root lists these drives ("C:" ->
+    // a folder of this machine, the first normally the folder served) and
+    // paths read "C:\a\b". Empty: the Host's own slash paths.
+    void setDrives(const QList<std::pair<QChar, QString>>& drives);
+    // The folder a special-folder token (":DOCUMENTS:" ...) names on this
+    // Host; the folder served when the token's folder does not exist.
+    QString resolveSpecialFolder(const QString& token) const;
+
     // ---- observations
     QList<HostFtpRecord> records() const;
     int channelCount() const;
@@ -248,6 +260,12 @@ private:
     void installOperations();
     // The download, upload and delete (host_ftp_copy.cpp).
     void installCopyOperations();
+    // Listings, rename and new folder (host_ftp_browse.cpp).
+    void installBrowseOperations();
+    // A path as the viewer sees it <-> a path of this machine; empty when
+    // it names nothing here.
+    QString localPathOf(const QString& hostPath) const;
+    QString hostPathOf(const QString& localPath) const;
     quint32 injectedError(qint32 code, const QString& path) const;
     void changeListing(HostFileHeader& listing) const;
 
@@ -271,6 +289,7 @@ private:
     std::atomic<int> fSetupDelay{0};
     std::atomic<int> fEndWhenIdle{0};
     QList<std::shared_ptr<HostFtpRecord>> fRecords;
+    QList<std::pair<QChar, QString>> fDrives;
 };
 
 } // namespace xvmpeer

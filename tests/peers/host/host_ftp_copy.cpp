@@ -21,11 +21,6 @@
 
 namespace xvmpeer {
 
-namespace {
-
-constexpr qint32 kDelete = 3;
-
-// The Host's header of one entry of its file system.
 HostFileHeader entryHeader(const QString& path)
 {
     HostFileHeader h;
@@ -45,6 +40,10 @@ HostFileHeader entryHeader(const QString& path)
     }
     return h;
 }
+
+namespace {
+
+constexpr qint32 kDelete = 3;
 
 QString childPath(const QString& folder, const QString& name)
 {

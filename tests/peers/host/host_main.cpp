@@ -5,7 +5,7 @@
 //                 [--protocol N] [--addresses A,B,...] [--direct-answer none|probed|ADDRESS]
 //                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
 //                 [--terminal linux|windows] [--terminal-shell real|scripted]
-//                 [--ftp] [--ftp-root DIR]
+//                 [--ftp] [--ftp-root DIR] [--ftp-drives]
 //
 // With a session, a screen channel (mode 1) under the first session's key
 // shows a live synthetic desktop and prints the input events and messages
@@ -15,7 +15,8 @@
 // a Linux or a Windows Host and run a real shell on a pseudo-terminal (or,
 // scripted, send the viewer's data back), and its logons say the Host has
 // the terminal mode. With --ftp (a temporary folder) or --ftp-root, its
-// file-transfer channels (mode 23) serve that folder.
+// file-transfer channels (mode 23) serve that folder; with --ftp-drives its
+// paths read like a Windows Host's: drive C: is that folder, D: a second one.
 
 #include "host_commands.h"
 #include "host_ftp.h"
@@ -27,6 +28,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -73,10 +75,12 @@ int main(int argc, char** argv)
     const QCommandLineOption ftpRootOpt(QStringLiteral("ftp-root"),
                                         QStringLiteral("Serve this folder on file-transfer channels."),
                                         QStringLiteral("DIR"));
+    const QCommandLineOption ftpDrivesOpt(QStringLiteral("ftp-drives"),
+                                          QStringLiteral("Windows-style paths: C: is the folder served, D: a second one."));
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
                      {portOpt, relayOpt, sessionOpt, passwordOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
-                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt, ftpOpt, ftpRootOpt});
+                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt, ftpOpt, ftpRootOpt, ftpDrivesOpt});
 
     TestHost host;
     std::unique_ptr<HostScreen> screen;
@@ -144,6 +148,7 @@ int main(int argc, char** argv)
         screen->install(host);
     }
     std::unique_ptr<HostFileTransfer> files;
+    std::unique_ptr<QTemporaryDir> secondDrive;
     if (parser.isSet(ftpOpt) || parser.isSet(ftpRootOpt)) {
         files = std::make_unique<HostFileTransfer>();
         if (parser.isSet(ftpRootOpt))
@@ -151,6 +156,11 @@ int main(int argc, char** argv)
         files->setHostVersion(parser.value(versionOpt).toInt());
         files->install(host);
         printLine(QStringLiteral("file transfer serves %1").arg(files->root()));
+        if (parser.isSet(ftpDrivesOpt)) {
+            secondDrive = std::make_unique<QTemporaryDir>();
+            files->setDrives({{QLatin1Char('C'), files->root()}, {QLatin1Char('D'), secondDrive->path()}});
+            printLine(QStringLiteral("drive C: is %1, drive D: is %2").arg(files->root(), secondDrive->path()));
+        }
     }
     host.setProtocolVersion(parser.value(protocolOpt).toInt());
     if (parser.isSet(addressesOpt))

@@ -1,0 +1,921 @@
+#include "ftpform.h"
+
+#include "ftpformui.h"
+#include "ftpsortproxy.h"
+#include "ftptreeview.h"
+
+#include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ftpspecialfolders.h"
+#include "filetransfer/ftptaskviewer.h"
+
+#include "addressbook/connection.h"
+#include "core/globalviewer.h"
+#include "core/uiseam.h"
+#include "core/universallog.h"
+#include "options/opts.h"
+#include "session/connectionmanager.h"
+#include "widgets/appglobals.h"
+#include "widgets/apptheme.h"
+#include "widgets/modal.h"
+#include "widgets/windowregistry.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardItemModel>
+#include <QStatusBar>
+#include <QThread>
+#include <QToolButton>
+
+namespace {
+
+const QRegularExpression kDriveRootRe(QStringLiteral("^[A-Za-z]:$"));
+
+const QString kNavButtonStyle = QStringLiteral(
+    "QToolButton {  background-color: transparent;  border: none;  border-radius: 6px;  padding: 5px;}"
+    "QToolButton:hover {  background-color: rgba(128, 128, 128, 0.20);}"
+    "QToolButton:pressed {  background-color: rgba(128, 128, 128, 0.35);}");
+// The drop-down part of the buttons with a history or special-folder menu:
+// without a rule of its own the style sheet leaves it unpainted (black).
+const QString kNavMenuButtonStyle = QStringLiteral(
+    "QToolButton::menu-button {  border: none;  background-color: transparent;  width: 12px;}");
+
+const QString& computerToken()
+{
+    return TMyFtpFileHeader::Special_Folder_Computer;
+}
+
+bool isComputerRoot(const QString& path)
+{
+    return path == computerToken();
+}
+
+bool isPathSeparator(QChar c)
+{
+    return c == QLatin1Char('/') || c == QLatin1Char('\\');
+}
+
+qsizetype lastSeparator(const QString& path)
+{
+    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+}
+
+QString formattedSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+}
+
+// How the status label shows each connection state.
+struct TStatusLook
+{
+    const char* text;
+    TAppTheme::TRole role;
+};
+
+TStatusLook statusLook(TFtpForm::TConnStatus status)
+{
+    switch (status) {
+    case TFtpForm::Connecting: return {QT_TRANSLATE_NOOP("TFtpForm", "Connecting…"), TAppTheme::StatusIdle};
+    case TFtpForm::Connected: return {QT_TRANSLATE_NOOP("TFtpForm", "Connected"), TAppTheme::StatusOk};
+    case TFtpForm::NotResponding:
+        return {QT_TRANSLATE_NOOP("TFtpForm", "Remote not responding"), TAppTheme::StatusWarning};
+    case TFtpForm::ConnectionLost:
+        return {QT_TRANSLATE_NOOP("TFtpForm", "Connection lost"), TAppTheme::StatusError};
+    }
+    return {"", TAppTheme::StatusIdle};
+}
+
+} // namespace
+
+// ---- registration
+
+void TFtpForm::install(TWindowRegistry& registry)
+{
+    registry.registerMainAction(TMainAction::FileTransfer, {{}, [](TConnection& connection) {
+                                                                QString id;
+                                                                {
+                                                                    TMyXmlLocker lock(&connection);
+                                                                    id = connection.fRuntimeId;
+                                                                }
+                                                                auto* form = new TFtpForm(id, GlobalViewer::AppMainForm);
+                                                                form->show();
+                                                            }});
+}
+
+// ---- construction
+
+TFtpForm::TFtpForm(const QString& id, QWidget* parent)
+    : QMainWindow(parent), connectionId(id), ui(std::make_unique<Ui_TFtpForm>()), taskUi(this)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(tr("%1 - File transfer").arg(caption()));
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": opened").arg(caption()), 0);
+
+    if (TOpts* opts = GlobalViewer::Opt) {
+        TMyXmlLocker lock(opts);
+        if (!opts->ftp_form_geometry.isEmpty())
+            restoreGeometry(opts->ftp_form_geometry);
+    }
+
+    connStatusLabel = new QLabel(this);
+    connStatusLabel->setObjectName(QStringLiteral("connStatusLabel"));
+    selectionLabel = new QLabel(this);
+    selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
+    statusBar()->addWidget(connStatusLabel);
+    statusBar()->addPermanentWidget(selectionLabel);
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, [this] { setConnStatus(connStatus); });
+
+    config.user_access = TMyFileTransferConfig::AccessLoggedOnUser;
+    auto* accessGroup = new QActionGroup(this);
+    accessGroup->setExclusive(true);
+    accessGroup->addAction(ui->actionAccessCurrentUser);
+    accessGroup->addAction(ui->actionAccessSystem);
+    ui->actionAccessCurrentUser->setChecked(true);
+
+    setupPane(localPane, true, ui->twLeft, ui->cmbLeftDrive, ui->leLeftPath, ui->tbLeftBack, ui->tbLeftForward,
+              ui->tbLeftRoot, ui->lbLeftStatus);
+    setupPane(remotePane, false, ui->twRight, ui->cmbRightDrive, ui->leRightPath, ui->tbRightBack,
+              ui->tbRightForward, ui->tbRightRoot, ui->lbRightStatus);
+
+    if (TOpts* opts = GlobalViewer::Opt) {
+        TMyXmlLocker lock(opts);
+        if (!opts->ftp_header_left.isEmpty())
+            ui->twLeft->header()->restoreState(opts->ftp_header_left);
+        if (!opts->ftp_header_right.isEmpty())
+            ui->twRight->header()->restoreState(opts->ftp_header_right);
+    }
+
+    {
+        TMyFtpFileHeader computer;
+        computer.fn = computerToken();
+        TMyFtpFileHeader::fillDrives(&computer);
+        QMutexLocker lock(&computer.itemsMutex);
+        fillDriveCombo(localPane, computer.items);
+    }
+
+    connect(ui->pbRefresh, &QPushButton::clicked, this, &TFtpForm::onRefresh);
+    connect(ui->actionRefresh, &QAction::triggered, this, &TFtpForm::onRefresh);
+    connect(ui->actionAccessCurrentUser, &QAction::triggered, this,
+            [this] { setUserAccessMode(TMyFileTransferConfig::AccessLoggedOnUser); });
+    connect(ui->actionAccessSystem, &QAction::triggered, this,
+            [this] { setUserAccessMode(TMyFileTransferConfig::AccessSystem); });
+    // The file operations, editing and the bookmarks have no windows in this
+    // program yet.
+    for (QPushButton* button : {ui->pbEdit, ui->pbCopy, ui->pbMove, ui->pbMkDir, ui->pbDelete})
+        button->setEnabled(false);
+    ui->actionAddBookmark->setEnabled(false);
+    ui->actionManageBookmarks->setEnabled(false);
+
+    setActivePane(localPane);
+
+    QString lastLocal;
+    QString lastRemote;
+    if (GlobalViewer::FindConnectionById) {
+        if (const TConnectionHold connection = GlobalViewer::FindConnectionById(connectionId)) {
+            TMyXmlLocker lock(connection.get());
+            lastLocal = connection->ftp_last_local;
+            lastRemote = connection->ftp_last_remote;
+        }
+    }
+    const QString localStart =
+        isComputerRoot(lastLocal) || (!lastLocal.isEmpty() && QFileInfo(lastLocal).isDir()) ? lastLocal
+                                                                                            : QDir::homePath();
+    navigate(localPane, localStart);
+
+    startBrowseTask();
+    navigate(remotePane, computerToken());
+    if (!lastRemote.isEmpty() && !isComputerRoot(lastRemote))
+        navigate(remotePane, lastRemote);
+    remotePane.backHistory.clear();
+    remotePane.forwardHistory.clear();
+    updateHistoryButtons(remotePane);
+}
+
+TFtpForm::~TFtpForm()
+{
+    stopBrowseTask();
+}
+
+QString TFtpForm::caption() const
+{
+    if (GlobalViewer::FindConnectionById) {
+        if (const TConnectionHold connection = GlobalViewer::FindConnectionById(connectionId)) {
+            TMyXmlLocker lock(connection.get());
+            if (!connection->Caption.isEmpty())
+                return connection->Caption;
+        }
+    }
+    return connectionId;
+}
+
+void TFtpForm::warn(const QString& text)
+{
+    Modal::message(this, QMessageBox::Warning, tr("File transfer"), text, QMessageBox::Ok);
+}
+
+void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* drives, QLineEdit* pathEdit,
+                         QToolButton* back, QToolButton* forward, QToolButton* root, QLabel* status)
+{
+    pane.isLocal = isLocal;
+    pane.view = view;
+    pane.driveCombo = drives;
+    pane.pathEdit = pathEdit;
+    pane.backButton = back;
+    pane.forwardButton = forward;
+    pane.rootButton = root;
+    pane.statusLabel = status;
+    pane.basePalette = view->palette();
+
+    pane.model = new QStandardItemModel(0, 4, this);
+    pane.model->setHorizontalHeaderLabels({tr("Name"), tr("Size"), tr("Type"), tr("Modified")});
+    pane.proxy = new TFtpSortProxy(this);
+    pane.proxy->setSourceModel(pane.model);
+    view->setModel(pane.proxy);
+    view->setSortingEnabled(true);
+    view->sortByColumn(0, Qt::AscendingOrder);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    QHeaderView* header = view->header();
+    header->setStretchLastSection(true);
+    header->resizeSection(0, 220);
+    header->resizeSection(1, 90);
+    header->resizeSection(2, 110);
+
+    setNavigationIcons(pane);
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, [this, &pane] { setNavigationIcons(pane); });
+    root->setIcon(QIcon(QStringLiteral(":/images/my-computer.svg")));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+    for (QToolButton* button : {back, forward, root})
+        button->setStyleSheet(kNavButtonStyle + kNavMenuButtonStyle);
+
+    pane.backMenu = new QMenu(this);
+    pane.forwardMenu = new QMenu(this);
+    pane.specialMenu = new QMenu(this);
+    back->setMenu(pane.backMenu);
+    forward->setMenu(pane.forwardMenu);
+    root->setMenu(pane.specialMenu);
+    for (QToolButton* button : {back, forward, root})
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+
+    connect(pane.backMenu, &QMenu::aboutToShow, this, [this, &pane] { buildHistoryMenu(pane, true); });
+    connect(pane.forwardMenu, &QMenu::aboutToShow, this, [this, &pane] { buildHistoryMenu(pane, false); });
+    connect(pane.backMenu, &QMenu::triggered, this,
+            [this, &pane](QAction* action) { goToHistory(pane, true, action->data().toInt()); });
+    connect(pane.forwardMenu, &QMenu::triggered, this,
+            [this, &pane](QAction* action) { goToHistory(pane, false, action->data().toInt()); });
+    connect(pane.specialMenu, &QMenu::aboutToShow, this, [this, &pane] { buildSpecialFoldersMenu(pane); });
+    connect(pane.specialMenu, &QMenu::triggered, this,
+            [this, &pane](QAction* action) { goSpecialFolder(pane, action->data().toString()); });
+    connect(view, &QTreeView::activated, this, [this, &pane](const QModelIndex& index) { activate(pane, index); });
+    connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this] { updateSelectionStatus(); });
+    connect(back, &QToolButton::clicked, this, [this, &pane] { goToHistory(pane, true, 1); });
+    connect(forward, &QToolButton::clicked, this, [this, &pane] { goToHistory(pane, false, 1); });
+    connect(root, &QToolButton::clicked, this, [this, &pane] {
+        setActivePane(pane);
+        navigate(pane, computerToken());
+    });
+    connect(drives, &QComboBox::currentIndexChanged, this, [this, &pane](int index) { driveChanged(pane, index); });
+    connect(pathEdit, &QLineEdit::returnPressed, this, [this, &pane] { pathEntered(pane); });
+
+    for (QWidget* widget : std::initializer_list<QWidget*>{view, pathEdit, drives, back, forward, root})
+        widget->installEventFilter(this);
+}
+
+void TFtpForm::setNavigationIcons(TPane& pane)
+{
+    TAppTheme* theme = TAppTheme::instance();
+    pane.backButton->setIcon(theme->standardIcon(QStyle::SP_ArrowBack, pane.view));
+    pane.forwardButton->setIcon(theme->standardIcon(QStyle::SP_ArrowForward, pane.view));
+}
+
+// ---- listing
+
+QString TFtpForm::withoutTrailingSeparators(const QString& path)
+{
+    QString result = path;
+    while (result.size() > 1 && isPathSeparator(result.back())) {
+        if (result.size() == 3 && result.at(1) == QLatin1Char(':'))
+            break;
+        result.chop(1);
+    }
+    return result;
+}
+
+QString TFtpForm::baseNameOf(const QString& path)
+{
+    const QString trimmed = withoutTrailingSeparators(path);
+    const qsizetype at = lastSeparator(trimmed);
+    if (at < 0)
+        return trimmed;
+    // A drive root keeps its backslash: its name is the whole path.
+    if (trimmed.size() == 3 && trimmed.at(1) == QLatin1Char(':') && at == 2)
+        return trimmed;
+    return trimmed.mid(at + 1);
+}
+
+QString TFtpForm::parentPathOf(const QString& path)
+{
+    QString p = path;
+    while (p.size() > 1 && isPathSeparator(p.back()))
+        p.chop(1);
+    if (p.isEmpty() || p == QLatin1String("/") || kDriveRootRe.match(p).hasMatch())
+        return computerToken();
+    const qsizetype at = lastSeparator(p);
+    if (at < 0)
+        return computerToken();
+    const QString parent = p.left(at);
+    if (parent.isEmpty())
+        return QStringLiteral("/");
+    if (kDriveRootRe.match(parent).hasMatch())
+        return parent + QLatin1Char('\\');
+    return parent;
+}
+
+QString TFtpForm::displayName(const TMyFtpFileHeader& entry)
+{
+    switch (entry.i_k) {
+    case TMyFtpFileHeader::KindDrive: return entry.fn;
+    case TMyFtpFileHeader::KindComputer: return tr("My Computer");
+    case TMyFtpFileHeader::KindParent: return QStringLiteral("..");
+    default: return baseNameOf(entry.fn);
+    }
+}
+
+QIcon TFtpForm::iconFor(const TMyFtpFileHeader& entry) const
+{
+    QStyle::StandardPixmap pixmap;
+    switch (entry.i_k) {
+    case TMyFtpFileHeader::KindFile: pixmap = QStyle::SP_FileIcon; break;
+    case TMyFtpFileHeader::KindFolder: pixmap = QStyle::SP_DirIcon; break;
+    case TMyFtpFileHeader::KindDrive: pixmap = QStyle::SP_DriveHDIcon; break;
+    case TMyFtpFileHeader::KindComputer: pixmap = QStyle::SP_ComputerIcon; break;
+    case TMyFtpFileHeader::KindParent: pixmap = QStyle::SP_FileDialogToParent; break;
+    default: return {};
+    }
+    // One icon per kind, shared by every row: a style makes a new icon with
+    // pixmaps of its own on each call.
+    QIcon& icon = fIcons[pixmap];
+    if (icon.isNull())
+        icon = style()->standardIcon(pixmap);
+    return icon;
+}
+
+QString TFtpForm::typeName(const TMyFtpFileHeader& entry)
+{
+    switch (entry.i_k) {
+    case TMyFtpFileHeader::KindFile: {
+        const QString name = baseNameOf(entry.fn);
+        const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+        if (dot <= 0 || dot == name.size() - 1)
+            return tr("File");
+        return tr("%1 file").arg(name.mid(dot + 1).toUpper());
+    }
+    case TMyFtpFileHeader::KindFolder: return tr("File folder");
+    case TMyFtpFileHeader::KindDrive: return tr("Drive");
+    default: return {};
+    }
+}
+
+void TFtpForm::populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entries)
+{
+    // The proxy lets go of the model while the rows go in: it sorts once
+    // when it takes the model back, not once per row. The header keeps its
+    // sections across.
+    const QByteArray headerState = pane.view->header()->saveState();
+    pane.proxy->setSourceModel(nullptr);
+    pane.model->removeRows(0, pane.model->rowCount());
+    qint64 files = 0;
+    qint64 bytes = 0;
+    const QLocale locale;
+    for (const TMyFtpFileHeader* entry : entries) {
+        if (!entry)
+            continue;
+        const bool isFile = entry->i_k == TMyFtpFileHeader::KindFile;
+        const bool isFolder = entry->i_k == TMyFtpFileHeader::KindFolder;
+        auto* name = new QStandardItem(iconFor(*entry), displayName(*entry));
+        name->setEditable(isFile || isFolder);
+        name->setData(entry->fn, PathRole);
+        name->setData(int(entry->i_k), KindRole);
+        name->setData(entry->s, SizeRole);
+        name->setData(entry->dt_w, TimeRole);
+        auto* size = new QStandardItem();
+        size->setEditable(false);
+        if (isFile) {
+            size->setText(locale.formattedDataSize(entry->s, 2, QLocale::DataSizeTraditionalFormat));
+            size->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ++files;
+            bytes += entry->s;
+        }
+        auto* type = new QStandardItem(typeName(*entry));
+        type->setEditable(false);
+        auto* modified = new QStandardItem();
+        modified->setEditable(false);
+        if ((isFile || isFolder) && entry->dt_w > 0)
+            modified->setText(locale.toString(QDateTime::fromSecsSinceEpoch(entry->dt_w), QLocale::ShortFormat));
+        pane.model->appendRow({name, size, type, modified});
+    }
+    pane.proxy->setSourceModel(pane.model);
+    pane.view->header()->restoreState(headerState);
+    pane.proxy->sort(pane.view->header()->sortIndicatorSection(), pane.view->header()->sortIndicatorOrder());
+    updateStatus(pane, files, bytes);
+}
+
+void TFtpForm::updateStatus(TPane& pane, qint64 files, qint64 bytes)
+{
+    pane.statusLabel->setText(tr("%1 file(s), %2").arg(files).arg(formattedSize(bytes)));
+}
+
+// ---- loading
+
+bool TFtpForm::doLoadLocal(const QString& path)
+{
+    TMyFtpFileHeader node;
+    node.fn = path;
+    if (!TMyFtpFileHeader::listPath(&node)) {
+        warn(tr("Cannot open the folder:\n%1").arg(path));
+        return false;
+    }
+    rememberSelection(localPane);
+    const QString previous = localPane.path;
+    localPane.path = path;
+    localPane.pathEdit->setText(isComputerRoot(path) ? QString() : path);
+    {
+        QMutexLocker lock(&node.itemsMutex);
+        populateModel(localPane, node.items);
+    }
+    selectDriveInCombo(localPane, path);
+    restoreSelection(localPane, previous);
+    return true;
+}
+
+bool TFtpForm::doLoadRemote(const QString& path)
+{
+    if (remoteLoading)
+        return false;
+    remoteLoading = true;
+    rememberSelection(remotePane);
+    const QString previous = remotePane.path;
+    remotePane.view->setEnabled(false);
+    const bool loaded = remoteBrowse(path);
+    remotePane.view->setEnabled(true);
+    if (loaded)
+        restoreSelection(remotePane, previous);
+    remoteLoading = false;
+    if (fDeleteAfterLoad)
+        deleteLater();
+    return loaded;
+}
+
+bool TFtpForm::waitForTask(const std::function<bool()>& ready)
+{
+    const qint64 limit = UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait);
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        if (!browseTask || browseTask->closeRequested)
+            return false;
+        if (ready())
+            return true;
+        if (timer.elapsed() > limit)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+}
+
+bool TFtpForm::remoteBrowse(const QString& path)
+{
+    if (!browseTask)
+        return false;
+    if (!waitForTask([this] { return bool(browseTask->initDone); })) {
+        if (!browseTask)
+            return false; // the window closed meanwhile
+        setConnStatus(NotResponding);
+        GlobalViewer::logLine(
+            QStringLiteral("File transfer \"%1\": could not establish the connection").arg(caption()), 1);
+        warn(tr("Could not establish the file transfer connection."));
+        return false;
+    }
+    browseTask->browsePath(path, &config);
+    if (!waitForTask([this] { return bool(browseTask->replyReceived); })) {
+        if (!browseTask)
+            return false;
+        setConnStatus(NotResponding);
+        GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": the remote computer did not respond").arg(caption()),
+                              1);
+        warn(tr("The remote computer did not respond."));
+        return false;
+    }
+
+    QMutexLocker lock(&browseTask->listingMutex);
+    TMyFtpFileHeader& listing = *browseTask->listing;
+    if (browseTask->listingUnreadable) {
+        // Shown as it is, it would be an empty computer root.
+        lock.unlock();
+        setConnStatus(Connected);
+        GlobalViewer::logLine(
+            QStringLiteral("File transfer \"%1\": the remote computer sent a listing that could not be read")
+                .arg(caption()),
+            1);
+        warn(tr("The remote computer sent a folder listing that could not be read."));
+        return false;
+    }
+    if (listing.e == TMyFtpFileHeader::ListingAccessDenied) {
+        const QString folder = withoutTrailingSeparators(listing.fn);
+        lock.unlock();
+        setConnStatus(Connected);
+        GlobalViewer::logLine(
+            QStringLiteral("File transfer \"%1\": access denied on the remote computer: %2").arg(caption(), folder), 1);
+        warn(tr("The remote computer denied access to the folder:\n%1\n\nOn a Mac, allow the Host or Agent to access "
+                "files: click its icon in the menu bar and choose System access.")
+                 .arg(folder));
+        return false;
+    }
+    showRemoteListing(listing);
+    return true;
+}
+
+void TFtpForm::showRemoteListing(TMyFtpFileHeader& listing)
+{
+    const QString folder = withoutTrailingSeparators(listing.fn);
+    {
+        QMutexLocker itemsLock(&listing.itemsMutex);
+        populateModel(remotePane, listing.items);
+        const bool drives = std::any_of(listing.items.cbegin(), listing.items.cend(), [](const TMyFtpFileHeader* e) {
+            return e && e->i_k == TMyFtpFileHeader::KindDrive;
+        });
+        if (drives)
+            fillDriveCombo(remotePane, listing.items);
+    }
+    remotePane.path = folder.isEmpty() ? computerToken() : folder;
+    remotePane.pathEdit->setText(isComputerRoot(remotePane.path) ? QString() : remotePane.path);
+    selectDriveInCombo(remotePane, remotePane.path);
+    setConnStatus(Connected);
+}
+
+// ---- navigation and history
+
+void TFtpForm::navigate(TPane& pane, const QString& path)
+{
+    const QString old = pane.path;
+    const bool loaded = pane.isLocal ? doLoadLocal(path) : doLoadRemote(path);
+    if (loaded && !old.isEmpty() && old != pane.path) {
+        pane.backHistory.append(old);
+        pane.forwardHistory.clear();
+    }
+    updateHistoryButtons(pane);
+}
+
+void TFtpForm::updateHistoryButtons(TPane& pane)
+{
+    pane.backButton->setEnabled(!pane.backHistory.isEmpty());
+    pane.forwardButton->setEnabled(!pane.forwardHistory.isEmpty());
+}
+
+void TFtpForm::goToHistory(TPane& pane, bool back, int steps)
+{
+    setActivePane(pane);
+    QList<QString>& chosen = back ? pane.backHistory : pane.forwardHistory;
+    QList<QString>& opposite = back ? pane.forwardHistory : pane.backHistory;
+    if (steps < 1 || steps > chosen.size())
+        return;
+    const QList<QString> savedBack = pane.backHistory;
+    const QList<QString> savedForward = pane.forwardHistory;
+    QString cur = pane.path;
+    for (int i = 0; i < steps; ++i) {
+        opposite.append(cur);
+        cur = chosen.takeLast();
+    }
+    const bool loaded = pane.isLocal ? doLoadLocal(cur) : doLoadRemote(cur);
+    if (!loaded) {
+        pane.backHistory = savedBack;
+        pane.forwardHistory = savedForward;
+    }
+    updateHistoryButtons(pane);
+}
+
+void TFtpForm::buildHistoryMenu(TPane& pane, bool back)
+{
+    QMenu* menu = back ? pane.backMenu : pane.forwardMenu;
+    const QList<QString>& list = back ? pane.backHistory : pane.forwardHistory;
+    menu->clear();
+    for (qsizetype i = list.size() - 1; i >= 0; --i) {
+        const QString& entry = list.at(i);
+        QAction* action = menu->addAction(entry.isEmpty() || isComputerRoot(entry) ? tr("My Computer") : entry);
+        action->setData(int(list.size() - i));
+    }
+}
+
+void TFtpForm::activate(TPane& pane, const QModelIndex& index)
+{
+    const QModelIndex name = index.siblingAtColumn(0);
+    const int kind = name.data(KindRole).toInt();
+    const QString path = name.data(PathRole).toString();
+    if (kind == TMyFtpFileHeader::KindFolder || kind == TMyFtpFileHeader::KindDrive)
+        navigate(pane, path);
+    else if (kind == TMyFtpFileHeader::KindParent)
+        goUp(pane);
+}
+
+void TFtpForm::goUp(TPane& pane)
+{
+    if (!pane.path.isEmpty() && !isComputerRoot(pane.path))
+        navigate(pane, parentPathOf(pane.path));
+}
+
+void TFtpForm::pathEntered(TPane& pane)
+{
+    navigate(pane, pane.pathEdit->text().trimmed());
+}
+
+// ---- drives
+
+void TFtpForm::fillDriveCombo(TPane& pane, const QList<TMyFtpFileHeader*>& entries)
+{
+    pane.updatingDrives = true;
+    pane.driveCombo->clear();
+    for (const TMyFtpFileHeader* entry : entries) {
+        if (entry && entry->i_k == TMyFtpFileHeader::KindDrive)
+            pane.driveCombo->addItem(iconFor(*entry), entry->fn, entry->fn);
+    }
+    pane.updatingDrives = false;
+}
+
+void TFtpForm::selectDriveInCombo(TPane& pane, const QString& path)
+{
+    if (path.isEmpty() || isComputerRoot(path))
+        return;
+    pane.updatingDrives = true;
+    for (int i = 0; i < pane.driveCombo->count(); ++i) {
+        const QString drive = pane.driveCombo->itemData(i).toString();
+        if (path.startsWith(drive, Qt::CaseInsensitive)) {
+            pane.driveCombo->setCurrentIndex(i);
+            break;
+        }
+    }
+    pane.updatingDrives = false;
+}
+
+void TFtpForm::driveChanged(TPane& pane, int index)
+{
+    if (pane.updatingDrives || index < 0)
+        return;
+    const QString drive = pane.driveCombo->itemData(index).toString();
+    if (!drive.isEmpty())
+        navigate(pane, drive);
+}
+
+// ---- selection memory
+
+QString TFtpForm::currentItemPath(TPane& pane) const
+{
+    const QModelIndex current = pane.view->currentIndex();
+    if (!current.isValid())
+        return {};
+    const QModelIndex name = current.siblingAtColumn(0);
+    if (name.data(KindRole).toInt() == TMyFtpFileHeader::KindParent)
+        return {};
+    return name.data(PathRole).toString();
+}
+
+void TFtpForm::rememberSelection(TPane& pane)
+{
+    if (pane.path.isEmpty() || isComputerRoot(pane.path))
+        return;
+    const QString current = currentItemPath(pane);
+    if (!current.isEmpty())
+        pane.selectionMemory.insert(pane.path, current);
+}
+
+void TFtpForm::restoreSelection(TPane& pane, const QString& previous)
+{
+    const QString remembered = pane.selectionMemory.value(pane.path);
+    if (!remembered.isEmpty()) {
+        selectByPath(pane, remembered);
+        return;
+    }
+    // Going up selects the folder left; above a root ("/", "C:\") the new
+    // path already ends with its separator.
+    const QString& path = pane.path;
+    if (previous.size() > path.size() && previous.startsWith(path, Qt::CaseInsensitive) &&
+        (isPathSeparator(previous.at(path.size())) || (!path.isEmpty() && isPathSeparator(path.back()))))
+        selectByPath(pane, previous);
+}
+
+void TFtpForm::selectByPath(TPane& pane, const QString& path)
+{
+    for (int row = 0; row < pane.proxy->rowCount(); ++row) {
+        const QModelIndex index = pane.proxy->index(row, 0);
+        if (index.data(PathRole).toString().compare(path, Qt::CaseInsensitive) != 0)
+            continue;
+        pane.view->setCurrentIndex(index);
+        pane.view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        pane.view->scrollTo(index);
+        return;
+    }
+}
+
+// ---- active pane
+
+bool TFtpForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (auto* widget = qobject_cast<QWidget*>(watched)) {
+            if (ui->wLeft->isAncestorOf(widget))
+                setActivePane(localPane);
+            else if (ui->wRight->isAncestorOf(widget))
+                setActivePane(remotePane);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFtpForm::setActivePane(TPane& pane)
+{
+    activePane = &pane;
+    updateActivePaneIndicator();
+}
+
+void TFtpForm::updateActivePaneIndicator()
+{
+    const bool leftActive = activePane == &localPane;
+    const QString active = QStringLiteral("QLabel{font-weight:bold; color:palette(highlight);}");
+    const QString inactive = QStringLiteral("QLabel{font-weight:normal;}");
+    ui->lbLeftTitle->setStyleSheet(leftActive ? active : inactive);
+    ui->lbRightTitle->setStyleSheet(leftActive ? inactive : active);
+    setSelectionVisible(localPane, leftActive);
+    setSelectionVisible(remotePane, !leftActive);
+    updateSelectionStatus();
+}
+
+void TFtpForm::setSelectionVisible(TPane& pane, bool visible)
+{
+    QPalette palette = pane.basePalette;
+    if (!visible) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setBrush(group, QPalette::Highlight, QBrush(palette.color(group, QPalette::Base)));
+            palette.setBrush(group, QPalette::HighlightedText, QBrush(palette.color(group, QPalette::Text)));
+        }
+    }
+    pane.view->setPalette(palette);
+}
+
+void TFtpForm::updateSelectionStatus()
+{
+    if (!activePane || !activePane->view->selectionModel())
+        return;
+    qint64 count = 0;
+    qint64 bytes = 0;
+    const QModelIndexList rows = activePane->view->selectionModel()->selectedRows(0);
+    for (const QModelIndex& index : rows) {
+        const int kind = index.data(KindRole).toInt();
+        if (kind == TMyFtpFileHeader::KindFile) {
+            ++count;
+            bytes += index.data(SizeRole).toLongLong();
+        } else if (kind == TMyFtpFileHeader::KindFolder) {
+            ++count;
+        }
+    }
+    if (count > 0)
+        selectionLabel->setText(tr("Selected: %1, %2").arg(count).arg(formattedSize(bytes)));
+    else
+        selectionLabel->clear();
+}
+
+// ---- browse task, status and access mode
+
+void TFtpForm::startBrowseTask()
+{
+    if (browseTask)
+        return;
+    browseTask = std::make_unique<TMyFtpTaskViewer>(FtpProtocol::TaskBrowse, connectionId, &config, &taskUi);
+    browseTask->onFinished = [this](TMyFtpTaskBase*) { setConnStatus(ConnectionLost); };
+    browseTask->startTask();
+    setConnStatus(Connecting);
+}
+
+void TFtpForm::stopBrowseTask()
+{
+    if (!browseTask)
+        return;
+    // Taken out first: a wait running under this call (a close during a
+    // remote load) sees the task gone.
+    std::unique_ptr<TMyFtpTaskViewer> task = std::move(browseTask);
+    task->stopTask();
+}
+
+void TFtpForm::setConnStatus(TConnStatus status)
+{
+    connStatus = status;
+    const TStatusLook look = statusLook(status);
+    connStatusLabel->setText(tr(look.text));
+    connStatusLabel->setStyleSheet(
+        QStringLiteral("QLabel{color:%1;}").arg(TAppTheme::instance()->colorName(look.role)));
+}
+
+void TFtpForm::setUserAccessMode(qint32 mode)
+{
+    if (config.user_access == mode)
+        return;
+    config.user_access = mode;
+    stopBrowseTask();
+    startBrowseTask();
+    remotePane.backHistory.clear();
+    remotePane.forwardHistory.clear();
+    doLoadRemote(computerToken());
+    updateHistoryButtons(remotePane);
+}
+
+// ---- special folders
+
+void TFtpForm::buildSpecialFoldersMenu(TPane& pane)
+{
+    static const std::pair<const QString*, const char*> entries[] = {
+        {&TMyFtpFileHeader::Special_Folder_Computer, QT_TRANSLATE_NOOP("TFtpForm", "My Computer")},
+        {&TMyFtpFileHeader::Special_Folder_User_Documents, QT_TRANSLATE_NOOP("TFtpForm", "Documents")},
+        {&TMyFtpFileHeader::Special_Folder_User_Desktop, QT_TRANSLATE_NOOP("TFtpForm", "Desktop")},
+        {&TMyFtpFileHeader::Special_Folder_Common_Desktop, QT_TRANSLATE_NOOP("TFtpForm", "Common Desktop")},
+        {&TMyFtpFileHeader::Special_Folder_Program_Data, QT_TRANSLATE_NOOP("TFtpForm", "Program Data")},
+    };
+    pane.specialMenu->clear();
+    for (const auto& [token, text] : entries) {
+        if (pane.isLocal && !isComputerRoot(*token) && TFtpSpecialFolders::resolve(*token, nullptr).isEmpty())
+            continue;
+        QAction* action = pane.specialMenu->addAction(tr(text));
+        action->setData(*token);
+    }
+}
+
+void TFtpForm::goSpecialFolder(TPane& pane, const QString& token)
+{
+    setActivePane(pane);
+    if (isComputerRoot(token) || !pane.isLocal) {
+        navigate(pane, token);
+        return;
+    }
+    const QString path = withoutTrailingSeparators(TFtpSpecialFolders::resolve(token, nullptr));
+    if (!path.isEmpty())
+        navigate(pane, path);
+}
+
+// ---- refresh, closing
+
+void TFtpForm::onRefresh()
+{
+    if (!localPane.path.isEmpty())
+        doLoadLocal(localPane.path);
+    if (!remotePane.path.isEmpty())
+        doLoadRemote(remotePane.path);
+}
+
+void TFtpForm::saveFtpState()
+{
+    if (GlobalViewer::ConnectionManager) {
+        const QString local = localPane.path;
+        const QString remote = remotePane.path;
+        GlobalViewer::ConnectionManager->editConnection(connectionId, [local, remote](TConnection& c) {
+            if (c.ftp_last_local == local && c.ftp_last_remote == remote)
+                return false;
+            c.ftp_last_local = local;
+            c.ftp_last_remote = remote;
+            return true;
+        });
+    }
+    if (TOpts* opts = GlobalViewer::Opt) {
+        {
+            TMyXmlLocker lock(opts);
+            opts->ftp_form_geometry = saveGeometry();
+            opts->ftp_header_left = ui->twLeft->header()->saveState();
+            opts->ftp_header_right = ui->twRight->header()->saveState();
+        }
+        opts->save(false);
+    }
+}
+
+void TFtpForm::closeEvent(QCloseEvent* event)
+{
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), 0);
+    saveFtpState();
+    stopBrowseTask();
+    if (remoteLoading && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        fDeleteAfterLoad = true;
+    }
+    QMainWindow::closeEvent(event);
+}
