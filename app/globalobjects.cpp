@@ -9,7 +9,8 @@
 #include "screen/ui/remotescreenform.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
+#include "syncserver/ui/syncserverwindows.h"
 
 #include <utility>
 
@@ -32,7 +33,7 @@ void initGlobalViewer()
     // announcement manager comes with the update services, which create it
     // here, after it.
     if (!ServerConnectContext)
-        ServerConnectContext = new TSyncServerConnectContext();
+        ServerConnectContext = new TSyncServerConnectContextOfViewer(ConnectionManager);
     // The Host logon reaches the signed-in account and the phrases its
     // server pushes through these two hooks.
     ServerConnectContext->installLogonHooks();
@@ -59,6 +60,7 @@ void installWindowLibraries(TWindowRegistry& registry)
 {
     TRemoteScreenForm::install(registry);
     TViewerUpdateChecker::install(registry);
+    TSyncServerWindows::install(registry);
 }
 
 } // namespace GlobalViewer

@@ -45,6 +45,8 @@ enum class TPause {
     ScreenRefreshAfterColorDepth, // a refresh is asked for after a new colour depth (1000 ms)
     BookSave,             // changed address books are written after their last change (500 ms)
     TerminalCapabilityWait, // a terminal task waits for the Host's capabilities before an OS-account session (3000 ms)
+    ServerBooksOffer,     // new books of an address-book server are offered after its book list (500 ms)
+    AutoSignIn,           // the automatic sign-in to an address-book server after start-up (1000 ms)
 };
 
 // The program's value of a pause.

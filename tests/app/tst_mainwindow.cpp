@@ -20,7 +20,7 @@
 #include "core/tickcount.h"
 #include "core/viewerlog.h"
 #include "session/connectionmanager.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include "seamfixture.h"
 #include "shellfixture.h"
@@ -360,19 +360,19 @@ void TstMainWindow::registeredWindowsEnableActions()
     MainWindow window;
     TWindowRegistry& registry = window.windowRegistry();
     // Full control and view only are the session window's, "Check for
-    // updates..." the update check's; the other modes, the properties
-    // actions and the menu entries of windows that no library registered
-    // are disabled.
+    // updates..." the update check's, the server manager and signing in and
+    // out the address-book server's; the other modes, the properties actions
+    // and the menu entries of windows that no library registered are
+    // disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
                              "actCheckModeViewOnly", "actLogon", "actLogoff", "actAddConnection",
-                             "actCheckUpdates"})
+                             "actCheckUpdates", "actAbServerManager", "actSrvSignIn", "actSrvSignOut"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actModeFileTransfer", "actCheckModeFileTransfer", "actModePower", "actCheckModePower",
                              "actModeTerminal", "actCheckModeTerminal", "actModeTextMessage",
                              "actCheckModeTextMessage", "actConnectionProperties", "actDefConnectionProperties",
                              "actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
-                             "actAbServerManager", "actUpdateHosts", "actResetViewSettings", "actSrvSignIn",
-                             "actSrvSignOut"})
+                             "actUpdateHosts", "actResetViewSettings"})
         QVERIFY2(!action(window, name)->isEnabled(), name);
 
     // Registering enables what it opens; the mode opens it for a logged-on

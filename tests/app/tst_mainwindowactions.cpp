@@ -14,7 +14,7 @@
 #include "network/internetrelay.h"
 #include "session/connectionmanager.h"
 #include "settings/ui/newconnectionform.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include "linelog.h"
 #include "managerfixture.h"

@@ -18,7 +18,7 @@
 #include "core/message.h"
 #include "session/connectionmanager.h"
 #include "addressbook/abentities.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include "managerfixture.h"
 #include "seamfixture.h"
@@ -359,7 +359,7 @@ void TstMainWindowMenus::statusAreaClickStopsReconnecting()
     QVERIFY(!GlobalViewer::ServerConnectContext->reconnectStopped());
     QTest::mouseClick(window.statusArea(), Qt::LeftButton);
     QVERIFY(GlobalViewer::ServerConnectContext->reconnectStopped());
-    QCOMPARE(GlobalViewer::ServerConnectContext->reconnectAttempts(), 0);
+    QCOMPARE(GlobalViewer::ServerConnectContext->retryCount(), 0);
     GlobalViewer::ServerConnectContext->clearServers();
 }
 

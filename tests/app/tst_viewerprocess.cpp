@@ -85,7 +85,8 @@ void TstViewerProcess::startsWritesAndStartsAgain()
         QCOMPARE(opts.theme, QStringLiteral("dark"));
         QVERIFY(!opts.state_main_window.isEmpty());
         QVERIFY(!opts.geometry_main_window.isEmpty());
-        QCOMPARE(opts.keptElementNames(), QStringList{"later_panel"});
+        // The address-book servers' element is kept for the server client.
+        QCOMPARE(opts.keptElementNames(), (QStringList{"later_panel", "server_connect_context"}));
         QCOMPARE(xvmtest::bookFileConnections(xvmtest::generalBookPath(dir.path()),
                                               TAddressBook::GeneralAddressBookId),
                  0);
@@ -145,7 +146,8 @@ void TstViewerProcess::killedWhileWritingLoadsWhole()
         TOpts opts(options);
         QVERIFY(opts.load());
         QCOMPARE(opts.theme, QStringLiteral("dark"));
-        QCOMPARE(opts.keptElementNames(), QStringList{"later_panel"});
+        // The address-book servers' element is kept for the server client.
+        QCOMPARE(opts.keptElementNames(), (QStringList{"later_panel", "server_connect_context"}));
         QCOMPARE(opts.address_book_list.fBooks.size(), 1);
         QCOMPARE(xvmtest::bookFileConnections(general, TAddressBook::GeneralAddressBookId), kGeneral);
         QCOMPARE(xvmtest::bookFileConnections(second, QStringLiteral("second")), kSecond);
