@@ -52,6 +52,11 @@ void TSyncServerWindows::openServerManager(QWidget* parent)
     if (form.showModal() != 1)
         return;
     fContext.assignServers(form.servers());
+    storeInOptions();
+}
+
+void TSyncServerWindows::storeInOptions()
+{
     if (TOpts* opts = GlobalViewer::Opt) {
         TMyXmlLocker locker(opts);
         opts->storeKeptRecord(fContext);
@@ -68,10 +73,14 @@ void TSyncServerWindows::openSignIn(QWidget* parent)
         selected = fContext.selected_connect_id;
     }
     TSyncServerSignIn dialog(parent, fContext, selected);
-    if (Modal::run(dialog) != QDialog::Accepted || !dialog.selectedAccount())
-        return;
-    fContext.signIn(dialog.selectedAccount(), dialog.userName(), dialog.password(), dialog.savePassword(),
-                    dialog.autoSignIn());
+    const bool accepted = Modal::run(dialog) == QDialog::Accepted && dialog.selectedAccount();
+    if (accepted)
+        fContext.signIn(dialog.selectedAccount(), dialog.userName(), dialog.password(), dialog.savePassword(),
+                        dialog.autoSignIn());
+    // The remembered sign-in and the accounts edited through "Servers..."
+    // reach the options file with its next write, not only when the window
+    // closes.
+    storeInOptions();
 }
 
 void TSyncServerWindows::showSignInError(TSignInError error)

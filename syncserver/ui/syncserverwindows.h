@@ -28,8 +28,8 @@ public:
 
     // The main window's entries. The server manager applies an accepted
     // edit to the list and stores the list in the options; signing in stops
-    // a pending reconnect first, then asks and signs in (the list refreshes
-    // the sign-in display).
+    // a pending reconnect first, then asks, signs in (the list refreshes
+    // the sign-in display) and stores the list in the options.
     void openServerManager(QWidget* parent);
     void openSignIn(QWidget* parent);
 
@@ -39,5 +39,8 @@ public:
     int chooseNewBooks(TMyABList& list, QStringList& ids) override;
 
 private:
+    // Copies the list into the options and has them written soon.
+    void storeInOptions();
+
     TSyncServerConnectContextOfViewer& fContext;
 };

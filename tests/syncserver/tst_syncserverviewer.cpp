@@ -142,6 +142,8 @@ struct Fixture
     }
     ~Fixture()
     {
+        if (GlobalViewer::Opt == opts.get())
+            GlobalViewer::Opt = nullptr;
         server.stop();
         context.reset();
         manager.reset();
@@ -938,6 +940,7 @@ void TestSyncServerViewer::signInFromDialog()
     QVERIFY(f.start());
     auto* windows = dynamic_cast<TSyncServerWindows*>(f.context->prompts());
     QVERIFY(windows);
+    GlobalViewer::Opt = f.opts.get();
 
     f.context->clearReconnectStop();
     f.seam->answerNext(0);
@@ -959,6 +962,12 @@ void TestSyncServerViewer::signInFromDialog()
     QCOMPARE(f.context->selected_connect_id, f.account->fId);
     QVERIFY(f.context->logon_password.isEmpty());
     QCOMPARE(f.context->signInPassword, kPassword);
+    // The choice is in the options, to be written with their next write.
+    TSyncServerConnectContextOfViewer stored;
+    QVERIFY(f.opts->readKeptRecord(stored));
+    QCOMPARE(stored.selected_connect_id, f.account->fId);
+    QCOMPARE(stored.logon_user_name, kUser);
+    QVERIFY(stored.getServerConnectById(f.account->fId));
 }
 
 QTEST_MAIN(TestSyncServerViewer)
