@@ -150,13 +150,23 @@ MainWindow::MainWindow(QWidget* parent)
 
     // The accounts of the address-book servers and the remembered sign-in,
     // written back when the window closes. The sign-in widget follows every
-    // start, acceptance and end of a sign-in; one second after start-up the
-    // remembered sign-in is repeated when the person chose that.
+    // start, acceptance and end of a sign-in, and each of them puts the
+    // list into the options for their next write (a certificate pinned by
+    // an accepted sign-in is kept however the program ends); one second
+    // after start-up the remembered sign-in is repeated when the person
+    // chose that.
     TSyncServerConnectContextOfViewer* servers = GlobalViewer::ServerConnectContext;
     servers->clearServers();
     opts->readKeptRecord(*servers);
     servers->disconnectHook = [this](TSyncServerConnect&) { updateSignInInfo(); };
-    servers->signInChangedHook = [this] { updateSignInInfo(); };
+    servers->signInChangedHook = [this, servers] {
+        updateSignInInfo();
+        if (TOpts* live = GlobalViewer::Opt) {
+            TMyXmlLocker locker(live);
+            live->storeKeptRecord(*servers);
+            live->save(false);
+        }
+    };
     updateSignInInfo();
     QTimer::singleShot(UiSeam::pauseMs(UiSeam::TPause::AutoSignIn), this, [] {
         if (GlobalViewer::ServerConnectContext)
