@@ -13,6 +13,9 @@ TSyncServerAddEdit::TSyncServerAddEdit(TSyncServerConnect* account, QWidget* par
     , ui(new Ui_TSyncServerAddEdit)
 {
     ui->setupUi(this);
+    // The fingerprint's 40 digits are read whole.
+    ui->leFingerprint->setMinimumWidth(ui->leFingerprint->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('0'))) +
+                                       ui->leFingerprint->fontMetrics().averageCharWidth() * 2);
     if (account) {
         fRecord.assign(*account);
         QString caption;
