@@ -9,6 +9,11 @@ QString protect(const QString& plain)
 {
     if (plain.isEmpty())
         return {};
+    return protectAny(plain);
+}
+
+QString protectAny(const QString& plain)
+{
     QByteArray blob;
     if (!TMyEncryptionQt::encryptStrUtf16(TMyEncryption::simpleEncKeyHandle(), plain, blob))
         return {};

@@ -9,6 +9,10 @@ namespace TStoredSecret {
 
 // Empty for an empty text and when the encryption fails; never the plain text.
 QString protect(const QString& plain);
+// The same for any text, the empty text included (its encrypted blob, which
+// tells a record that stores it that way from one that holds nothing);
+// empty only when the encryption fails.
+QString protectAny(const QString& plain);
 // The plain text of a protected form; false (and an empty result) when the
 // form is empty or does not decrypt.
 bool unprotect(const QString& stored, QString& plain);

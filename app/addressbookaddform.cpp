@@ -5,7 +5,7 @@
 #include "widgets/modal.h"
 #include "core/xmlbase.h"
 #include "session/connectionmanager.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include <QFileDialog>
 #include <QHeaderView>

@@ -9,7 +9,7 @@
 #include "widgets/appglobals.h"
 #include "widgets/modal.h"
 #include "session/connectionmanager.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include <QDir>
 #include <QHeaderView>

@@ -19,6 +19,8 @@
 #include "settings/ui/connectionpropertiesform.h"
 #include "syncserver/syncserverconnect.h"
 #include "terminal/ui/terminalform.h"
+#include "syncserver/syncserverviewercontext.h"
+#include "syncserver/ui/syncserverwindows.h"
 
 #include <utility>
 
@@ -41,7 +43,7 @@ void initGlobalViewer()
     // announcement manager comes with the update services, which create it
     // here, after it.
     if (!ServerConnectContext)
-        ServerConnectContext = new TSyncServerConnectContext();
+        ServerConnectContext = new TSyncServerConnectContextOfViewer(ConnectionManager);
     // The Host logon reaches the signed-in account and the phrases its
     // server pushes through these two hooks.
     ServerConnectContext->installLogonHooks();
@@ -86,6 +88,7 @@ void installWindowLibraries(TWindowRegistry& registry)
             AddressBookUiController->selectConnections(ids);
     };
     TSimpleUpgradeForm::install(registry, std::move(book));
+    TSyncServerWindows::install(registry);
 }
 
 } // namespace GlobalViewer

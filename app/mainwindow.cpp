@@ -17,12 +17,13 @@
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
+#include "core/uiseam.h"
 #include "core/version.h"
 #include "core/viewerbackup.h"
 #include "core/viewerlog.h"
 #include "session/checkidstate.h"
 #include "session/connectionmanager.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -34,6 +35,7 @@
 #include <QShowEvent>
 #include <QSysInfo>
 #include <QWindow>
+#include <QTimer>
 
 #include <array>
 #include <cstdio>
@@ -199,15 +201,30 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
         fBooksLoaded = true;
     }
 
-    // The accounts of the address-book servers. The options keep their
-    // element unchanged: the account list known today holds only part of
-    // it (the sign-in settings belong to the server client), so it is read
-    // here and not written back. The server client also sets the
-    // disconnect hook and the sign-in widget here, and the announcements,
-    // the update check and the automatic sign-in follow.
-    GlobalViewer::ServerConnectContext->clearServers();
-    opts->readKeptRecord(*GlobalViewer::ServerConnectContext);
+    // The accounts of the address-book servers and the remembered sign-in,
+    // written back when the window closes. The sign-in widget follows every
+    // start, acceptance and end of a sign-in, and each of them puts the
+    // list into the options for their next write (a certificate pinned by
+    // an accepted sign-in is kept however the program ends); one second
+    // after start-up the remembered sign-in is repeated when the person
+    // chose that.
+    TSyncServerConnectContextOfViewer* servers = GlobalViewer::ServerConnectContext;
+    servers->clearServers();
+    opts->readKeptRecord(*servers);
+    servers->disconnectHook = [this](TSyncServerConnect&) { updateSignInInfo(); };
+    servers->signInChangedHook = [this, servers] {
+        updateSignInInfo();
+        if (TOpts* live = GlobalViewer::Opt) {
+            TMyXmlLocker locker(live);
+            live->storeKeptRecord(*servers);
+            live->save(false);
+        }
+    };
     updateSignInInfo();
+    QTimer::singleShot(UiSeam::pauseMs(UiSeam::TPause::AutoSignIn), this, [] {
+        if (GlobalViewer::ServerConnectContext)
+            GlobalViewer::ServerConnectContext->autoSignIn();
+    });
 
     // The announcements: the stored list now, the panel at the first show
     // and at every change of the theme, the first synchronisation a few
@@ -258,8 +275,11 @@ MainWindow::~MainWindow()
         delete std::exchange(fMainActions, nullptr);
         // The controller stores the current folder in the options.
         delete std::exchange(fController, nullptr);
-        // The server client copies the account list back into the options
-        // here.
+        if (TSyncServerConnectContextOfViewer* servers = GlobalViewer::ServerConnectContext) {
+            servers->disconnectHook = nullptr;
+            servers->signInChangedHook = nullptr;
+            opts->storeKeptRecord(*servers);
+        }
         opts->save(true);
     }
     GlobalViewer::AppMainForm = nullptr;

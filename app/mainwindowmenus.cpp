@@ -13,7 +13,7 @@
 #include "widgets/appglobals.h"
 #include "widgets/modal.h"
 #include "session/connectionmanager.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -221,13 +221,19 @@ void MainWindow::initSignInInfo()
     fSignInUserAction->setVisible(false);
     bar->addAction(ui->actSrvSignInProcess);
     ui->actSrvSignInProcess->setVisible(false);
+    // "Signing in..." stops the pending reconnects; a sign-in under way goes
+    // on.
+    connect(ui->actSrvSignInProcess, &QAction::triggered, this, [] {
+        if (GlobalViewer::ServerConnectContext)
+            GlobalViewer::ServerConnectContext->stopReConnection();
+    });
 }
 
 void MainWindow::updateSignInInfo()
 {
     initStatusBar();
     initSignInInfo();
-    TSyncServerConnectContext* context = GlobalViewer::ServerConnectContext;
+    TSyncServerConnectContextOfViewer* context = GlobalViewer::ServerConnectContext;
     TSyncServerConnect* signedIn = context ? context->getLoggedOnServer() : nullptr;
     TSyncServerConnect* signingIn = context && !signedIn ? context->getConnectedServer() : nullptr;
     bool busy = false;

@@ -26,6 +26,8 @@ int productPauseMs(TPause pause)
     case TPause::BookSave: return 500;
     case TPause::TerminalCapabilityWait: return 3000;
     case TPause::FtpTaskWait: return 15000;
+    case TPause::ServerBooksOffer: return 500;
+    case TPause::AutoSignIn: return 1000;
     }
     return 0;
 }

@@ -46,6 +46,8 @@ enum class TPause {
     BookSave,             // changed address books are written after their last change (500 ms)
     TerminalCapabilityWait, // a terminal task waits for the Host's capabilities before an OS-account session (3000 ms)
     FtpTaskWait,          // the file manager waits for its browse task to be ready, and for each answer (15000 ms)
+    ServerBooksOffer,     // new books of an address-book server are offered after its book list (500 ms)
+    AutoSignIn,           // the automatic sign-in to an address-book server after start-up (1000 ms)
 };
 
 // The program's value of a pause.

@@ -17,10 +17,6 @@
 
 const QString TSyncServerConnectContext::XmlTagServers = QStringLiteral("xvm_servers");
 
-namespace GlobalViewer {
-TSyncServerConnectContext* ServerConnectContext = nullptr;
-} // namespace GlobalViewer
-
 // ---- TSyncServerConnect
 
 TSyncServerConnect::TSyncServerConnect()
@@ -359,6 +355,16 @@ void TSyncServerConnectContext::addServer(TSyncServerConnect* account)
     fServers.append(account);
 }
 
+void TSyncServerConnectContext::removeServer(TSyncServerConnect* account)
+{
+    {
+        TMyXmlLocker locker(this);
+        if (!fServers.removeOne(account))
+            return;
+    }
+    retire(account);
+}
+
 TSyncServerConnect* TSyncServerConnectContext::getServerConnectById(const QString& id)
 {
     TMyXmlLocker locker(this);
@@ -435,17 +441,6 @@ TSyncServerConnect* TSyncServerConnectContext::getConnectedServer()
             return account;
     }
     return nullptr;
-}
-
-void TSyncServerConnectContext::stopReConnection()
-{
-    fReconnectAttempts = 0;
-    fReconnectStopped = true;
-}
-
-void TSyncServerConnectContext::clearReconnectStop()
-{
-    fReconnectStopped = false;
 }
 
 void TSyncServerConnectContext::requestABList(const QString& serverId, const QList<QString>& bookIds)

@@ -218,6 +218,9 @@ public:
     void clearServers();
     // Takes ownership of the account and appends it.
     void addServer(TSyncServerConnect* account);
+    // Removes the account (as clearServers removes accounts); nothing when
+    // it is not in the list.
+    void removeServer(TSyncServerConnect* account);
     // The first account whose id equals `id` ignoring case; null when none.
     // Any thread.
     TSyncServerConnect* getServerConnectById(const QString& id);
@@ -233,14 +236,6 @@ public:
     TSyncServerConnect* getConnectedServer();
     // Accounts removed while their thread ran, not yet destroyed.
     qsizetype retiredCount() const;
-
-    // Stops the pending reconnections after a lost connection: the retry
-    // count starts again and no further attempt is made until an account is
-    // signed in anew (clearReconnectStop).
-    void stopReConnection();
-    void clearReconnectStop();
-    bool reconnectStopped() const { return fReconnectStopped; }
-    int reconnectAttempts() const { return fReconnectAttempts; }
 
     // Queues message 510 (content request) with the book ids on the account,
     // connected or not; nothing when no account has that id. Any thread.
@@ -312,13 +307,4 @@ private:
     QHash<qint32, QString> fAuthPhrases;
     std::deque<qint32> fPhraseOrder; // oldest first
     bool fHooksInstalled = false;
-    std::atomic<bool> fReconnectStopped{false};
-    std::atomic<int> fReconnectAttempts{0};
 };
-
-namespace GlobalViewer {
-// The account list, created at start-up and never deleted; null before. The
-// start-up also hands it to the connection manager
-// (TConnectionManager::setSyncServerAccounts).
-extern TSyncServerConnectContext* ServerConnectContext;
-} // namespace GlobalViewer

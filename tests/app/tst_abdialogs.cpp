@@ -13,7 +13,7 @@
 #include "core/version.h"
 #include "network/transportcontext.h"
 #include "session/commandprocessor.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include "abfixture.h"
 #include "channelsupport.h"
@@ -109,7 +109,7 @@ private:
     std::unique_ptr<TempConfigDir> fDir;
     std::unique_ptr<TOpts> fOpts;
     std::unique_ptr<TAbFixture> fAb;
-    std::unique_ptr<TSyncServerConnectContext> fContext;
+    std::unique_ptr<TSyncServerConnectContextOfViewer> fContext;
     std::unique_ptr<SeamFixture> fSeam;
     std::unique_ptr<TAddressBookListForm> fForm;
 };
@@ -124,7 +124,7 @@ void TstAbDialogs::init()
     TConnectionManager& manager = fAb->manager;
     GlobalViewer::ConnectionManager = &manager;
     manager.setOptions(fOpts.get());
-    fContext = std::make_unique<TSyncServerConnectContext>();
+    fContext = std::make_unique<TSyncServerConnectContextOfViewer>();
     GlobalViewer::ServerConnectContext = fContext.get();
     manager.setSyncServerAccounts(fContext.get());
     fSeam = std::make_unique<SeamFixture>();

@@ -22,7 +22,7 @@
 #include "core/tickcount.h"
 #include "core/viewerlog.h"
 #include "session/connectionmanager.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include "seamfixture.h"
 #include "shellfixture.h"
@@ -393,18 +393,19 @@ void TstMainWindow::registeredWindowsEnableActions()
     // the file manager's, power control and text message the Host
     // administration's, the terminal the terminal window's, "Check for
     // updates..." the update check's, the properties actions the settings
-    // dialogs'; the menu entries of windows that no library registered are
+    // dialogs', the server manager and signing in and out the address-book
+    // server's; the menu entries of windows that no library registered are
     // disabled.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
                              "actModeFileTransfer", "actCheckModeFileTransfer",
                              "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
                              "actCheckModeTextMessage", "actModeTerminal", "actCheckModeTerminal", "actLogon",
                              "actLogoff", "actAddConnection", "actCheckUpdates", "actConnectionProperties",
-                             "actDefConnectionProperties", "actUpdateHosts"})
+                             "actDefConnectionProperties", "actUpdateHosts", "actAbServerManager",
+                             "actSrvSignIn", "actSrvSignOut"})
         QVERIFY2(action(window, name)->isEnabled(), name);
     for (const char* name : {"actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
-                             "actAbServerManager", "actResetViewSettings", "actSrvSignIn",
-                             "actSrvSignOut"})
+                             "actResetViewSettings"})
         QVERIFY2(!action(window, name)->isEnabled(), name);
 
     // Removing a registration disables the mode; registering enables what

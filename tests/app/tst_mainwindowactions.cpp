@@ -16,7 +16,7 @@
 #include "options/opts.h"
 #include "settings/ui/connectionpropertiesform.h"
 #include "settings/ui/newconnectionform.h"
-#include "syncserver/syncserverconnect.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include "linelog.h"
 #include "managerfixture.h"

@@ -18,7 +18,8 @@
 #include "core/message.h"
 #include "session/connectionmanager.h"
 #include "addressbook/abentities.h"
-#include "syncserver/syncserverconnect.h"
+#include "options/opts.h"
+#include "syncserver/syncserverviewercontext.h"
 
 #include "managerfixture.h"
 #include "seamfixture.h"
@@ -162,6 +163,7 @@ private slots:
     void signInWidget_data();
     void signInWidget();
     void statusAreaClickStopsReconnecting();
+    void signInChangeReachesOptions();
     void deleteAsksFirst();
     void deleteRefusesReadOnly_data();
     void deleteRefusesReadOnly();
@@ -359,8 +361,31 @@ void TstMainWindowMenus::statusAreaClickStopsReconnecting()
     QVERIFY(!GlobalViewer::ServerConnectContext->reconnectStopped());
     QTest::mouseClick(window.statusArea(), Qt::LeftButton);
     QVERIFY(GlobalViewer::ServerConnectContext->reconnectStopped());
-    QCOMPARE(GlobalViewer::ServerConnectContext->reconnectAttempts(), 0);
+    QCOMPARE(GlobalViewer::ServerConnectContext->retryCount(), 0);
     GlobalViewer::ServerConnectContext->clearServers();
+}
+
+// A sign-in that starts, is accepted or ends puts the accounts (with a
+// certificate the acceptance pinned) and the remembered sign-in into the
+// options for their next write.
+void TstMainWindowMenus::signInChangeReachesOptions()
+{
+    MainWindow window;
+    TSyncServerConnectContextOfViewer* servers = GlobalViewer::ServerConnectContext;
+    servers->clearServers();
+    TSyncServerConnect* account = addAccount("A", "Main");
+    account->certificate = QByteArrayLiteral("pinned");
+    servers->logon_user_name = QStringLiteral("ops");
+    QVERIFY(servers->signInChangedHook);
+    servers->signInChangedHook();
+
+    TSyncServerConnectContextOfViewer stored;
+    QVERIFY(GlobalViewer::Opt->readKeptRecord(stored));
+    QCOMPARE(stored.logon_user_name, QStringLiteral("ops"));
+    TSyncServerConnect* kept = stored.getServerConnectById(QStringLiteral("A"));
+    QVERIFY(kept);
+    QCOMPARE(kept->certificate, QByteArrayLiteral("pinned"));
+    servers->clearServers();
 }
 
 void TstMainWindowMenus::deleteAsksFirst()

@@ -85,7 +85,8 @@ void TstViewerProcess::startsWritesAndStartsAgain()
         QCOMPARE(opts.theme, QStringLiteral("dark"));
         QVERIFY(!opts.state_main_window.isEmpty());
         QVERIFY(!opts.geometry_main_window.isEmpty());
-        QCOMPARE(opts.keptElementNames(), QStringList{"later_panel"});
+        // The address-book servers' element is kept for the server client.
+        QCOMPARE(opts.keptElementNames(), (QStringList{"later_panel", "server_connect_context"}));
         // Nothing changed in the built-in book: the end does not write it.
         QVERIFY(!QFile::exists(xvmtest::generalBookPath(dir.path())));
     }
@@ -144,7 +145,8 @@ void TstViewerProcess::killedWhileWritingLoadsWhole()
         TOpts opts(options);
         QVERIFY(opts.load());
         QCOMPARE(opts.theme, QStringLiteral("dark"));
-        QCOMPARE(opts.keptElementNames(), QStringList{"later_panel"});
+        // The address-book servers' element is kept for the server client.
+        QCOMPARE(opts.keptElementNames(), (QStringList{"later_panel", "server_connect_context"}));
         QCOMPARE(opts.address_book_list.fBooks.size(), 1);
         QCOMPARE(xvmtest::bookFileConnections(general, TAddressBook::GeneralAddressBookId), kGeneral);
         QCOMPARE(xvmtest::bookFileConnections(second, QStringLiteral("second")), kSecond);

@@ -217,14 +217,14 @@ private:
         case 100: {
             WireMessage list;
             list.code = 100;
-            list.data = fConfig.bookList;
+            list.data = fOwner.bookList();
             reply(list);
             break;
         }
         case 510: {
             WireMessage content;
             content.code = 500;
-            content.data = fConfig.bookContent;
+            content.data = fOwner.bookContent();
             reply(content);
             break;
         }
@@ -409,6 +409,18 @@ void TestAbServer::setBookContent(const QByteArray& xml)
 {
     std::lock_guard<std::mutex> lock(fMutex);
     fConfig.bookContent = xml;
+}
+
+QByteArray TestAbServer::bookList() const
+{
+    std::lock_guard<std::mutex> lock(fMutex);
+    return fConfig.bookList;
+}
+
+QByteArray TestAbServer::bookContent() const
+{
+    std::lock_guard<std::mutex> lock(fMutex);
+    return fConfig.bookContent;
 }
 
 void TestAbServer::setAfterLogin(const QList<WireMessage>& messages)

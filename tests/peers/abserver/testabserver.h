@@ -82,7 +82,8 @@ public:
     void setCertificate(const PeerCertificate& certificate);
     PeerCertificate certificate() const;
     // The book list document of message 100 and the content document of
-    // message 500 (answering 510).
+    // message 500 (answering 510). Connections already open answer with the
+    // documents set when the request arrives, as a server whose books change.
     void setBookList(const QByteArray& xml);
     void setBookContent(const QByteArray& xml);
     // Messages sent right after an accepted login reply, in the same turn.
@@ -139,6 +140,8 @@ private:
     void publish(qsizetype index, const AbConnectionRecord& record);
     // The pushed frames, when `index` is the newest connection.
     QList<QByteArray> takePushed(qsizetype index);
+    QByteArray bookList() const;
+    QByteArray bookContent() const;
 
     Listener fListener;
     PeerThreads fThreads;
