@@ -583,7 +583,8 @@ bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set
         mtime = item->mtime;
     }
     qint64 freeBytes = 0;
-    if (freeSpace(set->path, freeBytes) && freeBytes < size + FreeSpaceMargin) {
+    // Sizes come from the Host: compared without a sum that could overflow.
+    if (freeSpace(set->path, freeBytes) && freeBytes - FreeSpaceMargin < size) {
         failure = QStringLiteral("not enough free disk space");
         return false;
     }
@@ -737,17 +738,19 @@ void TClipboardPlaceholders::TImpl::resetItem(const std::shared_ptr<TSet>& set, 
 // out; only a set whose files all arrived is.
 bool TClipboardPlaceholders::TImpl::fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error)
 {
+    const qint64 cap = maxSetBytes();
     std::vector<std::shared_ptr<TItem>> items;
+    // The sum stops just past the cap, so sizes from the Host cannot
+    // overflow it.
     qint64 total = 0;
     {
         std::lock_guard lock(set->lock);
         items = set->items;
         for (const std::shared_ptr<TItem>& item : items)
-            total += std::max<qint64>(item->size, 0);
+            total += std::min(std::max<qint64>(item->size, 0), cap + 1 - total);
     }
-    const qint64 cap = maxSetBytes();
     if (total > cap) {
-        error = QStringLiteral("the files hold %1 bytes, more than the %2 bytes a set may hold").arg(total).arg(cap);
+        error = QStringLiteral("the files hold more than the %1 bytes a set may hold").arg(cap);
         return false;
     }
     qint64 freeBytes = 0;

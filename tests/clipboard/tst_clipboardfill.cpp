@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 #include <sys/stat.h>
@@ -268,6 +269,8 @@ void TstClipboardFill::setRefusals_data()
     const qint64 margin = TClipboardPlaceholders::FreeSpaceMargin;
     QTest::newRow("free space") << qint64(1000) << margin + 999 << "more than the free disk space allows";
     QTest::newRow("cap") << qint64(64 * 1024 * 1024 + 1) << (qint64(1) << 40) << "more than the 67108864 bytes";
+    QTest::newRow("a size no disk holds") << std::numeric_limits<qint64>::max() << (qint64(1) << 40)
+                                          << "more than the 67108864 bytes";
 }
 
 void TstClipboardFill::setRefusals()
