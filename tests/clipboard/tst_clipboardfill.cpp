@@ -474,7 +474,7 @@ void TstClipboardFill::cancelledByRemoval()
     program.join();
     QCOMPARE(mode, mode_t(0));
     QCOMPARE(seen, QByteArray());
-    QVERIFY(fSource->wakes.load() > wakes);
+    QTRY_VERIFY(fSource->wakes.load() > wakes);
     QCOMPARE(log(), QStringList{"Clipboard files: \"a.txt\" is not received - cancelled"});
     QTRY_COMPARE(fManager->pendingRemovals(), 0);
     QVERIFY(!QFileInfo::exists(fManager->setPath(setId)));

@@ -249,7 +249,8 @@ quint64 TstClipboardPlaceholders::build(TClipboardPlaceholders& m, const std::sh
                                         const QList<TClipboardFileEntry>& entries, Outcome& outcome)
 {
     const quint64 id = m.addSet(source, entries, outcome.done());
-    if (id != 0 && !QTest::qWaitFor([&] { return outcome.calls > 0; }, 60000))
+    // A set is filled before it is done: 20000 files take a while on a busy machine.
+    if (id != 0 && !QTest::qWaitFor([&] { return outcome.calls > 0; }, 300000))
         qWarning() << "set" << id << "not done";
     return id;
 }

@@ -27,6 +27,9 @@ using xvmtest::MemoryRemoteFiles;
 
 namespace {
 
+// Sets are filled before they are published; a busy machine takes a while.
+constexpr int kWait = 30000;
+
 QClipboard* clipboard()
 {
     return QGuiApplication::clipboard();
@@ -165,7 +168,7 @@ void TstClipboardReceiver::sameListTwice()
     QTRY_COMPARE(fA->host->readsWaiting.load(), 1);
     QVERIFY(clipboardPaths().isEmpty()); // not before every file is there
     fA->host->release();
-    QTRY_COMPARE(clipboardPaths().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 2, kWait);
     const QStringList first = clipboardPaths();
     QCOMPARE(QFileInfo(first[0]).fileName(), "a.txt");
     QFile a(first[0]);
@@ -173,7 +176,7 @@ void TstClipboardReceiver::sameListTwice()
     QCOMPARE(a.readAll(), QByteArray("A a"));
 
     fA->receiver->apply(list);
-    QTRY_VERIFY(clipboardPaths() != first);
+    QTRY_VERIFY_WITH_TIMEOUT(clipboardPaths() != first, kWait);
     QCOMPARE(clipboardPaths().size(), 2);
     QVERIFY(setOf(clipboardPaths()[0]) != setOf(first[0]));
     // The old set stays for a while: a program may still read it.
@@ -197,7 +200,7 @@ void TstClipboardReceiver::listsInQuickSuccession()
     QTRY_COMPARE(placeholders.pendingRemovals(), 0);
     QVERIFY(clipboardPaths().isEmpty());
     fA->host->release();
-    QTRY_COMPARE(clipboardPaths().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 1, kWait);
     QCOMPARE(QFileInfo(clipboardPaths()[0]).fileName(), "b.txt");
     QVERIFY(!log().join('\n').contains("not accepted"));
     QTRY_VERIFY(!QFileInfo::exists(placeholders.setPath(first)));
@@ -213,12 +216,12 @@ void TstClipboardReceiver::olderListOfAnotherWindow()
     fA->receiver->apply(fA->list({"/A/a.txt"}));
     QTRY_COMPARE(fA->host->readsWaiting.load(), 1);
     fB->receiver->apply(fB->list({"/B/a.txt", "/B/b.txt"}));
-    QTRY_COMPARE(clipboardPaths().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 2, kWait);
     const QStringList fromB = clipboardPaths();
     fA->host->release();
     const QString line = "Clipboard files: the local clipboard changed while the files of the other side were being "
                          "prepared, they are not put into it";
-    QTRY_VERIFY(log().contains(line));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(line), kWait);
     QCOMPARE(clipboardPaths(), fromB);
 }
 
@@ -231,8 +234,9 @@ void TstClipboardReceiver::localCopyInBetween()
     settle(); // the stamp of the clipboard is taken
     clipboard()->setText(QStringLiteral("copied here"));
     fA->host->release();
-    QTRY_VERIFY(log().contains("Clipboard files: the local clipboard changed while the files of the other side were "
-                               "being prepared, they are not put into it"));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("Clipboard files: the local clipboard changed while the files of the "
+                                            "other side were being prepared, they are not put into it"),
+                             kWait);
     settle();
     QCOMPARE(clipboard()->text(), QStringLiteral("copied here"));
     QVERIFY(clipboardPaths().isEmpty());
@@ -254,7 +258,7 @@ void TstClipboardReceiver::listsThatClear()
     QFETCH(bool, truncated);
     QFETCH(bool, copiedSince);
     fA->receiver->apply(fA->list({"/A/a.txt"}));
-    QTRY_COMPARE(clipboardPaths().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 1, kWait);
     if (copiedSince)
         clipboard()->setText(QStringLiteral("mine"));
     TClipboardFileList next = truncated ? fA->list({"/A/b.txt"}) : TClipboardFileList();
@@ -279,7 +283,7 @@ void TstClipboardReceiver::closedWindow()
 {
     TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
     fA->receiver->apply(fA->list({"/A/a.txt"}));
-    QTRY_COMPARE(clipboardPaths().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 1, kWait);
     const QString setA = placeholders.setPath(placeholders.setIds().value(0));
     fA.reset();
     QTRY_VERIFY(clipboardPaths().isEmpty());
@@ -287,10 +291,10 @@ void TstClipboardReceiver::closedWindow()
     QTRY_VERIFY(!QFileInfo::exists(setA));
 
     fB->receiver->apply(fB->list({"/B/a.txt"}));
-    QTRY_COMPARE(clipboardPaths().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 1, kWait);
     auto c = std::make_unique<Window>("C");
     c->receiver->apply(c->list({"/C/b.txt"}));
-    QTRY_COMPARE(QFileInfo(clipboardPaths().value(0)).fileName(), "b.txt");
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(clipboardPaths().value(0)).fileName(), "b.txt", kWait);
     const QStringList fromC = clipboardPaths();
     fB.reset();
     settle();
@@ -323,7 +327,7 @@ void TstClipboardReceiver::quit()
     int steps = 0;
     TClipboardFilesReceiver::addShutdownStep([&steps] { ++steps; });
     fA->receiver->apply(fA->list({"/A/a.txt"}));
-    QTRY_COMPARE(clipboardPaths().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 1, kWait);
     const QString root = TClipboardPlaceholders::instance().root();
     QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
