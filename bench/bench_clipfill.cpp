@@ -2,8 +2,9 @@
 // here: a set of four 256 MiB files is built and filled through the
 // placeholders' coordinated reads, block by block from a source that holds
 // the bytes in memory, against cp copying a 1 GiB local file in the same
-// run. Both write into the page cache of the same file system; the copy's
-// source is read once before it is measured.
+// run. Both write into the page cache of the same file system, each
+// starting after a sync; the copy's source is read once before it is
+// measured.
 #include "benchsupport.h"
 #include "clipboard/clipboardplaceholders.h"
 #include "clipboard/clipboardremotefiles.h"
@@ -19,6 +20,8 @@
 #include <cstdio>
 #include <mutex>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace xvmbench;
 
@@ -51,8 +54,10 @@ public:
     {
         if (cancel)
             return ResultCancelled;
+        // The block is handed over without a copy, as the link hands over
+        // the block it received.
         const qint64 n = std::max<qint64>(0, std::min<qint64>(length, fBytes.size() - offset));
-        out = QByteArray(fBytes.constData() + offset, n);
+        out = QByteArray::fromRawData(fBytes.constData() + offset, n);
         return ResultOk;
     }
     bool readsPastEnd() const override { return false; }
@@ -141,25 +146,32 @@ int main()
                 failed = true;
     }
     auto copy = [&]() {
-        QFile::remove(to);
         QElapsedTimer timer;
         timer.start();
         runTool(QStringLiteral("cp"), {from, to});
         const double seconds = timer.nsecsElapsed() / 1e9;
         if (QFileInfo(to).size() != kFileSize * kFiles)
             failed = true;
+        QFile::remove(to);
         return seconds;
     };
+    // Each measurement starts without dirty pages of the one before, so
+    // neither waits for the other's write-back.
+    const auto settle = [] { ::sync(); };
 
+    settle();
     fillSet();
+    settle();
     copy();
     std::vector<double> ours;
     std::vector<double> reference;
     for (int i = 0; i < kRuns; ++i) {
+        settle();
         ours.push_back(fillSet());
+        settle();
         reference.push_back(copy());
+        std::printf("run %d: placeholder set %.3f s, cp %.3f s\n", i + 1, ours.back(), reference.back());
     }
-    QFile::remove(to);
     manager.shutdown();
     if (failed) {
         std::fprintf(stderr, "a fill or the copy failed\n");
