@@ -1,5 +1,6 @@
 #include "clipboardplaceholders.h"
 
+#include "buildsettings.h"
 #include "clipboardremotefiles.h"
 #include "filecoordination.h"
 
@@ -7,12 +8,15 @@
 #include "core/tickcount.h"
 
 #include <QDir>
+#include <QHash>
 #include <QSet>
 #include <QtDebug>
 
 #include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -22,6 +26,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/time.h>
 #include <unistd.h>
 
@@ -32,7 +37,15 @@ qint64 nowMs()
     return TTickCount::getTickCount();
 }
 
-constexpr int InitialChunkSize = 131072;
+constexpr int InitialChunkSize = TClipboardPlaceholders::InitialChunkSize;
+// How long attributes from the Host count: from an attribute request, and
+// from a listing of the file's folder.
+constexpr qint64 StatCacheMs = 2000;
+constexpr qint64 ListingCacheMs = 30000;
+// A full block faster than this doubles the block size, one slower than
+// the second halves it.
+constexpr qint64 FastBlockMs = 300;
+constexpr qint64 SlowBlockMs = 1500;
 
 struct TDir;
 
@@ -211,7 +224,12 @@ public:
                          int depth, int& count, QString& error);
     void registerPresenters(const std::shared_ptr<TSet>& set);
     bool fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
+    bool fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, QString& failure);
     void resetItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
+    bool refreshAttributes(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool force);
+    bool fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error);
+    bool freeSpace(const QString& folder, qint64& bytes);
+    qint64 maxSetBytes() const;
     void log(const QString& text);
 
     const TClipboardPlaceholderTimings timings;
@@ -222,7 +240,7 @@ public:
     quint64 nextSetId = 1;
     std::atomic<quint64> nextReadId{1};
     std::function<void(const QString&)> logProc;
-    TFillProc fillProc;
+    TFreeSpaceProc freeSpaceProc;
     std::thread janitor;
     std::condition_variable janitorWake;
     bool stopping = false;
@@ -428,7 +446,9 @@ void TClipboardPlaceholders::TImpl::build(const std::shared_ptr<TSet>& set, cons
     }
     if (ok) {
         registerPresenters(set);
-        if (!set->cancelled) {
+        if (!set->cancelled)
+            ok = fillBeforePublication(set, error);
+        if (ok && !set->cancelled) {
             set->lastUseMs = nowMs();
             set->published = true;
             done(set->id, paths);
@@ -478,29 +498,227 @@ void TClipboardPlaceholders::TImpl::registerPresenters(const std::shared_ptr<TSe
     coordinator.coordinateReading(marker, [](const QString&) {});
 }
 
+bool TClipboardPlaceholders::TImpl::freeSpace(const QString& folder, qint64& bytes)
+{
+    TFreeSpaceProc proc;
+    {
+        std::lock_guard lock(mutex);
+        proc = freeSpaceProc;
+    }
+    if (proc)
+        return proc(folder, bytes);
+    struct statfs st {};
+    if (::statfs(nativePath(folder).constData(), &st) != 0)
+        return false;
+    const unsigned long long total = (unsigned long long)(st.f_bsize) * (unsigned long long)(st.f_bavail);
+    bytes = total > (unsigned long long)(LLONG_MAX) ? LLONG_MAX : qint64(total);
+    return true;
+}
+
+qint64 TClipboardPlaceholders::TImpl::maxSetBytes() const
+{
+    return timings.maxSetBytes > 0 ? timings.maxSetBytes : defaultMaxSetBytes();
+}
+
+bool TClipboardPlaceholders::TImpl::refreshAttributes(const std::shared_ptr<TSet>& set,
+                                                      const std::shared_ptr<TItem>& item, bool force)
+{
+    const bool useStat = force || !item->dir;
+    {
+        std::lock_guard lock(set->lock);
+        if (item->lastRefreshMs != 0 && nowMs() - item->lastRefreshMs <= (useStat ? StatCacheMs : ListingCacheMs))
+            return true;
+    }
+    if (useStat) {
+        TClipboardFileEntry entry;
+        if (set->source->statEntry(item->remotePath, entry, set->cancelled) != IClipboardRemoteFiles::ResultOk ||
+            entry.isDir)
+            return false;
+        std::lock_guard lock(set->lock);
+        item->size = entry.size;
+        item->mtime = entry.mtime;
+        item->lastRefreshMs = nowMs();
+        return true;
+    }
+    QList<TClipboardFileEntry> listed;
+    if (set->source->listDirectory(item->dir->remotePath, listed, set->cancelled) != IClipboardRemoteFiles::ResultOk)
+        return false;
+    QHash<QString, TClipboardFileEntry> files;
+    for (const TClipboardFileEntry& entry : std::as_const(listed))
+        if (!entry.isDir)
+            files.insert(entry.path, entry);
+    std::lock_guard lock(set->lock);
+    const qint64 now = nowMs();
+    for (const std::shared_ptr<TItem>& child : item->dir->children) {
+        const auto it = files.constFind(child->remotePath);
+        child->available = it != files.constEnd();
+        if (child->available) {
+            child->size = it->size;
+            child->mtime = it->mtime;
+        }
+        child->lastRefreshMs = now;
+    }
+    return item->available;
+}
+
+// Fetches the remote file into the placeholder (the item's lock is held);
+// false with the failure text otherwise. A failure after the placeholder
+// was opened leaves it empty; the caller takes its mode away.
+bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item,
+                                                QString& failure)
+{
+    if (set->cancelled) {
+        failure = QStringLiteral("the set is gone");
+        return false;
+    }
+    if (!refreshAttributes(set, item, false)) {
+        failure = QStringLiteral("the file is not available on the other side");
+        return false;
+    }
+    qint64 size = 0;
+    qint64 mtime = 0;
+    {
+        std::lock_guard lock(set->lock);
+        size = item->size;
+        mtime = item->mtime;
+    }
+    qint64 freeBytes = 0;
+    // Sizes come from the Host: compared without a sum that could overflow.
+    if (freeSpace(set->path, freeBytes) && freeBytes - FreeSpaceMargin < size) {
+        failure = QStringLiteral("not enough free disk space");
+        return false;
+    }
+    const QByteArray native = nativePath(item->localPath);
+    const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        failure = QStringLiteral("unable to open the placeholder");
+        return false;
+    }
+    const quint64 readId = nextReadId++;
+    const bool pastEnd = set->source->readsPastEnd();
+    qint64 written = 0;
+    bool ok = true;
+    QByteArray buffer;
+    while (ok) {
+        int chunk = 0;
+        {
+            std::lock_guard lock(set->lock);
+            chunk = set->chunkSize;
+        }
+        const qint64 remaining = size - written;
+        if (remaining <= 0 && !pastEnd)
+            break;
+        int length = chunk;
+        if (pastEnd && remaining >= 0 && remaining < chunk)
+            length = int(remaining) + 1;
+        else if (!pastEnd && remaining > 0 && remaining < chunk)
+            length = int(remaining);
+        buffer.clear();
+        const qint64 t0 = nowMs();
+        const IClipboardRemoteFiles::TResult r =
+            set->source->readChunk(item->remotePath, readId, written, length, buffer, set->cancelled);
+        const qint64 t1 = nowMs();
+        if (r == IClipboardRemoteFiles::ResultCancelled) {
+            failure = QStringLiteral("cancelled");
+            ok = false;
+            break;
+        }
+        if (r != IClipboardRemoteFiles::ResultOk || buffer.size() > length) {
+            failure = QStringLiteral("reading failed");
+            std::lock_guard lock(set->lock);
+            item->lastRefreshMs = 0;
+            ok = false;
+            break;
+        }
+        {
+            std::lock_guard lock(set->lock);
+            const qint64 elapsed = t1 - t0;
+            if (length >= chunk && elapsed < FastBlockMs)
+                set->chunkSize = std::min(2 * chunk, MaxChunkSize);
+            else if (elapsed > SlowBlockMs)
+                set->chunkSize = std::max(chunk / 2, MinChunkSize);
+        }
+        if (buffer.isEmpty())
+            break;
+        const char* data = buffer.constData();
+        qsizetype left = buffer.size();
+        while (left > 0) {
+            const ssize_t n = ::write(fd, data, size_t(left));
+            if (n < 0) {
+                if (errno == EINTR)
+                    continue;
+                failure = QStringLiteral("writing failed: ") + QString::fromLocal8Bit(std::strerror(errno));
+                ok = false;
+                break;
+            }
+            data += n;
+            left -= n;
+        }
+        if (!ok)
+            break;
+        set->lastUseMs = nowMs();
+        written += buffer.size();
+        if (buffer.size() < length)
+            break;
+    }
+    if (ok) {
+        ::fchmod(fd, 0644);
+    } else {
+        if (::ftruncate(fd, 0) != 0) {
+            // The mode below still keeps readers out.
+        }
+        ::fchmod(fd, 0);
+    }
+    ::close(fd);
+    if (!ok)
+        return false;
+    if (written != size) {
+        // The remote file changed while it was read.
+        TClipboardFileEntry entry;
+        const bool known = set->source->statEntry(item->remotePath, entry, set->cancelled) ==
+                               IClipboardRemoteFiles::ResultOk &&
+                           !entry.isDir;
+        mtime = known ? entry.mtime : 0;
+        std::lock_guard lock(set->lock);
+        item->size = written;
+        item->mtime = mtime;
+        item->lastRefreshMs = nowMs();
+    }
+    setFileTime(item->localPath, mtime);
+    item->filledSize = written;
+    item->filledMtime = mtime;
+    return true;
+}
+
 bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item)
 {
     std::lock_guard itemLock(item->lock);
     if (item->state == 2)
         return false;
     ++set->activeFills;
-    if (item->state == 0 && !set->cancelled) {
-        TFillProc proc;
-        {
-            std::lock_guard lock(mutex);
-            proc = fillProc;
+    bool fill = true;
+    if (item->state == 1) {
+        // Filled earlier: again only when the remote file changed since.
+        if (set->cancelled || !refreshAttributes(set, item, true)) {
+            fill = false;
+        } else {
+            std::lock_guard lock(set->lock);
+            fill = item->size != item->filledSize || item->mtime != item->filledMtime;
         }
-        if (proc) {
-            if (proc(*set->source, item->remotePath, item->localPath, set->cancelled)) {
-                item->state = 1;
-            } else {
-                item->state = 2;
-                ::chmod(nativePath(item->localPath).constData(), 0);
-            }
+    }
+    if (fill) {
+        QString failure;
+        if (fillContent(set, item, failure)) {
+            item->state = 1;
+        } else {
+            item->state = 2;
+            ::chmod(nativePath(item->localPath).constData(), 0);
+            log(QStringLiteral("Clipboard files: \"%1\" is not received - %2")
+                    .arg(TClipboardFileList::entryName(item->localPath), failure));
         }
     }
     set->lastUseMs = nowMs();
-    if (--set->activeFills == 0 && set->source)
+    if (--set->activeFills == 0)
         set->source->handlesClosed();
     return item->state == 1;
 }
@@ -513,6 +731,57 @@ void TClipboardPlaceholders::TImpl::resetItem(const std::shared_ptr<TSet>& set, 
     const QByteArray native = nativePath(item->localPath);
     if (::chmod(native.constData(), 0644) == 0 && ::truncate(native.constData(), 0) == 0)
         item->state = 0;
+}
+
+// Programs here read placeholders without coordination, so every file is
+// filled through a coordinated read of our own before the set is handed
+// out; only a set whose files all arrived is.
+bool TClipboardPlaceholders::TImpl::fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error)
+{
+    const qint64 cap = maxSetBytes();
+    std::vector<std::shared_ptr<TItem>> items;
+    // The sum stops just past the cap, so sizes from the Host cannot
+    // overflow it.
+    qint64 total = 0;
+    {
+        std::lock_guard lock(set->lock);
+        items = set->items;
+        for (const std::shared_ptr<TItem>& item : items)
+            total += std::min(std::max<qint64>(item->size, 0), cap + 1 - total);
+    }
+    if (total > cap) {
+        error = QStringLiteral("the files hold more than the %1 bytes a set may hold").arg(cap);
+        return false;
+    }
+    qint64 freeBytes = 0;
+    if (freeSpace(set->path, freeBytes) && freeBytes - FreeSpaceMargin < total) {
+        error = QStringLiteral("the files hold %1 bytes, more than the free disk space allows (%2 bytes free)")
+                    .arg(total)
+                    .arg(freeBytes);
+        return false;
+    }
+    TFileCoordinator& coordinator = TFileCoordinator::shared();
+    qint64 filled = 0;
+    for (const std::shared_ptr<TItem>& item : items) {
+        if (set->cancelled) {
+            error = QStringLiteral("cancelled");
+            return false;
+        }
+        coordinator.coordinateReading(item->localPath, {});
+        std::lock_guard itemLock(item->lock);
+        if (item->state != 1) {
+            error = set->cancelled ? QStringLiteral("cancelled")
+                                   : QStringLiteral("\"%1\" is not received")
+                                         .arg(TClipboardFileList::entryName(item->localPath));
+            return false;
+        }
+        filled += item->filledSize;
+        if (filled > cap) {
+            error = QStringLiteral("the files hold more than the %1 bytes a set may hold").arg(cap);
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---- front
@@ -557,10 +826,15 @@ bool TClipboardPlaceholders::start(const QString& base, QString& error)
     return true;
 }
 
-void TClipboardPlaceholders::setFillProc(TFillProc proc)
+void TClipboardPlaceholders::setFreeSpaceProc(TFreeSpaceProc proc)
 {
     std::lock_guard lock(fImpl->mutex);
-    fImpl->fillProc = std::move(proc);
+    fImpl->freeSpaceProc = std::move(proc);
+}
+
+qint64 TClipboardPlaceholders::defaultMaxSetBytes()
+{
+    return XVM_CLIPBOARD_MAX_SET_BYTES;
 }
 
 bool TClipboardPlaceholders::isStarted() const

@@ -47,6 +47,9 @@ struct TClipboardPlaceholderTimings
     qint64 queueWaitMs = 3000;
     // Shutdown waits this long for removals in the background.
     qint64 removalWaitMs = 15000;
+    // The most bytes the files of one set may hold together; 0: the build's
+    // cap (XVM_CLIPBOARD_MAX_SET_BYTES).
+    qint64 maxSetBytes = 0;
 };
 
 class TClipboardPlaceholders
@@ -57,6 +60,15 @@ public:
     static constexpr int MaxDepth = 64;
     static constexpr int MaxNameBytes = 247;
     static constexpr int RetainedSets = 4;
+    // Free disk space a fill leaves beside the file it writes.
+    static constexpr qint64 FreeSpaceMargin = 67108864;
+    // Block sizes of the fills: the first block of a set, and the bounds
+    // between which the size adapts to the link's speed.
+    static constexpr int InitialChunkSize = 131072;
+    static constexpr int MinChunkSize = 65536;
+    static constexpr int MaxChunkSize = 1048576;
+    // The build's cap on the bytes of one set.
+    static qint64 defaultMaxSetBytes();
 
     using TDone = std::function<void(quint64 setId, const QList<QString>& topLevelPaths)>;
 
@@ -91,13 +103,11 @@ public:
     // Removes everything; start may run again afterwards.
     void shutdown();
 
-    // How a placeholder gets its content, on the presenter's queue with the
-    // item's lock held: true when the file at localPath now holds the remote
-    // file's content. A placeholder whose fill failed is left with mode 0
-    // until the access ends. Without one, placeholders stay empty.
-    using TFillProc = std::function<bool(IClipboardRemoteFiles& source, const QString& remotePath,
-                                         const QString& localPath, const std::atomic<bool>& cancelled)>;
-    void setFillProc(TFillProc proc);
+    // The free bytes of the file system holding `folder` for this user;
+    // false when they cannot be learnt (the fill then does not check).
+    // statfs unless replaced.
+    using TFreeSpaceProc = std::function<bool(const QString& folder, qint64& freeBytes)>;
+    void setFreeSpaceProc(TFreeSpaceProc proc);
 
     // Sets held (building, published or retired), in increasing id order.
     QList<quint64> setIds() const;

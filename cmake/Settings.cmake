@@ -165,6 +165,15 @@ foreach(_bound XVM_TERMINAL_MAX_CAPABILITIES_BYTES XVM_TERMINAL_MAX_SHELLS XVM_T
     endif()
 endforeach()
 
+# Clipboard: the files copied on a Host are fetched in full before their
+# links are put on the clipboard here (programs do not ask for them first);
+# a larger list is not made pasteable.
+set(XVM_CLIPBOARD_MAX_SET_BYTES "4294967296"
+    CACHE STRING "Most bytes the files of one list copied on a Host may hold together to be pasteable here")
+if(NOT XVM_CLIPBOARD_MAX_SET_BYTES MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "XVM_CLIPBOARD_MAX_SET_BYTES must be a positive number")
+endif()
+
 # File transfer: what a Host may make one copy or delete task hold. A
 # listing from a Host with more file headers, or a work list that would grow
 # past the first bound or expand folders deeper than the second (a Host that

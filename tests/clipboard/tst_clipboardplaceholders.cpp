@@ -1,7 +1,7 @@
 // Placeholder sets built from a fake remote source: names and clashes, the
 // tree's bounds, the files and folders made, registration and a coordinated
 // read by "another program", failures, retiring while building, retention,
-// removal waiting for fills, the stale sweep, and start after shutdown. The
+// the stale sweep, and start after shutdown. The
 // coordination layer's own rules come first.
 
 #include "clipboard/clipboardplaceholders.h"
@@ -61,10 +61,25 @@ public:
         out = *it;
         return ResultOk;
     }
-    TResult statEntry(const QString&, TClipboardFileEntry&, const std::atomic<bool>&) override { return ResultFailed; }
-    TResult readChunk(const QString&, quint64, qint64, int, QByteArray&, const std::atomic<bool>&) override
+    // A path listed in a folder is described as listed; any other path is
+    // an empty file, so that every placeholder fills without a read.
+    TResult statEntry(const QString& path, TClipboardFileEntry& out, const std::atomic<bool>&) override
     {
-        return ResultFailed;
+        for (const QList<TClipboardFileEntry>& listing : std::as_const(folders))
+            for (const TClipboardFileEntry& e : listing)
+                if (e.path == path) {
+                    out = e;
+                    return ResultOk;
+                }
+        out = TClipboardFileEntry();
+        out.path = path;
+        return ResultOk;
+    }
+    // Every file holds as many "x" as it is described to hold.
+    TResult readChunk(const QString&, quint64, qint64, int length, QByteArray& out, const std::atomic<bool>&) override
+    {
+        out = QByteArray(length, 'x');
+        return ResultOk;
     }
     bool readsPastEnd() const override { return false; }
     void wake() override { ++wakes; }
@@ -183,14 +198,12 @@ private slots:
     void localNames();
 
     void buildsTheTree();
-    void coordinatedReadFills();
     void refusedSets_data();
     void refusedSets();
     void objectAndDepthBounds_data();
     void objectAndDepthBounds();
     void retireWhileBuilding();
     void retention();
-    void removalWaitsForFills();
     void removeSource();
     void staleSweep();
     void startAfterShutdown();
@@ -236,7 +249,8 @@ quint64 TstClipboardPlaceholders::build(TClipboardPlaceholders& m, const std::sh
                                         const QList<TClipboardFileEntry>& entries, Outcome& outcome)
 {
     const quint64 id = m.addSet(source, entries, outcome.done());
-    if (id != 0 && !QTest::qWaitFor([&] { return outcome.calls > 0; }, 60000))
+    // A set is filled before it is done: 20000 files take a while on a busy machine.
+    if (id != 0 && !QTest::qWaitFor([&] { return outcome.calls > 0; }, 300000))
         qWarning() << "set" << id << "not done";
     return id;
 }
@@ -403,13 +417,16 @@ void TstClipboardPlaceholders::buildsTheTree()
     QCOMPARE(modeOf(set + "/Docs/Sub"), mode_t(0755));
     QCOMPARE(modeOf(set + "/Docs/Report.txt"), mode_t(0644));
     QCOMPARE(modeOf(set + "/Docs/report (2).TXT"), mode_t(0644));
-    QCOMPARE(QFileInfo(set + "/Docs/Report.txt").size(), 0);
+    // Filled before the set was complete.
+    QCOMPARE(QFileInfo(set + "/Docs/Report.txt").size(), 10);
     QCOMPARE(mtimeOf(set + "/Docs"), 1300000000);
     QCOMPARE(mtimeOf(set + "/Docs/Sub"), 1400000000);
     QCOMPARE(mtimeOf(set + "/Docs/Report.txt"), 1500000000);
     // A time of 0 leaves the file's own.
     QVERIFY(mtimeOf(set + "/Docs/report (2).TXT") > 1600000000);
-    QCOMPARE(source->listings.load(), 2);
+    // Two listings built the tree; one more brought the files of Docs up
+    // to date for their fills.
+    QCOMPARE(source->listings.load(), 3);
     // One presenter per file, none for folders; the marker exists.
     QCOMPARE(TFileCoordinator::shared().presenterCount(), presentersBefore + 4);
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/.registered")));
@@ -420,54 +437,6 @@ void TstClipboardPlaceholders::buildsTheTree()
     QVERIFY(!QFileInfo::exists(root));
     QCOMPARE(TFileCoordinator::shared().presenterCount(), presentersBefore);
     QVERIFY(!m->isStarted());
-}
-
-void TstClipboardPlaceholders::coordinatedReadFills()
-{
-    auto m = startManager();
-    auto source = std::make_shared<FakeSource>();
-    std::atomic<bool> failNext{true};
-    std::atomic<int> fills{0};
-    m->setFillProc([&](IClipboardRemoteFiles& s, const QString& remote, const QString& local,
-                       const std::atomic<bool>&) {
-        ++fills;
-        if (&s != source.get() || failNext.exchange(false))
-            return false;
-        QFile file(local);
-        return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(remote.toUtf8()) > 0;
-    });
-    Outcome outcome;
-    const quint64 id = build(*m, source, {fileEntry("/r/a.txt", 8, 1000)}, outcome);
-    QVERIFY(id != 0);
-    const QString file = outcome.result().value(0);
-    QVERIFY(!file.isEmpty());
-
-    // Another program reads inside a coordinated access: the first fill
-    // fails, so it sees mode 0; once the access ends, the file is reset.
-    mode_t during = 0;
-    QByteArray seen = "x";
-    QVERIFY(TFileCoordinator::shared().coordinateReading(file, [&](const QString& p) {
-        during = modeOf(p);
-        QFile f(p);
-        if (f.open(QIODevice::ReadOnly))
-            seen = f.readAll();
-    }));
-    QCOMPARE(during, mode_t(0));
-    QTRY_COMPARE(modeOf(file), mode_t(0644));
-    QCOMPARE(QFileInfo(file).size(), 0);
-    // The next read fills it and sees the content.
-    QVERIFY(TFileCoordinator::shared().coordinateReading(file, [&](const QString& p) {
-        QFile f(p);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        seen = f.readAll();
-    }));
-    QCOMPARE(seen, QByteArray("/r/a.txt"));
-    QCOMPARE(modeOf(file), mode_t(0644));
-    // Filled files are not filled again.
-    QVERIFY(TFileCoordinator::shared().coordinateReading(file, {}));
-    QCOMPARE(fills.load(), 2);
-    QVERIFY(source->closes.load() >= 2);
-    m->shutdown();
 }
 
 void TstClipboardPlaceholders::refusedSets_data()
@@ -607,40 +576,6 @@ void TstClipboardPlaceholders::retention()
     quick->retireSet(first);
     QTRY_COMPARE(quick->setIds(), QList<quint64>{second});
     QVERIFY(kept != 0);
-}
-
-void TstClipboardPlaceholders::removalWaitsForFills()
-{
-    auto m = startManager();
-    auto source = std::make_shared<FakeSource>();
-    std::atomic<bool> inFill{false};
-    std::atomic<bool> release{false};
-    std::atomic<bool> sawCancel{false};
-    m->setFillProc([&](IClipboardRemoteFiles&, const QString&, const QString&, const std::atomic<bool>& cancelled) {
-        inFill = true;
-        while (!release)
-            QThread::msleep(2);
-        sawCancel = cancelled.load();
-        return false;
-    });
-    Outcome outcome;
-    const quint64 id = build(*m, source, {fileEntry("/r/a"), fileEntry("/r/b")}, outcome);
-    const QString file = outcome.result().value(0);
-    std::thread program([&] { TFileCoordinator::shared().coordinateReading(file, {}); });
-    QTRY_VERIFY(inFill.load());
-    m->retireSet(id);
-    m->retireSet(id); // retiring again changes nothing
-    m->removeSource(source.get());
-    QTRY_COMPARE(m->pendingRemovals(), 1);
-    // The removal wakes the source while the fill runs, and the folder stays.
-    QTRY_VERIFY(source->wakes.load() >= 3);
-    QVERIFY(QFileInfo::exists(file));
-    release = true;
-    program.join();
-    QTRY_COMPARE(m->pendingRemovals(), 0);
-    QVERIFY(sawCancel.load());
-    QVERIFY(!QFileInfo::exists(m->setPath(id)));
-    QVERIFY(m->setIds().isEmpty());
 }
 
 void TstClipboardPlaceholders::removeSource()

@@ -1,18 +1,23 @@
 // The system clipboard on a real X server (an Xvfb of the test's own) with
 // xclip as the other program: what another program copies is read (text,
 // HTML, images, files), what the viewer puts there another program sees,
-// the echo test, and the placeholder links beside another program.
+// the echo test, the placeholder links beside another program, and files
+// copied on a Host made pasteable: another program sees the links of a
+// complete set only, and copies the Host's bytes.
 
 #include "clipboard/clipboarddata.h"
 #include "clipboard/clipboardfiles.h"
+#include "clipboard/clipboardfilesreceiver.h"
 #include "clipboard/clipboardfilessource.h"
 #include "clipboard/clipboardhtml.h"
 #include "clipboard/clipboardmanager.h"
+#include "clipboard/clipboardplaceholders.h"
 
 #include "core/commonutils.h"
 #include "core/version.h"
 
 #include "clipboardtestdata.h"
+#include "memoryremotefiles.h"
 #include "testdata.h"
 #include "xclipprocess.h"
 #include "xvfbserver.h"
@@ -21,7 +26,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMap>
 #include <QMimeData>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,6 +44,24 @@ using namespace clipboardtest;
 QClipboard* clipboard()
 {
     return QGuiApplication::clipboard();
+}
+
+// The local paths of a URI list as another program reads it.
+QStringList uriListPaths(const QByteArray& list)
+{
+    QStringList paths;
+    for (const QByteArray& line : list.split('\n'))
+        if (!line.trimmed().isEmpty())
+            paths.append(QUrl::fromEncoded(line.trimmed()).toLocalFile());
+    return paths;
+}
+
+QByteArray hostBytes(int size, char seed)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        b[i] = char((i * 37 + seed) % 256);
+    return b;
 }
 
 QByteArray itemData(const TClipboardDataXml& record, const QString& format)
@@ -230,6 +255,72 @@ private Q_SLOTS:
         QVERIFY(TClipboardFileList::mayPublishLinks(QStringLiteral("an older stamp")));
         TClipboardFileList::clearClipboardLinks(QString());
         QVERIFY(!fXClip.read("text/uri-list", out));
+    }
+
+
+    // Files copied on a Host: the links appear only once every file is
+    // there, and a program that copies them (cp, as a file manager's paste)
+    // gets the Host's bytes. A list whose files do not all arrive never
+    // shows its links, and takes the older set's links off.
+    void filesOfTheHost()
+    {
+        QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        TClipboardFilesReceiver::configure(QStringLiteral("x11-test"), {});
+        auto host = std::make_shared<xvmtest::MemoryRemoteFiles>();
+        const QMap<QString, QByteArray> files{{"/H/report.bin", hostBytes(700000, 1)},
+                                              {"/H/gr\u00fc\u00dfe 1.txt", "hello"},
+                                              {"/H/docs/x.txt", hostBytes(131073, 2)},
+                                              {"/H/docs/sub/empty", QByteArray()},
+                                              {"/H/later.txt", "later"}};
+        host->setFolder("/H/docs", 1500000000);
+        host->setFolder("/H/docs/sub");
+        for (auto it = files.cbegin(); it != files.cend(); ++it)
+            host->setFile(it.key(), it.value(), 1500000000);
+        auto receiver = std::make_unique<TClipboardFilesReceiver>(host);
+        TClipboardFileList list;
+        for (const char* path : {"/H/report.bin", "/H/gr\u00fc\u00dfe 1.txt", "/H/docs"})
+            list.entries.append(host->entry(QString::fromUtf8(path)));
+
+        // While a file is still being read, another program sees no links.
+        host->holdReads = true;
+        receiver->apply(list);
+        QTRY_COMPARE(host->readsWaiting.load(), 1);
+        QByteArray out;
+        QVERIFY(!fXClip.read("text/uri-list", out));
+        host->release();
+        QTRY_VERIFY_WITH_TIMEOUT(fXClip.read("text/uri-list", out) && !out.isEmpty(), 30000);
+        const QStringList links = uriListPaths(out);
+        QCOMPARE(links.size(), 3);
+
+        QTemporaryDir target;
+        QProcess cp;
+        cp.start(QStringLiteral("cp"), QStringList{"-r"} + links + QStringList{target.path()});
+        QVERIFY(cp.waitForFinished(60000));
+        QCOMPARE(cp.exitCode(), 0);
+        const auto copied = [&](const QString& name) {
+            QFile f(target.path() + "/" + name);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+        };
+        QCOMPARE(copied("report.bin"), files["/H/report.bin"]);
+        QCOMPARE(copied("gr\u00fc\u00dfe 1.txt"), QByteArray("hello"));
+        QCOMPARE(copied("docs/x.txt"), files["/H/docs/x.txt"]);
+        QCOMPARE(copied("docs/sub/empty"), QByteArray());
+
+        // A newer list whose file fails: its links never show; the older
+        // links are taken off.
+        host->holdReads = true;
+        TClipboardFileList failing;
+        failing.entries.append(host->entry("/H/later.txt"));
+        receiver->apply(failing);
+        QTRY_COMPARE(host->readsWaiting.load(), 1);
+        QVERIFY(fXClip.read("text/uri-list", out));
+        QCOMPARE(uriListPaths(out), links);
+        host->failReads = true;
+        host->release();
+        QTRY_VERIFY_WITH_TIMEOUT(!fXClip.read("text/uri-list", out), 30000);
+        receiver.reset();
+        TClipboardPlaceholders::instance().shutdown();
     }
 
 private:
