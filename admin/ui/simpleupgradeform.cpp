@@ -189,8 +189,11 @@ void paintLabel(QLabel& label, int role)
     const QColor color = themeColor(role);
     if (!color.isValid())
         return;
+    // Text as well as WindowText: a label on a card takes the card's
+    // background role, and with it the Text role for its letters.
     QPalette palette = label.palette();
     palette.setColor(QPalette::All, QPalette::WindowText, color);
+    palette.setColor(QPalette::All, QPalette::Text, color);
     label.setPalette(palette);
 }
 

@@ -564,11 +564,13 @@ void TstUpgradeForm::followsTheme()
     QCOMPARE(progress->topLevelItem(0)->foreground(1).color(), darkGrey);
     QCOMPARE(progress->topLevelItem(0)->foreground(4).color(), theme->color(TAppTheme::Accent));
     QCOMPARE(hosts->topLevelItem(0)->foreground(6).color(), darkGrey);
-    QCOMPARE(counter->palette().color(QPalette::Active, QPalette::WindowText), darkGrey);
+    // The colour each label draws its letters with.
+    const auto ink = [](QLabel* label) { return label->palette().color(QPalette::Active, label->foregroundRole()); };
+    QCOMPARE(ink(counter), darkGrey);
     const QList<QLabel*> cards = form->findChildren<QLabel*>(QStringLiteral("cardValue"));
-    QVERIFY(!cards.isEmpty());
-    QCOMPARE(cards.first()->palette().color(QPalette::Active, QPalette::WindowText),
-             theme->color(TAppTheme::Success));
+    QCOMPARE(cards.size(), 10);
+    QCOMPARE(ink(cards.first()), theme->color(TAppTheme::Success));
+    QCOMPARE(ink(cards[3]), theme->color(TAppTheme::Error));
 
     theme->setMode(TAppTheme::Light);
     QTRY_COMPARE(changed.count(), 2);
