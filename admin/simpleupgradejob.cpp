@@ -248,7 +248,12 @@ QString TSimpleUpgradeJob::versionText(TConnection& connection)
 
 QString TSimpleUpgradeJob::elapsedText(const QDateTime& from, const QDateTime& to)
 {
-    const qint64 s = std::max<qint64>(0, secondsBetween(from, to));
+    return spanText(secondsBetween(from, to));
+}
+
+QString TSimpleUpgradeJob::spanText(qint64 secs)
+{
+    const qint64 s = std::max<qint64>(0, secs);
     const QLatin1Char zero('0');
     if (s < 3600)
         return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, zero);

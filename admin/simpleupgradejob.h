@@ -128,6 +128,8 @@ public:
     static QString versionText(TConnection& connection);
     // "m:ss" under an hour, else "h:mm:ss"; a negative span counts as 0.
     static QString elapsedText(const QDateTime& from, const QDateTime& to);
+    // The same for a span in seconds.
+    static QString spanText(qint64 secs);
     // From `now` to the item's wait start plus WaitLimitSecs; "0:00" once
     // passed.
     static QString waitRemainingText(const TSimpleUpgradeItem& item, const QDateTime& now);

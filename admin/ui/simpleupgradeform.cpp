@@ -27,6 +27,7 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace {
@@ -177,17 +178,52 @@ QColor themeColor(int role)
     return theme ? theme->color(static_cast<TAppTheme::TRole>(role)) : QColor();
 }
 
-void setForeground(QTreeWidgetItem& row, int column, const QColor& color)
+// Coloured labels and cells keep their theme role, so that a change between
+// light and dark paints them again in the colours of the new state.
+constexpr char LabelRoleProperty[] = "xvmThemeRole";
+constexpr int CellRoleData = Qt::UserRole + 1;
+
+void paintLabel(QLabel& label, int role)
 {
+    label.setProperty(LabelRoleProperty, role);
+    const QColor color = themeColor(role);
+    if (!color.isValid())
+        return;
+    // Text as well as WindowText: a label on a card takes the card's
+    // background role, and with it the Text role for its letters.
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::All, QPalette::WindowText, color);
+    palette.setColor(QPalette::All, QPalette::Text, color);
+    label.setPalette(palette);
+}
+
+void setForeground(QTreeWidgetItem& row, int column, int role)
+{
+    row.setData(column, CellRoleData, role);
+    const QColor color = themeColor(role);
     if (color.isValid())
         row.setForeground(column, color);
 }
 
-// The cell's text, written only when it differs.
-void setCellText(QTreeWidgetItem& row, int column, const QString& value)
+int cellRole(const QTreeWidgetItem& row, int column)
 {
-    if (row.text(column) != value)
-        row.setText(column, value);
+    const QVariant role = row.data(column, CellRoleData);
+    return role.isValid() ? role.toInt() : -1;
+}
+
+// Every row of the list, children included, in the colours of the theme.
+void repaintRows(QTreeWidget& list)
+{
+    QList<QTreeWidgetItem*> rows;
+    for (QTreeWidgetItemIterator it(&list); *it; ++it)
+        rows.append(*it);
+    for (QTreeWidgetItem* row : rows) {
+        for (int column = 0; column < row->columnCount(); ++column) {
+            const int role = cellRole(*row, column);
+            if (role >= 0)
+                setForeground(*row, column, role);
+        }
+    }
 }
 
 bool isFailed(TSuState s)
@@ -289,6 +325,7 @@ TSimpleUpgradeForm::TSimpleUpgradeForm(TSimpleUpgradeJob& job, QWidget* parent)
     connect(&fJob, &TSimpleUpgradeJob::changed, this, &TSimpleUpgradeForm::onJobChanged);
     fUiTimer.setInterval(1000);
     connect(&fUiTimer, &QTimer::timeout, this, &TSimpleUpgradeForm::onTick);
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, &TSimpleUpgradeForm::applyTheme);
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(16, 12, 16, 12);
@@ -341,12 +378,7 @@ void TSimpleUpgradeForm::showStep(int page)
         QFont font = label->font();
         font.setWeight(i == page ? QFont::Bold : QFont::Normal);
         label->setFont(font);
-        const QColor color = themeColor(page >= i ? TAppTheme::Accent : TAppTheme::SecondaryText);
-        if (color.isValid()) {
-            QPalette palette = label->palette();
-            palette.setColor(QPalette::All, QPalette::WindowText, color);
-            label->setPalette(palette);
-        }
+        paintLabel(*label, page >= i ? TAppTheme::Accent : TAppTheme::SecondaryText);
     }
     if (page == ProgressPage)
         fUiTimer.start();
@@ -367,6 +399,17 @@ void TSimpleUpgradeForm::onJobChanged()
         buildReport();
         showStep(ReportPage);
     }
+}
+
+void TSimpleUpgradeForm::applyTheme()
+{
+    for (QLabel* label : findChildren<QLabel*>()) {
+        const QVariant role = label->property(LabelRoleProperty);
+        if (role.isValid())
+            paintLabel(*label, role.toInt());
+    }
+    for (QTreeWidget* list : {fHostsList, fProgressList, fReportList})
+        repaintRows(*list);
 }
 
 void TSimpleUpgradeForm::onTick()
@@ -390,12 +433,7 @@ QLabel* TSimpleUpgradeForm::makeTitle(QWidget* parent)
 QLabel* TSimpleUpgradeForm::makeSecondary(const QString& value, QWidget* parent)
 {
     auto* label = new QLabel(value, parent);
-    const QColor color = themeColor(TAppTheme::SecondaryText);
-    if (color.isValid()) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::All, QPalette::WindowText, color);
-        label->setPalette(palette);
-    }
+    paintLabel(*label, TAppTheme::SecondaryText);
     return label;
 }
 
@@ -416,8 +454,7 @@ QTreeWidget* TSimpleUpgradeForm::makeList(QWidget* parent, const QList<QString>&
     return list;
 }
 
-QFrame* TSimpleUpgradeForm::buildCards(QList<Card>& cards, const QList<QString>& captions,
-                                       const QList<QColor>& colors)
+QFrame* TSimpleUpgradeForm::buildCards(QList<Card>& cards, const QList<QString>& captions, const QList<int>& roles)
 {
     auto* row = new QFrame(this);
     auto* layout = new QHBoxLayout(row);
@@ -434,14 +471,12 @@ QFrame* TSimpleUpgradeForm::buildCards(QList<Card>& cards, const QList<QString>&
         inner->setContentsMargins(12, 8, 12, 8);
         inner->setSpacing(2);
         card.value = new QLabel(QStringLiteral("0"), card.frame);
+        card.value->setObjectName(QStringLiteral("cardValue"));
         QFont font = card.value->font();
         font.setPointSize(16);
         card.value->setFont(font);
-        if (i < colors.size() && colors[i].isValid()) {
-            QPalette palette = card.value->palette();
-            palette.setColor(QPalette::All, QPalette::WindowText, colors[i]);
-            card.value->setPalette(palette);
-        }
+        if (i < roles.size())
+            paintLabel(*card.value, roles[i]);
         card.caption = makeSecondary(captions[i], card.frame);
         inner->addWidget(card.value);
         inner->addWidget(card.caption);
@@ -557,8 +592,6 @@ void TSimpleUpgradeForm::fillHosts()
 
     fHostsList->setSortingEnabled(false);
     fHostsList->clear();
-    const QColor grey = themeColor(TAppTheme::SecondaryText);
-    const QColor green = themeColor(TAppTheme::Success);
     QList<QTreeWidgetItem*> rows;
     for (const TUpgradeHostList::TRow& r : TUpgradeHostList::rows(fJob.manager(), fTargetVersion, filter, checks)) {
         auto* row = new QTreeWidgetItem();
@@ -575,10 +608,10 @@ void TSimpleUpgradeForm::fillHosts()
         row->setData(0, Qt::UserRole, r.connectionId);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(0, r.checked ? Qt::Checked : Qt::Unchecked);
-        setForeground(*row, 1, grey);
-        setForeground(*row, 3, grey);
-        setForeground(*row, 6, grey);
-        setForeground(*row, 5, r.reached ? green : grey);
+        setForeground(*row, 1, TAppTheme::SecondaryText);
+        setForeground(*row, 3, TAppTheme::SecondaryText);
+        setForeground(*row, 6, TAppTheme::SecondaryText);
+        setForeground(*row, 5, r.reached ? TAppTheme::Success : TAppTheme::SecondaryText);
         rows.append(row);
     }
     fHostsList->addTopLevelItems(rows);
@@ -714,9 +747,8 @@ QWidget* TSimpleUpgradeForm::buildProgressPage()
     layout->addWidget(buildCards(fProgressCards,
                                  {text(CardUpdated), text(CardSending), text(CardWaiting), text(CardFailed),
                                   text(CardQueued)},
-                                 {themeColor(TAppTheme::Success), themeColor(TAppTheme::Accent),
-                                  themeColor(TAppTheme::Accent), themeColor(TAppTheme::Error),
-                                  themeColor(TAppTheme::MutedText)}));
+                                 {TAppTheme::Success, TAppTheme::Accent, TAppTheme::Accent, TAppTheme::Error,
+                                  TAppTheme::MutedText}));
 
     fProgressList = makeList(page,
                              {text(ColConnection), text(ColPath), text(ColAddress), text(ColVersion),
@@ -747,7 +779,8 @@ void TSimpleUpgradeForm::buildProgressList()
     fProgressTitle->setText(text(HProgress).arg(fJob.targetText()));
     fProgressList->setSortingEnabled(false);
     fProgressList->clear();
-    const QColor grey = themeColor(TAppTheme::SecondaryText);
+    fProgressRows.clear();
+    fSecs.clear();
     QList<QTreeWidgetItem*> rows;
     rows.reserve(fJob.items().size());
     for (const TSimpleUpgradeItem* item : fJob.items()) {
@@ -756,9 +789,13 @@ void TSimpleUpgradeForm::buildProgressList()
         row->setText(1, item->groupPath);
         row->setText(2, item->address);
         row->setData(0, Qt::UserRole, item->connectionId);
-        setForeground(*row, 1, grey);
-        setForeground(*row, 5, grey);
+        setForeground(*row, 1, TAppTheme::SecondaryText);
+        setForeground(*row, 5, TAppTheme::SecondaryText);
         rows.append(row);
+        TProgressRow shown;
+        shown.row = row;
+        shown.connectionId = item->connectionId;
+        fProgressRows.append(shown);
     }
     fProgressList->addTopLevelItems(rows);
     fProgressList->setSortingEnabled(true);
@@ -777,30 +814,26 @@ void TSimpleUpgradeForm::refreshProgress()
     for (const TSimpleUpgradeItem* item : items)
         byId.insert(item->connectionId, item);
 
-    // Changing a cell of the sorted column would move rows while they are
-    // walked; the order is restored once at the end.
-    const bool sorting = fProgressList->isSortingEnabled();
-    fProgressList->setSortingEnabled(false);
-    for (int i = 0; i < fProgressList->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* row = fProgressList->topLevelItem(i);
-        const TSimpleUpgradeItem* item = byId.value(row->data(0, Qt::UserRole).toString());
-        if (!item)
-            continue;
-        setCellText(*row, 3,
-                    TSimpleUpgradeJob::versionToText(item->newVersion > 0 ? item->newVersion : item->oldVersion));
-        setCellText(*row, 4, statusText(*item));
-        setCellText(*row, 5, item->detail);
-        const QColor color = stateColor(item->state);
-        if (color.isValid() && row->foreground(4).color() != color)
-            row->setForeground(4, color);
+    const TStatusTexts texts = statusTexts();
+    // While the cells are written the list's model stays silent, so no row
+    // moves under the walk; it tells its views once at the end, and a list
+    // sorted by one of these columns puts its rows in order then. Told of
+    // each cell, a view would work out that cell's place on screen, several
+    // thousand times a tick for a large job.
+    QAbstractItemModel* model = fProgressList->model();
+    bool changed = false;
+    {
+        const QSignalBlocker silent(model);
+        changed = writeProgressRows(byId, texts);
     }
-    fProgressList->setSortingEnabled(sorting);
+    if (changed && model->rowCount() > 0)
+        Q_EMIT model->dataChanged(model->index(0, 3), model->index(model->rowCount() - 1, 5));
 
     const int all = int(items.size());
     const int done = fJob.countStates(&TSimpleUpgradeJob::isFinalState);
     fProgressBar->setRange(0, std::max(1, all));
     fProgressBar->setValue(done);
-    const QDateTime end = fJob.isRunning() ? fJob.now() : fJob.endTime();
+    const QDateTime end = fJob.isRunning() ? texts.now : fJob.endTime();
     fProgressText->setText(
         text(ProgressText).arg(QString::number(done), QString::number(all),
                                TSimpleUpgradeJob::elapsedText(fJob.startTime(), end)));
@@ -812,6 +845,44 @@ void TSimpleUpgradeForm::refreshProgress()
     setCardValue(fProgressCards, 3, fJob.countStates(&isFailed));
     setCardValue(fProgressCards, 4, fJob.countState(TSuState::Queued));
     fStopButton->setEnabled(fJob.isRunning());
+}
+
+bool TSimpleUpgradeForm::writeProgressRows(const QHash<QString, const TSimpleUpgradeItem*>& byId,
+                                           const TStatusTexts& texts)
+{
+    // The texts are compared with what was written last, which is what the
+    // cells hold: reading a cell back costs more than the compare.
+    bool changed = false;
+    for (TProgressRow& shown : fProgressRows) {
+        const TSimpleUpgradeItem* item = byId.value(shown.connectionId);
+        if (!item)
+            continue;
+        QTreeWidgetItem& row = *shown.row;
+        const int build = item->newVersion > 0 ? item->newVersion : item->oldVersion;
+        if (build != shown.build) {
+            shown.build = build;
+            row.setText(3, TSimpleUpgradeJob::versionToText(build));
+            changed = true;
+        }
+        QString status = statusText(*item, texts);
+        if (status != shown.status) {
+            row.setText(4, status);
+            shown.status = std::move(status);
+            changed = true;
+        }
+        if (item->detail != shown.detail) {
+            row.setText(5, item->detail);
+            shown.detail = item->detail;
+            changed = true;
+        }
+        const int role = stateRole(item->state);
+        if (role != shown.role) {
+            shown.role = role;
+            setForeground(row, 4, role);
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 QString TSimpleUpgradeForm::stateMark(TSuState state)
@@ -831,25 +902,80 @@ QString TSimpleUpgradeForm::stateMark(TSuState state)
     return QString(QChar(mark)) + QStringLiteral("  ");
 }
 
-QColor TSimpleUpgradeForm::stateColor(TSuState state)
+int TSimpleUpgradeForm::stateRole(TSuState state)
 {
     static constexpr int roles[] = {TAppTheme::Accent,  TAppTheme::Accent,  TAppTheme::Accent, TAppTheme::Success,
                                     TAppTheme::Error,   TAppTheme::Warning, TAppTheme::Error};
     const int index = int(state) - int(TSuState::LoggingIn);
-    return themeColor(index >= 0 && index < int(std::size(roles)) ? roles[index] : TAppTheme::SecondaryText);
+    return index >= 0 && index < int(std::size(roles)) ? roles[index] : TAppTheme::SecondaryText;
+}
+
+QColor TSimpleUpgradeForm::stateColor(TSuState state)
+{
+    return themeColor(stateRole(state));
 }
 
 QString TSimpleUpgradeForm::statusText(const TSimpleUpgradeItem& item) const
 {
-    const QString mark = stateMark(item.state);
-    switch (item.state) {
-    case TSuState::Sending:
-        return mark + QStringLiteral("%1 %2").arg(TSimpleUpgradeJob::stateCaption(TSuState::Sending),
-                                                  TSimpleUpgradeJob::elapsedText(item.stateTime, fJob.now()));
-    case TSuState::Waiting:
-        return mark + text(StateWaiting).arg(TSimpleUpgradeJob::waitRemainingText(item, fJob.now()));
-    default: return mark + TSimpleUpgradeJob::stateCaption(item.state);
+    return statusText(item, statusTexts());
+}
+
+TSimpleUpgradeForm::TStatusTexts TSimpleUpgradeForm::statusTexts() const
+{
+    TStatusTexts texts;
+    texts.now = fJob.now();
+    texts.nowSecs = texts.now.toSecsSinceEpoch();
+    texts.sending = TSimpleUpgradeJob::stateCaption(TSuState::Sending);
+    texts.waiting = text(StateWaiting);
+    for (int state = 0; state < int(texts.captions.size()); ++state) {
+        const auto s = static_cast<TSuState>(state);
+        texts.captions[state] = stateMark(s) + TSimpleUpgradeJob::stateCaption(s);
     }
+    if (fJob.startTime() != fSecsRun) {
+        fSecsRun = fJob.startTime();
+        fSecs.clear();
+    }
+    return texts;
+}
+
+std::optional<qint64> TSimpleUpgradeForm::stateSecs(const TSimpleUpgradeItem& item) const
+{
+    // An item's state time and wait start are set as it enters its state and
+    // stay while it is there, so their seconds are worked out once per
+    // state: converting a local date-time asks the system's time zone.
+    TItemSecs& secs = fSecs[&item];
+    if (!secs.known || secs.state != item.state) {
+        secs.known = true;
+        secs.state = item.state;
+        const QDateTime& time = item.state == TSuState::Waiting ? item.waitStart : item.stateTime;
+        secs.secs = time.isValid() ? std::optional<qint64>(time.toSecsSinceEpoch()) : std::nullopt;
+    }
+    return secs.secs;
+}
+
+QString TSimpleUpgradeForm::statusText(const TSimpleUpgradeItem& item, const TStatusTexts& texts) const
+{
+    const int state = int(item.state);
+    qint64 span = 0;
+    switch (item.state) {
+    case TSuState::Sending: span = texts.nowSecs - stateSecs(item).value_or(texts.nowSecs); break;
+    case TSuState::Waiting:
+        span = stateSecs(item).value_or(texts.nowSecs) + TSimpleUpgradeJob::WaitLimitSecs - texts.nowSecs;
+        break;
+    default:
+        return state >= 0 && state < int(texts.captions.size()) ? texts.captions[state] : stateMark(item.state);
+    }
+    // Hosts started or reached in the same second share their text.
+    span = std::max<qint64>(0, span);
+    const qint64 key = span * 2 + (item.state == TSuState::Waiting ? 1 : 0);
+    if (const auto known = texts.spans.constFind(key); known != texts.spans.cend())
+        return *known;
+    const QString time = TSimpleUpgradeJob::spanText(span);
+    QString status = item.state == TSuState::Sending
+                         ? stateMark(item.state) + QStringLiteral("%1 %2").arg(texts.sending, time)
+                         : stateMark(item.state) + texts.waiting.arg(time);
+    texts.spans.insert(key, status);
+    return status;
 }
 
 // ---------------------------------------------------------------- report page
@@ -878,9 +1004,8 @@ QWidget* TSimpleUpgradeForm::buildReportPage()
     layout->addWidget(buildCards(fReportCards,
                                  {text(CardUpdated), text(CardNotUpdated), text(CardNoResponse),
                                   text(CardCannotConnect), text(CardSkipped)},
-                                 {themeColor(TAppTheme::Success), themeColor(TAppTheme::Error),
-                                  themeColor(TAppTheme::Warning), themeColor(TAppTheme::Error),
-                                  themeColor(TAppTheme::MutedText)}));
+                                 {TAppTheme::Success, TAppTheme::Error, TAppTheme::Warning, TAppTheme::Error,
+                                  TAppTheme::MutedText}));
 
     fReportList = makeList(page,
                            {text(ColConnection), text(ColPath), text(ColAddress), text(ColVersion),
@@ -973,7 +1098,6 @@ void TSimpleUpgradeForm::buildReport()
     QTreeWidgetItem* skippedGroup = group(text(GroupSkipped).arg(skipped));
     QTreeWidgetItem* updatedGroup = group(text(GroupUpdated).arg(updated));
 
-    const QColor grey = themeColor(TAppTheme::SecondaryText);
     for (const TSimpleUpgradeItem* item : fJob.items()) {
         QTreeWidgetItem* parent = item->state == TSuState::Updated ? updatedGroup
                                   : item->isSkipped()              ? skippedGroup
@@ -987,9 +1111,9 @@ void TSimpleUpgradeForm::buildReport()
         row->setText(4, stateMark(item->state) + TSimpleUpgradeJob::stateCaption(item->state));
         row->setText(5, item->detail);
         row->setData(0, Qt::UserRole, item->connectionId);
-        setForeground(*row, 1, grey);
-        setForeground(*row, 5, grey);
-        setForeground(*row, 4, stateColor(item->state));
+        setForeground(*row, 1, TAppTheme::SecondaryText);
+        setForeground(*row, 5, TAppTheme::SecondaryText);
+        setForeground(*row, 4, stateRole(item->state));
     }
     fReportList->expandAll();
 

@@ -3,13 +3,18 @@
 #include "admin/simpleupgradejob.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDialog>
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
+#include <array>
 #include <functional>
+#include <limits>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -91,6 +96,9 @@ public:
     void buildReport();
     QString statusText(const TSimpleUpgradeItem& item) const;
     static QString stateMark(TSuState state);
+    // The theme role of the state's text, and its colour in the current
+    // light or dark state.
+    static int stateRole(TSuState state);
     static QColor stateColor(TSuState state);
 
     int targetVersion() const { return fTargetVersion; }
@@ -112,10 +120,34 @@ private:
     QWidget* buildHostsPage();
     QWidget* buildProgressPage();
     QWidget* buildReportPage();
-    QFrame* buildCards(QList<Card>& cards, const QList<QString>& captions, const QList<QColor>& colors);
+    // `roles`: the theme role of each card's value.
+    QFrame* buildCards(QList<Card>& cards, const QList<QString>& captions, const QList<int>& roles);
     static void setCardValue(QList<Card>& cards, int index, int value);
     void setRowsChecked(bool onlySelected, bool checked);
+
+    // What one refresh of the progress page shares between its rows.
+    struct TStatusTexts
+    {
+        QDateTime now;
+        qint64 nowSecs = 0;
+        QString sending;
+        QString waiting;
+        std::array<QString, 11> captions; // mark and caption of each state
+        // The sending and waiting texts made so far, by their span.
+        mutable QHash<qint64, QString> spans;
+    };
+    TStatusTexts statusTexts() const;
+    QString statusText(const TSimpleUpgradeItem& item, const TStatusTexts& texts) const;
+    // Seconds since the epoch of the time the item's current state counts
+    // from (its wait start while waiting, else its state time); none when
+    // that time is not set.
+    std::optional<qint64> stateSecs(const TSimpleUpgradeItem& item) const;
+    // Writes the progress rows' changed cells; true when any changed.
+    bool writeProgressRows(const QHash<QString, const TSimpleUpgradeItem*>& byId, const TStatusTexts& texts);
     void onTick();
+    // Paints the coloured labels and cells again after a change between
+    // light and dark.
+    void applyTheme();
 
     static QLabel* makeTitle(QWidget* parent);
     static QLabel* makeSecondary(const QString& text, QWidget* parent);
@@ -131,6 +163,28 @@ private:
     QString fTargetText;
     bool fFilling = false;
     QTimer fUiTimer;
+
+    struct TItemSecs
+    {
+        bool known = false;
+        TSuState state = TSuState::Queued;
+        std::optional<qint64> secs;
+    };
+    // A row of the progress list and the texts it was given last.
+    struct TProgressRow
+    {
+        QTreeWidgetItem* row = nullptr;
+        QString connectionId;
+        int build = std::numeric_limits<int>::min();
+        QString status;
+        QString detail;
+        int role = -1;
+    };
+    QList<TProgressRow> fProgressRows; // in the job's order
+
+    // Per item of the job's current run (started at fSecsRun).
+    mutable QHash<const TSimpleUpgradeItem*, TItemSecs> fSecs;
+    mutable QDateTime fSecsRun;
 
     QList<QLabel*> fStepLabels;
     QStackedWidget* fPages = nullptr;

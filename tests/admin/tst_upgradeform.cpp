@@ -10,6 +10,7 @@
 #include "addressbook/connection.h"
 #include "core/universallog.h"
 #include "core/version.h"
+#include "widgets/apptheme.h"
 #include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
 
@@ -25,6 +26,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -169,6 +171,7 @@ private slots:
     void copyAndSave();
     void saveFailure();
     void unreadableIniOpensNothing();
+    void followsTheme();
 };
 
 void TstUpgradeForm::firstFill_data()
@@ -362,6 +365,16 @@ void TstUpgradeForm::progressCountsEachSecond()
     form->refreshProgress();
     QCOMPARE(rowByCaption(list, "Waiting")->text(4), QString::fromUtf8("\u21bb  Waiting for Host... 0:00 left"));
 
+    // Sorted by Status, the rows follow their changing texts.
+    list->sortByColumn(4, Qt::AscendingOrder);
+    b.finishCommand(*sending);
+    QStringList order;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        order.append(list->topLevelItem(i)->text(0) + QLatin1Char(' ') + list->topLevelItem(i)->text(4));
+    QCOMPARE(order, (QStringList{QString::fromUtf8("Queued \u21bb  Logging in..."),
+                                 QString::fromUtf8("Waiting \u21bb  Waiting for Host... 0:00 left"),
+                                 QString::fromUtf8("Sending \u21bb  Waiting for Host... 5:00 left")}));
+
     // A single Host: the bar's range stays at least 1.
     Bench one;
     TConnection* pc = one.add("PC", kTarget);
@@ -520,6 +533,48 @@ void TstUpgradeForm::unreadableIniOpensNothing()
     const auto asked = seam.asked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].text, QStringLiteral("Unable to check the current Host version. Check the Internet connection and try again."));
+}
+
+void TstUpgradeForm::followsTheme()
+{
+    // Grey and coloured texts of every page take the colours of the new
+    // state when the theme changes between light and dark.
+    TAppTheme::init(TAppTheme::Light);
+    TAppTheme* theme = TAppTheme::instance();
+    theme->setMode(TAppTheme::Light);
+    QTRY_VERIFY(!theme->isDark());
+    Bench b;
+    TConnection* pc = b.add("PC", 70900);
+    pc->fLoggedOn = true;
+    Form* form = b.open({});
+    QTreeWidget* hosts = child<QTreeWidget>(form, "hostsList");
+    child<QPushButton>(form, "update")->click();
+    auto* progress = child<QTreeWidget>(form, "progressList");
+    auto* counter = child<QLabel>(form, "progressText");
+    const QColor lightGrey = theme->color(TAppTheme::SecondaryText);
+    const QColor lightBlue = theme->color(TAppTheme::Accent);
+    QCOMPARE(progress->topLevelItem(0)->foreground(1).color(), lightGrey);
+    QCOMPARE(progress->topLevelItem(0)->foreground(4).color(), lightBlue);
+
+    QSignalSpy changed(theme, &TAppTheme::changed);
+    theme->setMode(TAppTheme::Dark);
+    QTRY_COMPARE(changed.count(), 1);
+    const QColor darkGrey = theme->color(TAppTheme::SecondaryText);
+    QVERIFY(darkGrey != lightGrey);
+    QCOMPARE(progress->topLevelItem(0)->foreground(1).color(), darkGrey);
+    QCOMPARE(progress->topLevelItem(0)->foreground(4).color(), theme->color(TAppTheme::Accent));
+    QCOMPARE(hosts->topLevelItem(0)->foreground(6).color(), darkGrey);
+    // The colour each label draws its letters with.
+    const auto ink = [](QLabel* label) { return label->palette().color(QPalette::Active, label->foregroundRole()); };
+    QCOMPARE(ink(counter), darkGrey);
+    const QList<QLabel*> cards = form->findChildren<QLabel*>(QStringLiteral("cardValue"));
+    QCOMPARE(cards.size(), 10);
+    QCOMPARE(ink(cards.first()), theme->color(TAppTheme::Success));
+    QCOMPARE(ink(cards[3]), theme->color(TAppTheme::Error));
+
+    theme->setMode(TAppTheme::Light);
+    QTRY_COMPARE(changed.count(), 2);
+    QCOMPARE(progress->topLevelItem(0)->foreground(1).color(), lightGrey);
 }
 
 QTEST_MAIN(TstUpgradeForm)

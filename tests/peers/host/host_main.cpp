@@ -6,6 +6,7 @@
 //                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
 //                 [--terminal linux|windows] [--terminal-shell real|scripted]
 //                 [--ftp] [--ftp-root DIR] [--ftp-drives]
+//                 [--upgrade answer|drop] [--upgrade-restart AFTER_MS,FOR_MS] [--upgrade-build N[,TEXT]]
 //
 // With a session, a screen channel (mode 1) under the first session's key
 // shows a live synthetic desktop and prints the input events and messages
@@ -17,12 +18,17 @@
 // the terminal mode. With --ftp (a temporary folder) or --ftp-root, its
 // file-transfer channels (mode 23) serve that folder; with --ftp-drives its
 // paths read like a Windows Host's: drive C: is that folder, D: a second one.
+// With --upgrade (and a password) it takes command 27 as a Host that installs
+// a new package: it answers the command or drops its connection, goes
+// offline AFTER_MS later for FOR_MS (a negative AFTER_MS: it stays online; a
+// negative FOR_MS: it never comes back) and comes back with build N.
 
 #include "host_commands.h"
 #include "host_ftp.h"
 #include "host_logon.h"
 #include "host_screen.h"
 #include "host_terminal.h"
+#include "host_upgrade.h"
 #include "peertool.h"
 #include "testhost.h"
 
@@ -77,10 +83,21 @@ int main(int argc, char** argv)
                                         QStringLiteral("DIR"));
     const QCommandLineOption ftpDrivesOpt(QStringLiteral("ftp-drives"),
                                           QStringLiteral("Windows-style paths: C: is the folder served, D: a second one."));
+    const QCommandLineOption upgradeOpt(QStringLiteral("upgrade"),
+                                        QStringLiteral("Take command 27: answer it, or drop the connection."),
+                                        QStringLiteral("REPLY"));
+    const QCommandLineOption upgradeRestartOpt(
+        QStringLiteral("upgrade-restart"),
+        QStringLiteral("Offline this long after command 27, for this long (negative: stays online / never back)."),
+        QStringLiteral("AFTER_MS,FOR_MS"), QStringLiteral("200,1000"));
+    const QCommandLineOption upgradeBuildOpt(QStringLiteral("upgrade-build"),
+                                             QStringLiteral("The build (and its text) once back from the upgrade."),
+                                             QStringLiteral("N[,TEXT]"));
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
                      {portOpt, relayOpt, sessionOpt, passwordOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
-                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt, ftpOpt, ftpRootOpt, ftpDrivesOpt});
+                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt, ftpOpt, ftpRootOpt, ftpDrivesOpt, upgradeOpt,
+                      upgradeRestartOpt, upgradeBuildOpt});
 
     TestHost host;
     std::unique_ptr<HostScreen> screen;
@@ -129,6 +146,26 @@ int main(int argc, char** argv)
         if (terminal)
             version.replace("</r_version>", "<con_pty_supported>true</con_pty_supported></r_version>");
         logon->setHostVersion(version, QStringLiteral("02:00:00:00:00:01"));
+    }
+    std::unique_ptr<HostUpgrade> upgrade;
+    if (parser.isSet(upgradeOpt)) {
+        const QString reply = parser.value(upgradeOpt);
+        const QStringList restart = parser.value(upgradeRestartOpt).split(QLatin1Char(','));
+        const QString buildText = parser.value(upgradeBuildOpt);
+        const qsizetype comma = buildText.indexOf(QLatin1Char(','));
+        bool afterOk = false;
+        bool forOk = false;
+        const int after = restart.size() == 2 ? restart[0].toInt(&afterOk) : 0;
+        const int offlineFor = restart.size() == 2 ? restart[1].toInt(&forOk) : 0;
+        if (!logon || (reply != QLatin1String("answer") && reply != QLatin1String("drop")) || !afterOk || !forOk) {
+            printLine(QStringLiteral("bad upgrade settings (a password is needed too)"));
+            return 2;
+        }
+        upgrade = std::make_unique<HostUpgrade>(host, *logon, *commands);
+        upgrade->setReply(reply == QLatin1String("drop") ? HostUpgrade::Reply::Drop : HostUpgrade::Reply::Answer);
+        upgrade->setRestart(after, offlineFor);
+        if (!buildText.isEmpty())
+            upgrade->setBuildAfter(buildText.left(comma).toInt(), comma < 0 ? QString() : buildText.mid(comma + 1));
     }
     if (screen) {
         const QStringList size = parser.value(sizeOpt).split(QLatin1Char('x'));
