@@ -20,6 +20,7 @@
 #include "widgets/windowregistry.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -137,7 +138,13 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
     selectionLabel->setObjectName(QStringLiteral("selectionLabel"));
     statusBar()->addWidget(connStatusLabel);
     statusBar()->addPermanentWidget(selectionLabel);
-    connect(TAppTheme::instance(), &TAppTheme::changed, this, [this] { setConnStatus(connStatus); });
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, [this] {
+        setConnStatus(connStatus);
+        // The title's colour and the hidden selection's colours are the
+        // theme's of the moment.
+        if (activePane)
+            updateActivePaneIndicator();
+    });
 
     config.user_access = TMyFileTransferConfig::AccessLoggedOnUser;
     auto* accessGroup = new QActionGroup(this);
@@ -755,7 +762,11 @@ void TFtpForm::setActivePane(TPane& pane)
 void TFtpForm::updateActivePaneIndicator()
 {
     const bool leftActive = activePane == &localPane;
-    const QString active = QStringLiteral("QLabel{font-weight:bold; color:palette(highlight);}");
+    // The accent colour rather than the palette's highlight: the dark
+    // palette's highlight is a selection background, too dark for text on
+    // the window.
+    const QString active = QStringLiteral("QLabel{font-weight:bold; color:%1;}")
+                               .arg(TAppTheme::instance()->colorName(TAppTheme::Accent));
     const QString inactive = QStringLiteral("QLabel{font-weight:normal;}");
     ui->lbLeftTitle->setStyleSheet(leftActive ? active : inactive);
     ui->lbRightTitle->setStyleSheet(leftActive ? inactive : active);
@@ -768,9 +779,12 @@ void TFtpForm::setSelectionVisible(TPane& pane, bool visible)
 {
     QPalette palette = pane.basePalette;
     if (!visible) {
+        // The colours the view shows now: the stored palette keeps those of
+        // the theme at set-up, a white stripe over a dark list.
+        const QPalette shown = QApplication::palette(pane.view);
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setBrush(group, QPalette::Highlight, QBrush(palette.color(group, QPalette::Base)));
-            palette.setBrush(group, QPalette::HighlightedText, QBrush(palette.color(group, QPalette::Text)));
+            palette.setBrush(group, QPalette::Highlight, QBrush(shown.color(group, QPalette::Base)));
+            palette.setBrush(group, QPalette::HighlightedText, QBrush(shown.color(group, QPalette::Text)));
         }
     }
     pane.view->setPalette(palette);

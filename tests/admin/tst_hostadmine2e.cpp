@@ -20,6 +20,7 @@
 #include "session/connectionmanager.h"
 #include "widgets/appglobals.h"
 #include "widgets/apptheme.h"
+#include "widgets/pluginpaths.h"
 
 #include "seamfixture.h"
 #include "shellfixture.h"
@@ -107,6 +108,8 @@ void TstHostAdminE2e::initTestCase()
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty(),
              "xdotool is needed (scripts/packages.txt)");
+    // As the program starts: windows follow the theme's changes.
+    TAppTheme::init(TAppTheme::Light);
 }
 
 void TstHostAdminE2e::init()
@@ -177,6 +180,8 @@ void TstHostAdminE2e::mainActions_data()
     QTest::addColumn<bool>("text");
     QTest::addColumn<bool>("dark");
     QTest::newRow("power control") << false << false;
+    QTest::newRow("power control, dark") << false << true;
+    QTest::newRow("text message") << true << false;
     QTest::newRow("text message, dark") << true << true;
 }
 
@@ -217,8 +222,10 @@ void TstHostAdminE2e::mainActions()
         dialog->findChild<QCheckBox*>(QStringLiteral("cbRebootSafeMode"))->click();
     }
     QTest::qWait(100);
-    grabForViewing(*dialog, text ? QStringLiteral("text-message-dark") : QStringLiteral("power-control-light"));
-    grabScreenForViewing(text ? QStringLiteral("text-message-dark-screen") : QStringLiteral("power-control-light-screen"));
+    const QString picture = (text ? QStringLiteral("text-message-") : QStringLiteral("power-control-"))
+                            + (dark ? QStringLiteral("dark") : QStringLiteral("light"));
+    grabForViewing(*dialog, picture);
+    grabScreenForViewing(picture + QStringLiteral("-screen"));
 
     // Host 2 leaves the books before OK: it is counted, but gets nothing.
     QVERIFY(fFixture->manager().deleteConnection(fConnections.value("Host 2")->fRuntimeId));
@@ -290,6 +297,9 @@ void TstHostAdminE2e::sendKeys()
 int main(int argc, char** argv)
 {
     return xvmtest::runUnderXvfb(argc, argv, [](int c, char** v) {
+        // The program's own SVG icon engine draws the icons, as in the
+        // viewer, so they follow the theme.
+        pluginpaths::hideInstalledIconEngines();
         QApplication app(c, v);
         TstHostAdminE2e test;
         QTEST_SET_MAIN_SOURCE_PATH

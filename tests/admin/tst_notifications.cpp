@@ -11,11 +11,13 @@
 #include "core/globalviewer.h"
 #include "options/opts.h"
 #include "widgets/apptheme.h"
+#include "widgets/pluginpaths.h"
 
 #include "linelog.h"
 #include "seamfixture.h"
 #include "tempconfigdir.h"
 #include "webserver.h"
+#include "widgetgrab.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -89,6 +91,11 @@ class TstNotifications : public QObject
 {
     Q_OBJECT
 
+public:
+    // Before the application exists: the program's own SVG icon engine
+    // draws the icons, as in the viewer, so they follow the theme.
+    static void initMain() { pluginpaths::hideInstalledIconEngines(); }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -129,6 +136,8 @@ private:
 
 void TstNotifications::initTestCase()
 {
+    // As the program starts: windows follow the theme's changes.
+    TAppTheme::init(TAppTheme::System);
     fServer = std::make_unique<WebServer>();
     QVERIFY(fServer->listen());
     fServer->start();
@@ -490,12 +499,10 @@ void TstNotifications::panelRows()
         titles.sort();
         // As plain text; "&" is no shortcut mark.
         QCOMPARE(titles, (QStringList{"<b>A warning</b>", "An error", "Information && news"}));
-        const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
         panel->layout()->activate();
         QCoreApplication::processEvents();
-        if (!shots.isEmpty())
-            QVERIFY(window.grab().save(shots + QStringLiteral("/announcements-%1.png")
-                                                   .arg(theme == TAppTheme::Light ? QStringLiteral("light") : QStringLiteral("dark"))));
+        xvmtest::grabForViewing(window, theme == TAppTheme::Light ? QStringLiteral("announcements-light")
+                                                                  : QStringLiteral("announcements-dark"));
     }
     TAppTheme::instance()->setMode(TAppTheme::System);
 
@@ -565,9 +572,19 @@ void TstNotifications::messageBox()
         icon = box->icon();
         auto* more = box->findChild<QPushButton*>(QStringLiteral("btnMoreInfo"));
         offered = more != nullptr;
-        const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
-        if (!shots.isEmpty() && kind == 2)
-            box->grab().save(shots + QStringLiteral("/announcement-box.png"));
+        // The box of each kind in both themes (the rows without a link).
+        if (xvmtest::grabsWanted() && (url.isEmpty() || kind == 2)) {
+            static const char* const kinds[] = {"information", "warning", "error"};
+            for (TAppTheme::TMode theme : {TAppTheme::Light, TAppTheme::Dark}) {
+                TAppTheme::instance()->setMode(theme);
+                QCoreApplication::processEvents();
+                xvmtest::grabForViewing(*box, QStringLiteral("announcement-box-%1-%2")
+                                                  .arg(QLatin1String(kinds[kind]),
+                                                       theme == TAppTheme::Light ? QLatin1String("light")
+                                                                                 : QLatin1String("dark")));
+            }
+            TAppTheme::instance()->setMode(TAppTheme::System);
+        }
         box->checkBox()->setChecked(tick);
         if (pressMore && more)
             more->click();

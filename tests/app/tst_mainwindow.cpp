@@ -479,9 +479,8 @@ void TstMainWindow::firstStartWithEmptyFolder()
         GlobalViewer::NotifyConnectionViewUpdate(QStringLiteral("x"));
         QCOMPARE(updates.size(), 1);
 
-        const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
-        if (!shots.isEmpty())
-            QVERIFY(window.grab().save(shots + QStringLiteral("/mainwindow-first-start.png")));
+        if (xvmtest::grabsWanted())
+            xvmtest::grabForViewing(window, QStringLiteral("mainwindow-first-start"));
         // Nothing is written before the window goes.
         QVERIFY(!QFile::exists(optionsPath()));
     }
@@ -568,12 +567,11 @@ void TstMainWindow::startupLineLogged()
                             TViewerLog::dayFileName(TTickCount::currentDate());
     QVERIFY(QString::fromUtf8(readFileBytes(dayFile)).contains(QStringLiteral("Viewer started. Version: 2.1.2.0")));
     QVERIFY(child<TEventLogView>(window, "teLog")->toPlainText().contains(QStringLiteral("Viewer started.")));
-    const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
-    if (!shots.isEmpty()) {
+    if (xvmtest::grabsWanted()) {
         window.show();
         action(window, "actShowEventLog")->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(window.grab().save(shots + QStringLiteral("/mainwindow-connection-log.png")));
+        xvmtest::grabForViewing(window, QStringLiteral("mainwindow-connection-log"));
     }
 
     window.close();
@@ -659,9 +657,8 @@ void TstMainWindow::damagedBookShownAtStart()
                 return UiSeam::TAnswer{};
             text = box->text();
             format = box->textFormat();
-            const QString shots = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
-            if (!shots.isEmpty())
-                box->grab().save(shots + QStringLiteral("/damaged-book.png"));
+            if (xvmtest::grabsWanted())
+                xvmtest::grabForViewing(*box, QStringLiteral("damaged-book"));
             if (auto* button = box->findChild<QPushButton*>(replace ? QStringLiteral("btnReplace")
                                                                     : QStringLiteral("btnKeepAside"))) {
                 button->click();

@@ -20,6 +20,8 @@
 #include "addressbook/abentities.h"
 #include "options/opts.h"
 #include "syncserver/syncserverviewercontext.h"
+#include "widgets/apptheme.h"
+#include "widgets/pluginpaths.h"
 
 #include "managerfixture.h"
 #include "seamfixture.h"
@@ -35,7 +37,6 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QProgressBar>
-#include <QScreen>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -152,6 +153,11 @@ struct TWindow
 class TstMainWindowMenus : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application exists: the program's own SVG icon engine
+    // draws the icons, as in the viewer, so they follow the theme.
+    static void initMain() { pluginpaths::hideInstalledIconEngines(); }
 
 private slots:
     void init();
@@ -345,6 +351,22 @@ void TstMainWindowMenus::signInWidget()
     QCOMPARE(busy->isVisible(), !status.isEmpty());
     if (!status.isEmpty())
         QCOMPARE(label->text(), status);
+
+    // The state as a person sees it, in both themes.
+    if (xvmtest::grabsWanted()) {
+        TAppTheme::init(TAppTheme::Light);
+        window.resize(1000, 420);
+        const QString tag = QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')).replace(' ', '-');
+        for (TAppTheme::TMode theme : {TAppTheme::Light, TAppTheme::Dark}) {
+            TAppTheme::instance()->setMode(theme);
+            QCoreApplication::processEvents();
+            xvmtest::grabForViewing(window, QStringLiteral("signin-%1-%2")
+                                                .arg(tag, theme == TAppTheme::Light ? QStringLiteral("light")
+                                                                                    : QStringLiteral("dark")));
+        }
+        TAppTheme::instance()->setMode(TAppTheme::Light);
+        QCoreApplication::processEvents();
+    }
     GlobalViewer::ServerConnectContext->clearServers();
 }
 
@@ -578,8 +600,7 @@ void TstMainWindowMenus::screenshots()
 {
     // Saved only with XVM_TEST_GRAB_DIR (under Xvfb with the xcb platform
     // the menus are real windows).
-    const QString folder = qEnvironmentVariable("XVM_TEST_GRAB_DIR");
-    if (folder.isEmpty())
+    if (!xvmtest::grabsWanted())
         QSKIP("XVM_TEST_GRAB_DIR is not set");
     TWindow w;
     for (int i = 0; i < 6; ++i)
@@ -592,9 +613,8 @@ void TstMainWindowMenus::screenshots()
     w.selectGroups({w.desks});
     w.selectItems({w.top});
     const auto grabScreen = [&](const QString& name) {
-        QTest::qWait(300);
-        QScreen* screen = QGuiApplication::primaryScreen();
-        screen->grabWindow(0).save(QDir(folder).filePath(name + QLatin1String(".png")));
+        QTest::qWait(300); // the menu's fade
+        xvmtest::grabScreenForViewing(name);
     };
     QTreeView* items = w.items();
     const QRect row = items->visualRect(w.itemRow(w.top));

@@ -6,6 +6,7 @@
 
 #include "ftptestsupport.h"
 #include "seamfixture.h"
+#include "widgetgrab.h"
 
 #include "filetransfer/ftplimits.h"
 #include "filetransfer/ftptaskviewer.h"
@@ -14,6 +15,7 @@
 
 #include "options/opts.h"
 #include "widgets/apptheme.h"
+#include "widgets/pluginpaths.h"
 #include "widgets/windowregistry.h"
 
 #include <QAction>
@@ -98,6 +100,11 @@ class TstFtpForm : public QObject
 {
     Q_OBJECT
 
+public:
+    // Before the application exists: the program's own SVG icon engine
+    // draws the icons, as in the viewer, so they follow the theme.
+    static void initMain() { pluginpaths::hideInstalledIconEngines(); }
+
 private slots:
     void initTestCase();
     void init();
@@ -119,6 +126,7 @@ private slots:
     void accessDenied();
     void accessModeRestartsTheTask();
     void themeRepaintsStatusAndIcons();
+    void pictures();
     void silentHost_data();
     void silentHost();
     void secondRemoteLoadIsRefusedDuringAWait();
@@ -542,6 +550,67 @@ void TstFtpForm::themeRepaintsStatusAndIcons()
     QVERIFY(form->localSide().backButton->icon().cacheKey() != lightBack);
     QVERIFY(form->remoteSide().forwardButton->icon().cacheKey() != lightBack);
     QCOMPARE(form->connectionStatus(), TFtpForm::Connected);
+    // The active pane's title and the other pane's hidden selection take
+    // the dark colours too.
+    QCOMPARE(form->findChild<QLabel*>("lbLeftTitle")->styleSheet(),
+             QStringLiteral("QLabel{font-weight:bold; color:#60cdff;}"));
+    const QPalette inactive = form->remoteSide().view->palette();
+    const QColor darkBase = QApplication::palette(form->remoteSide().view).color(QPalette::Active, QPalette::Base);
+    QVERIFY(darkBase.lightness() < 128);
+    QCOMPARE(inactive.color(QPalette::Active, QPalette::Highlight), darkBase);
+    QCOMPARE(inactive.color(QPalette::Inactive, QPalette::Highlight), darkBase);
+}
+
+// The window as a person sees it, a local folder on the left and a folder
+// of a remote Windows-style drive on the right, in the light and the dark
+// theme; saved as pictures with XVM_TEST_GRAB_DIR.
+void TstFtpForm::pictures()
+{
+    QTemporaryDir local;
+    touch(local.path() + "/Quarterly report 2026 (final, reviewed by the board).ods", QByteArray(48213, 'x'));
+    touch(local.path() + "/notes.txt", "12345");
+    touch(local.path() + "/photos/holiday.jpg");
+    touch(local.path() + "/.hidden");
+    touch(remoteRoot() + "/Program Files/Tools/tool.exe", QByteArray(1200000, 'x'));
+    touch(remoteRoot() + "/Users/Public/Documents/readme.txt");
+    touch(remoteRoot() + "/pagefile.sys", QByteArray(70000, 'x'));
+    QTemporaryDir second;
+    touch(second.path() + "/backup.zip");
+    fHost->files->setDrives({{'C', remoteRoot()}, {'D', second.path()}});
+
+    TFtpForm* form = open();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    xvmtest::grabForViewing(*form, QStringLiteral("file-manager-first-size"));
+    if (xvmtest::grabsWanted()) {
+        QComboBox* drives = form->localSide().driveCombo;
+        drives->showPopup();
+        QVERIFY(QTest::qWaitForWindowExposed(drives->view()->window()));
+        QTest::qWait(200); // drawn
+        xvmtest::grabScreenForViewing(QStringLiteral("file-manager-drive-list"));
+        drives->hidePopup();
+    }
+    form->resize(1100, 640);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    form->navigate(form->localSide(), local.path());
+    form->navigate(form->remoteSide(), "C:\\");
+    QCOMPARE(rowsOf(form->localSide()), (QStringList{"..", "photos", ".hidden", "notes.txt",
+                                                     "Quarterly report 2026 (final, reviewed by the board).ods"}));
+    QCOMPARE(rowsOf(form->remoteSide()),
+             (QStringList{"..", "Program Files", "sub", "Users", "b.txt", "pagefile.sys"}));
+    form->remoteSide().view->setCurrentIndex(rowNamed(form->remoteSide(), "Program Files"));
+    form->remoteSide().view->setFocus();
+
+    QSignalSpy changed(TAppTheme::instance(), &TAppTheme::changed);
+    for (TAppTheme::TMode theme : {TAppTheme::Light, TAppTheme::Dark}) {
+        if (TAppTheme::instance()->mode() != theme) {
+            TAppTheme::instance()->setMode(theme);
+            QTRY_COMPARE(changed.count(), 1);
+        }
+        QCOMPARE(TAppTheme::instance()->isDark(), theme == TAppTheme::Dark);
+        xvmtest::grabForViewing(*form, theme == TAppTheme::Light ? QStringLiteral("file-manager-light")
+                                                                 : QStringLiteral("file-manager-dark"));
+    }
 }
 
 void TstFtpForm::silentHost_data()

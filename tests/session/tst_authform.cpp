@@ -3,8 +3,7 @@
 // new attempts, a changed certificate, one-time passwords, and closing the
 // window in the middle of a logon, wherever the Host stalls. The window's
 // boxes are answered through the seam fixture, never shown. With
-// XVM_SCREENSHOT_DIR set, every window state is saved
-// there as a picture.
+// XVM_TEST_GRAB_DIR set, every window state is saved there as a picture.
 
 #include "eventcounter.h"
 #include "logonfixture.h"
@@ -14,6 +13,7 @@
 #include "host_logon.h"
 #include "peerio.h"
 #include "testhost.h"
+#include "widgetgrab.h"
 
 #include "addressbook/connection.h"
 #include "core/encryption.h"
@@ -61,11 +61,10 @@ constexpr int kNeverMs = 600000;
 
 void saveShot(QWidget* widget, const QString& name)
 {
-    const QString dir = qEnvironmentVariable("XVM_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !widget)
+    if (!widget || !xvmtest::grabsWanted())
         return;
     QCoreApplication::processEvents();
-    widget->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    xvmtest::grabForViewing(*widget, name);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "terminal/ui/terminalform.h"
 #include "terminal/ui/terminaloslogindialog.h"
 #include "terminal/ui/terminalview.h"
+#include "widgets/apptheme.h"
+#include "widgets/pluginpaths.h"
 
 #include "addressbook/connection.h"
 #include "channelsupport.h"
@@ -22,6 +24,7 @@
 #include "terminalhost.h"
 #include "testconnections.h"
 #include "testhost.h"
+#include "widgetgrab.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -64,11 +67,17 @@ class TstTerminalForm : public QObject
 {
     Q_OBJECT
 
+public:
+    // Before the application exists: the program's own SVG icon engine
+    // draws the icons, as in the viewer, so they follow the theme.
+    static void initMain() { pluginpaths::hideInstalledIconEngines(); }
+
 private slots:
     void init();
     void cleanup();
 
     void realShell();
+    void pictures();
     void ends_data();
     void ends();
     void stopThenHostsStop();
@@ -198,6 +207,88 @@ void TstTerminalForm::realShell()
     QCOMPARE(status(), QStringLiteral("Session stopped"));
     QVERIFY(!action(QStringLiteral("actStop"))->isEnabled());
     QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": session finished")), 0);
+}
+
+// A live shell as a person sees it, in the light and the dark theme: the
+// terminal's colours and attributes with a selection over them, then a
+// full-screen program on the alternate screen; saved as pictures with
+// XVM_TEST_GRAB_DIR.
+void TstTerminalForm::pictures()
+{
+    TAppTheme::init(TAppTheme::Light);
+    fTerminal->setShell(HostTerminal::Shell::Real);
+    TTerminalForm& form = *open();
+    waitRunning(form);
+    TTerminalView& view = *form.view();
+    const auto run = [&](const QString& command, const QString& until) {
+        QTest::keyClicks(&view, command);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(screenText(view).contains(until), kSessionMs);
+    };
+    // The row of the screen whose text starts with the given one.
+    const auto screenRow = [&](const QString& start) {
+        TTerminalSurface* surface = view.surface();
+        for (int row = 0; row < surface->rows(); ++row) {
+            if (surface->text(row, 0, row, surface->columns() - 1).startsWith(start))
+                return row;
+        }
+        return -1;
+    };
+    const auto grabThemes = [&](const QString& name) {
+        for (TAppTheme::TMode theme : {TAppTheme::Light, TAppTheme::Dark}) {
+            TAppTheme::instance()->setMode(theme);
+            QTRY_COMPARE(TAppTheme::instance()->isDark(), theme == TAppTheme::Dark);
+            QCoreApplication::processEvents();
+            xvmtest::grabForViewing(form, name + (theme == TAppTheme::Light ? QStringLiteral("-light")
+                                                                             : QStringLiteral("-dark")));
+        }
+        TAppTheme::instance()->setMode(TAppTheme::Light);
+    };
+
+    run(QStringLiteral("clear"), QStringLiteral("test-host$"));
+    run(QStringLiteral(R"(for i in 0 1 2 3 4 5 6 7; do printf '\033[4%sm  %s  \033[0m' $i $i; done; echo;)"
+                       R"( for i in 0 1 2 3 4 5 6 7; do printf '\033[10%sm  %s  \033[0m' $i $((i+8)); done; echo;)"
+                       R"( for i in 1 2 3 4 5 6; do printf '\033[3%sm normal \033[1mbold\033[0m' $i; done; echo;)"
+                       R"( printf 'plain \033[4munderline\033[0m \033[3mitalic\033[0m \033[9mstrike\033[0m)"
+                       R"( \033[7mreverse\033[0m \033[2mdim\033[0m \033[38;5;208m256-colour\033[0m)"
+                       R"( \033[38;2;255;105;180mtrue colour\033[0m \033[48;5;22m on green \033[0m\n';)"
+                       R"( printf 'Wide: \346\227\245\346\234\254\350\252\236 \303\204\303\226 \342\234\223\n';)"
+                       R"( echo colours-$((2+3)))"),
+        QStringLiteral("colours-5"));
+    const int plainRow = screenRow(QStringLiteral("plain underline"));
+    QVERIFY(plainRow >= 0);
+    // A selection dragged over the attributes' row.
+    const auto cellCentre = [&](int row, int column) {
+        return QPointF(view.margin() + (column + 0.5) * view.cellWidth(),
+                       view.margin() + (row + 0.5) * view.cellHeight());
+    };
+    const auto sendMouse = [&](QEvent::Type type, const QPointF& at, Qt::MouseButton button,
+                               Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, view.viewport()->mapToGlobal(at), button, buttons, {});
+        QCoreApplication::sendEvent(view.viewport(), &event);
+    };
+    sendMouse(QEvent::MouseButtonPress, cellCentre(plainRow, 6), Qt::LeftButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseMove, cellCentre(plainRow + 1, 10), Qt::NoButton, Qt::LeftButton);
+    sendMouse(QEvent::MouseButtonRelease, cellCentre(plainRow + 1, 10), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(view.hasSelection());
+    QVERIFY(view.selectedText().startsWith(QStringLiteral("underline italic")));
+    grabThemes(QStringLiteral("terminal-colours"));
+    view.clearSelection();
+
+    // A full-screen program: draws on the alternate screen and waits for
+    // a line; the shell's screen comes back when it ends.
+    run(QStringLiteral(R"(printf '\033[?1049h\033[2J\033[1;1H\033[7m  Full-screen program  \033[0m)"
+                       R"(\033[3;3H\033[1;32mgreen bold\033[0m  \033[3;20H\033[44;97m white on blue \033[0m)"
+                       R"(\033[5;3H\033[33mAlternate screen: press Return to leave\033[0m)"
+                       R"(\033[7;3H+--------+\033[8;3H|  box   |\033[9;3H+--------+\033[11;3Hdrawn-%s ' $((40+2)); read x;)"
+                       R"( printf '\033[?1049l'; echo back-$((1+1)))"),
+        QStringLiteral("drawn-42"));
+    QVERIFY(view.surface()->alternateScreen());
+    grabThemes(QStringLiteral("terminal-alternate-screen"));
+    QTest::keyClick(&view, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!view.surface()->alternateScreen(), kSessionMs);
+    QTRY_VERIFY_WITH_TIMEOUT(screenText(view).contains(QStringLiteral("back-2")), kSessionMs);
+    QVERIFY(screenText(view).contains(QStringLiteral("colours-5")));
 }
 
 void TstTerminalForm::ends_data()
