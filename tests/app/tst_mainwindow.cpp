@@ -14,7 +14,7 @@
 #include "app/mytreeview.h"
 #include "widgets/appglobals.h"
 #include "widgets/apptheme.h"
-#include "app/eventlogview.h"
+#include "settings/ui/eventlogview.h"
 #include "options/opts.h"
 #include "core/globalviewer.h"
 #include "network/internetrelay.h"
