@@ -205,7 +205,7 @@ TAddressBookUiController::TAddressBookUiController(TConnectionManager& manager, 
     });
 }
 
-TAddressBookUiController::~TAddressBookUiController()
+void TAddressBookUiController::storeCurrentGroup()
 {
     if (TOpts* opts = GlobalViewer::Opt) {
         TMyXmlLocker locker(opts);
@@ -215,6 +215,11 @@ TAddressBookUiController::~TAddressBookUiController()
             opts->save(false);
         }
     }
+}
+
+TAddressBookUiController::~TAddressBookUiController()
+{
+    storeCurrentGroup();
     // The trees may outlive the controller (the main window's widgets go
     // after it): nothing of theirs, nor the manager, may call back into it,
     // also not while their models are taken away here.

@@ -78,6 +78,9 @@ public:
                              QTreeView& groupsTree);
     // Stores the current folder in the options (saved deferred).
     ~TAddressBookUiController() override;
+    // The current folder and its book into the options, marked for their
+    // next write.
+    void storeCurrentGroup();
 
     // ---- navigation
 

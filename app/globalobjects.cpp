@@ -16,7 +16,9 @@
 #include "screen/ui/remotescreenform.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
+#include "settings/ui/aboutform.h"
 #include "settings/ui/connectionpropertiesform.h"
+#include "settings/ui/optionsform.h"
 #include "syncserver/syncserverconnect.h"
 #include "terminal/ui/terminalform.h"
 #include "syncserver/syncserverviewercontext.h"
@@ -76,6 +78,8 @@ void installWindowLibraries(TWindowRegistry& registry)
     TPowerControlForm::install(registry);
     TTextMessageForm::install(registry);
     TConnectionPropertiesForm::install(registry);
+    TOptionsForm::install(registry);
+    TAboutForm::install(registry);
     TTerminalForm::install(registry);
     // The wizard opens over the address book's selection and selects its
     // failed Hosts there; the address book is this folder's.

@@ -23,19 +23,23 @@
 #include "core/viewerlog.h"
 #include "session/checkidstate.h"
 #include "session/connectionmanager.h"
+#include "settings/optionsvalues.h"
 #include "syncserver/syncserverviewercontext.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QMutexLocker>
+#include <QProcess>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QSysInfo>
 #include <QWindow>
 #include <QTimer>
+#include <QUrl>
 
 #include <array>
 #include <cstdio>
@@ -108,6 +112,7 @@ private:
 MainWindow::MainWindow(QWidget* parent, TStart start)
     : QMainWindow(parent)
     , fModeGroup(nullptr)
+    , fStartInstance([](const QString& program) { return QProcess::startDetached(program, {}); })
     , ui(new Ui_MainWindow)
 {
     ui->setupUi(this);
@@ -118,6 +123,7 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
 
     GlobalViewer::initGlobalViewer();
     GlobalViewer::installWindowLibraries(fWindows);
+    registerOwnMenuEntries();
     TConnectionManager* manager = GlobalViewer::ConnectionManager;
 
     // What peers learn of this program with its version record.
@@ -258,62 +264,53 @@ MainWindow::~MainWindow()
         notifications->stopDownloads();
         notifications->setView(nullptr);
     }
+    if (!fWrittenAtEnd)
+        writeAtEnd();
     TOpts* opts = GlobalViewer::Opt;
-    TConnectionManager* manager = GlobalViewer::ConnectionManager;
     {
         TMyXmlLocker locker(opts);
-        // Every edit was marked and is written by the saver moments after
-        // it; what is still marked is written now. Books nothing changed
-        // are not written again.
-        QStringList notWritten;
-        if (!manager->saveChangedAddressBooks(&notWritten))
-            logLine(QStringLiteral("Address books not written (their write failed): %1")
-                        .arg(notWritten.join(QStringLiteral(", "))),
-                    2);
-        manager->getAddressBookList(opts->address_book_list);
-        saveMyState();
         delete std::exchange(fMainActions, nullptr);
-        // The controller stores the current folder in the options.
         delete std::exchange(fController, nullptr);
         if (TSyncServerConnectContextOfViewer* servers = GlobalViewer::ServerConnectContext) {
             servers->disconnectHook = nullptr;
             servers->signInChangedHook = nullptr;
-            opts->storeKeptRecord(*servers);
         }
-        opts->save(true);
     }
     GlobalViewer::AppMainForm = nullptr;
     delete ui;
 }
 
+void MainWindow::writeAtEnd()
+{
+    fWrittenAtEnd = true;
+    TOpts* opts = GlobalViewer::Opt;
+    TConnectionManager* manager = GlobalViewer::ConnectionManager;
+    TMyXmlLocker locker(opts);
+    // Every edit was marked and is written by the saver moments after it;
+    // what is still marked is written now. Books nothing changed are not
+    // written again.
+    QStringList notWritten;
+    if (!manager->saveChangedAddressBooks(&notWritten))
+        logLine(QStringLiteral("Address books not written (their write failed): %1")
+                    .arg(notWritten.join(QStringLiteral(", "))),
+                2);
+    manager->getAddressBookList(opts->address_book_list);
+    saveMyState();
+    if (fController)
+        fController->storeCurrentGroup();
+    if (TSyncServerConnectContextOfViewer* servers = GlobalViewer::ServerConnectContext)
+        opts->storeKeptRecord(*servers);
+    opts->save(true);
+}
+
 void MainWindow::configEventLog()
 {
-    TOpts* opts = GlobalViewer::Opt;
-    if (!opts || !GlobalViewer::ViewerLog)
-        return;
-    bool enabled, errors, toDisk;
-    {
-        TMyXmlLocker locker(opts);
-        enabled = opts->log_enabled;
-        errors = opts->log_errors;
-        toDisk = opts->log_store_to_disk;
-    }
-    GlobalViewer::ViewerLog->applyOptions(enabled, errors, toDisk);
+    TOptionsValues::applyEventLog();
 }
 
 void MainWindow::configBackup()
 {
-    TOpts* opts = GlobalViewer::Opt;
-    if (!opts)
-        return;
-    bool enabled;
-    QString folder;
-    {
-        TMyXmlLocker locker(opts);
-        enabled = opts->backup_address_book;
-        folder = opts->backup_address_book_dir;
-    }
-    TViewerBackup::configure(enabled, folder, GlobalViewer::ConfigPath);
+    TOptionsValues::applyBackup();
 }
 
 void MainWindow::acceptLanguage()
@@ -375,6 +372,34 @@ QList<std::pair<TWindowRegistry::TMenuEntry, QAction*>> MainWindow::registeredMe
         {E::CheckForUpdates, ui->actCheckUpdates},       {E::About, ui->actAbout},
         {E::SignIn, ui->actSrvSignIn},                   {E::SignOut, ui->actSrvSignOut},
     };
+}
+
+void MainWindow::registerOwnMenuEntries()
+{
+    fWindows.registerMenuEntry(TWindowRegistry::TMenuEntry::OnlineHelp, [] {
+        QDesktopServices::openUrl(QUrl(GlobalConst::LinkOnlineHelp, QUrl::TolerantMode));
+    });
+    fWindows.registerMenuEntry(TWindowRegistry::TMenuEntry::ResetPanelLayout, [this] { resetPanelLayout(); });
+}
+
+void MainWindow::resetPanelLayout()
+{
+    if (Modal::question(this, tr("Confirm restart"), tr("Restart application to reset panel layout. Continue?"),
+                        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    fResetLayout = true;
+    // The new instance reads the options and the books as it starts: they
+    // are complete on disk before it runs, and this instance writes nothing
+    // after it (no announcement download is left to change the options).
+    fSaveOptionsTimer.stop();
+    if (TMyNotificationManager* notifications = GlobalViewer::NotificationManager)
+        notifications->stopDownloads();
+    writeAtEnd();
+    // A failure to start is not reported: the layout is reset at the next
+    // start anyway.
+    if (fStartInstance)
+        fStartInstance(QCoreApplication::applicationFilePath());
+    QCoreApplication::exit(0);
 }
 
 void MainWindow::initRegisteredMenuEntries()

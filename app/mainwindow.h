@@ -78,9 +78,9 @@ public:
     ~MainWindow() override;
 
     // Applies the options' three log switches to the event log.
-    void configEventLog();
+    static void configEventLog();
     // Applies the options' backup switch and folder.
-    void configBackup();
+    static void configBackup();
     // The window title: the application name and its version in brackets.
     void acceptLanguage();
     // The announcement panel above the items tree.
@@ -150,6 +150,18 @@ public:
     // Where Wake-on-LAN packets go; the real broadcast address and port 9
     // unless a test points them elsewhere.
     void setWakeDestination(const wol::TWolDestination& destination) { fWakeDestination = destination; }
+
+    // ---- help and layout
+
+    // "Reset panel layout": asks, then writes everything the end of the
+    // program writes (the window state and geometry emptied), starts a new
+    // instance and ends the main loop with 0. The new instance starts only
+    // once the files are written, and this one writes nothing after it.
+    void resetPanelLayout();
+    // How a new instance of the program is started; QProcess::startDetached
+    // of this program without arguments unless a test captures it.
+    using InstanceStarter = std::function<bool(const QString& program)>;
+    void setInstanceStarter(InstanceStarter start) { fStartInstance = std::move(start); }
 
 public slots:
     void on_actAddConnection_triggered();
@@ -221,6 +233,13 @@ private:
     // actions; each opens what is registered.
     QList<std::pair<TWindowRegistry::TMenuEntry, QAction*>> registeredMenuEntries() const;
     void initRegisteredMenuEntries();
+    // The main window's own entries in the registry: online help and
+    // resetting the panel layout.
+    void registerOwnMenuEntries();
+    // What the end of the program writes, at once: the address books still
+    // marked changed, the list of books, the window state, the current
+    // folder, the server accounts and the options.
+    void writeAtEnd();
 
     // First: the libraries register before anything reads it, and it
     // outlives every window that looks at it.
@@ -234,6 +253,10 @@ private:
     QTimer fProcessorTimer;
     QActionGroup fModeGroup;
     bool fResetLayout = false;
+    // writeAtEnd ran before a new instance was started: the end of this one
+    // writes nothing more.
+    bool fWrittenAtEnd = false;
+    InstanceStarter fStartInstance;
     bool fShownOnce = false;
     bool fBooksLoaded = false;
     // The watch for the first picture (TStart::BooksAfterFirstPicture).

@@ -14,8 +14,9 @@
 #include "app/mytreeview.h"
 #include "widgets/appglobals.h"
 #include "widgets/apptheme.h"
-#include "app/eventlogview.h"
+#include "settings/ui/eventlogview.h"
 #include "options/opts.h"
+#include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "network/internetrelay.h"
 #include "network/transportcontext.h"
@@ -29,7 +30,12 @@
 #include "tempconfigdir.h"
 #include "widgetgrab.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QTimer>
+#include <QUrl>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QListView>
@@ -172,6 +178,11 @@ private slots:
     void endWritesOnlyWhatChanged_data();
     void endWritesOnlyWhatChanged();
     void updateChecks();
+    void dialogsOfTheHelpAndManageMenus();
+    void onlineHelp();
+    void resetPanelLayout_data();
+    void resetPanelLayout();
+    void testActionDoesNothing();
 
 private:
     std::unique_ptr<xvmtest::TempConfigDir> fDir;
@@ -394,19 +405,17 @@ void TstMainWindow::registeredWindowsEnableActions()
     // administration's, the terminal the terminal window's, "Check for
     // updates..." the update check's, the properties actions the settings
     // dialogs', the server manager and signing in and out the address-book
-    // server's; the menu entries of windows that no library registered are
-    // disabled.
+    // server's, options, About and the agreement the settings dialogs',
+    // online help and resetting the layout the main window's own.
     for (const char* name : {"actModeFullControl", "actCheckModeFullControl", "actModeViewOnly",
                              "actModeFileTransfer", "actCheckModeFileTransfer",
                              "actCheckModeViewOnly", "actModePower", "actCheckModePower", "actModeTextMessage",
                              "actCheckModeTextMessage", "actModeTerminal", "actCheckModeTerminal", "actLogon",
                              "actLogoff", "actAddConnection", "actCheckUpdates", "actConnectionProperties",
                              "actDefConnectionProperties", "actUpdateHosts", "actAbServerManager",
-                             "actSrvSignIn", "actSrvSignOut"})
+                             "actSrvSignIn", "actSrvSignOut", "actAbout", "actOptions", "actOnlineHelp",
+                             "actLicAgreement", "actResetViewSettings"})
         QVERIFY2(action(window, name)->isEnabled(), name);
-    for (const char* name : {"actAbout", "actOptions", "actOnlineHelp", "actLicAgreement",
-                             "actResetViewSettings"})
-        QVERIFY2(!action(window, name)->isEnabled(), name);
 
     // Removing a registration disables the mode; registering enables what
     // it opens; the mode opens it for a logged-on connection.
@@ -434,6 +443,8 @@ void TstMainWindow::registeredWindowsEnableActions()
     action(window, "actModeFileTransfer")->trigger();
     QCOMPARE(opened, QStringList{"PC"});
 
+    registry.registerMenuEntry(TWindowRegistry::TMenuEntry::About, {});
+    QVERIFY(!action(window, "actAbout")->isEnabled());
     int about = 0;
     registry.registerMenuEntry(TWindowRegistry::TMenuEntry::About, [&about] { ++about; });
     QVERIFY(action(window, "actAbout")->isEnabled());
@@ -784,6 +795,142 @@ void TstMainWindow::addressBookTrees()
         QCOMPARE(window.controller()->currentGroup()->caption, QStringLiteral("Servers"));
         QCOMPARE(items->model()->rowCount(), 7);
     }
+}
+
+void TstMainWindow::dialogsOfTheHelpAndManageMenus()
+{
+    xvmtest::SeamFixture seam;
+    MainWindow window;
+    GlobalViewer::AppMainForm = &window;
+    const auto restore = qScopeGuard([] { GlobalViewer::AppMainForm = nullptr; });
+    QList<QWidget*> parents;
+    for (int i = 0; i < 3; ++i) {
+        seam.answerNext([&parents](const UiSeam::TQuestion& q) {
+            parents.append(qobject_cast<QWidget*>(q.dialog)->parentWidget());
+            return UiSeam::TAnswer{0, {}};
+        });
+    }
+    action(window, QStringLiteral("actOptions"))->trigger();
+    action(window, QStringLiteral("actAbout"))->trigger();
+    action(window, QStringLiteral("actLicAgreement"))->trigger();
+    QStringList classes;
+    for (const auto& asked : seam.asked())
+        classes.append(asked.className);
+    QCOMPARE(classes, (QStringList{"TOptionsForm", "TAboutForm", "TLicAgreement"}));
+    QCOMPARE(parents, (QList<QWidget*>{&window, &window, &window}));
+}
+
+// Receives what the window hands to the desktop services.
+class TUrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    TUrlCatcher()
+    {
+        for (const char* scheme : {"https", "http", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~TUrlCatcher() override
+    {
+        for (const char* scheme : {"https", "http", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+void TstMainWindow::onlineHelp()
+{
+    TUrlCatcher catcher;
+    MainWindow window;
+    action(window, QStringLiteral("actOnlineHelp"))->trigger();
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl(GlobalConst::LinkOnlineHelp, QUrl::TolerantMode)});
+    QVERIFY(catcher.urls.first().path().endsWith(QStringLiteral("/support/")));
+}
+
+void TstMainWindow::resetPanelLayout_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("no") << int(QMessageBox::No);
+    QTest::newRow("closed") << 0;
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+}
+
+void TstMainWindow::resetPanelLayout()
+{
+    QFETCH(int, answer);
+    const bool yes = answer == int(QMessageBox::Yes);
+    xvmtest::SeamFixture seam;
+    // What the new instance would find on disk when it starts.
+    QStringList started;
+    QByteArray optionsWhenStarted;
+    const QByteArray newInstanceOptions = "<?xml version='1.0'?>\n<options version=\"70910\"/>\n";
+    {
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setInstanceStarter([&](const QString& program) {
+            started.append(program);
+            optionsWhenStarted = readFileBytes(optionsPath());
+            // The new instance writes its own options as it goes.
+            return writeFileBytes(optionsPath(), newInstanceOptions);
+        });
+        GlobalViewer::Opt->theme = QStringLiteral("dark");
+        GlobalViewer::Opt->save(false);
+        seam.answerNext(answer);
+        bool ended = false;
+        QTimer::singleShot(0, &window, [&] { action(window, QStringLiteral("actResetViewSettings"))->trigger(); });
+        if (yes) {
+            // The program's main loop ends with 0.
+            QCOMPARE(QCoreApplication::exec(), 0);
+            ended = true;
+        } else {
+            QTRY_COMPARE(seam.asked().size(), 1);
+        }
+        QCOMPARE(ended, yes);
+        QCOMPARE(seam.asked().size(), 1);
+        QCOMPARE(seam.asked().first().title, QStringLiteral("Confirm restart"));
+        QCOMPARE(seam.asked().first().text, QStringLiteral("Restart application to reset panel layout. Continue?"));
+        QCOMPARE(seam.asked().first().className, QStringLiteral("QMessageBox"));
+    }
+    if (!yes) {
+        QVERIFY(started.isEmpty());
+        TOpts back(optionsPath());
+        QVERIFY(back.load());
+        QVERIFY(!back.state_main_window.isEmpty());
+        return;
+    }
+    QCOMPARE(started, QStringList{QCoreApplication::applicationFilePath()});
+    // Everything was on disk before the new instance started: the emptied
+    // layout and the pending option; the end of this one wrote nothing
+    // after it, over what the new one wrote.
+    QCOMPARE(readFileBytes(optionsPath()), newInstanceOptions);
+    const QString seen = fDir->filePath(QStringLiteral("seen.xml"));
+    QVERIFY(writeFileBytes(seen, optionsWhenStarted));
+    TOpts back(seen);
+    QVERIFY(back.load());
+    QVERIFY(back.state_main_window.isEmpty());
+    QVERIFY(back.geometry_main_window.isEmpty());
+    QCOMPARE(back.theme, QStringLiteral("dark"));
+}
+
+void TstMainWindow::testActionDoesNothing()
+{
+    MainWindow window;
+    GlobalViewer::Opt->log_enabled = true;
+    window.configEventLog();
+    QApplication::clipboard()->setText(QStringLiteral("secret text on the clipboard"));
+    const qsizetype entries = GlobalViewer::ViewerLog->entries().size();
+    QAction* test = action(window, QStringLiteral("actTest"));
+    QVERIFY(!test->isVisible());
+    test->trigger();
+    QCoreApplication::processEvents();
+    // The clipboard is neither read into the log nor set again.
+    QCOMPARE(GlobalViewer::ViewerLog->entries().size(), entries);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("secret text on the clipboard"));
 }
 
 QTEST_MAIN(TstMainWindow)
