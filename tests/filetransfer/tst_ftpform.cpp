@@ -200,8 +200,10 @@ void TstFtpForm::opensOnHomeAndComputer()
     // The browse task runs as the logged-on user.
     QCOMPARE(fHost->files->records().first().taskKind, 4);
     QCOMPARE(fHost->files->records().first().userAccess, 1);
-    // Operations without their windows yet are disabled.
-    QVERIFY(!form->findChild<QPushButton*>("pbCopy")->isEnabled());
+    // Editing has no window yet: its button is disabled; the file
+    // operations are not.
+    QVERIFY(!form->findChild<QPushButton*>("pbEdit")->isEnabled());
+    QVERIFY(form->findChild<QPushButton*>("pbCopy")->isEnabled());
 }
 
 void TstFtpForm::startsInLastFolders()
