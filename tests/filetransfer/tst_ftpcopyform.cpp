@@ -415,15 +415,21 @@ void TstFtpCopyForm::closingDuringTransferStops()
 {
     // Every answer of the Host comes late: the copy is still running when
     // the window is closed.
-    fHost->files->setReplyDelay(50);
+    fHost->files->setReplyDelay(100);
+    QStringList names;
+    for (int i = 0; i < 6; ++i) {
+        names << "big" + QString::number(i) + ".bin";
+        xvmtest::writeFile(remote() + "/big/" + names.last(), xvmtest::pattern(1 << 20, i));
+    }
     TMyFtpFileHeader selection;
-    selectFiles(selection, remote() + "/src", {"f0.bin", "f1.bin", "f2.bin", "f3.bin", "f4.bin", "f5.bin"});
+    selectFiles(selection, remote() + "/big", names);
     TFtpCopyForm* form = open(TFtpCopyForm::Download, fLocal.path(), selection);
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->show();
     QSignalSpy completed(form, &TFtpCopyForm::completed);
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(fLocal.path() + "/f1.bin"), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(form, "lbSpeed")->text().contains(" of 6"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(child<QLabel>(form, "lbFrom")->toolTip().endsWith("/big1.bin"), kWaitMs);
+    QVERIFY(child<QLabel>(form, "lbSpeed")->text().contains(" of 6"));
+    QVERIFY(child<QProgressBar>(form, "pbTotal")->value() > 0);
     // For looking at under Xvfb (XVM_TEST_GRAB_DIR): the dialog mid-way.
     xvmtest::grabForViewing(*form, "ftp-copy-running");
     form->close();
@@ -432,7 +438,7 @@ void TstFtpCopyForm::closingDuringTransferStops()
     QVERIFY(fHost->released());
     QCOMPARE(completed.count(), 0);
     QVERIFY(fSeam->asked().isEmpty());
-    QVERIFY(!QFile::exists(fLocal.path() + "/f5.bin"));
+    QVERIFY(!QFile::exists(fLocal.path() + "/big5.bin"));
 }
 
 QTEST_MAIN(TstFtpCopyForm)

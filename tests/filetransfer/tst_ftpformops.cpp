@@ -588,10 +588,13 @@ void TstFtpFormOps::contextMenu()
 
     // Opening the menu makes its pane active.
     form->show();
-    form->showContextMenu(pane, QPoint(10, 10));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    select(pane, selection);
+    form->showContextMenu(pane, QPoint(40, 30));
     QCOMPARE(form->currentPane(), &pane);
     QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), kWaitMs);
     auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
     // For looking at under Xvfb (XVM_TEST_GRAB_DIR).
     xvmtest::grabScreenForViewing(QStringLiteral("ftp-context-menu-") + QTest::currentDataTag());
     QPointer<QMenu> guard(shown);
