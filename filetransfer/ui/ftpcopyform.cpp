@@ -231,9 +231,10 @@ void TFtpCopyForm::onTaskFinished()
     drainTaskLog();
     const bool cancelled = task && task->cancelled;
     const bool success = task && task->closedByPeer && task->getErrorCount() == 0 && !cancelled;
-    if (fStarting && task && !task->initDone) {
-        // The channel failed before it was ready: the wait in start() says
-        // so once, instead of a report of errors followed by that message.
+    if (task && !task->initDone) {
+        // The channel failed before it was ready: start() says so once and
+        // closes the window, instead of a report of errors followed by that
+        // message.
         emit completed(false);
         return;
     }

@@ -78,6 +78,8 @@ void TFtpForm::deleteLocalPaths(const QList<QString>& paths)
 {
     for (const QString& path : paths) {
         const QFileInfo info(path);
+        // A link to a folder is removed as a link: removing it recursively
+        // would empty the folder it points to, wherever that is.
         if (info.isDir() && !info.isSymLink())
             QDir(path).removeRecursively();
         else

@@ -150,6 +150,7 @@ private slots:
     void newFolder();
     void deleteSelection_data();
     void deleteSelection();
+    void deletingALinkKeepsItsTarget();
     void renameLocal();
     void renameRemote();
     void contextMenu_data();
@@ -482,6 +483,20 @@ void TstFtpFormOps::deleteSelection()
     if (!local)
         QCOMPARE(listings(*fHost), listingsBefore + (deleted ? 1 : 0));
     QCOMPARE(fSeam->asked().size(), 1);
+}
+
+void TstFtpFormOps::deletingALinkKeepsItsTarget()
+{
+    // A link to a folder goes, not what that folder holds.
+    QTemporaryDir outside;
+    touch(outside.path() + "/keep.txt");
+    QVERIFY(QFile::link(outside.path(), home() + "/link"));
+    touch(home() + "/gone/inner/deep.txt");
+    TFtpForm::deleteLocalPaths({home() + "/link", home() + "/gone", home() + "/notes.txt", home() + "/missing"});
+    QVERIFY(!QFileInfo(home() + "/link").isSymLink());
+    QVERIFY(QFile::exists(outside.path() + "/keep.txt"));
+    QVERIFY(!QFileInfo::exists(home() + "/gone"));
+    QVERIFY(!QFileInfo::exists(home() + "/notes.txt"));
 }
 
 void TstFtpFormOps::renameLocal()
