@@ -598,7 +598,7 @@ void TstFtpForm::secondRemoteLoadIsRefusedDuringAWait()
     QCOMPARE(nested, 0);
     QVERIFY(!viewEnabledDuringWait);
     int listings = 0;
-    for (const auto& m : fHost->files->records().first().received)
+    for (const auto& m : fHost->files->records().value(0).received)
         listings += m.code == 20 ? 1 : 0;
     QCOMPARE(listings, 2); // the computer root at the start, and the one waited for
 }
@@ -695,7 +695,7 @@ void TstFtpForm::refreshKeyFiresOnce()
     QSignalSpy triggered(action, &QAction::triggered);
     const auto listings = [this] {
         int n = 0;
-        for (const auto& m : fHost->files->records().first().received)
+        for (const auto& m : fHost->files->records().value(0).received)
             n += m.code == 20 ? 1 : 0;
         return n;
     };

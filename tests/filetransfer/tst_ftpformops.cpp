@@ -70,7 +70,7 @@ void select(TFtpForm::TPane& pane, const QStringList& names)
 int listings(const FtpHostFixture& host)
 {
     int n = 0;
-    for (const auto& m : host.files->records().first().received)
+    for (const auto& m : host.files->records().value(0).received)
         n += m.code == FtpProtocol::CodeList ? 1 : 0;
     return n;
 }
@@ -426,7 +426,7 @@ void TstFtpFormOps::newFolder()
         return;
     }
     QString requested;
-    for (const auto& m : fHost->files->records().first().received) {
+    for (const auto& m : fHost->files->records().value(0).received) {
         if (m.code == FtpProtocol::CodeNewFolder)
             requested = m.fileName;
     }
@@ -553,7 +553,7 @@ void TstFtpFormOps::renameRemote()
     QVERIFY(QFile::exists(remote() + "/folder/inner.txt"));
     QVERIFY(fSeam->asked().isEmpty());
     bool sent = false;
-    for (const auto& m : fHost->files->records().first().received)
+    for (const auto& m : fHost->files->records().value(0).received)
         sent = sent || (m.code == FtpProtocol::CodeRename && m.fileName == "folder");
     QVERIFY(sent);
 }
