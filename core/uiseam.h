@@ -45,7 +45,7 @@ enum class TPause {
     ScreenRefreshAfterColorDepth, // a refresh is asked for after a new colour depth (1000 ms)
     BookSave,             // changed address books are written after their last change (500 ms)
     TerminalCapabilityWait, // a terminal task waits for the Host's capabilities before an OS-account session (3000 ms)
-    FtpTaskWait,          // the file manager waits for its browse task to be ready, and for each answer (15000 ms)
+    FtpTaskWait,          // the file manager and its copy dialogs wait for their tasks to be ready, and for each answer (15000 ms)
     ServerBooksOffer,     // new books of an address-book server are offered after its book list (500 ms)
     AutoSignIn,           // the automatic sign-in to an address-book server after start-up (1000 ms)
 };

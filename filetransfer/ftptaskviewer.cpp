@@ -124,7 +124,8 @@ void TMyFtpTaskViewer::stopTask()
         GlobalViewer::ContextManager->stopThread(*workThread);
     const bool mainThread = QCoreApplication::instance() &&
                             QThread::currentThread() == QCoreApplication::instance()->thread();
-    while (!workThread->wait(50)) {
+    // A stop nested in the events processed here may end the wait first.
+    while (workThread && !workThread->wait(50)) {
         if (!mainThread)
             continue;
         if (ui)

@@ -1,6 +1,8 @@
 #include "ftpform.h"
 
+#include "ftpcopyform.h"
 #include "ftpformui.h"
+#include "ftpnamedelegate.h"
 #include "ftpsortproxy.h"
 #include "ftptreeview.h"
 
@@ -180,14 +182,22 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
             [this] { setUserAccessMode(TMyFileTransferConfig::AccessLoggedOnUser); });
     connect(ui->actionAccessSystem, &QAction::triggered, this,
             [this] { setUserAccessMode(TMyFileTransferConfig::AccessSystem); });
-    // The file operations, editing and the bookmarks have no windows in this
-    // program yet.
-    for (QPushButton* button : {ui->pbEdit, ui->pbCopy, ui->pbMove, ui->pbMkDir, ui->pbDelete})
-        button->setEnabled(false);
+    connect(ui->pbCopy, &QPushButton::clicked, this, &TFtpForm::onCopy);
+    connect(ui->pbMove, &QPushButton::clicked, this, &TFtpForm::onMove);
+    connect(ui->pbMkDir, &QPushButton::clicked, this, &TFtpForm::onNewFolder);
+    connect(ui->pbDelete, &QPushButton::clicked, this, &TFtpForm::onDelete);
+    // Editing remote files and the bookmarks have no windows in this program
+    // yet.
+    ui->pbEdit->setEnabled(false);
     ui->actionAddBookmark->setEnabled(false);
     ui->actionManageBookmarks->setEnabled(false);
 
     setActivePane(localPane);
+    for (TPane* pane : {&localPane, &remotePane}) {
+        pane->view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(pane->view, &QWidget::customContextMenuRequested, this,
+                [this, pane](const QPoint& position) { showContextMenu(*pane, position); });
+    }
 
     QString lastLocal;
     QString lastRemote;
@@ -214,6 +224,7 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
 
 TFtpForm::~TFtpForm()
 {
+    closeCopyForms();
     stopBrowseTask();
 }
 
@@ -255,6 +266,7 @@ void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* 
     view->setSortingEnabled(true);
     view->sortByColumn(0, Qt::AscendingOrder);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setItemDelegateForColumn(0, new TFtpNameDelegate(this, view));
 
     QHeaderView* header = view->header();
     header->setStretchLastSection(true);
@@ -888,15 +900,7 @@ void TFtpForm::goSpecialFolder(TPane& pane, const QString& token)
         navigate(pane, path);
 }
 
-// ---- refresh, closing
-
-void TFtpForm::onRefresh()
-{
-    if (!localPane.path.isEmpty())
-        doLoadLocal(localPane.path);
-    if (!remotePane.path.isEmpty())
-        doLoadRemote(remotePane.path);
-}
+// ---- closing
 
 void TFtpForm::saveFtpState()
 {
@@ -926,6 +930,7 @@ void TFtpForm::closeEvent(QCloseEvent* event)
 {
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), 0);
     saveFtpState();
+    closeCopyForms();
     stopBrowseTask();
     if (remoteLoading && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);

@@ -26,6 +26,7 @@
 #include <memory>
 
 class QComboBox;
+class QPoint;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -33,6 +34,7 @@ class QModelIndex;
 class QStandardItemModel;
 class QToolButton;
 class QTreeView;
+class TFtpCopyForm;
 class TFtpSortProxy;
 class TMyFtpTaskViewer;
 class TWindowRegistry;
@@ -76,6 +78,18 @@ public:
         QHash<QString, QString> selectionMemory;
     };
 
+    // The selected files and folders of one pane, in the view's selection
+    // order; drives, the computer and the parent entry are never part of it.
+    struct TSelection
+    {
+        QString folder; // the pane's path when it was taken
+        QList<QString> paths;
+        QList<quint32> kinds; // TMyFtpFileHeader::KindFile or KindFolder
+        QList<qint64> sizes;
+
+        bool isEmpty() const { return paths.isEmpty(); }
+    };
+
     // Opens the main action "file transfer" for a logged-on connection.
     static void install(TWindowRegistry& registry);
 
@@ -102,6 +116,47 @@ public:
     // Trailing "/" and "\" removed while longer than one character, a
     // three-character drive root such as C:\ kept.
     static QString withoutTrailingSeparators(const QString& path);
+
+    // ---- file operations (ftpformops.cpp)
+    // Both panes loaded again, the local one first; no history.
+    void onRefresh();
+    // The buttons: copy, move, new folder and delete on the active pane.
+    void onCopy();
+    void onMove();
+    void onNewFolder();
+    void onDelete();
+    // Copies or moves the source pane's selection into the destination
+    // pane's folder through a copy dialog; the panes are loaded again when
+    // it succeeds, and a move then deletes its sources.
+    void startTransfer(TPane& source, TPane& destination, bool move);
+    // Asks for a name and creates that folder in the pane's folder.
+    void newFolder(TPane& pane);
+    // Creates a remote folder through the browse task; true once the Host
+    // answered (a refusal is reported by the task).
+    bool remoteNewDir(const QString& path);
+    // Asks, then deletes the pane's selection.
+    void deleteSelection(TPane& pane);
+    // Opens the name editor on the first selected file or folder.
+    void renameSelection(TPane& pane);
+    // The name editor's text for a row (TFtpNameDelegate): the rename runs
+    // once the editor has closed.
+    void commitRename(const QModelIndex& index, const QString& text);
+    void performRename(TPane& pane, const QString& oldPath, quint32 kind, const QString& text);
+    // The pane's context menu at a point of its view's viewport.
+    void showContextMenu(TPane& pane, const QPoint& position);
+    // That menu, built and not shown; its entries run their operations once
+    // the menu has closed.
+    QMenu* buildContextMenu(TPane& pane, QWidget* parent);
+
+    TSelection collectSelection(const TPane& pane) const;
+    // The header becomes a request root for the selection: "fn" its folder,
+    // one child per item.
+    static void fillRoot(TMyFtpFileHeader& header, const TSelection& selection);
+    // A folder and a name joined with the folder's own kind of separator.
+    static QString joinPath(const QString& folder, const QString& name);
+    // Deletes local files, and folders with their content; failures are left
+    // for the next listing to show.
+    static void deleteLocalPaths(const QList<QString>& paths);
 
     TPane& localSide() { return localPane; }
     TPane& remoteSide() { return remotePane; }
@@ -149,8 +204,15 @@ private:
     void setUserAccessMode(qint32 mode);
     void buildSpecialFoldersMenu(TPane& pane);
     void goSpecialFolder(TPane& pane, const QString& token);
-    void onRefresh();
     void saveFtpState();
+    // Loads the pane's folder again (no history).
+    void reloadPane(TPane& pane);
+    TPane& otherPane(TPane& pane) { return &pane == &localPane ? remotePane : localPane; }
+    // A copy dialog of this window, shown; it deletes itself when closed.
+    TFtpCopyForm* openCopyForm(int action, const QString& targetFolder, const TSelection& selection);
+    // Closes every copy dialog of the window: their tasks stop, and they
+    // report nothing.
+    void closeCopyForms();
     QString caption() const;
     void warn(const QString& text);
 

@@ -33,6 +33,10 @@ public:
     // shown yet.
     void cancelPendingQuestion() override;
     QObject* uiContext() override;
+    // GUI thread: a question box is open. Code that runs meanwhile in the
+    // GUI thread runs inside that box's own event loop, and the asking
+    // worker goes on only once the box has returned.
+    bool questionOpen() const { return !pendingQuestion.isNull(); }
 
     TFtpWidgetUi(const TFtpWidgetUi&) = delete;
     TFtpWidgetUi& operator=(const TFtpWidgetUi&) = delete;

@@ -208,8 +208,10 @@ void TstFtpForm::opensOnHomeAndComputer()
     // The browse task runs as the logged-on user.
     QCOMPARE(fHost->files->records().first().taskKind, 4);
     QCOMPARE(fHost->files->records().first().userAccess, 1);
-    // Operations without their windows yet are disabled.
-    QVERIFY(!form->findChild<QPushButton*>("pbCopy")->isEnabled());
+    // Editing has no window yet: its button is disabled; the file
+    // operations are not.
+    QVERIFY(!form->findChild<QPushButton*>("pbEdit")->isEnabled());
+    QVERIFY(form->findChild<QPushButton*>("pbCopy")->isEnabled());
 }
 
 void TstFtpForm::startsInLastFolders()
@@ -665,7 +667,7 @@ void TstFtpForm::secondRemoteLoadIsRefusedDuringAWait()
     QCOMPARE(nested, 0);
     QVERIFY(!viewEnabledDuringWait);
     int listings = 0;
-    for (const auto& m : fHost->files->records().first().received)
+    for (const auto& m : fHost->files->records().value(0).received)
         listings += m.code == 20 ? 1 : 0;
     QCOMPARE(listings, 2); // the computer root at the start, and the one waited for
 }
@@ -762,7 +764,7 @@ void TstFtpForm::refreshKeyFiresOnce()
     QSignalSpy triggered(action, &QAction::triggered);
     const auto listings = [this] {
         int n = 0;
-        for (const auto& m : fHost->files->records().first().received)
+        for (const auto& m : fHost->files->records().value(0).received)
             n += m.code == 20 ? 1 : 0;
         return n;
     };

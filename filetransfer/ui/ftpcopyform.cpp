@@ -1,0 +1,311 @@
+#include "ftpcopyform.h"
+
+#include "ftpcopyformui.h"
+
+#include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ftptaskviewer.h"
+
+#include "core/tickcount.h"
+#include "core/uiseam.h"
+#include "core/universallog.h"
+#include "widgets/modal.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+unsigned int taskKindOf(TFtpCopyForm::Action action)
+{
+    switch (action) {
+    case TFtpCopyForm::Upload: return FtpProtocol::TaskUpload;
+    case TFtpCopyForm::Delete: return FtpProtocol::TaskDeleteRemote;
+    case TFtpCopyForm::Download: break;
+    }
+    return FtpProtocol::TaskDownload;
+}
+
+void setBar(QProgressBar* bar, int maximum, int value)
+{
+    if (bar->maximum() != maximum || bar->minimum() != 0)
+        bar->setRange(0, maximum);
+    bar->setValue(value);
+}
+
+int percent(qint64 part, qint64 whole)
+{
+    if (whole < 1)
+        return 0;
+    return int(std::clamp<qint64>(part * 100 / whole, 0, 100));
+}
+
+} // namespace
+
+TFtpCopyForm::TFtpCopyForm(const QString& id, const QString& target, const QString& source, Action chosen,
+                           TMyFtpFileHeader& items, TMyFileTransferConfig* transferConfig, QWidget* parent)
+    : QDialog(parent),
+      ui(std::make_unique<Ui_TFtpCopyForm>()),
+      action(chosen),
+      connectionId(id),
+      targetFolder(target),
+      sourceFolder(source),
+      widgetUi(this)
+{
+    if (transferConfig)
+        config.assign(*transferConfig);
+    selection.assign(items);
+    ui->setupUi(this);
+    switch (action) {
+    case Download: setWindowTitle(tr("Downloading files")); break;
+    case Upload: setWindowTitle(tr("Uploading files")); break;
+    case Delete: setWindowTitle(tr("Deleting files")); break;
+    }
+    ui->pbCurrent->setRange(0, 100);
+    ui->pbCurrent->setValue(0);
+    ui->pbTotal->setRange(0, 0);
+    for (QLabel* label : {ui->lbFrom, ui->lbTo}) {
+        label->setSizePolicy(QSizePolicy::Ignored, label->sizePolicy().verticalPolicy());
+        label->setMinimumWidth(0);
+    }
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QWidget::close);
+    timer = new QTimer(this);
+    timer->setInterval(TickMs);
+    connect(timer, &QTimer::timeout, this, &TFtpCopyForm::onTick);
+    QTimer::singleShot(0, this, &TFtpCopyForm::start);
+}
+
+TFtpCopyForm::~TFtpCopyForm()
+{
+    if (task) {
+        // Taken out first: a wait running under this call sees the task gone.
+        std::unique_ptr<TMyFtpTaskViewer> stopping = std::move(task);
+        stopping->stopTask();
+    }
+}
+
+void TFtpCopyForm::start()
+{
+    if (task || fClosed)
+        return;
+    task = std::make_unique<TMyFtpTaskViewer>(taskKindOf(action), connectionId, &config, &widgetUi);
+    // Queued: the report and the close run after the task's own end
+    // notification has returned, and not at all once the window is gone.
+    task->onFinished = [this](TMyFtpTaskBase*) {
+        QMetaObject::invokeMethod(this, &TFtpCopyForm::onTaskFinished, Qt::QueuedConnection);
+    };
+    task->startTask();
+
+    // The window may go while events are processed here (its owner closes
+    // and deletes it): nothing of it is touched then.
+    const QPointer<TFtpCopyForm> self(this);
+    const qint64 limit = UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait);
+    fStarting = true;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (!task || task->initDone || task->closeRequested || finished || waited.elapsed() > limit)
+            break;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!self)
+            return;
+        QThread::msleep(5);
+    }
+    fStarting = false;
+    if (fClosed) {
+        // Closed during the wait, by the person or with the owner, or the
+        // end report ran already.
+        if (fDeleteAfterStart)
+            deleteLater();
+        return;
+    }
+    if (task && task->initDone && !finished) {
+        if (action == Upload)
+            task->upload(&selection, targetFolder);
+        else if (action == Download)
+            task->download(&selection, targetFolder);
+        else
+            task->deleteRemote(&selection);
+        timer->start();
+        return;
+    }
+    // Not ready in time, or the channel failed before it was: one message
+    // for both (the failure itself is in the event log).
+    Modal::message(this, QMessageBox::Warning, windowTitle(),
+                   tr("Could not establish the file transfer connection."), QMessageBox::Ok);
+    close();
+}
+
+void TFtpCopyForm::showElided(QLabel* label, const QString& text)
+{
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, label->width()));
+    label->setToolTip(text);
+}
+
+void TFtpCopyForm::onTick()
+{
+    if (!task)
+        return;
+    drainTaskLog();
+    QString from;
+    QString to;
+    qint64 totalBytes = 0;
+    qint64 doneBytes = 0;
+    qint64 itemCount = 0;
+    qint64 currentSize = 0;
+    qint64 currentPos = 0;
+    qint64 currentIndex = 0;
+    qint64 startTick = 0;
+    bool preparing = false;
+    {
+        TMyFtpProgress& p = *task->progress;
+        QMutexLocker lock(&p.mutex);
+        from = p.from;
+        to = p.to;
+        totalBytes = p.totalBytes;
+        doneBytes = p.doneBytes;
+        itemCount = p.itemCount;
+        currentSize = p.currentSize;
+        currentPos = p.currentPos;
+        currentIndex = p.currentIndex;
+        startTick = p.startTick;
+        preparing = p.preparing;
+    }
+
+    if (action == Delete) {
+        const int pct = itemCount > 0 && currentIndex >= 0 ? percent(currentIndex + 1, itemCount) : 0;
+        showElided(ui->lbFrom, tr("Deleting: %1").arg(from));
+        ui->lbTo->clear();
+        ui->lbTo->setToolTip(QString());
+        setBar(ui->pbTotal, 100, pct);
+        setBar(ui->pbCurrent, 0, 0);
+        ui->lbSpeed->setText(tr("%1 of %2 (%3%)").arg(currentIndex + 1).arg(itemCount).arg(pct));
+        return;
+    }
+
+    showElided(ui->lbFrom, tr("From: %1").arg(from));
+    showElided(ui->lbTo, tr("To: %1").arg(to));
+    const qint64 elapsed = TTickCount::getTickCount() - startTick;
+    const qint64 speed = elapsed > 0 ? doneBytes * 1000 / elapsed : 0;
+    if (preparing)
+        setBar(ui->pbCurrent, 0, 0);
+    else
+        setBar(ui->pbCurrent, 100, percent(currentPos, currentSize));
+    setBar(ui->pbTotal, 100, percent(doneBytes, totalBytes));
+    QString text =
+        tr("Speed: %1/s").arg(QLocale().formattedDataSize(qMax<qint64>(0, speed), 2, QLocale::DataSizeTraditionalFormat));
+    if (itemCount > 0)
+        text += tr("   —   %1 of %2").arg(currentIndex + 1).arg(itemCount);
+    ui->lbSpeed->setText(text);
+}
+
+void TFtpCopyForm::drainTaskLog()
+{
+    if (!task)
+        return;
+    for (const auto& [text, level] : task->drainLog()) {
+        if (level <= 0)
+            continue;
+        GlobalViewer::logLine(QStringLiteral("File transfer: %1").arg(text), level);
+        errorLines.append(text);
+    }
+}
+
+void TFtpCopyForm::onTaskFinished()
+{
+    // A window closed meanwhile has stopped its task: it reports nothing.
+    if (finished || fClosed)
+        return;
+    finished = true;
+    timer->stop();
+    drainTaskLog();
+    const bool cancelled = task && task->cancelled;
+    const bool success = task && task->closedByPeer && task->getErrorCount() == 0 && !cancelled;
+    if (task && !task->initDone) {
+        // The channel failed before it was ready: start() says so once and
+        // closes the window, instead of a report of errors followed by that
+        // message.
+        emit completed(false);
+        return;
+    }
+    const QPointer<TFtpCopyForm> self(this);
+    emit completed(success);
+    if (!self)
+        return;
+    if (!success && !cancelled) {
+        QString text = tr("The file transfer finished with errors.");
+        if (!errorLines.isEmpty()) {
+            text += QStringLiteral("\n\n") + errorLines.mid(0, ReportLines).join(QLatin1Char('\n'));
+            if (errorLines.size() > ReportLines)
+                text += QStringLiteral("\n…");
+        }
+        Modal::message(this, QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok);
+        if (!self)
+            return;
+    }
+    close();
+}
+
+void TFtpCopyForm::stopForClose()
+{
+    fClosed = true;
+    timer->stop();
+    if (fStarting && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        fDeleteAfterStart = true;
+    }
+    if (!task)
+        return;
+    if (widgetUi.questionOpen()) {
+        // Closed from inside the open question's own loop: its worker waits
+        // for that box, and the box returns only after this call has. The
+        // question is closed now and the task stopped once the box is gone.
+        task->close();
+        widgetUi.cancelPendingQuestion();
+        if (testAttribute(Qt::WA_DeleteOnClose)) {
+            setAttribute(Qt::WA_DeleteOnClose, false);
+            fDeleteAfterStop = true;
+        }
+        if (!fStopPending) {
+            fStopPending = true;
+            QTimer::singleShot(0, this, &TFtpCopyForm::finishStop);
+        }
+        return;
+    }
+    task->stopTask();
+}
+
+void TFtpCopyForm::finishStop()
+{
+    if (widgetUi.questionOpen()) {
+        QTimer::singleShot(10, this, &TFtpCopyForm::finishStop);
+        return;
+    }
+    fStopPending = false;
+    if (task)
+        task->stopTask();
+    if (fDeleteAfterStop)
+        deleteLater();
+}
+
+void TFtpCopyForm::closeEvent(QCloseEvent* event)
+{
+    stopForClose();
+    QDialog::closeEvent(event);
+}
+
+void TFtpCopyForm::reject()
+{
+    stopForClose();
+    QDialog::reject();
+}

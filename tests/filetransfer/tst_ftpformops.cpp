@@ -1,0 +1,688 @@
+// The file manager's operations against the test Host (offscreen, its
+// questions through the seam): selections, copy and move both ways with
+// their reloads and deletes, new folder, delete, rename through the name
+// editor, the context menu, refresh, and closing with copy dialogs running.
+
+#include "ftptestsupport.h"
+#include "seamfixture.h"
+#include "widgetgrab.h"
+
+#include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ftptaskviewer.h"
+#include "filetransfer/ui/ftpcopyform.h"
+#include "filetransfer/ui/ftpform.h"
+#include "filetransfer/ui/ftpsortproxy.h"
+
+#include "widgets/apptheme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QInputDialog>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+using xvmtest::FtpHostFixture;
+using xvmtest::SeamFixture;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QString kComputer = QStringLiteral(":COMPUTER:");
+
+void touch(const QString& path, const QByteArray& bytes = "x")
+{
+    xvmtest::writeFile(path, bytes);
+}
+
+QStringList rowsOf(const TFtpForm::TPane& pane)
+{
+    QStringList out;
+    for (int row = 0; row < pane.proxy->rowCount(); ++row)
+        out << pane.proxy->index(row, 0).data().toString();
+    return out;
+}
+
+// Selects the rows with these names, in this order.
+void select(TFtpForm::TPane& pane, const QStringList& names)
+{
+    QItemSelectionModel* model = pane.view->selectionModel();
+    model->clearSelection();
+    for (const QString& name : names) {
+        for (int row = 0; row < pane.proxy->rowCount(); ++row) {
+            const QModelIndex index = pane.proxy->index(row, 0);
+            if (index.data().toString() == name)
+                model->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+}
+
+// Listings the browse channel (the first) was asked for.
+int listings(const FtpHostFixture& host)
+{
+    int n = 0;
+    for (const auto& m : host.files->records().value(0).received)
+        n += m.code == FtpProtocol::CodeList ? 1 : 0;
+    return n;
+}
+
+QList<qint32> taskKinds(const FtpHostFixture& host)
+{
+    QList<qint32> kinds;
+    for (const auto& r : host.files->records())
+        kinds << r.taskKind;
+    return kinds;
+}
+
+// Types the name into the new-folder question (null: cancels it).
+SeamFixture::Answerer folderName(const QString& name, QString* title = nullptr, QString* label = nullptr,
+                                 QString* preset = nullptr)
+{
+    return [=](const UiSeam::TQuestion& q) {
+        auto* ask = qobject_cast<QInputDialog*>(q.dialog);
+        if (!ask)
+            return UiSeam::TAnswer{};
+        if (title)
+            *title = ask->windowTitle();
+        if (label)
+            *label = ask->labelText();
+        if (preset)
+            *preset = ask->textValue();
+        if (name.isNull())
+            return UiSeam::TAnswer{QDialog::Rejected, {}};
+        ask->setTextValue(name);
+        return UiSeam::TAnswer{QDialog::Accepted, {}};
+    };
+}
+
+// Any question: "Skip all" when the box has it, else its first answer.
+SeamFixture::Answerer skipAll()
+{
+    return [](const UiSeam::TQuestion& q) {
+        if (auto* box = qobject_cast<QMessageBox*>(q.dialog)) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QLatin1String("Skip all")) {
+                    button->click();
+                    return UiSeam::TAnswer{1, {}};
+                }
+            }
+        }
+        return UiSeam::TAnswer{QMessageBox::Ok, {}};
+    };
+}
+
+QStringList enabledEntries(const QMenu& menu)
+{
+    QStringList out;
+    for (const QAction* a : menu.actions()) {
+        if (!a->isSeparator() && a->isEnabled())
+            out << a->text();
+    }
+    return out;
+}
+
+} // namespace
+
+class TstFtpFormOps : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void joinPath_data();
+    void joinPath();
+    void buttonsAndSelections();
+    void transfer_data();
+    void transfer();
+    void newFolder_data();
+    void newFolder();
+    void deleteSelection_data();
+    void deleteSelection();
+    void deletingALinkKeepsItsTarget();
+    void renameLocal();
+    void renameRemote();
+    void contextMenu_data();
+    void contextMenu();
+    void refreshKeepsHistoryAndRows();
+    void closingStopsCopyDialogs();
+
+private:
+    TFtpForm* open();
+    QString home() const { return fHome.path(); }
+    QString remote() const { return fHost->files->root(); }
+    void waitForCopyForms(TFtpForm* form)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
+    }
+
+    QTemporaryDir fHome;
+    std::unique_ptr<FtpHostFixture> fHost;
+    std::unique_ptr<SeamFixture> fSeam;
+    QPointer<TFtpForm> fForm;
+};
+
+void TstFtpFormOps::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(fHome.path()));
+    TAppTheme::init(TAppTheme::Light);
+}
+
+void TstFtpFormOps::init()
+{
+    QDir(home()).removeRecursively();
+    QDir().mkpath(home());
+    touch(home() + "/notes.txt", "12345");
+    touch(home() + "/a/x/file.txt");
+    QDir().mkpath(home() + "/b");
+    fHost = std::make_unique<FtpHostFixture>();
+    fSeam = std::make_unique<SeamFixture>();
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kWaitMs);
+    touch(remote() + "/b.txt", "bb");
+    touch(remote() + "/sub/inner.txt");
+}
+
+void TstFtpFormOps::cleanup()
+{
+    delete fForm.data();
+    fSeam.reset();
+    fHost.reset();
+}
+
+TFtpForm* TstFtpFormOps::open()
+{
+    fForm = new TFtpForm(fHost->connectionId(), nullptr);
+    return fForm;
+}
+
+void TstFtpFormOps::joinPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("drive folder") << "C:\\Data" << "C:\\Data\\name";
+    QTest::newRow("drive root") << "C:\\" << "C:\\name";
+    QTest::newRow("slash folder") << "/srv" << "/srv/name";
+    QTest::newRow("root") << "/" << "/name";
+    QTest::newRow("trailing slash") << "/srv/" << "/srv/name";
+    QTest::newRow("slash after backslash") << "C:\\a/b" << "C:\\a/b/name";
+    QTest::newRow("backslash after slash") << "/a\\b" << "/a\\b\\name";
+    QTest::newRow("no separator") << "folder" << "folder/name";
+    QTest::newRow("empty") << "" << "name";
+}
+
+void TstFtpFormOps::joinPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, joined);
+    QCOMPARE(TFtpForm::joinPath(folder, "name"), joined);
+}
+
+void TstFtpFormOps::buttonsAndSelections()
+{
+    TFtpForm* form = open();
+    for (const char* name : {"pbCopy", "pbMove", "pbMkDir", "pbDelete", "pbRefresh"})
+        QVERIFY2(form->findChild<QPushButton*>(name)->isEnabled(), name);
+    QVERIFY(!form->findChild<QPushButton*>("pbEdit")->isEnabled());
+
+    // The parent entry is never part of a selection; order is kept.
+    TFtpForm::TPane& local = form->localSide();
+    select(local, {"notes.txt", "..", "a"});
+    TFtpForm::TSelection selection = form->collectSelection(local);
+    QCOMPARE(selection.folder, home());
+    QCOMPARE(selection.paths, (QList<QString>{home() + "/notes.txt", home() + "/a"}));
+    QCOMPARE(selection.kinds, (QList<quint32>{2, 3}));
+    QCOMPARE(selection.sizes.first(), 5);
+
+    TMyFtpFileHeader root;
+    root.addItem(new TMyFtpFileHeader(), false);
+    TFtpForm::fillRoot(root, selection);
+    QCOMPARE(root.i_k, quint32(TMyFtpFileHeader::KindRequestRoot));
+    QCOMPARE(root.fn, home());
+    QCOMPARE(root.items.size(), 2);
+    QCOMPARE(root.items.at(0)->fn, home() + "/notes.txt");
+    QCOMPARE(root.items.at(0)->i_k, quint32(TMyFtpFileHeader::KindFile));
+    QCOMPARE(root.items.at(0)->s, 5);
+    QCOMPARE(root.items.at(1)->i_k, quint32(TMyFtpFileHeader::KindFolder));
+
+    // Drives and the computer are never selected either.
+    TFtpForm::TPane& remotePane = form->remoteSide();
+    select(remotePane, {"/"});
+    QVERIFY(form->collectSelection(remotePane).isEmpty());
+
+    // Copying with the remote pane at the computer root: told to open
+    // folders first, nothing started.
+    form->onCopy();
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("File transfer"));
+    QCOMPARE(fSeam->asked().first().text, QStringLiteral("Open a source folder and a destination folder first."));
+    QCOMPARE(fHost->files->channelCount(), 1);
+
+    // Only the parent entry selected: nothing at all.
+    form->navigate(remotePane, remote());
+    select(local, {".."});
+    form->onCopy();
+    form->onMove();
+    form->onDelete();
+    QCOMPARE(fSeam->asked().size(), 1);
+    QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+}
+
+void TstFtpFormOps::transfer_data()
+{
+    QTest::addColumn<bool>("fromLocal");
+    QTest::addColumn<bool>("move");
+    QTest::addColumn<QString>("failure"); // "", "copy", "delete"
+    QTest::newRow("upload") << true << false << "";
+    QTest::newRow("upload, move") << true << true << "";
+    QTest::newRow("upload, move fails") << true << true << "copy";
+    QTest::newRow("download") << false << false << "";
+    QTest::newRow("download, move") << false << true << "";
+    QTest::newRow("download, move fails") << false << true << "copy";
+    QTest::newRow("download, move whose delete fails") << false << true << "delete";
+}
+
+void TstFtpFormOps::transfer()
+{
+    QFETCH(bool, fromLocal);
+    QFETCH(bool, move);
+    QFETCH(QString, failure);
+    touch(home() + "/up/one.txt", "one");
+    touch(home() + "/up/dir/two.txt", "two");
+    QDir().mkpath(home() + "/in");
+    touch(remote() + "/down/one.txt", "one");
+    touch(remote() + "/down/dir/two.txt", "two");
+    QDir().mkpath(remote() + "/in");
+    const QString sourceFolder = fromLocal ? home() + "/up" : remote() + "/down";
+    const QString targetFolder = fromLocal ? remote() + "/in" : home() + "/in";
+
+    TFtpForm* form = open();
+    TFtpForm::TPane& source = fromLocal ? form->localSide() : form->remoteSide();
+    TFtpForm::TPane& target = fromLocal ? form->remoteSide() : form->localSide();
+    form->navigate(source, sourceFolder);
+    form->navigate(target, targetFolder);
+    select(source, {"one.txt", "dir"});
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(source.view, &focus);
+    QCOMPARE(form->currentPane(), &source);
+
+    if (failure == "copy") {
+        // Every file fails to open on the Host; the person skips them all.
+        const qint32 code = fromLocal ? FtpProtocol::CodeOffer : FtpProtocol::CodeBlock;
+        fHost->files->setErrorHook([code](qint32 c, const QString&) { return c == code ? 20u : 0u; });
+    } else if (failure == "delete") {
+        fHost->files->setErrorHook([](qint32 c, const QString&) { return c == FtpProtocol::CodeDeleteFile ? 60u : 0u; });
+    }
+    for (int i = 0; i < 4; ++i)
+        fSeam->answerNext(skipAll());
+    const int listingsBefore = listings(*fHost);
+
+    if (move)
+        form->findChild<QPushButton*>("pbMove")->click();
+    else
+        form->findChild<QPushButton*>("pbCopy")->click();
+    waitForCopyForms(form);
+
+    const bool copied = failure != "copy";
+    QCOMPARE(QFile::exists(targetFolder + "/one.txt"), copied);
+    QCOMPARE(QFile::exists(targetFolder + "/dir/two.txt"), copied);
+    if (copied)
+        QVERIFY(rowsOf(target).contains("one.txt"));
+    // Sources go only after a copy that succeeded, and only with a move.
+    const bool sourcesGone = move && failure.isEmpty();
+    QCOMPARE(QFile::exists(sourceFolder + "/one.txt"), !sourcesGone);
+    QCOMPARE(QFile::exists(sourceFolder + "/dir/two.txt"), !sourcesGone);
+    QCOMPARE(rowsOf(source).contains("one.txt"), !sourcesGone);
+
+    // A remote delete ran only for a remote move whose copy succeeded.
+    const bool deleteRan = move && !fromLocal && copied;
+    QCOMPARE(taskKinds(*fHost).contains(FtpProtocol::TaskDeleteRemote), deleteRan);
+    QCOMPARE(taskKinds(*fHost).last(), qint32(deleteRan ? FtpProtocol::TaskDeleteRemote
+                                                        : (fromLocal ? FtpProtocol::TaskUpload
+                                                                     : FtpProtocol::TaskDownload)));
+    // The remote pane is listed again after a copy into it, and after a
+    // remote move's delete whatever its result; never after a failed copy.
+    int expectedListings = listingsBefore;
+    if (fromLocal && copied)
+        expectedListings += 1;
+    if (deleteRan)
+        expectedListings += 1;
+    QCOMPARE(listings(*fHost), expectedListings);
+}
+
+void TstFtpFormOps::newFolder_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("folder"); // "" for the computer root
+    QTest::addColumn<QString>("typed");  // null: cancelled
+    QTest::addColumn<QString>("created");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("local") << true << "HOME" << "  Made here " << "Made here" << "";
+    QTest::newRow("local, spaces only") << true << "HOME" << "   " << "" << "";
+    QTest::newRow("local, cancelled") << true << "HOME" << QString() << "" << "";
+    QTest::newRow("local, exists") << true << "HOME" << "a" << "" << "Unable to create the folder.";
+    QTest::newRow("local, computer root") << true << "" << "x" << "" << "Open a folder first.";
+    QTest::newRow("remote drive folder") << false << "C:\\Data" << "New one" << "C:\\Data\\New one" << "";
+    QTest::newRow("remote drive root") << false << "C:\\" << "Top" << "C:\\Top" << "";
+    QTest::newRow("remote, computer root") << false << "" << "x" << "" << "Open a folder first.";
+}
+
+void TstFtpFormOps::newFolder()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, folder);
+    QFETCH(QString, typed);
+    QFETCH(QString, created);
+    QFETCH(QString, message);
+    fHost->files->setDrives({{'C', remote()}});
+    QDir().mkpath(remote() + "/Data");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    form->navigate(pane, folder.isEmpty() ? kComputer : folder == "HOME" ? home() : folder);
+    QString title;
+    QString label;
+    QString preset;
+    fSeam->answerNext(folderName(typed, &title, &label, &preset));
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(pane.view, &focus);
+    form->findChild<QPushButton*>("pbMkDir")->click();
+
+    const auto asked = fSeam->asked();
+    if (message == "Open a folder first.") {
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().title, QStringLiteral("File transfer"));
+        QCOMPARE(asked.first().text, message);
+        return;
+    }
+    QCOMPARE(title, QStringLiteral("New folder"));
+    QCOMPARE(label, QStringLiteral("Folder name:"));
+    QCOMPARE(preset, QStringLiteral("New folder"));
+    QStringList texts;
+    for (int i = 1; i < asked.size(); ++i)
+        texts << asked.at(i).text;
+    QCOMPARE(texts, message.isEmpty() ? QStringList() : QStringList{message});
+    if (local) {
+        if (!created.isEmpty()) {
+            QVERIFY(QFileInfo(home() + "/" + created).isDir());
+            QVERIFY(rowsOf(pane).contains(created));
+        }
+        QStringList folders{"a", "b"};
+        if (!created.isEmpty())
+            folders << created;
+        QStringList found = QDir(home()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        folders.sort();
+        found.sort();
+        QCOMPARE(found, folders);
+        return;
+    }
+    QString requested;
+    for (const auto& m : fHost->files->records().value(0).received) {
+        if (m.code == FtpProtocol::CodeNewFolder)
+            requested = m.fileName;
+    }
+    QCOMPARE(requested, created);
+    const QString name = created.mid(created.lastIndexOf('\\') + 1);
+    QVERIFY(rowsOf(pane).contains(name));
+}
+
+void TstFtpFormOps::deleteSelection_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("local, yes") << true << int(QMessageBox::Yes) << true;
+    QTest::newRow("local, no") << true << int(QMessageBox::No) << false;
+    QTest::newRow("local, escape") << true << 0 << false;
+    QTest::newRow("remote, yes") << false << int(QMessageBox::Yes) << true;
+    QTest::newRow("remote, no") << false << int(QMessageBox::No) << false;
+}
+
+void TstFtpFormOps::deleteSelection()
+{
+    QFETCH(bool, local);
+    QFETCH(int, answer);
+    QFETCH(bool, deleted);
+    const QString folder = local ? home() : remote();
+    touch(folder + "/c.txt");
+    touch(folder + "/d/e.txt");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    form->navigate(pane, folder);
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(pane.view, &focus);
+    const QStringList names = local ? QStringList{"notes.txt", "a", ".."} : QStringList{"b.txt", "sub", ".."};
+    select(pane, names + QStringList{"c.txt"});
+    QString defaultButton;
+    fSeam->answerNext([answer, &defaultButton](const UiSeam::TQuestion& q) {
+        auto* box = qobject_cast<QMessageBox*>(q.dialog);
+        if (box && box->defaultButton())
+            defaultButton = box->defaultButton()->text();
+        return UiSeam::TAnswer{answer, {}};
+    });
+    const int listingsBefore = listings(*fHost);
+    form->findChild<QPushButton*>("pbDelete")->click();
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("Delete"));
+    QCOMPARE(fSeam->asked().first().text, QStringLiteral("Delete 3 selected item(s)?"));
+    QCOMPARE(defaultButton, QStringLiteral("&No"));
+    waitForCopyForms(form);
+    for (const QString& name : {names.at(0), names.at(1), QString("c.txt")}) {
+        QCOMPARE(QFileInfo::exists(folder + "/" + name), !deleted);
+        QCOMPARE(rowsOf(pane).contains(name), !deleted);
+    }
+    QVERIFY(QFile::exists(folder + "/d/e.txt"));
+    if (!local)
+        QCOMPARE(listings(*fHost), listingsBefore + (deleted ? 1 : 0));
+    QCOMPARE(fSeam->asked().size(), 1);
+}
+
+void TstFtpFormOps::deletingALinkKeepsItsTarget()
+{
+    // A link to a folder goes, not what that folder holds.
+    QTemporaryDir outside;
+    touch(outside.path() + "/keep.txt");
+    QVERIFY(QFile::link(outside.path(), home() + "/link"));
+    touch(home() + "/gone/inner/deep.txt");
+    TFtpForm::deleteLocalPaths({home() + "/link", home() + "/gone", home() + "/notes.txt", home() + "/missing"});
+    QVERIFY(!QFileInfo(home() + "/link").isSymLink());
+    QVERIFY(QFile::exists(outside.path() + "/keep.txt"));
+    QVERIFY(!QFileInfo::exists(home() + "/gone"));
+    QVERIFY(!QFileInfo::exists(home() + "/notes.txt"));
+}
+
+void TstFtpFormOps::renameLocal()
+{
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = form->localSide();
+
+    // Only files and folders open the editor.
+    select(pane, {".."});
+    form->renameSelection(pane);
+    QVERIFY(!pane.view->viewport()->findChild<QLineEdit*>());
+
+    select(pane, {"notes.txt", "a"});
+    form->renameSelection(pane);
+    QCOMPARE(pane.view->currentIndex().data().toString(), QStringLiteral("notes.txt"));
+    auto* editor = pane.view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("notes.txt"));
+    editor->setText("  renamed.txt ");
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The model keeps the old name until the pane is listed again.
+    QVERIFY(rowsOf(pane).contains("notes.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(rowsOf(pane).contains("renamed.txt"), kWaitMs);
+    QVERIFY(!rowsOf(pane).contains("notes.txt"));
+    QCOMPARE(QFile(home() + "/renamed.txt").size(), 5);
+
+    // The same name, also with spaces around it, does nothing.
+    form->performRename(pane, home() + "/renamed.txt", 2, "renamed.txt");
+    form->performRename(pane, home() + "/renamed.txt", 2, "  renamed.txt  ");
+    form->performRename(pane, home() + "/renamed.txt", 2, "   ");
+    // Not a file or folder: nothing.
+    form->performRename(pane, home() + "/renamed.txt", 6, "other");
+    QVERIFY(fSeam->asked().isEmpty());
+    QVERIFY(QFile::exists(home() + "/renamed.txt"));
+
+    // A rename that fails is reported.
+    form->performRename(pane, home() + "/renamed.txt", 2, "missing/inside.txt");
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().text, QStringLiteral("Unable to rename."));
+}
+
+void TstFtpFormOps::renameRemote()
+{
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = form->remoteSide();
+    form->navigate(pane, remote());
+    select(pane, {"sub"});
+    form->renameSelection(pane);
+    auto* editor = pane.view->viewport()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    editor->setText("folder");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(rowsOf(pane).contains("folder"), kWaitMs);
+    QVERIFY(QFile::exists(remote() + "/folder/inner.txt"));
+    QVERIFY(fSeam->asked().isEmpty());
+    bool sent = false;
+    for (const auto& m : fHost->files->records().value(0).received)
+        sent = sent || (m.code == FtpProtocol::CodeRename && m.fileName == "folder");
+    QVERIFY(sent);
+}
+
+void TstFtpFormOps::contextMenu_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("folder"); // "" for the computer root
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("local, nothing selected") << true << "HOME" << QStringList() << QStringList{"New folder"};
+    QTest::newRow("local, a file") << true << "HOME" << QStringList{"notes.txt"}
+                                   << QStringList{"Copy", "Move", "Rename", "New folder", "Delete"};
+    QTest::newRow("local, parent entry") << true << "HOME" << QStringList{".."} << QStringList{"New folder"};
+    QTest::newRow("remote, computer root") << false << "" << QStringList{"/"} << QStringList();
+    QTest::newRow("remote, a folder") << false << "ROOT" << QStringList{"sub"}
+                                      << QStringList{"Copy", "Move", "Rename", "New folder", "Delete"};
+}
+
+void TstFtpFormOps::contextMenu()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, selection);
+    QFETCH(QStringList, enabled);
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    form->navigate(pane, folder.isEmpty() ? kComputer : folder == "HOME" ? home() : remote());
+    select(pane, selection);
+    std::unique_ptr<QMenu> menu(form->buildContextMenu(pane, nullptr));
+    QStringList texts;
+    for (const QAction* a : menu->actions())
+        texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    QCOMPARE(texts, (QStringList{"Copy", "Move", "|", "Edit", "Rename", "New folder", "|", "Delete"}));
+    QCOMPARE(enabledEntries(*menu), enabled);
+
+    // An entry runs its operation on this pane once the menu has closed.
+    if (enabled.contains("New folder")) {
+        fSeam->answerNext(folderName("From menu"));
+        for (QAction* a : menu->actions()) {
+            if (a->text() == "New folder")
+                a->trigger();
+        }
+        QVERIFY(!rowsOf(pane).contains("From menu"));
+        QTRY_VERIFY_WITH_TIMEOUT(rowsOf(pane).contains("From menu"), kWaitMs);
+    }
+
+    // Opening the menu makes its pane active.
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    select(pane, selection);
+    form->showContextMenu(pane, QPoint(40, 30));
+    QCOMPARE(form->currentPane(), &pane);
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<QMenu*>(QApplication::activePopupWidget()), kWaitMs);
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    // For looking at under Xvfb (XVM_TEST_GRAB_DIR).
+    xvmtest::grabScreenForViewing(QStringLiteral("ftp-context-menu-") + QTest::currentDataTag());
+    QPointer<QMenu> guard(shown);
+    shown->close();
+    QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
+}
+
+void TstFtpFormOps::refreshKeepsHistoryAndRows()
+{
+    TFtpForm* form = open();
+    form->navigate(form->localSide(), home() + "/a");
+    form->navigate(form->localSide(), home());
+    form->navigate(form->remoteSide(), remote());
+    select(form->localSide(), {"notes.txt"});
+    form->localSide().view->setCurrentIndex(form->localSide().view->selectionModel()->selectedRows().first());
+    select(form->remoteSide(), {"b.txt"});
+    form->remoteSide().view->setCurrentIndex(form->remoteSide().view->selectionModel()->selectedRows().first());
+    touch(home() + "/new.txt");
+    touch(remote() + "/new.txt");
+    const auto localBack = form->localSide().backHistory;
+    const auto remoteBack = form->remoteSide().backHistory;
+    form->onRefresh();
+    QVERIFY(rowsOf(form->localSide()).contains("new.txt"));
+    QVERIFY(rowsOf(form->remoteSide()).contains("new.txt"));
+    QCOMPARE(form->localSide().backHistory, localBack);
+    QCOMPARE(form->remoteSide().backHistory, remoteBack);
+    QCOMPARE(form->localSide().view->currentIndex().data().toString(), QStringLiteral("notes.txt"));
+    QCOMPARE(form->remoteSide().view->currentIndex().data().toString(), QStringLiteral("b.txt"));
+}
+
+void TstFtpFormOps::closingStopsCopyDialogs()
+{
+    for (int i = 0; i < 6; ++i)
+        touch(remote() + "/many/f" + QString::number(i) + ".bin", xvmtest::pattern(2000, i));
+    fHost->files->setReplyDelay(50);
+    TFtpForm* form = open();
+    form->show();
+    form->navigate(form->remoteSide(), remote() + "/many");
+    form->remoteSide().view->selectAll();
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(form->remoteSide().view, &focus);
+    QDir().mkpath(home() + "/one");
+    QDir().mkpath(home() + "/two");
+    form->navigate(form->localSide(), home() + "/one");
+    form->onCopy();
+    form->navigate(form->localSide(), home() + "/two");
+    form->onCopy();
+    QCOMPARE(form->findChildren<TFtpCopyForm*>().size(), 2);
+    QList<QSignalSpy*> spies;
+    for (TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
+        spies << new QSignalSpy(copy, &TFtpCopyForm::completed);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home() + "/one/f1.bin") && QFile::exists(home() + "/two/f1.bin"), kWaitMs);
+
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    const auto records = fHost->files->records();
+    QCOMPARE(records.size(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            for (const auto& r : fHost->files->records()) {
+                if (!r.closed)
+                    return false;
+            }
+            return true;
+        }(),
+        kWaitMs);
+    QVERIFY(fHost->released());
+    for (QSignalSpy* spy : spies) {
+        QCOMPARE(spy->count(), 0);
+        delete spy;
+    }
+    QVERIFY(!QFile::exists(home() + "/one/f5.bin"));
+}
+
+QTEST_MAIN(TstFtpFormOps)
+#include "tst_ftpformops.moc"
