@@ -18,6 +18,20 @@ if(ASAN)
     target_link_options(xvm_build_flags INTERFACE ${_san})
 endif()
 
+# The thread build (scripts/build tsan) runs chosen tests for data races;
+# ThreadSanitizer cannot share a program with AddressSanitizer.
+if(TSAN)
+    if(ASAN)
+        message(FATAL_ERROR "TSAN and ASAN cannot be combined")
+    endif()
+    set(_tsan -fsanitize=thread -fno-omit-frame-pointer)
+    # asio's fenced blocks use std::atomic_thread_fence, which the sanitizer
+    # does not model (GCC warns about each); asio's queues order the
+    # handlers with mutexes as well, which it does see.
+    target_compile_options(xvm_build_flags INTERFACE ${_tsan} $<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
+    target_link_options(xvm_build_flags INTERFACE ${_tsan})
+endif()
+
 # A fuzz build stops at the first finding of either sanitizer, so that
 # libFuzzer keeps the input; undefined behaviour would otherwise only print.
 option(XVM_LIBFUZZER "Build the fuzz targets with libFuzzer (needs clang)" OFF)

@@ -218,7 +218,8 @@ void HostFileTransfer::installCopyOperations()
             else if (!(file = fileOf(session, path, QIODevice::ReadOnly)) || !file->seek(message.position))
                 answer.error = 20;
             if (file && answer.error == 0) {
-                const qint64 size = qBound<qint64>(0, message.size, file->size() - message.position);
+                // Nothing past the end, where the room left is negative.
+                const qint64 size = qMax<qint64>(0, qMin<qint64>(message.size, file->size() - message.position));
                 const QByteArray digest = message.hash.isEmpty() || size != message.size
                                               ? QByteArray()
                                               : blockDigest(session, path, message.position, size);
