@@ -16,7 +16,16 @@
 
 using namespace FtpProtocol;
 
-TMyFtpProgress::TMyFtpProgress() : startTick(TTickCount::getTickCount()) {}
+TMyFtpProgress::TMyFtpProgress()
+{
+    startTick = TTickCount::getTickCount();
+}
+
+TMyFtpProgressValues TMyFtpProgress::snapshot() const
+{
+    QMutexLocker lock(&mutex);
+    return *this;
+}
 
 // ---- worker
 

@@ -34,13 +34,9 @@ class TIOHandlerQt;
 
 class TMyFtpTaskViewer;
 
-// Progress of a copy or delete, written by the worker and copied out by the
-// copy dialog, always under `mutex`.
-struct TMyFtpProgress
+// The figures of a copy or delete's progress.
+struct TMyFtpProgressValues
 {
-    TMyFtpProgress();
-
-    mutable QRecursiveMutex mutex;
     QString from;
     QString to;
     qint64 totalBytes = 0;
@@ -51,6 +47,18 @@ struct TMyFtpProgress
     qint64 currentIndex = 0;
     qint64 startTick = 0;
     bool preparing = false;
+};
+
+// Progress of a copy or delete, written by the worker and copied out by the
+// copy dialog, always under `mutex`.
+struct TMyFtpProgress : TMyFtpProgressValues
+{
+    TMyFtpProgress();
+
+    // A copy of the figures taken under the lock.
+    TMyFtpProgressValues snapshot() const;
+
+    mutable QRecursiveMutex mutex;
 };
 
 // The worker of one task: opens the channel, runs the pre-init exchange and

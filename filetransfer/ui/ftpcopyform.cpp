@@ -157,30 +157,9 @@ void TFtpCopyForm::onTick()
     if (!task)
         return;
     drainTaskLog();
-    QString from;
-    QString to;
-    qint64 totalBytes = 0;
-    qint64 doneBytes = 0;
-    qint64 itemCount = 0;
-    qint64 currentSize = 0;
-    qint64 currentPos = 0;
-    qint64 currentIndex = 0;
-    qint64 startTick = 0;
-    bool preparing = false;
-    {
-        TMyFtpProgress& p = *task->progress;
-        QMutexLocker lock(&p.mutex);
-        from = p.from;
-        to = p.to;
-        totalBytes = p.totalBytes;
-        doneBytes = p.doneBytes;
-        itemCount = p.itemCount;
-        currentSize = p.currentSize;
-        currentPos = p.currentPos;
-        currentIndex = p.currentIndex;
-        startTick = p.startTick;
-        preparing = p.preparing;
-    }
+    const TMyFtpProgressValues v = task->progress->snapshot();
+    const auto& [from, to, totalBytes, doneBytes, itemCount, currentSize, currentPos, currentIndex, startTick,
+                 preparing] = v;
 
     if (action == Delete) {
         const int pct = itemCount > 0 && currentIndex >= 0 ? percent(currentIndex + 1, itemCount) : 0;
