@@ -6,69 +6,22 @@
 // build. And a run stopped while a probe's logon is under way, whose late
 // result changes nothing.
 
-#include "admin/simpleupgradejob.h"
-#include "addressbook/connection.h"
-#include "core/encryption.h"
-#include "core/globalconst.h"
-#include "core/globalviewer.h"
-#include "network/transportcontext.h"
-#include "session/connectionmanager.h"
-#include "session/ui/tauthform.h"
-#include "session/viewerauththread.h"
+#include "upgradee2efixture.h"
 
-#include "host_commands.h"
-#include "host_logon.h"
-#include "host_upgrade.h"
-#include "linelog.h"
-#include "seamfixture.h"
-#include "tempconfigdir.h"
-#include "testhost.h"
-
-#include <QElapsedTimer>
 #include <QSignalSpy>
-#include <QTest>
 
-#include <memory>
-
-using xvmpeer::HostCommandChannel;
 using xvmpeer::HostLogon;
 using xvmpeer::HostUpgrade;
+using HostRig = xvmtest::UpgradeHostRig;
 using S = TSuState;
 
 namespace {
 
-constexpr int kScale = 25;
-constexpr int kWaitMs = 90000;
-const QString kPassword = QStringLiteral("Host-Pa55word!");
-
-// One test Host with its logon, command channel and upgrade mode.
-struct HostRig
-{
-    HostRig()
-        : logon(host)
-        , upgrade(host, logon, commands)
-    {
-        logon.setPassword(kPassword);
-        logon.setLoggedOnFromSessions(true);
-        logon.setHostVersion(HostLogon::versionXml(70910, 0, QStringLiteral("7.9.1.0"), 8, 1),
-                             QStringLiteral("00:11:22:33:44:55"));
-        commands.install(host);
-    }
-    ~HostRig()
-    {
-        upgrade.stop();
-        host.stop();
-    }
-
-    xvmpeer::TestHost host;
-    HostLogon logon;
-    HostCommandChannel commands;
-    HostUpgrade upgrade;
-};
+constexpr int kWaitMs = xvmtest::kUpgradeWaitMs;
 
 } // namespace
 
-class TstUpgradeJobE2e : public QObject
+class TstUpgradeJobE2e : public QObject, private xvmtest::UpgradeE2eFixture
 {
     Q_OBJECT
 
@@ -77,98 +30,16 @@ private slots:
     void cleanup();
     void runAgainstHosts();
     void stopWhileProbing();
-
-private:
-    // A connection to the Host that keeps its password.
-    TConnection* connectionTo(HostRig& rig, const QString& caption);
-    // The program's environment over a clock kScale times faster.
-    void makeJob();
-    bool settled() const;
-
-    std::unique_ptr<xvmtest::TempConfigDir> fConfig;
-    xvmtest::LineLog fLog;
-    std::unique_ptr<xvmtest::SeamFixture> fSeam;
-    std::unique_ptr<TTransportContextManager> fContexts;
-    std::unique_ptr<TConnectionManager> fManager;
-    std::unique_ptr<TSimpleUpgradeJob> fJob;
-    QElapsedTimer fReal;
-    QDateTime fStart;
 };
 
 void TstUpgradeJobE2e::init()
 {
-    qRegisterMetaType<TViewerAuthThread*>();
-    if (TMyEncryption::simpleEncKeyHandle() == 0)
-        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
-    fConfig = std::make_unique<xvmtest::TempConfigDir>();
-    GlobalViewer::ConfigPath = fConfig->path();
-    fLog.clear();
-    GlobalViewer::Log = &fLog;
-    fSeam = std::make_unique<xvmtest::SeamFixture>();
-    fContexts = std::make_unique<TTransportContextManager>();
-    GlobalViewer::ContextManager = fContexts.get();
-    fManager = std::make_unique<TConnectionManager>();
-    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
-    // The logon before sending may involve the person: the program's logon
-    // window takes the stored password (and shows itself only when needed).
-    TAuthForm::install(*fManager);
+    setUp();
 }
 
 void TstUpgradeJobE2e::cleanup()
 {
-    const bool released = QTest::qWaitFor([this] { return settled(); }, kWaitMs);
-    fJob.reset();
-    GlobalViewer::FindConnectionById = nullptr;
-    for (TConnection* c : fManager->allConnections()) {
-        if (c->fSessionKeyHandle)
-            TMyEncryption::removeOpenSSLKey(c->fSessionKeyHandle);
-    }
-    if (released)
-        fManager.reset();
-    else
-        (void)fManager.release();
-    GlobalViewer::ContextManager = nullptr;
-    fContexts.reset();
-    fSeam.reset();
-    GlobalViewer::Log = nullptr;
-    GlobalViewer::ConfigPath.clear();
-    fConfig.reset();
-    QVERIFY2(released, "a logon or command of the job is left");
-}
-
-bool TstUpgradeJobE2e::settled() const
-{
-    for (TConnection* c : fManager->allConnections()) {
-        if (c->fLogonRunning || !fManager->logonSequence().pending(c->fRuntimeId).isEmpty())
-            return false;
-    }
-    return fManager->holdCount() == 0 && fContexts->contextCount() == 0;
-}
-
-TConnection* TstUpgradeJobE2e::connectionTo(HostRig& rig, const QString& caption)
-{
-    auto* c = new TConnection();
-    c->Caption = caption;
-    c->PeerHost = QStringLiteral("127.0.0.1");
-    c->Port = rig.host.port();
-    c->SavePass = true;
-    c->setPassword(kPassword);
-    c->last_version = 70910;
-    if (!fManager->addConnection(*c)) {
-        delete c;
-        return nullptr;
-    }
-    return c;
-}
-
-void TstUpgradeJobE2e::makeJob()
-{
-    fStart = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
-    fReal.start();
-    TSimpleUpgradeJob::TEnvironment env = TSimpleUpgradeJob::programEnvironment(*fManager);
-    env.now = [this] { return fStart.addMSecs(fReal.elapsed() * kScale); };
-    env.tickMs = TSimpleUpgradeJob::TickMs / kScale;
-    fJob = std::make_unique<TSimpleUpgradeJob>(*fManager, env);
+    QVERIFY2(tearDown(), "a logon or command of the job is left");
 }
 
 void TstUpgradeJobE2e::runAgainstHosts()

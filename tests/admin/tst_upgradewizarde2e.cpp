@@ -10,28 +10,13 @@
 
 #include "admin/ui/simpleupgradeform.h"
 #include "admin/updateendpoints.h"
-#include "addressbook/connection.h"
-#include "core/encryption.h"
-#include "core/globalconst.h"
-#include "core/globalviewer.h"
-#include "network/transportcontext.h"
-#include "session/connectionmanager.h"
-#include "session/ui/tauthform.h"
-#include "session/viewerauththread.h"
+#include "upgradee2efixture.h"
 
-#include "host_commands.h"
-#include "host_logon.h"
-#include "host_upgrade.h"
-#include "linelog.h"
-#include "seamfixture.h"
-#include "tempconfigdir.h"
-#include "testhost.h"
 #include "webserver.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,10 +26,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include <memory>
 
-using xvmpeer::HostCommandChannel;
-using xvmpeer::HostLogon;
 using xvmpeer::HostUpgrade;
 using xvmpeer::WebServer;
 using Form = TSimpleUpgradeForm;
@@ -52,42 +34,8 @@ using S = TSuState;
 
 namespace {
 
-constexpr int kScale = 25;
-constexpr int kWaitMs = 90000;
-const QString kPassword = QStringLiteral("Host-Pa55word!");
-
-// One test Host with its logon, command channel and upgrade mode, at a
-// build of its own.
-struct HostRig
-{
-    explicit HostRig(qint32 build, const QString& text)
-        : logon(host)
-        , upgrade(host, logon, commands)
-    {
-        logon.setPassword(kPassword);
-        logon.setLoggedOnFromSessions(true);
-        logon.setHostVersion(HostLogon::versionXml(build, 0, text, 8, 1), QStringLiteral("00:11:22:33:44:55"));
-        commands.install(host);
-    }
-    ~HostRig()
-    {
-        upgrade.stop();
-        host.stop();
-    }
-    bool start()
-    {
-        if (!host.listen())
-            return false;
-        host.start();
-        return true;
-    }
-    int upgradeCommands() const { return upgrade.commandCount(); }
-
-    xvmpeer::TestHost host;
-    HostLogon logon;
-    HostCommandChannel commands;
-    HostUpgrade upgrade;
-};
+using HostRig = xvmtest::UpgradeHostRig;
+constexpr int kWaitMs = xvmtest::kUpgradeWaitMs;
 
 template<typename T>
 T* child(Form* form, const char* name)
@@ -130,7 +78,7 @@ QList<int> cardValues(Form* form, int page)
 
 } // namespace
 
-class TstUpgradeWizardE2e : public QObject
+class TstUpgradeWizardE2e : public QObject, private xvmtest::UpgradeE2eFixture
 {
     Q_OBJECT
 
@@ -142,18 +90,7 @@ private slots:
     void updateRetryAndStop();
 
 private:
-    TConnection* connectionTo(HostRig& rig, const QString& caption, qint32 lastVersion);
-    bool settled() const;
-
     std::unique_ptr<WebServer> fWeb;
-    std::unique_ptr<xvmtest::TempConfigDir> fConfig;
-    xvmtest::LineLog fLog;
-    std::unique_ptr<xvmtest::SeamFixture> fSeam;
-    std::unique_ptr<TTransportContextManager> fContexts;
-    std::unique_ptr<TConnectionManager> fManager;
-    std::unique_ptr<TSimpleUpgradeJob> fJob;
-    QElapsedTimer fReal;
-    QDateTime fStart;
 };
 
 void TstUpgradeWizardE2e::initTestCase()
@@ -177,75 +114,14 @@ void TstUpgradeWizardE2e::cleanupTestCase()
 
 void TstUpgradeWizardE2e::init()
 {
-    qRegisterMetaType<TViewerAuthThread*>();
-    if (TMyEncryption::simpleEncKeyHandle() == 0)
-        TMyEncryption::initSimpleEncryption(GlobalConst::SimpleCryptKey);
-    fConfig = std::make_unique<xvmtest::TempConfigDir>();
-    GlobalViewer::ConfigPath = fConfig->path();
-    fLog.clear();
-    GlobalViewer::Log = &fLog;
-    fSeam = std::make_unique<xvmtest::SeamFixture>();
-    fContexts = std::make_unique<TTransportContextManager>();
-    GlobalViewer::ContextManager = fContexts.get();
-    fManager = std::make_unique<TConnectionManager>();
-    GlobalViewer::FindConnectionById = [this](const QString& id) { return fManager->holdConnectionById(id); };
-    TAuthForm::install(*fManager);
-
-    // The program's environment over a clock kScale times faster.
-    fStart = QDateTime(QDate(2026, 12, 15), QTime(10, 0));
-    fReal.start();
-    TSimpleUpgradeJob::TEnvironment env = TSimpleUpgradeJob::programEnvironment(*fManager);
-    env.now = [this] { return fStart.addMSecs(fReal.elapsed() * kScale); };
-    env.tickMs = TSimpleUpgradeJob::TickMs / kScale;
-    fJob = std::make_unique<TSimpleUpgradeJob>(*fManager, env);
+    setUp();
+    makeJob();
 }
 
 void TstUpgradeWizardE2e::cleanup()
 {
     delete Form::current();
-    const bool released = QTest::qWaitFor([this] { return settled(); }, kWaitMs);
-    fJob.reset();
-    GlobalViewer::FindConnectionById = nullptr;
-    for (TConnection* c : fManager->allConnections()) {
-        if (c->fSessionKeyHandle)
-            TMyEncryption::removeOpenSSLKey(c->fSessionKeyHandle);
-    }
-    if (released)
-        fManager.reset();
-    else
-        (void)fManager.release();
-    GlobalViewer::ContextManager = nullptr;
-    fContexts.reset();
-    fSeam.reset();
-    GlobalViewer::Log = nullptr;
-    GlobalViewer::ConfigPath.clear();
-    fConfig.reset();
-    QVERIFY2(released, "a logon or command of the job is left");
-}
-
-bool TstUpgradeWizardE2e::settled() const
-{
-    for (TConnection* c : fManager->allConnections()) {
-        if (c->fLogonRunning || !fManager->logonSequence().pending(c->fRuntimeId).isEmpty())
-            return false;
-    }
-    return fManager->holdCount() == 0 && fContexts->contextCount() == 0;
-}
-
-TConnection* TstUpgradeWizardE2e::connectionTo(HostRig& rig, const QString& caption, qint32 lastVersion)
-{
-    auto* c = new TConnection();
-    c->Caption = caption;
-    c->PeerHost = QStringLiteral("127.0.0.1");
-    c->Port = rig.host.port();
-    c->SavePass = true;
-    c->setPassword(kPassword);
-    c->last_version = lastVersion;
-    if (!fManager->addConnection(*c)) {
-        delete c;
-        return nullptr;
-    }
-    return c;
+    QVERIFY2(tearDown(), "a logon or command of the job is left");
 }
 
 void TstUpgradeWizardE2e::updateRetryAndStop()
