@@ -16,6 +16,7 @@
 #include "linelog.h"
 #include "seamfixture.h"
 #include "tempconfigdir.h"
+#include "testauthority.h"
 #include "webserver.h"
 #include "widgetgrab.h"
 
@@ -25,8 +26,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -141,9 +140,7 @@ void TstNotifications::initTestCase()
     fServer = std::make_unique<WebServer>();
     QVERIFY(fServer->listen());
     fServer->start();
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(fServer->caCertificatePem(), QSsl::Pem));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    xvmtest::trustTestAuthority(fServer->caCertificatePem());
     GlobalViewer::Log = &fLog;
 }
 

@@ -19,13 +19,12 @@
 #include "mockclock.h"
 #include "seamfixture.h"
 #include "tempconfigdir.h"
+#include "testauthority.h"
 #include "webserver.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QSignalSpy>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -125,10 +124,7 @@ void TstUpdateCheck::initTestCase()
     fServer = std::make_unique<WebServer>();
     QVERIFY(fServer->listen());
     fServer->start();
-    // The test authority joins the trusted ones of this process only.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(fServer->caCertificatePem(), QSsl::Pem));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    xvmtest::trustTestAuthority(fServer->caCertificatePem());
     GlobalViewer::Log = &fLog;
 }
 

@@ -11,6 +11,7 @@
 #include "admin/ui/simpleupgradeform.h"
 #include "admin/updateendpoints.h"
 #include "upgradee2efixture.h"
+#include "testauthority.h"
 
 #include "webserver.h"
 
@@ -20,8 +21,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QStackedWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -98,10 +97,7 @@ void TstUpgradeWizardE2e::initTestCase()
     fWeb = std::make_unique<WebServer>();
     QVERIFY(fWeb->listen());
     fWeb->start();
-    // The test authority joins the trusted ones of this process only.
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(fWeb->caCertificatePem(), QSsl::Pem));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    xvmtest::trustTestAuthority(fWeb->caCertificatePem());
     TUpdateEndpoints::setCurrent(TUpdateEndpoints::onServer(fWeb->baseUrl()));
     fWeb->setFile(QStringLiteral("/upgrade.ini"), "[general]\nversion=70920\ntext_version=7.9.2.0\n");
 }

@@ -20,6 +20,7 @@
 
 #include "seamfixture.h"
 #include "tempconfigdir.h"
+#include "testauthority.h"
 #include "webserver.h"
 #include "widgetgrab.h"
 
@@ -35,8 +36,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QSslCertificate>
-#include <QSslConfiguration>
 #include <QStackedWidget>
 #include <QTest>
 #include <QUrl>
@@ -126,9 +125,7 @@ void TstOptionsForm::initTestCase()
     fServer = std::make_unique<WebServer>();
     QVERIFY(fServer->listen());
     fServer->start();
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.addCaCertificates(QSslCertificate::fromData(fServer->caCertificatePem(), QSsl::Pem));
-    QSslConfiguration::setDefaultConfiguration(tls);
+    xvmtest::trustTestAuthority(fServer->caCertificatePem());
     TUpdateEndpoints::setCurrent(TUpdateEndpoints::onServer(fServer->baseUrl()));
     GlobalViewer::ViewerLog = new TViewerLog();
     GlobalViewer::NotificationManager = new TMyNotificationManager();
