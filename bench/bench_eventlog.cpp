@@ -16,23 +16,6 @@
 
 namespace {
 
-QStringList typicalTexts(int count)
-{
-    static const char* const kTemplates[] = {
-        "Logon \"%1\": success",
-        "Session \"%1\" (full control): opened",
-        "Session \"%1\": closed",
-        "Qt [qt.network.ssl]: The remote host closed the connection (%1)",
-        "Wake-on-LAN: magic packet -> \"%1\" (00:1A:2B:3C:4D:5E)",
-        "File transfer \"%1\": 12 files, 48213 KB copied",
-    };
-    QStringList texts;
-    texts.reserve(count);
-    for (int i = 0; i < count; ++i)
-        texts.append(QString::fromLatin1(kTemplates[i % 6]).arg(QStringLiteral("Office PC %1").arg(i % 97)));
-    return texts;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -44,7 +27,7 @@ int main(int argc, char** argv)
         return 1;
     }
     constexpr int kEntries = 20000;
-    const QStringList texts = typicalTexts(kEntries);
+    const QStringList texts = xvmbench::typicalLogTexts(kEntries);
 
     TViewerLog log;
     log.init(dir.path());

@@ -29,23 +29,6 @@ constexpr int kThreads = 4;
 constexpr int kPerThread = 25000;
 constexpr int kTotal = kThreads * kPerThread;
 
-QStringList typicalTexts(int count)
-{
-    static const char* const kTemplates[] = {
-        "Logon \"%1\": success",
-        "Session \"%1\" (full control): opened",
-        "Session \"%1\": closed",
-        "Qt [qt.network.ssl]: The remote host closed the connection (%1)",
-        "Wake-on-LAN: magic packet -> \"%1\" (00:1A:2B:3C:4D:5E)",
-        "File transfer \"%1\": 12 files, 48213 KB copied",
-    };
-    QStringList texts;
-    texts.reserve(count);
-    for (int i = 0; i < count; ++i)
-        texts.append(QString::fromLatin1(kTemplates[i % 6]).arg(QStringLiteral("Office PC %1").arg(i % 97)));
-    return texts;
-}
-
 int levelOf(int i)
 {
     return i % 11 == 0 ? 2 : (i % 7 == 0 ? 1 : 0);
@@ -119,7 +102,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     xvmbench::printMachineNote();
-    const QStringList texts = typicalTexts(kPerThread);
+    const QStringList texts = xvmbench::typicalLogTexts(kPerThread);
     constexpr int kRuns = 5;
 
     // Ours: the event log and its view.

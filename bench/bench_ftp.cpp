@@ -42,21 +42,6 @@ const qint64 kFileBytes = qEnvironmentVariableIsSet("XVM_BENCH_FTP_MIB")
                               ? qint64(qEnvironmentVariableIntValue("XVM_BENCH_FTP_MIB")) << 20
                               : qint64(1) << 30;
 
-bool makeFile(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    constexpr qint64 chunk = 16 * 1024 * 1024;
-    for (qint64 done = 0; done < kFileBytes; done += chunk) {
-        const QByteArray bytes = xvmbench::randomBytes(chunk, quint32(done / chunk) + 11);
-        if (f.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
-
 // The digest of the first, a middle and the last MiB, and the size: enough to
 // tell a wrong copy from a right one without reading it all.
 QByteArray fingerprint(const QString& path)
@@ -250,7 +235,7 @@ int main(int argc, char** argv)
     std::printf("making a file of %lld bytes...\n", static_cast<long long>(kFileBytes));
     std::fflush(stdout);
     QDir().mkpath(localRoot + "/src");
-    if (!makeFile(hostRoot + "/src/" + name) || !QFile::copy(hostRoot + "/src/" + name, localRoot + "/src/" + name)) {
+    if (!xvmbench::writeRandomFile(hostRoot + "/src/" + name, kFileBytes) || !QFile::copy(hostRoot + "/src/" + name, localRoot + "/src/" + name)) {
         std::fprintf(stderr, "bench_ftp: cannot make the test file\n");
         return 1;
     }

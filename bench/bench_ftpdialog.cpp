@@ -36,21 +36,6 @@ const qint64 kFileBytes = qEnvironmentVariableIsSet("XVM_BENCH_FTP_MIB")
                               : qint64(1) << 30;
 constexpr int kRounds = 2;
 
-bool makeFile(const QString& path)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    constexpr qint64 chunk = 16 * 1024 * 1024;
-    for (qint64 done = 0; done < kFileBytes; done += chunk) {
-        const QByteArray bytes = xvmbench::randomBytes(qMin(chunk, kFileBytes - done), quint32(done / chunk) + 11);
-        if (f.write(bytes) != bytes.size())
-            return false;
-    }
-    return true;
-}
-
 void selectFile(TMyFtpFileHeader& selection, const QString& folder, const QString& name)
 {
     selection.clearItems();
@@ -131,7 +116,7 @@ int main(int argc, char** argv)
     const QString name = QStringLiteral("big.bin");
     std::printf("making a file of %lld bytes...\n", static_cast<long long>(kFileBytes));
     std::fflush(stdout);
-    if (!makeFile(hostRoot + "/src/" + name)) {
+    if (!xvmbench::writeRandomFile(hostRoot + "/src/" + name, kFileBytes)) {
         std::fprintf(stderr, "bench_ftp-dialog: cannot make the test file\n");
         return 1;
     }

@@ -1,6 +1,9 @@
 #include "benchsupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -79,6 +82,38 @@ QByteArray randomBytes(qsizetype size, quint32 seed)
     for (qsizetype i = size / 4 * 4; i < size; ++i)
         out[i] = char(rng.generate());
     return out;
+}
+
+bool writeRandomFile(const QString& path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    constexpr qint64 chunk = 16 * 1024 * 1024;
+    for (qint64 done = 0; done < size; done += chunk) {
+        const QByteArray bytes = randomBytes(qMin(chunk, size - done), quint32(done / chunk) + 11);
+        if (f.write(bytes) != bytes.size())
+            return false;
+    }
+    return true;
+}
+
+QStringList typicalLogTexts(int count)
+{
+    static const char* const kTemplates[] = {
+        "Logon \"%1\": success",
+        "Session \"%1\" (full control): opened",
+        "Session \"%1\": closed",
+        "Qt [qt.network.ssl]: The remote host closed the connection (%1)",
+        "Wake-on-LAN: magic packet -> \"%1\" (00:1A:2B:3C:4D:5E)",
+        "File transfer \"%1\": 12 files, 48213 KB copied",
+    };
+    QStringList texts;
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i)
+        texts.append(QString::fromLatin1(kTemplates[i % 6]).arg(QStringLiteral("Office PC %1").arg(i % 97)));
+    return texts;
 }
 
 void printRatio(const QString& name, double ours, double reference, const QString& unit)

@@ -21,6 +21,13 @@ QByteArray runTool(const QString& program, const QStringList& args, int timeoutM
 QByteArray typicalCorpus(qsizetype size);
 // Bytes that do not compress.
 QByteArray randomBytes(qsizetype size, quint32 seed = 1);
+// Writes a file of `size` random bytes (16 MiB at a time), making its folder;
+// false when it cannot be written.
+bool writeRandomFile(const QString& path, qint64 size);
+
+// `count` lines such as the connection log holds: logons, sessions, transfer
+// notes and Qt's own messages, about a hundred connections' names.
+QStringList typicalLogTexts(int count);
 
 // Prints the closing line: "NAME: ratio R (ours X, reference Y, unit)".
 // Higher-is-better values: R = ours / reference.
