@@ -59,6 +59,398 @@
         <source>OS</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="xvm.su.state-queued">
+        <source>Queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-skipped-agent">
+        <source>Skipped: Agent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-skipped-up-to-date">
+        <source>Skipped: up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-logging-in">
+        <source>Logging in...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-sending">
+        <source>Sending...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-waiting">
+        <source>Waiting for Host... %1 left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-updated">
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-not-updated">
+        <source>Not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-no-response">
+        <source>No response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-cannot-connect">
+        <source>Cannot connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.state-stopped">
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-removed">
+        <source>connection removed from the address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-agent">
+        <source>Agents are updated by downloading a new file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-up-to-date">
+        <source>already %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-connecting">
+        <source>connecting; the Host downloads the package while the command runs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-logging-in">
+        <source>logging in to send the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-cannot-connect-auth">
+        <source>authentication failed, command not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-cannot-connect-offline">
+        <source>Host offline, command not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-login-timeout">
+        <source>login did not complete, command not sent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-not-delivered">
+        <source>connection lost, command not delivered</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-delivered">
+        <source>command delivered at %1, the Host is installing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-delivered-dropped">
+        <source>command sent at %1, connection dropped (the Host is probably installing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-updated">
+        <source>%1 -&gt; %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-host-online-old">
+        <source>Host is still online with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-host-offline">
+        <source>Host went offline (installing)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-not-updated-restarted">
+        <source>Host restarted but still reports %1 after %2 min: see the Host log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-not-updated-online">
+        <source>Host online with %1 after %2 min, never went offline: check the remote update permission and Internet access on the Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-no-response">
+        <source>no connection for %1 min after the command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.det-stopped">
+        <source>stopped by user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.log-prefix">
+        <source>Update Hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.log-started">
+        <source>started for %1 Host(s), target version %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.log-finished">
+        <source>finished: %1 updated, %2 failed, %3 skipped (%4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.version-unknown">
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.report-title">
+        <source>Host update report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.report-line-target">
+        <source>Target version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.report-line-time">
+        <source>Started %1, finished %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.report-line-totals">
+        <source>Hosts: %1, updated: %2, failed: %3, skipped: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-connection">
+        <source>Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-path">
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-address">
+        <source>Address or ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-version">
+        <source>Version</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-result">
+        <source>Result</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-details">
+        <source>Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.caption">
+        <source>Update Hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.step-hosts">
+        <source>Select Hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.step-upgrade">
+        <source>Update Hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.step-report">
+        <source>Report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.h-hosts">
+        <source>Select Hosts to update to version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.h-hosts-no-target">
+        <source>Select Hosts to update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.cb-include-up-to-date">
+        <source>Show up-to-date Hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.cb-show-offline">
+        <source>Show offline Hosts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-os">
+        <source>OS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-status">
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.col-note">
+        <source>Note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.status-online">
+        <source>Online</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.status-offline">
+        <source>Offline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.note-unknown">
+        <source>Version unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.note-outdated">
+        <source>Outdated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.note-up-to-date">
+        <source>Up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-select-all">
+        <source>Select all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-select-none">
+        <source>Unselect all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.selected-count">
+        <source>Selected: %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.menu-check-selected">
+        <source>Check selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.menu-uncheck-selected">
+        <source>Uncheck selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-upgrade">
+        <source>Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-cancel">
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.nothing-selected">
+        <source>Select at least one Host.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.err-unable-check-version">
+        <source>Unable to check the current Host version. Check the Internet connection and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.h-progress">
+        <source>Updating Hosts to version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.progress-text">
+        <source>%1 of %2 Hosts done, %3 elapsed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.wait-hint">
+        <source>Each Host is given %1 minutes to come back online after the command.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-updated">
+        <source>Updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-sending">
+        <source>Sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-waiting">
+        <source>Waiting for Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-failed">
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-queued">
+        <source>Queued</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-not-updated">
+        <source>Not updated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-no-response">
+        <source>No response</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-cannot-connect">
+        <source>Cannot connect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.card-skipped">
+        <source>Skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.continue-hint">
+        <source>The update continues if you close this window. Reopen it from Manage &gt; Update Hosts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-stop">
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-close">
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.h-report">
+        <source>Update finished</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.h-report-stopped">
+        <source>Update stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.report-summary">
+        <source>Update to Host version %1 finished at %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.report-summary-stopped">
+        <source>Update to Host version %1 stopped at %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.report-counts">
+        <source>%1 Hosts sent, %2 skipped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.group-attention">
+        <source>Needs attention (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.group-skipped">
+        <source>Skipped (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.group-updated">
+        <source>Updated (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-retry">
+        <source>Retry failed (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-select-in-book">
+        <source>Select in address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-new-upgrade">
+        <source>Update more Hosts...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-copy-report">
+        <source>Copy report</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.btn-save-report">
+        <source>Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.hint-no-response">
+        <source>Host not responding? See &lt;a href=&quot;%1&quot;&gt;how to fix a Host that does not start&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="xvm.su.save-filter">
+        <source>Text files (*.txt)|*.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -366,6 +758,14 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>The sync server is inaccessible, offline or access denied.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Confirm restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart application to reset panel layout. Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -379,6 +779,85 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>Access denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not show this message again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More info</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new version is available. Open the download page?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to check for a new version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while checking for updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have the latest version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <source>Feedback</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright © 2026 Vantrel. All rights reserved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>License agreement...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Libraries</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -700,6 +1179,766 @@ File: %1</source>
     </message>
 </context>
 <context>
+    <name>TConnectionPropertiesEdit</name>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionPropertiesForm</name>
+    <message>
+        <source>Name of connection:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Direct connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IP address or DNS name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID Server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single password security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vantrel security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication method:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Single password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Windows security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom server security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Additional</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto-logon (direct and custom server connections only)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check online status for direct connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host&apos;s port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy settings...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fullscreen stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced mouse scroll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Constrain proportions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nextgen codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Balanced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Classic codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Color format:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 bits (16 777 215 colors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>16 bits (65 535 colors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>8 bits (256 colors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 bits (16 colors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 bit (2 colors)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable FPS limit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blank the host&apos;s screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock host&apos;s mouse and keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Aero (Windows 7)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove wallpaper</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capture alpha-blending windows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock workstation on disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log off connection on disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort order:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local mouse pointer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set remote cursor shape to local cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set local cursor shape to point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use standard cursor shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rendering of the remote computer&apos;s cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View only mode active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keyboard input model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scan code input (default)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unicode input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set as default for new connections</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> General</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Security</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Internet-ID</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Remote screen mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Additional properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Cursor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Keyboard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm restore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to restore default parameters?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TEventLogView</name>
+    <message>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFtpCopyForm</name>
+    <message>
+        <source>Downloading files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not establish the file transfer connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleting: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 (%3%)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: %1/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>   —   %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file transfer finished with errors.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copying files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFtpForm</name>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote not responding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - File transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File transfer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>My Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 file(s), %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot open the folder:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not establish the file transfer connection.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote computer did not respond.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote computer sent a folder listing that could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote computer denied access to the folder:
+%1
+
+On a Mac, allow the Host or Agent to access files: click its icon in the menu bar and choose System access.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected: %1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Common Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Program Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a source folder and a destination folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open a folder first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Folder name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %n selected item(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unable to rename.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Q</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run as current user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access the remote file system under the logged-on user account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Run as system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access the remote file system under the SYSTEM account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add current folder...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manage bookmarks...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>/</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Go to root (My Computer)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 file(s), 0 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F2 Refresh</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4 Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5 Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6 Move</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F7 NewFolder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F8 Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>F8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TInternetIdSettingsForm</name>
+    <message>
+        <source>Select Internet-ID Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use default server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Custom server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PIN code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TLicAgreement</name>
+    <message>
+        <source>License agreement</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TLogonSimplePwdFrame</name>
     <message>
         <source>Password</source>
@@ -722,6 +1961,125 @@ File: %1</source>
     </message>
     <message>
         <source>Save password</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TMyFtpTaskViewer</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host sent an item that is neither a file nor a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File/directory deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File/directory not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File/directory was not deleted: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host answered with an unknown error %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Host named a path outside the selection, skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory created: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create directory: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Downloading file %1 -&gt; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File &quot;%1&quot; already exists. Replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File will be rewritten: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to create file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to replace file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected answer %1 from the Host</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many entries or folder levels below %1 (at most %2 entries and %3 levels)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selection holds an item that is neither a file nor a folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading file %1 -&gt; %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Directory not found: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link to a folder skipped: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to read file: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -760,6 +2118,250 @@ File: %1</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsForm</name>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for updates:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next check:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check for Updates now!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Built-in notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable auto retrieve notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieve all notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface language:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface theme:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error logging</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Store to disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show logs folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup address book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show backups folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System default</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The language change will take effect after the application is restarted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPowerControlForm</name>
+    <message>
+        <source>Power control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Action</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the remote computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reboot in safe mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutdown the remote computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logoff the remote user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock the remote computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put the remote computer to sleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hibernate the remote computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch off the remote display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Switch on the remote display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power control - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Apply the selected power action to %n recipient(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TProxySettingsForm</name>
+    <message>
+        <source>Proxy Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use proxy server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy type:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proxy server requires a password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorization</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specify the proxy server address.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -855,6 +2457,447 @@ File: %1</source>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Connection was interrupted. Reconnecting...&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSimpleUpgradeForm</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerAddEdit</name>
+    <message>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use IPv6</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate&apos;s fingerprint:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New server</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerListForm</name>
+    <message>
+        <source>Server manager</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attention</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerNewListForm</name>
+    <message>
+        <source>Address book list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerSignIn</name>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authentication</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Username:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select server:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSyncServerWindows</name>
+    <message>
+        <source>Invalid username or password.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Public key error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address book error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Security alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s key does not match the one Viewer has cached in the settings. This means that either the server administrator has changed the key, or you have actually connected to another computer pretending to be the server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you were expecting this change and trust the new key, hit &quot;Yes&quot; to update Viewer&apos;s cache and continue connecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to carry on connecting but without updating the cache, hit &quot;No&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you want to abandon the connection completely, hit &quot;Cancel&quot;. Hitting &quot;Cancel&quot; is the ONLY guaranteed safe choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the new key?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fingerprint SHA-1: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new address book is available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A new synced address book is available to you on the server. What would you like to do?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show address book list</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTerminalForm</name>
+    <message>
+        <source>%1 - Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reset zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User context</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current user</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS account…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in with the user name and password of an account on the remote computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Command Prompt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Default shell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OS account (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No user is logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Session running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorization failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote Host does not allow signing in with an OS account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTerminalOsLoginDialog</name>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter the user name and password of an account on %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password is sent to the Host over the encrypted connection and is not saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTerminalView</name>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TTextMessageForm</name>
+    <message>
+        <source>Text message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Recipients</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do not close this window after sending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text message - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Send the message to %n recipient(s)?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 </TS>
