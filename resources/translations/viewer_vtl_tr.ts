@@ -57,7 +57,7 @@
         </message>
         <message id="xvm.addressbook.col.os">
             <source>OS</source>
-            <translation>İS</translation>
+            <translation>İşletim sistemi</translation>
         </message>
         <message id="xvm.su.state-queued">
             <source>Queued</source>
@@ -265,7 +265,7 @@
         </message>
         <message id="xvm.su.col-os">
             <source>OS</source>
-            <translation>İS</translation>
+            <translation>İşletim sistemi</translation>
         </message>
         <message id="xvm.su.col-status">
             <source>Status</source>
@@ -1652,7 +1652,7 @@ Dosya: %1</translation>
         </message>
         <message>
             <source>Modified</source>
-            <translation>Değiştirilme</translation>
+            <translation>Değiştirilme tarihi</translation>
         </message>
         <message>
             <source>My Computer</source>
@@ -2753,7 +2753,7 @@ Mac'te Host'un veya Agent'ın dosyalara erişmesine izin verin: menü çubuğund
         </message>
         <message>
             <source>OS account…</source>
-            <translation>İS hesabı…</translation>
+            <translation>İşletim sistemi hesabı…</translation>
         </message>
         <message>
             <source>Sign in with the user name and password of an account on the remote computer</source>
@@ -2781,7 +2781,7 @@ Mac'te Host'un veya Agent'ın dosyalara erişmesine izin verin: menü çubuğund
         </message>
         <message>
             <source>OS account (%1)</source>
-            <translation>İS hesabı (%1)</translation>
+            <translation>İşletim sistemi hesabı (%1)</translation>
         </message>
         <message>
             <source>No user is logged on</source>
@@ -2821,7 +2821,7 @@ Mac'te Host'un veya Agent'ın dosyalara erişmesine izin verin: menü çubuğund
         </message>
         <message>
             <source>The remote Host does not allow signing in with an OS account.</source>
-            <translation>Uzak Host, bir İS hesabıyla oturum açmaya izin vermiyor.</translation>
+            <translation>Uzak Host, işletim sistemi hesabıyla oturum açmaya izin vermiyor.</translation>
         </message>
         <message>
             <source>The remote Host does not support the terminal mode.</source>
@@ -2836,7 +2836,7 @@ Mac'te Host'un veya Agent'ın dosyalara erişmesine izin verin: menü çubuğund
         <name>TTerminalOsLoginDialog</name>
         <message>
             <source>Sign in with an OS account</source>
-            <translation>İS hesabıyla oturum açın</translation>
+            <translation>İşletim sistemi hesabıyla oturum açın</translation>
         </message>
         <message>
             <source>Enter the user name and password of an account on %1.</source>
