@@ -2086,7 +2086,7 @@ Num Mac, permita que o Host ou o Agent acedam aos ficheiros: clique no respetivo
         </message>
         <message>
             <source>Link to a folder skipped: %1</source>
-            <translation>Ligação para pasta ignorada: %1</translation>
+            <translation>Ligação simbólica para pasta ignorada: %1</translation>
         </message>
         <message>
             <source>Unable to read file: %1</source>
