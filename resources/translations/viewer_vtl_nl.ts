@@ -1323,7 +1323,7 @@ Bestand: %1</translation>
         </message>
         <message>
             <source>Stretch</source>
-            <translation>Uitrekken</translation>
+            <translation>Uitgerekt</translation>
         </message>
         <message>
             <source>Fullscreen</source>
