@@ -1660,7 +1660,7 @@ Fil: %1</translation>
         </message>
         <message>
             <source>File</source>
-            <translation>Arkiv</translation>
+            <translation>Fil</translation>
         </message>
         <message>
             <source>%1 file</source>
