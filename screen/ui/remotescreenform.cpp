@@ -571,7 +571,7 @@ void TRemoteScreenForm::rebuildMonitorsMenu()
     for (int i = 0; i < entries.size(); ++i) {
         QString text = entries.at(i).name;
         if (entries.at(i).primary)
-            text += QStringLiteral(" (") + tr("primary") + QStringLiteral(")");
+            text = tr("%1 (primary)").arg(text);
         addEntry(text, i, i == current);
     }
 }
