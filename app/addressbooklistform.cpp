@@ -83,9 +83,8 @@ void TAddressBookListForm::syncList()
                 flags |= Qt::ItemIsUserCheckable;
             item->setFlags(flags);
             item->setCheckState(0, book->active || book->default_book ? Qt::Checked : Qt::Unchecked);
-            item->setText(1, book->enable_online_sync ? QStringLiteral("cloud") : QStringLiteral("local"));
-            item->setText(2, (book->isFileAvailible() ? QString() : QStringLiteral("(file not found) ")) +
-                                 book->file_name);
+            item->setText(1, book->enable_online_sync ? tr("cloud") : tr("local"));
+            item->setText(2, book->isFileAvailible() ? book->file_name : tr("(file not found) %1").arg(book->file_name));
             ui->treeWidget->addTopLevelItem(item);
             if (!currentId.isEmpty() && book->id == currentId)
                 currentAgain = item;

@@ -65,17 +65,17 @@ std::array<QString, Count> cellTexts(TConnection& c)
         texts[Host] = c.PeerHost;
         texts[InternetId] = c.peer_id;
         if (!c.use_internet_id)
-            texts[ConnectionType] = QStringLiteral("Direct");
+            texts[ConnectionType] = QCoreApplication::translate("ConnectionColumns", "Direct");
         else if (c.use_custom_inet_server)
-            texts[ConnectionType] = QStringLiteral("Internet-ID: %1").arg(c.inet_server);
+            texts[ConnectionType] = QCoreApplication::translate("ConnectionColumns", "Internet-ID: %1").arg(c.inet_server);
         else
-            texts[ConnectionType] = QStringLiteral("Internet-ID: public");
+            texts[ConnectionType] = QCoreApplication::translate("ConnectionColumns", "Internet-ID: public");
         if (c.fLoggedOn)
-            texts[Status] = QStringLiteral("Logged on");
+            texts[Status] = QCoreApplication::translate("ConnectionColumns", "Logged on");
         else if (c.fHostReached)
-            texts[Status] = QStringLiteral("Online");
+            texts[Status] = QCoreApplication::translate("ConnectionColumns", "Online");
         else
-            texts[Status] = QStringLiteral("Offline/Unknown");
+            texts[Status] = QCoreApplication::translate("ConnectionColumns", "Offline/Unknown");
         if (c.use_ping)
             texts[Ping] = QStringLiteral("-");
         if (c.sort_order != 0)

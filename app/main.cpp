@@ -45,11 +45,18 @@ int main(int argc, char** argv)
     const QString language =
         TLanguageManager::resolveLanguage(TLanguageManager::readSavedLanguage(optionsFile, QStringLiteral("language")));
     TLanguageManager::setCurrentLanguage(language);
+    // Installed first, searched last: the English texts of the messages the
+    // chosen language lacks.
+    QTranslator englishTranslator;
+    TLanguageManager::installEnglishFallback(englishTranslator, QStringLiteral("viewer"), language);
     QTranslator qtTranslator;
     if (TLanguageManager::loadQtBaseTranslator(qtTranslator, language))
         QCoreApplication::installTranslator(&qtTranslator);
     QTranslator viewerTranslator;
     TLanguageManager::loadAndInstall(viewerTranslator, QStringLiteral("viewer"), language);
+    // Arabic and Hebrew windows are laid out right to left, also where Qt
+    // has no catalogue of its own for the language to say so.
+    QGuiApplication::setLayoutDirection(TLanguageManager::layoutDirection(language));
 
     int result = 0;
     {

@@ -18,16 +18,6 @@
 #include <QStringList>
 #include <QTreeView>
 
-namespace {
-
-// The texts of the main actions belong to the address-book controller.
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("TAddressBookUiController", text);
-}
-
-} // namespace
-
 TMainActions::TMainActions(TConnectionManager& manager, TAddressBookUiController& trees,
                            const TWindowRegistry& windows, QObject* parent)
     : QObject(parent)
@@ -155,8 +145,9 @@ void TMainActions::open(TConnection& connection, TMainAction action)
         }
         GlobalViewer::logLine(
             QStringLiteral("Terminal \"%1\": the remote Host does not support the terminal mode").arg(caption), 1);
-        Modal::message(GlobalViewer::AppMainForm, QMessageBox::Warning, translated("Terminal"),
-                       translated("The remote Host does not support the terminal mode."));
+        Modal::message(GlobalViewer::AppMainForm, QMessageBox::Warning, QCoreApplication::translate("TAddressBookUiController", "Terminal"),
+                       QCoreApplication::translate("TAddressBookUiController",
+                                                   "The remote Host does not support the terminal mode."));
         return;
     }
     fWindows.openMainAction(action, connection);

@@ -313,7 +313,9 @@ void MainWindow::on_actImportConnections_triggered()
                 .arg(groups),
             0);
     Modal::message(this, QMessageBox::Information, tr("Import connections"),
-                   tr("Import complete: %1 connection(s), %2 folder(s) added.").arg(connections).arg(groups));
+                   //: %1 is "N connection(s)", %2 is "N folder(s)"
+                   tr("Import complete: %1, %2 added.")
+                       .arg(tr("%n connection(s)", nullptr, connections), tr("%n folder(s)", nullptr, groups)));
 }
 
 void MainWindow::on_actWakeOnLan_triggered()

@@ -86,7 +86,7 @@ TMyFtpTaskViewer::~TMyFtpTaskViewer()
 
 QString TMyFtpTaskViewer::tr(const char* text)
 {
-    return QCoreApplication::translate("TMyFtpTaskViewer", text, "ftp-dialog");
+    return QCoreApplication::translate("TMyFtpTaskViewer", text);
 }
 
 void TMyFtpTaskViewer::startTask()

@@ -7,15 +7,6 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("TConnectionPropertiesForm", text);
-}
-
-} // namespace
-
 TConnectionPropertiesEdit::TConnectionPropertiesEdit(const QList<TConnection*>* connections,
                                                      TConnectionManager& manager, TOpts& options)
     : fManager(manager)
@@ -50,12 +41,12 @@ TConnectionPropertiesEdit::TMode TConnectionPropertiesEdit::mode() const
 QString TConnectionPropertiesEdit::title() const
 {
     if (fIsDefaultMode)
-        return tr("Default connection properties");
+        return QCoreApplication::translate("TConnectionPropertiesForm", "Default connection properties");
     if (fIsMultiEdit)
-        return tr("Properties: selected connections - %1").arg(fConnections.size());
+        return QCoreApplication::translate("TConnectionPropertiesForm", "Properties: selected connections - %1").arg(fConnections.size());
     TConnection* c = fConnections.first().connection;
     TMyXmlLocker locker(c);
-    return tr("Properties: %1").arg(c->Caption);
+    return QCoreApplication::translate("TConnectionPropertiesForm", "Properties: %1").arg(c->Caption);
 }
 
 TPropertyValues TConnectionPropertiesEdit::load()
@@ -102,13 +93,13 @@ QString TConnectionPropertiesEdit::idServerSummary() const
                                ? fIdSettings.inet_server + QStringLiteral(" [") +
                                      QString::number(fIdSettings.inet_id_port) + QLatin1Char(']')
                                : QStringLiteral("default");
-    return tr("Internet-ID Server: %1").arg(server);
+    return QCoreApplication::translate("TConnectionPropertiesForm", "Internet-ID Server: %1").arg(server);
 }
 
 QString TConnectionPropertiesEdit::proxySummary() const
 {
     if (!fProxySettings.use_proxy)
-        return tr("none");
+        return QCoreApplication::translate("TConnectionPropertiesForm", "none");
     return fProxySettings.host + QStringLiteral(" [") + QString::number(fProxySettings.port) + QLatin1Char(']');
 }
 

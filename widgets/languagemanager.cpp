@@ -262,3 +262,15 @@ bool TLanguageManager::loadAndInstall(QTranslator& translator, const QString& ba
     }
     return QCoreApplication::installTranslator(&translator);
 }
+
+bool TLanguageManager::installEnglishFallback(QTranslator& translator, const QString& base, const QString& language)
+{
+    if (language == English)
+        return false;
+    return loadAndInstall(translator, base, English);
+}
+
+Qt::LayoutDirection TLanguageManager::layoutDirection(const QString& language)
+{
+    return language == QLatin1String("ar") || language == QLatin1String("he") ? Qt::RightToLeft : Qt::LeftToRight;
+}

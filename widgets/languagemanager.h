@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <qnamespace.h>
 #include <QString>
 #include <QStringList>
 
@@ -63,4 +64,12 @@ public:
     static bool loadQtBaseTranslator(QTranslator& translator, const QString& language);
     // Loads the program translation of `base` and `language` and installs it.
     static bool loadAndInstall(QTranslator& translator, const QString& base, const QString& language);
+    // Beneath the other translators: the English program texts of `base`, so
+    // that a message the language's catalogue lacks shows its English text,
+    // never its id. Nothing for English itself; false when nothing was
+    // installed.
+    static bool installEnglishFallback(QTranslator& translator, const QString& base, const QString& language);
+
+    // Right to left for Arabic and Hebrew, else left to right.
+    static Qt::LayoutDirection layoutDirection(const QString& language);
 };

@@ -43,6 +43,9 @@
 #include <QThread>
 #include <QToolButton>
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 const QRegularExpression kDriveRootRe(QStringLiteral("^[A-Za-z]:$"));
@@ -457,7 +460,8 @@ void TFtpForm::populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entrie
 
 void TFtpForm::updateStatus(TPane& pane, qint64 files, qint64 bytes)
 {
-    pane.statusLabel->setText(tr("%1 file(s), %2").arg(files).arg(formattedSize(bytes)));
+    //: %n counts the files, %1 is their total size ("3.5 MB")
+    pane.statusLabel->setText(tr("%n file(s), %1", nullptr, int(std::min<qint64>(files, std::numeric_limits<int>::max()))).arg(formattedSize(bytes)));
 }
 
 // ---- loading
@@ -819,7 +823,7 @@ void TFtpForm::updateSelectionStatus()
         }
     }
     if (count > 0)
-        selectionLabel->setText(tr("Selected: %1, %2").arg(count).arg(formattedSize(bytes)));
+        selectionLabel->setText(tr("Selected: %n, %1", nullptr, int(std::min<qint64>(count, std::numeric_limits<int>::max()))).arg(formattedSize(bytes)));
     else
         selectionLabel->clear();
 }

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -196,8 +197,10 @@ void Ui_TFtpForm::retranslateUi(QMainWindow* window)
     }
     leLeftPath->setPlaceholderText(tr("Path"));
     leRightPath->setPlaceholderText(tr("Path"));
-    lbLeftStatus->setText(tr("0 file(s), 0 bytes"));
-    lbRightStatus->setText(tr("0 file(s), 0 bytes"));
+    const QString noFiles =
+        tr("%n file(s), %1", nullptr, 0).arg(QLocale().formattedDataSize(0, 2, QLocale::DataSizeTraditionalFormat));
+    lbLeftStatus->setText(noFiles);
+    lbRightStatus->setText(noFiles);
     // The Refresh action carries F2 for the window; a second F2 on the
     // button would make the key ambiguous, and Qt would fire neither.
     pbRefresh->setText(tr("F2 Refresh"));

@@ -10,9 +10,16 @@
 
 namespace {
 
+// The question's buttons, in the file transfer's catalogue context.
+[[maybe_unused]] constexpr const char* DialogTexts[] = {
+    QT_TRANSLATE_NOOP("TMyFtpTaskViewer", "Replace"),  QT_TRANSLATE_NOOP("TMyFtpTaskViewer", "Replace all"),
+    QT_TRANSLATE_NOOP("TMyFtpTaskViewer", "Retry"),    QT_TRANSLATE_NOOP("TMyFtpTaskViewer", "Skip"),
+    QT_TRANSLATE_NOOP("TMyFtpTaskViewer", "Skip all"), QT_TRANSLATE_NOOP("TMyFtpTaskViewer", "Cancel"),
+};
+
 QString dialogText(const char* text)
 {
-    return QCoreApplication::translate("TMyFtpTaskViewer", text, "ftp-dialog");
+    return QCoreApplication::translate("TMyFtpTaskViewer", text);
 }
 
 bool inThreadOf(const QObject* object)

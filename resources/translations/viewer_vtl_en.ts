@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -719,10 +746,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -765,6 +788,25 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -837,27 +879,32 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>About </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Libraries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1017,6 +1064,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1032,6 +1091,14 @@ File: %1</source>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1174,30 +1241,27 @@ File: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attempts left:</source>
+        <source>Security alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>none</source>
+        <source>%1 - Copy</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1519,6 +1583,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1669,10 +1749,6 @@ File: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation type="unfinished"></translation>
@@ -1694,10 +1770,6 @@ File: %1</source>
 %1
 
 On a Mac, allow the Host or Agent to access files: click its icon in the menu bar and choose System access.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1844,10 +1916,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation type="unfinished">Path</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1902,6 +1970,21 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Bookmarks</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2164,30 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Unable to read file: %1</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
@@ -2444,7 +2551,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>primary</source>
+        <source>%1 (primary)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -121,6 +121,9 @@ TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connection
     frameLayout->setContentsMargins(0, 0, 0, 0);
     frameLayout->addWidget(fRenderFrame);
     ui->scrollArea->setAlignment(Qt::AlignCenter);
+    // The remote screen is shown as it is, also when the windows are laid
+    // out right to left: its scroll position, the frame and its overlays.
+    ui->scrollArea->setLayoutDirection(Qt::LeftToRight);
     QWidget* viewport = ui->scrollArea->viewport();
     QPalette black = viewport->palette();
     black.setColor(QPalette::All, QPalette::Window, Qt::black);
@@ -571,7 +574,7 @@ void TRemoteScreenForm::rebuildMonitorsMenu()
     for (int i = 0; i < entries.size(); ++i) {
         QString text = entries.at(i).name;
         if (entries.at(i).primary)
-            text += QStringLiteral(" (") + tr("primary") + QStringLiteral(")");
+            text = tr("%1 (primary)").arg(text);
         addEntry(text, i, i == current);
     }
 }

@@ -310,8 +310,8 @@ void TAuthForm::msgAuthInitHandler()
 
 TCertificatePin::TChoice TAuthForm::askAboutCertificate()
 {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("Security alert"),
-                    QStringLiteral("Certificate warning. Potential security breach."),
+    QMessageBox box(QMessageBox::Warning, tr("Security alert"),
+                    tr("Certificate warning. Potential security breach."),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, GlobalViewer::AppMainForm);
     const QString info =
         tr("The host's key does not match the one Viewer has cached in the settings. This means that either the "
@@ -625,8 +625,8 @@ void TAuthForm::authThreadFinishedHandler(TViewerAuthThread* thread)
         return;
     }
     lockInput(true);
-    fUi->lbState->setText(message + QLatin1Char(' ') + tr("Attempts left:") + QLatin1Char(' ') +
-                          QString::number(MaxAttempts - fAttempts));
+    //: %1 is the reason the logon failed (may be empty), %2 the number of attempts left
+    fUi->lbState->setText(tr("%1 Attempts left: %2").arg(message).arg(MaxAttempts - fAttempts));
     fUi->pnIndicator->show();
     fUi->lbErrorIcon->show();
     adjustSize();

@@ -19,12 +19,13 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent), ui(new Ui_TAboutForm)
     ui->lbVersion->setText(QStringLiteral("<a href=\"#\" style=\"color: %1; text-decoration: none;\">")
                                .arg(palette().color(QPalette::WindowText).name()) +
                            versionText().toHtmlEscaped() + QStringLiteral("</a>"));
-    setWindowTitle(tr("About ") + GlobalConst::AppNameViewer);
+    setWindowTitle(tr("About %1").arg(GlobalConst::AppNameViewer));
     ui->lbTitle->setText(QStringLiteral("<h1>") + GlobalConst::AppNameViewer.toHtmlEscaped() +
                          QStringLiteral("</h1>"));
-    ui->lbFeedback->setText(QStringLiteral("Web site: <a href=\"%1\">%2</a>")
-                                .arg(GlobalConst::MainSiteUrl.toHtmlEscaped(),
-                                     GlobalConst::SiteUrlTitle.toHtmlEscaped()));
+    ui->lbFeedback->setText(tr("Web site: %1")
+                                .arg(QStringLiteral("<a href=\"%1\">%2</a>")
+                                         .arg(GlobalConst::MainSiteUrl.toHtmlEscaped(),
+                                              GlobalConst::SiteUrlTitle.toHtmlEscaped())));
 }
 
 TAboutForm::~TAboutForm()
@@ -46,15 +47,15 @@ void TAboutForm::install(TWindowRegistry& registry)
 
 QString TAboutForm::versionText()
 {
-    return tr("Version: ") + GlobalConst::VersionText + QStringLiteral(" (") +
-           QString::number(GlobalConst::XmlDocVersion) + QLatin1Char(')');
+    //: %1 is the program's version, %2 the version of its address-book files
+    return tr("Version: %1 (%2)").arg(GlobalConst::VersionText).arg(GlobalConst::XmlDocVersion);
 }
 
 QString TAboutForm::librariesText()
 {
-    return tr("Qt OpenSSL build version: ") + QSslSocket::sslLibraryBuildVersionString() + QLatin1Char('\n') +
-           tr("Qt OpenSSL version: ") + QSslSocket::sslLibraryVersionString() + QLatin1Char('\n') +
-           tr("External OpenSSL version: ") + QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION_STRING)) +
+    return tr("Qt OpenSSL build version: %1").arg(QSslSocket::sslLibraryBuildVersionString()) + QLatin1Char('\n') +
+           tr("Qt OpenSSL version: %1").arg(QSslSocket::sslLibraryVersionString()) + QLatin1Char('\n') +
+           tr("External OpenSSL version: %1").arg(QString::fromLatin1(OpenSSL_version(OPENSSL_VERSION_STRING))) +
            QLatin1Char('\n');
 }
 

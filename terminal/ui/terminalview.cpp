@@ -91,6 +91,9 @@ TTerminalView::TTerminalView(QWidget* parent)
     , fSurface(new TTerminalSurface(24, 80, this))
     , fKeyNaming(TPlatformKeys::platformNaming())
 {
+    // The remote text grid keeps its columns left to right, also when the
+    // windows are laid out right to left.
+    setLayoutDirection(Qt::LeftToRight);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, true);
     setFrameShape(QFrame::NoFrame);

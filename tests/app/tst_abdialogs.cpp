@@ -9,6 +9,7 @@
 #include "app/addressbooklistform.h"
 #include "options/opts.h"
 #include "widgets/appglobals.h"
+#include "widgets/languagemanager.h"
 #include "core/globalviewer.h"
 #include "core/version.h"
 #include "network/transportcontext.h"
@@ -22,6 +23,7 @@
 #include "shellfixture.h"
 #include "tempconfigdir.h"
 #include "testhost.h"
+#include "texttranslator.h"
 #include "widgetgrab.h"
 
 #include <QAction>
@@ -33,8 +35,10 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTreeWidget>
+#include <QTranslator>
 
 using namespace xvmtest;
 using UiSeam::TAnswer;
@@ -86,6 +90,7 @@ private slots:
     void wizardServerBooks();
     void editDialog_data();
     void editDialog();
+    void listInGerman();
     void listRowsAndStates();
     void addLocalBooks();
     void pathOfAnotherBookRefused_data();
@@ -382,6 +387,35 @@ void TstAbDialogs::editDialog()
     // The book itself is untouched.
     QCOMPARE(book->caption, QStringLiteral("Office"));
     QVERIFY(book->active);
+}
+
+void TstAbDialogs::listInGerman()
+{
+    // German as start-up installs it: the window's own texts and its cells.
+    // The catalogue's newest texts are stood in for by a translator above it.
+    QTranslator english;
+    TLanguageManager::installEnglishFallback(english, QStringLiteral("viewer"), QStringLiteral("de"));
+    QTranslator german;
+    QVERIFY(TLanguageManager::loadAndInstall(german, QStringLiteral("viewer"), QStringLiteral("de")));
+    xvmtest::TTextTranslator newest;
+    newest.add("TAddressBookListForm", "local", QStringLiteral("lokal"));
+    newest.add("TAddressBookListForm", "cloud", QStringLiteral("Cloud"));
+    newest.add("TAddressBookListForm", "(file not found) %1", QStringLiteral("%1 (Datei fehlt)"));
+    QVERIFY(QCoreApplication::installTranslator(&newest));
+    const auto remove = qScopeGuard([&] {
+        for (QTranslator* t : std::initializer_list<QTranslator*>{&newest, &german, &english})
+            QCoreApplication::removeTranslator(t);
+    });
+    TAddressBookListForm& form = openManager();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    xvmtest::grabForViewing(form, QStringLiteral("abmanager-de"));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Adressbuchverwaltung"));
+    QTreeWidget& tree = managerTree();
+    QCOMPARE(tree.headerItem()->text(0), QStringLiteral("Name"));
+    QCOMPARE(rowTexts(tree, 1), (QStringList{"lokal", "lokal", "lokal", "Cloud"}));
+    // The missing file's path is where the translation puts it.
+    QVERIFY(rowTexts(tree, 2).at(3).endsWith(QStringLiteral(" (Datei fehlt)")));
 }
 
 void TstAbDialogs::listRowsAndStates()

@@ -3,6 +3,7 @@
 // answers of the Internet-ID state check applied to the rows.
 
 #include "abfixture.h"
+#include "texttranslator.h"
 
 #include "options/opts.h"
 #include "admin/hosttargetversions.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -95,6 +97,8 @@ class TstConnectionRows : public QObject
 private slots:
     void cellTexts_data();
     void cellTexts();
+    void cellTextsTranslated_data();
+    void cellTextsTranslated();
     void stateIcon_data();
     void stateIcon();
     void updateRequiredFollowsTheTargets();
@@ -147,6 +151,43 @@ void TstConnectionRows::cellTexts()
     QFETCH(QString, fields);
     QFETCH(int, column);
     QFETCH(QString, text);
+    TConnection connection;
+    apply(connection, fields);
+    QCOMPARE(ConnectionColumns::cellTexts(connection)[size_t(column)], text);
+}
+
+void TstConnectionRows::cellTextsTranslated_data()
+{
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("direct") << "useId=0" << int(ConnectionType) << "Direkt";
+    QTest::newRow("public") << "useId=1" << int(ConnectionType) << "Internet-ID: öffentlich";
+    QTest::newRow("own server") << "useId=1;custom=1;server=id.example.com" << int(ConnectionType)
+                                << "id.example.com (Internet-ID)";
+    QTest::newRow("logged on") << "loggedOn=1;online=1" << int(Status) << "Angemeldet";
+    QTest::newRow("online") << "online=1" << int(Status) << "Erreichbar";
+    QTest::newRow("unknown") << "" << int(Status) << "Offline/Unbekannt";
+    QTest::newRow("update required") << "version=70800" << int(UpdateRequired) << "Ja";
+}
+
+void TstConnectionRows::cellTextsTranslated()
+{
+    // The cell values go through the language's catalogue, the server of a
+    // connection type in the place the translation gives it.
+    QFETCH(QString, fields);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    xvmtest::TTextTranslator language;
+    language.add("ConnectionColumns", "Direct", QStringLiteral("Direkt"));
+    language.add("ConnectionColumns", "Internet-ID: public", QStringLiteral("Internet-ID: öffentlich"));
+    language.add("ConnectionColumns", "Internet-ID: %1", QStringLiteral("%1 (Internet-ID)"));
+    language.add("ConnectionColumns", "Logged on", QStringLiteral("Angemeldet"));
+    language.add("ConnectionColumns", "Online", QStringLiteral("Erreichbar"));
+    language.add("ConnectionColumns", "Offline/Unknown", QStringLiteral("Offline/Unbekannt"));
+    language.add("TAddressBookUiController", "Yes", QStringLiteral("Ja"));
+    QVERIFY(QCoreApplication::installTranslator(&language));
+    const auto remove = qScopeGuard([&] { QCoreApplication::removeTranslator(&language); });
     TConnection connection;
     apply(connection, fields);
     QCOMPARE(ConnectionColumns::cellTexts(connection)[size_t(column)], text);

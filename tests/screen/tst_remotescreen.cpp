@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QToolButton>
 #include <QtTest>
@@ -127,6 +128,7 @@ private slots:
     // the window
     void formToolbarAndMenus();
     void notLoggedOnStaysEmptyAndOpen();
+    void remoteScreenNotMirroredRightToLeft();
     void captionAndLogLines_data();
     void captionAndLogLines();
     void connectionGone();
@@ -404,6 +406,21 @@ void TstRemoteScreen::notLoggedOnStaysEmptyAndOpen()
     QVERIFY(form->isVisible());
     QVERIFY(!form->renderFrame()->firstFrameShown());
     QCOMPARE(TRemoteScreenForm::screenForms(), QList<TRemoteScreenForm*>({form}));
+}
+
+void TstRemoteScreen::remoteScreenNotMirroredRightToLeft()
+{
+    // Arabic and Hebrew lay the window out right to left; the remote screen
+    // keeps its own left and right.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    TRemoteScreenForm* form = open(true);
+    QCOMPARE(form->layoutDirection(), Qt::RightToLeft);
+    auto* scrollArea = form->findChild<QScrollArea*>(QStringLiteral("scrollArea"));
+    QVERIFY(scrollArea);
+    QCOMPARE(scrollArea->layoutDirection(), Qt::LeftToRight);
+    QCOMPARE(form->renderFrame()->layoutDirection(), Qt::LeftToRight);
+    QVERIFY(!form->renderFrame()->isRightToLeft());
 }
 
 void TstRemoteScreen::captionAndLogLines_data()
