@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">متصل</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>الملف المحدد ليس دفتر عناوين صالحًا.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>اكتمل الاستيراد: أُضيف %1 اتصال و%2 مجلد.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>خطأ في دفتر العناوين.</translation>
     </message>
@@ -769,6 +792,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>أعد تشغيل التطبيق لإعادة تعيين تخطيط اللوحات. هل تريد المتابعة؟</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +891,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>اتفاقية الترخيص...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>حول </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>الإصدار: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>إصدار OpenSSL الذي بُنيت عليه Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>إصدار OpenSSL في Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>إصدار OpenSSL الخارجي: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>المكتبات</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1076,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>هل أنت متأكد من أنك تريد إزالة &quot;%1&quot; من القائمة؟</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1106,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>لا</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">الطرفية</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">لا يدعم المضيف البعيد وضع الطرفية.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1255,28 @@ File: %1</source>
         <translation>فشلت تهيئة عملية المصادقة.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>المحاولات المتبقية:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">تنبيه أمني</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">تحذير بشأن الشهادة. اختراق أمني محتمل.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>خصائص الاتصال الافتراضية</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>الخصائص: الاتصالات المحددة - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>الخصائص: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>خادم Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>لا شيء</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1597,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>هل أنت متأكد من أنك تريد استعادة المعلمات الافتراضية؟</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">خصائص الاتصال الافتراضية</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">الخصائص: الاتصالات المحددة - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">الخصائص: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">خادم Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1763,6 @@ File: %1</source>
         <translation>محرك أقراص</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 ملف، %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>تعذر فتح المجلد:
@@ -1705,10 +1789,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 على جهاز Mac، اسمح للمضيف أو Agent بالوصول إلى الملفات: انقر أيقونته في شريط القوائم واختر System access.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>المحدد: %1، %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1858,10 +1938,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>المسار</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 ملف، 0 بايت</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 تحديث</translation>
     </message>
@@ -1916,6 +1992,29 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Bookmarks</source>
         <translation>الإشارات المرجعية</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2095,6 +2194,30 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Unable to read file: %1</source>
         <translation>تعذرت قراءة الملف: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">تخطي</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">إلغاء الأمر</translation>
     </message>
 </context>
 <context>
@@ -2462,8 +2585,8 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>سطح المكتب بالكامل</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>الرئيسية</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
         <translation>Vybraný soubor není platný adresář.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Import dokončen. Přidaná připojení: %1, složky: %2.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Chyba adresáře.</translation>
     </message>
@@ -769,6 +792,27 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Pro obnovení rozložení panelů je nutné aplikaci restartovat. Pokračovat?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +885,33 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
         <translation>Licenční smlouva...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>O aplikaci </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Verze: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Verze OpenSSL, se kterou bylo Qt sestaveno: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Verze OpenSSL v Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Verze externí knihovny OpenSSL: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Knihovny</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1070,18 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Opravdu chcete odebrat „%1“ ze seznamu?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1100,14 @@ Soubor: %1</translation>
     <message>
         <source>No</source>
         <translation>Ne</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminál</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Vzdálený Host nepodporuje režim terminálu.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1249,28 @@ Soubor: %1</translation>
         <translation>Proces ověření se nepodařilo inicializovat.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Zbývající pokusy:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Bezpečnostní upozornění</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Upozornění na certifikát. Možné narušení zabezpečení.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Výchozí vlastnosti připojení</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Vlastnosti: vybraná připojení - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Vlastnosti: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Server Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>žádný</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1591,22 @@ Soubor: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Opravdu chcete obnovit výchozí parametry?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Výchozí vlastnosti připojení</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Vlastnosti: vybraná připojení - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Vlastnosti: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Server Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1757,6 @@ Soubor: %1</translation>
         <translation>Jednotka</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>Soubory: %1, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Složku nelze otevřít:
@@ -1705,10 +1783,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte na jeho ikonu v řádku nabídek a zvolte „System access“.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Vybráno: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1855,10 +1929,6 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
         <translation>Cesta</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>Soubory: 0, 0 bajtů</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Obnovit</translation>
     </message>
@@ -1913,6 +1983,23 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
     <message>
         <source>Bookmarks</source>
         <translation>Záložky</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2179,30 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
     <message>
         <source>Unable to read file: %1</source>
         <translation>Nelze přečíst soubor: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Přeskočit</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Zrušit</translation>
     </message>
 </context>
 <context>
@@ -2456,8 +2567,8 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
         <translation>Celá plocha</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>primární</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
         <translation>Die ausgewählte Datei ist kein gültiges Adressbuch.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Import abgeschlossen: %1 Verbindung(en) und %2 Ordner hinzugefügt.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Fehler im Adressbuch.</translation>
     </message>
@@ -769,6 +792,25 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Starten Sie das Programm neu, um die Anordnung der Bereiche zurückzusetzen. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
         <translation>Lizenzvereinbarung...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Über </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Version: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>OpenSSL-Version beim Erstellen von Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>OpenSSL-Version von Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Externe OpenSSL-Version: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Bibliotheken</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Möchten Sie &quot;%1&quot; wirklich aus der Liste entfernen?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ Datei: %1</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Der entfernte Host unterstützt den Terminalmodus nicht.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ Datei: %1</translation>
         <translation>Die Anmeldung konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Verbleibende Versuche:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Sicherheitswarnung</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Zertifikatswarnung. Mögliche Sicherheitslücke.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Standard-Verbindungseigenschaften</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Eigenschaften: ausgewählte Verbindungen - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Eigenschaften: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID-Server: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keiner</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ Datei: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Möchten Sie die Standardeinstellungen wirklich wiederherstellen?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Standard-Verbindungseigenschaften</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Eigenschaften: ausgewählte Verbindungen - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Eigenschaften: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID-Server: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ Datei: %1</translation>
         <translation>Laufwerk</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 Datei(en), %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Der Ordner kann nicht geöffnet werden:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken Sie in der Menüleiste auf sein Symbol und wählen Sie Systemzugriff.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Ausgewählt: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
         <translation>Pfad</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 Datei(en), 0 Byte</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Aktualisieren</translation>
     </message>
@@ -1912,6 +1980,21 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
     <message>
         <source>Bookmarks</source>
         <translation>Lesezeichen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
     <message>
         <source>Unable to read file: %1</source>
         <translation>Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Überspringen</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
         <translation>Gesamter Desktop</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>primär</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Σε σύνδεση</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>Το επιλεγμένο αρχείο δεν είναι έγκυρο βιβλίο διευθύνσεων.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Η εισαγωγή ολοκληρώθηκε: προστέθηκαν %1 συνδέσεις, %2 φάκελοι.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Σφάλμα βιβλίου διευθύνσεων.</translation>
     </message>
@@ -769,6 +792,25 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Επανεκκινήστε την εφαρμογή για να επαναφέρετε τη διάταξη των πλαισίων. Συνέχεια;</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>Άδεια χρήσης...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Σχετικά </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Έκδοση: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Έκδοση OpenSSL κατά τη μεταγλώττιση του Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Έκδοση OpenSSL του Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Έκδοση εξωτερικού OpenSSL: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Βιβλιοθήκες</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Θέλετε σίγουρα να αφαιρέσετε το «%1» από τη λίστα;</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>Όχι</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Τερματικό</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Το απομακρυσμένο Host δεν υποστηρίζει τη λειτουργία τερματικού.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ File: %1</source>
         <translation>Η προετοιμασία της διαδικασίας ελέγχου ταυτότητας απέτυχε.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Απομένουν προσπάθειες:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Ειδοποίηση ασφαλείας</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Προειδοποίηση πιστοποιητικού. Πιθανή παραβίαση ασφαλείας.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Προεπιλεγμένες ιδιότητες σύνδεσης</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Ιδιότητες: επιλεγμένες συνδέσεις - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Ιδιότητες: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Διακομιστής Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>κανένας</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Θέλετε σίγουρα να επαναφέρετε τις προεπιλεγμένες παραμέτρους;</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Προεπιλεγμένες ιδιότητες σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Ιδιότητες: επιλεγμένες συνδέσεις - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Ιδιότητες: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Διακομιστής Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ File: %1</source>
         <translation>Μονάδα δίσκου</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>Αρχεία: %1, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Δεν είναι δυνατό το άνοιγμα του φακέλου:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Σε Mac, επιτρέψτε στο Host ή στο Agent την πρόσβαση στα αρχεία: κάντε κλικ στο εικονίδιό του στη γραμμή μενού και επιλέξτε «System access».</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Επιλεγμένα: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>Διαδρομή</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>Αρχεία: 0, 0 byte</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Ανανέωση</translation>
     </message>
@@ -1912,6 +1980,21 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Bookmarks</source>
         <translation>Σελιδοδείκτες</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Unable to read file: %1</source>
         <translation>Δεν είναι δυνατή η ανάγνωση αρχείου: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Παράλειψη</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>Ολόκληρη η επιφάνεια εργασίας</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>κύρια</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">En línea</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
         <translation>El archivo seleccionado no es una libreta de direcciones válida.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Importación completada: %1 conexión(es) y %2 carpeta(s) agregadas.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Error de la libreta de direcciones.</translation>
     </message>
@@ -769,6 +792,25 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Reinicie la aplicación para restablecer la disposición de los paneles. ¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
         <translation>Contrato de licencia...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Acerca de </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Versión: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Versión de OpenSSL con la que se compiló Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Versión de OpenSSL de Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Versión de OpenSSL externa: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Bibliotecas</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>¿Seguro que desea quitar &quot;%1&quot; de la lista?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ Archivo: %1</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">El Host remoto no admite el modo terminal.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ Archivo: %1</translation>
         <translation>No se pudo iniciar el proceso de autenticación.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Intentos restantes:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Alerta de seguridad</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Advertencia de certificado. Posible brecha de seguridad.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Propiedades de conexión predeterminadas</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Propiedades: conexiones seleccionadas - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Propiedades: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Servidor Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguno</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ Archivo: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>¿Seguro que desea restaurar los parámetros predeterminados?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Propiedades de conexión predeterminadas</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Propiedades: conexiones seleccionadas - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Propiedades: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Servidor Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ Archivo: %1</translation>
         <translation>Unidad</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 archivo(s), %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>No se puede abrir la carpeta:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en su icono en la barra de menús y elija Acceso al sistema.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Seleccionados: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en s
         <translation>Ruta</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 archivo(s), 0 bytes</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Actualizar</translation>
     </message>
@@ -1912,6 +1980,21 @@ En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en s
     <message>
         <source>Bookmarks</source>
         <translation>Marcadores</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en s
     <message>
         <source>Unable to read file: %1</source>
         <translation>No se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Omitir</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en s
         <translation>Escritorio completo</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>principal</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

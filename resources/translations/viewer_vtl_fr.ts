@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">En ligne</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
         <translation>Le fichier sélectionné n&apos;est pas un carnet d&apos;adresses valide.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Importation terminée&#xa0;: %1 connexion(s) et %2 dossier(s) ajoutés.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Erreur de carnet d&apos;adresses.</translation>
     </message>
@@ -769,6 +792,25 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Redémarrez l&apos;application pour réinitialiser la disposition des panneaux. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
         <translation>Contrat de licence...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>À propos de </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Version&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Version d&apos;OpenSSL utilisée pour compiler Qt&#xa0;: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Version d&apos;OpenSSL de Qt&#xa0;: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Version d&apos;OpenSSL externe&#xa0;: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Bibliothèques</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Voulez-vous vraiment retirer «&#xa0;%1&#xa0;» de la liste&#xa0;?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ Fichier&#xa0;: %1</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Le Host distant ne prend pas en charge le mode terminal.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ Fichier&#xa0;: %1</translation>
         <translation>Impossible d&apos;initialiser l&apos;authentification.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Tentatives restantes&#xa0;:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Alerte de sécurité</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Avertissement de certificat. Faille de sécurité possible.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Propriétés de connexion par défaut</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Propriétés&#xa0;: connexions sélectionnées - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Propriétés&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Serveur Internet-ID&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ Fichier&#xa0;: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Voulez-vous vraiment restaurer les paramètres par défaut&#xa0;?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Propriétés de connexion par défaut</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Propriétés&#xa0;: connexions sélectionnées - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Propriétés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Serveur Internet-ID&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ Fichier&#xa0;: %1</translation>
         <translation>Lecteur</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 fichier(s), %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Impossible d&apos;ouvrir le dossier&#xa0;:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cliquez sur son icône dans la barre des menus et choisissez Accès au système.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Sélection&#xa0;: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
         <translation>Chemin</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 fichier(s), 0 octet</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Actualiser</translation>
     </message>
@@ -1912,6 +1980,21 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
     <message>
         <source>Bookmarks</source>
         <translation>Favoris</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
     <message>
         <source>Unable to read file: %1</source>
         <translation>Impossible de lire le fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Ignorer</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
         <translation>Bureau entier</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>principal</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">מקוון</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>הקובץ שנבחר אינו פנקס כתובות תקין.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>הייבוא הושלם: נוספו %1 חיבורים ו-%2 תיקיות.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>שגיאה בפנקס הכתובות.</translation>
     </message>
@@ -769,6 +792,25 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>הפעל מחדש את היישום כדי לאפס את פריסת החלוניות. להמשיך?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>הסכם רישיון...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>אודות </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>גרסה: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>גרסת OpenSSL שאיתה נבנתה Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>גרסת OpenSSL של Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>גרסת OpenSSL חיצונית: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>ספריות</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>האם אתה בטוח שברצונך להסיר את &quot;%1&quot; מהרשימה?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>לא</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">מסוף</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">המארח המרוחק אינו תומך במצב מסוף.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ File: %1</source>
         <translation>אתחול תהליך האימות נכשל.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>ניסיונות שנותרו:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">התראת אבטחה</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">אזהרת אישור. פרצת אבטחה אפשרית.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>מאפייני חיבור ברירת מחדל</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>מאפיינים: חיבורים שנבחרו - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>מאפיינים: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>שרת Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ללא</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>האם אתה בטוח שברצונך לשחזר את פרמטרי ברירת המחדל?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">מאפייני חיבור ברירת מחדל</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">מאפיינים: חיבורים שנבחרו - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">מאפיינים: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">שרת Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ File: %1</source>
         <translation>כונן</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 קבצים, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>לא ניתן לפתוח את התיקייה:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 ב-Mac, אפשר למארח או ל-Agent לגשת לקבצים: לחץ על הסמל שלו בשורת התפריטים ובחר System access.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>נבחרו: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>נתיב</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 קבצים, 0 בתים</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 רענן</translation>
     </message>
@@ -1912,6 +1980,21 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Bookmarks</source>
         <translation>סימניות</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Unable to read file: %1</source>
         <translation>לא ניתן לקרוא את הקובץ: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">דלג</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ביטול</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>שולחן העבודה כולו</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>ראשי</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
         <translation>Il file selezionato non è una rubrica valida.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Importazione completata: aggiunte %1 connessioni e %2 cartelle.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Errore della rubrica.</translation>
     </message>
@@ -769,6 +792,25 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Riavviare l&apos;applicazione per ripristinare la disposizione dei pannelli. Continuare?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
         <translation>Contratto di licenza...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Informazioni su </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Versione: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Versione di OpenSSL usata per compilare Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Versione di OpenSSL di Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Versione di OpenSSL esterna: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Librerie</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Rimuovere &quot;%1&quot; dall&apos;elenco?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ File: %1</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminale</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">L&apos;Host remoto non supporta la modalità terminale.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ File: %1</translation>
         <translation>Impossibile avviare il processo di autenticazione.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Tentativi rimasti:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Avviso di sicurezza</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Avviso sul certificato. Possibile violazione della sicurezza.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Proprietà di connessione predefinite</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Proprietà: connessioni selezionate - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Proprietà: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Server Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nessuno</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ File: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Ripristinare i parametri predefiniti?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Proprietà di connessione predefinite</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Proprietà: connessioni selezionate - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Proprietà: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Server Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ File: %1</translation>
         <translation>Unità</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 file, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Impossibile aprire la cartella:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare clic sulla sua icona nella barra dei menu e scegliere Accesso al sistema.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Selezionati: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare c
         <translation>Percorso</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 file, 0 byte</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Aggiorna</translation>
     </message>
@@ -1912,6 +1980,21 @@ Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare c
     <message>
         <source>Bookmarks</source>
         <translation>Segnalibri</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare c
     <message>
         <source>Unable to read file: %1</source>
         <translation>Impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Ignora</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annulla</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare c
         <translation>Intero desktop</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>principale</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">オンライン</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>選択したファイルは有効なアドレス帳ではありません。</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>インポート完了: 接続 %1 件、フォルダー %2 件を追加しました。</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>アドレス帳のエラーです。</translation>
     </message>
@@ -769,6 +792,23 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>パネルのレイアウトをリセットするには、アプリケーションを再起動してください。続行しますか?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>使用許諾契約...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>バージョン情報 </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>バージョン: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Qt OpenSSL ビルド バージョン: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Qt OpenSSL バージョン: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>外部 OpenSSL バージョン: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>ライブラリ</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>&quot;%1&quot; を一覧から削除してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">ターミナル</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">リモート ホストはターミナル モードをサポートしていません。</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ File: %1</source>
         <translation>認証処理を初期化できませんでした。</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>残りの試行回数:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">セキュリティの警告</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">証明書の警告です。セキュリティ侵害の可能性があります。</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>既定の接続プロパティ</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>プロパティ: 選択した接続 - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>プロパティ: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID サーバー: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>既定のパラメーターに戻してもよろしいですか?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">既定の接続プロパティ</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">プロパティ: 選択した接続 - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">プロパティ: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID サーバー: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ File: %1</source>
         <translation>ドライブ</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 個のファイル、%2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>フォルダーを開けません:
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Mac の場合は、ホストまたはエージェントにファイルへのアクセスを許可してください: メニュー バーのアイコンをクリックし、[システム アクセス] を選択します。</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>選択: %1、%2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ Mac の場合は、ホストまたはエージェントにファイルへのア�
         <translation>パス</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 個のファイル、0 バイト</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 更新</translation>
     </message>
@@ -1911,6 +1977,19 @@ Mac の場合は、ホストまたはエージェントにファイルへのア�
     <message>
         <source>Bookmarks</source>
         <translation>ブックマーク</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ Mac の場合は、ホストまたはエージェントにファイルへのア�
     <message>
         <source>Unable to read file: %1</source>
         <translation>ファイルを読み取れません: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">スキップ</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ Mac の場合は、ホストまたはエージェントにファイルへのア�
         <translation>デスクトップ全体</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>プライマリ</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">온라인</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>선택한 파일은 올바른 주소록이 아닙니다.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>가져오기 완료: 연결 %1개, 폴더 %2개를 추가했습니다.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>주소록 오류입니다.</translation>
     </message>
@@ -769,6 +792,23 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>패널 레이아웃을 초기화하려면 응용 프로그램을 다시 시작해야 합니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>사용권 계약...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>정보: </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>버전: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Qt OpenSSL 빌드 버전: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Qt OpenSSL 버전: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>외부 OpenSSL 버전: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>라이브러리</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>목록에서 &quot;%1&quot;을(를) 제거하시겠습니까?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">터미널</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">원격 호스트가 터미널 모드를 지원하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ File: %1</source>
         <translation>인증 프로세스를 초기화하지 못했습니다.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>남은 시도 횟수:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">보안 경고</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">인증서 경고입니다. 보안 위반 가능성이 있습니다.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>기본 연결 속성</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>속성: 선택한 연결 - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>속성: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID 서버: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>없음</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>기본 매개 변수로 복원하시겠습니까?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">기본 연결 속성</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">속성: 선택한 연결 - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">속성: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID 서버: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ File: %1</source>
         <translation>드라이브</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>파일 %1개, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>폴더를 열 수 없습니다:
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허용하십시오. 메뉴 막대에서 해당 아이콘을 클릭하고 [시스템 액세스]를 선택합니다.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>선택됨: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허�
         <translation>경로</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>파일 0개, 0바이트</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 새로 고침</translation>
     </message>
@@ -1911,6 +1977,19 @@ Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허�
     <message>
         <source>Bookmarks</source>
         <translation>책갈피</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허�
     <message>
         <source>Unable to read file: %1</source>
         <translation>파일을 읽을 수 없음: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">건너뛰기</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">취소</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허�
         <translation>전체 바탕 화면</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>주 모니터</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

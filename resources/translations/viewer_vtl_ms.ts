@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Dalam talian</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
         <translation>Fail yang dipilih bukan buku alamat yang sah.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Import selesai: %1 sambungan, %2 folder ditambah.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Ralat buku alamat.</translation>
     </message>
@@ -769,6 +792,23 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Mulakan semula aplikasi untuk menetapkan semula susun atur panel. Teruskan?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
         <translation>Perjanjian lesen...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Perihal </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Versi: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Versi OpenSSL semasa Qt dibina: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Versi OpenSSL Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Versi OpenSSL luaran: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Pustaka</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Adakah anda pasti mahu mengalih keluar &quot;%1&quot; daripada senarai?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ Fail: %1</translation>
     <message>
         <source>No</source>
         <translation>Tidak</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Hos jauh tidak menyokong mod terminal.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ Fail: %1</translation>
         <translation>Gagal memulakan proses pengesahan.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Percubaan yang tinggal:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Amaran keselamatan</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Amaran sijil. Kemungkinan pelanggaran keselamatan.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Sifat sambungan lalai</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Sifat: sambungan yang dipilih - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Sifat: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Pelayan Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>tiada</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ Fail: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Adakah anda pasti mahu memulihkan parameter lalai?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Sifat sambungan lalai</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Sifat: sambungan yang dipilih - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Sifat: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Pelayan Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ Fail: %1</translation>
         <translation>Pemacu</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 fail, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Tidak dapat membuka folder:
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu dan pilih System access.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Dipilih: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
         <translation>Laluan</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 fail, 0 bait</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Segar semula</translation>
     </message>
@@ -1911,6 +1977,19 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
     <message>
         <source>Bookmarks</source>
         <translation>Penanda buku</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
     <message>
         <source>Unable to read file: %1</source>
         <translation>Tidak dapat membaca fail: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Langkau</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Batal</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
         <translation>Seluruh desktop</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>utama</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

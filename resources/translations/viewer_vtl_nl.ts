@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
         <translation>Het geselecteerde bestand is geen geldig adresboek.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Importeren voltooid: %1 verbinding(en), %2 map(pen) toegevoegd.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Fout in adresboek.</translation>
     </message>
@@ -769,6 +792,25 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Start de toepassing opnieuw om de indeling van de panelen te herstellen. Doorgaan?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
         <translation>Licentieovereenkomst...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Over </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Versie: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>OpenSSL-versie waarmee Qt is gebouwd: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>OpenSSL-versie van Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Externe OpenSSL-versie: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Bibliotheken</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Weet u zeker dat u &quot;%1&quot; uit de lijst wilt verwijderen?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ Bestand: %1</translation>
     <message>
         <source>No</source>
         <translation>Nee</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">De externe Host ondersteunt de terminalmodus niet.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ Bestand: %1</translation>
         <translation>Kan het verificatieproces niet initialiseren.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Resterende pogingen:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Beveiligingswaarschuwing</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Certificaatwaarschuwing. Mogelijk beveiligingslek.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Standaardverbindingseigenschappen</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Eigenschappen: geselecteerde verbindingen - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Eigenschappen: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID-server: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>geen</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ Bestand: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Weet u zeker dat u de standaardparameters wilt herstellen?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Standaardverbindingseigenschappen</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Eigenschappen: geselecteerde verbindingen - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Eigenschappen: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID-server: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ Bestand: %1</translation>
         <translation>Station</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 bestand(en), %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Kan de map niet openen:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram in de menubalk en kies System access.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Geselecteerd: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram i
         <translation>Pad</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 bestand(en), 0 bytes</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Vernieuwen</translation>
     </message>
@@ -1912,6 +1980,21 @@ Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram i
     <message>
         <source>Bookmarks</source>
         <translation>Bladwijzers</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram i
     <message>
         <source>Unable to read file: %1</source>
         <translation>Kan bestand niet lezen: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Overslaan</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram i
         <translation>Volledig bureaublad</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>primair</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

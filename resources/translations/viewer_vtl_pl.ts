@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
         <translation>Wybrany plik nie jest prawidłową książką adresową.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Import zakończony. Dodano połączenia: %1, foldery: %2.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Błąd książki adresowej.</translation>
     </message>
@@ -769,6 +792,27 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Aby zresetować układ paneli, uruchom ponownie aplikację. Kontynuować?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +885,33 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
         <translation>Umowa licencyjna...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>O programie </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Wersja: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Wersja OpenSSL użyta do zbudowania Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Wersja OpenSSL w Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Wersja zewnętrznej biblioteki OpenSSL: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Biblioteki</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1070,18 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Czy na pewno chcesz usunąć „%1” z listy?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1100,14 @@ Plik: %1</translation>
     <message>
         <source>No</source>
         <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Zdalny Host nie obsługuje trybu terminala.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1249,28 @@ Plik: %1</translation>
         <translation>Nie udało się zainicjować procesu uwierzytelniania.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Pozostało prób:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Alert bezpieczeństwa</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Ostrzeżenie dotyczące certyfikatu. Możliwe naruszenie bezpieczeństwa.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Domyślne właściwości połączenia</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Właściwości: wybrane połączenia - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Właściwości: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Serwer Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>brak</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1591,22 @@ Plik: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Czy na pewno chcesz przywrócić parametry domyślne?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Domyślne właściwości połączenia</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Właściwości: wybrane połączenia - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Właściwości: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Serwer Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1757,6 @@ Plik: %1</translation>
         <translation>Dysk</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>Pliki: %1, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Nie można otworzyć folderu:
@@ -1705,10 +1783,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij jego ikonę na pasku menu i wybierz „System access”.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Zaznaczono: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1855,10 +1929,6 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
         <translation>Ścieżka</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>Pliki: 0, 0 bajtów</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Odśwież</translation>
     </message>
@@ -1913,6 +1983,23 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
     <message>
         <source>Bookmarks</source>
         <translation>Zakładki</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2179,30 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
     <message>
         <source>Unable to read file: %1</source>
         <translation>Nie można odczytać pliku: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Pomiń</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Anuluj</translation>
     </message>
 </context>
 <context>
@@ -2456,8 +2567,8 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
         <translation>Cały pulpit</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>główny</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

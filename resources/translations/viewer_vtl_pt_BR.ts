@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Mantenha-o à parte para deixar o arquivo como está: o catálogo fica vazio e n
         <translation>O arquivo selecionado não é um catálogo de endereços válido.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Importação concluída: %1 conexão(ões) e %2 pasta(s) adicionada(s).</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Erro no catálogo de endereços.</translation>
     </message>
@@ -769,6 +792,25 @@ Mantenha-o à parte para deixar o arquivo como está: o catálogo fica vazio e n
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Reinicie o aplicativo para redefinir o layout dos painéis. Continuar?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Mantenha-o à parte para deixar o arquivo como está: o catálogo fica vazio e n
         <translation>Contrato de licença...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Sobre </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Versão: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Versão do OpenSSL usada na compilação do Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Versão do OpenSSL do Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Versão do OpenSSL externo: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Bibliotecas</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Mantenha-o à parte para deixar o arquivo como está: o catálogo fica vazio e n
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Tem certeza de que deseja remover &quot;%1&quot; da lista?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ Arquivo: %1</translation>
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">O Host remoto não oferece suporte ao modo terminal.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ Arquivo: %1</translation>
         <translation>Falha ao inicializar o processo de autenticação.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Tentativas restantes:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Alerta de segurança</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Aviso de certificado. Possível violação de segurança.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Propriedades padrão de conexão</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Propriedades: conexões selecionadas - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Propriedades: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Servidor Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nenhum</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ Arquivo: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Tem certeza de que deseja restaurar os parâmetros padrão?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Propriedades padrão de conexão</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Propriedades: conexões selecionadas - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Propriedades: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Servidor Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ Arquivo: %1</translation>
         <translation>Unidade</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 arquivo(s), %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Não é possível abrir a pasta:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 No Mac, permita que o Host ou o Agent acesse os arquivos: clique no ícone dele na barra de menus e escolha System access.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Selecionados: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ No Mac, permita que o Host ou o Agent acesse os arquivos: clique no ícone dele 
         <translation>Caminho</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 arquivo(s), 0 bytes</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Atualizar</translation>
     </message>
@@ -1912,6 +1980,21 @@ No Mac, permita que o Host ou o Agent acesse os arquivos: clique no ícone dele 
     <message>
         <source>Bookmarks</source>
         <translation>Favoritos</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ No Mac, permita que o Host ou o Agent acesse os arquivos: clique no ícone dele 
     <message>
         <source>Unable to read file: %1</source>
         <translation>Não foi possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Ignorar</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ No Mac, permita que o Host ou o Agent acesse os arquivos: clique no ícone dele 
         <translation>Área de trabalho inteira</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>principal</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

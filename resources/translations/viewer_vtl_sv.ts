@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Online</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Lägg den åt sidan för att lämna filen som den är: adressboken förblir tom 
         <translation>Den valda filen är inte en giltig adressbok.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Importen är klar: %1 anslutning(ar) och %2 mapp(ar) har lagts till.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Fel i adressboken.</translation>
     </message>
@@ -769,6 +792,25 @@ Lägg den åt sidan för att lämna filen som den är: adressboken förblir tom 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Starta om programmet för att återställa panellayouten. Vill du fortsätta?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +883,33 @@ Lägg den åt sidan för att lämna filen som den är: adressboken förblir tom 
         <translation>Licensavtal...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Om </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Version: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>OpenSSL-version som Qt byggdes med: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>OpenSSL-version i Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Extern OpenSSL-version: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Bibliotek</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1068,18 @@ Lägg den åt sidan för att lämna filen som den är: adressboken förblir tom 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Vill du verkligen ta bort &quot;%1&quot; från listan?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1098,14 @@ Fil: %1</translation>
     <message>
         <source>No</source>
         <translation>Nej</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Fjärr-Host har inte stöd för terminalläget.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1247,28 @@ Fil: %1</translation>
         <translation>Det gick inte att initiera autentiseringsprocessen.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Försök kvar:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Säkerhetsvarning</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Certifikatvarning. Möjligt säkerhetsintrång.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Standardegenskaper för anslutningar</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Egenskaper: markerade anslutningar - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Egenskaper: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID-server: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ingen</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1589,22 @@ Fil: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Vill du verkligen återställa standardparametrarna?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Standardegenskaper för anslutningar</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Egenskaper: markerade anslutningar - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Egenskaper: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID-server: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1755,6 @@ Fil: %1</translation>
         <translation>Enhet</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 fil(er), %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Det går inte att öppna mappen:
@@ -1705,10 +1781,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 På en Mac tillåter du Host eller Agent att komma åt filer: klicka på dess ikon i menyraden och välj System access.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Markerade: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1854,10 +1926,6 @@ På en Mac tillåter du Host eller Agent att komma åt filer: klicka på dess ik
         <translation>Sökväg</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 fil(er), 0 byte</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Uppdatera</translation>
     </message>
@@ -1912,6 +1980,21 @@ På en Mac tillåter du Host eller Agent att komma åt filer: klicka på dess ik
     <message>
         <source>Bookmarks</source>
         <translation>Bokmärken</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2091,6 +2174,30 @@ På en Mac tillåter du Host eller Agent att komma åt filer: klicka på dess ik
     <message>
         <source>Unable to read file: %1</source>
         <translation>Det gick inte att läsa filen: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Hoppa över</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Avbryt</translation>
     </message>
 </context>
 <context>
@@ -2454,8 +2561,8 @@ På en Mac tillåter du Host eller Agent att komma åt filer: klicka på dess ik
         <translation>Hela skrivbordet</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>primär</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">ออนไลน์</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>ไฟล์ที่เลือกไม่ใช่สมุดที่อยู่ที่ถูกต้อง</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>นำเข้าเสร็จสิ้น: เพิ่มการเชื่อมต่อ %1 รายการ และโฟลเดอร์ %2 โฟลเดอร์</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>สมุดที่อยู่เกิดข้อผิดพลาด</translation>
     </message>
@@ -769,6 +792,23 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>รีสตาร์ทแอปพลิเคชันเพื่อรีเซ็ตการจัดวางแผง ดำเนินการต่อหรือไม่?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>ข้อตกลงการอนุญาตให้ใช้สิทธิ์...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>เกี่ยวกับ </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>เวอร์ชัน: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>เวอร์ชัน OpenSSL ที่ใช้สร้าง Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>เวอร์ชัน OpenSSL ของ Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>เวอร์ชัน OpenSSL ภายนอก: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>ไลบรารี</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>คุณแน่ใจหรือไม่ว่าต้องการเอา &quot;%1&quot; ออกจากรายการ?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>ไม่</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">เทอร์มินัล</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">โฮสต์ระยะไกลไม่รองรับโหมดเทอร์มินัล</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ File: %1</source>
         <translation>เริ่มต้นกระบวนการยืนยันตัวตนไม่สำเร็จ</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>จำนวนครั้งที่เหลือ:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">การแจ้งเตือนด้านความปลอดภัย</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">คำเตือนเกี่ยวกับใบรับรอง อาจมีการละเมิดความปลอดภัย</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>คุณสมบัติการเชื่อมต่อเริ่มต้น</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>คุณสมบัติ: การเชื่อมต่อที่เลือก - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>คุณสมบัติ: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>เซิร์ฟเวอร์ Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ไม่มี</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>คุณแน่ใจหรือไม่ว่าต้องการคืนค่าพารามิเตอร์เริ่มต้น?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">คุณสมบัติการเชื่อมต่อเริ่มต้น</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">คุณสมบัติ: การเชื่อมต่อที่เลือก - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">คุณสมบัติ: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">เซิร์ฟเวอร์ Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ File: %1</source>
         <translation>ไดรฟ์</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 ไฟล์, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>ไม่สามารถเปิดโฟลเดอร์:
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 บน Mac ให้อนุญาตโฮสต์หรือ Agent เข้าถึงไฟล์: คลิกไอคอนของโปรแกรมในแถบเมนูแล้วเลือก System access</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>เลือกแล้ว: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>เส้นทาง</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 ไฟล์, 0 ไบต์</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 รีเฟรช</translation>
     </message>
@@ -1911,6 +1977,19 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Bookmarks</source>
         <translation>บุ๊กมาร์ก</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Unable to read file: %1</source>
         <translation>ไม่สามารถอ่านไฟล์: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">ข้าม</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>เดสก์ท็อปทั้งหมด</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>หลัก</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

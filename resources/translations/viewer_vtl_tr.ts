@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Çevrimiçi</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
         <translation>Seçilen dosya geçerli bir adres defteri değil.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>İçe aktarma tamamlandı: %1 bağlantı, %2 klasör eklendi.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Adres defteri hatası.</translation>
     </message>
@@ -769,6 +792,23 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Panel düzenini sıfırlamak için uygulamayı yeniden başlatın. Devam edilsin mi?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
         <translation>Lisans sözleşmesi...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Hakkında </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Sürüm: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Qt&apos;nin derlendiği OpenSSL sürümü: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Qt OpenSSL sürümü: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Harici OpenSSL sürümü: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Kitaplıklar</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>&quot;%1&quot; öğesini listeden kaldırmak istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ Dosya: %1</translation>
     <message>
         <source>No</source>
         <translation>Hayır</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Uzak Host terminal modunu desteklemiyor.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ Dosya: %1</translation>
         <translation>Kimlik doğrulama işlemi başlatılamadı.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Kalan deneme:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Güvenlik uyarısı</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Sertifika uyarısı. Olası güvenlik ihlali.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Varsayılan bağlantı özellikleri</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Özellikler: seçili bağlantılar - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Özellikler: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID sunucusu: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>yok</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ Dosya: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Varsayılan parametreleri geri yüklemek istediğinizden emin misiniz?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Varsayılan bağlantı özellikleri</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Özellikler: seçili bağlantılar - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Özellikler: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID sunucusu: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ Dosya: %1</translation>
         <translation>Sürücü</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 dosya, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Klasör açılamıyor:
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: menü çubuğundaki simgesine tıklayıp &quot;System access&quot; öğesini seçin.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Seçili: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
         <translation>Yol</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 dosya, 0 bayt</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Yenile</translation>
     </message>
@@ -1911,6 +1977,19 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
     <message>
         <source>Bookmarks</source>
         <translation>Yer imleri</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
     <message>
         <source>Unable to read file: %1</source>
         <translation>Dosya okunamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Atla</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">İptal</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
         <translation>Tüm masaüstü</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>birincil</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">Trực tuyến</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
         <translation>Tệp đã chọn không phải là sổ địa chỉ hợp lệ.</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>Nhập hoàn tất: đã thêm %1 kết nối, %2 thư mục.</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>Lỗi sổ địa chỉ.</translation>
     </message>
@@ -769,6 +792,23 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>Khởi động lại ứng dụng để đặt lại bố cục bảng. Tiếp tục?</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
         <translation>Thỏa thuận cấp phép...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>Giới thiệu về </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>Phiên bản: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Phiên bản OpenSSL khi biên dịch Qt: </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Phiên bản OpenSSL của Qt: </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>Phiên bản OpenSSL bên ngoài: </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>Thư viện</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>Bạn có chắc muốn gỡ &quot;%1&quot; khỏi danh sách không?</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ Tệp: %1</translation>
     <message>
         <source>No</source>
         <translation>Không</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">Terminal</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">Host từ xa không hỗ trợ chế độ terminal.</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ Tệp: %1</translation>
         <translation>Không khởi tạo được quá trình xác thực.</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>Số lần thử còn lại:</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">Cảnh báo bảo mật</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">Cảnh báo chứng chỉ. Có thể có vi phạm bảo mật.</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>Thuộc tính kết nối mặc định</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>Thuộc tính: các kết nối đã chọn - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>Thuộc tính: %1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Máy chủ Internet-ID: %1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>không có</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ Tệp: %1</translation>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>Bạn có chắc muốn khôi phục các tham số mặc định không?</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">Thuộc tính kết nối mặc định</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">Thuộc tính: các kết nối đã chọn - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">Thuộc tính: %1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Máy chủ Internet-ID: %1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ Tệp: %1</translation>
         <translation>Ổ đĩa</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 tệp, %2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>Không thể mở thư mục:
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào biểu tượng của nó trên thanh menu và chọn System access.</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>Đã chọn: %1, %2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào bi
         <translation>Đường dẫn</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 tệp, 0 byte</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 Làm mới</translation>
     </message>
@@ -1911,6 +1977,19 @@ Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào bi
     <message>
         <source>Bookmarks</source>
         <translation>Dấu trang</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào bi
     <message>
         <source>Unable to read file: %1</source>
         <translation>Không thể đọc tệp: %1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">Bỏ qua</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">Hủy</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào bi
         <translation>Toàn bộ màn hình nền</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>chính</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

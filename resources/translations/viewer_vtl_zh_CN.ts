@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">在线</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>所选文件不是有效的地址簿。</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>导入完成：已添加 %1 个连接、%2 个文件夹。</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>地址簿错误。</translation>
     </message>
@@ -769,6 +792,23 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>需要重启应用程序才能重置面板布局。是否继续？</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>许可协议...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>关于 </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>版本： </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Qt OpenSSL 构建版本： </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Qt OpenSSL 版本： </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>外部 OpenSSL 版本： </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>库</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>确定要从列表中移除“%1”吗？</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">终端</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">远程主机不支持终端模式。</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ File: %1</source>
         <translation>无法初始化身份验证过程。</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>剩余尝试次数：</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">安全警报</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">证书警告。可能存在安全风险。</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>默认连接属性</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>属性：所选连接 - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>属性：%1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID 服务器：%1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>确定要还原默认参数吗？</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">默认连接属性</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">属性：所选连接 - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">属性：%1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID 服务器：%1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ File: %1</source>
         <translation>驱动器</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 个文件，%2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>无法打开文件夹：
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 在 Mac 上，请允许主机或代理程序访问文件：点击菜单栏中的图标，然后选择“系统访问”。</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>已选择：%1，%2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>路径</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 个文件，0 字节</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 刷新</translation>
     </message>
@@ -1911,6 +1977,19 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Bookmarks</source>
         <translation>书签</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Unable to read file: %1</source>
         <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">跳过</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>整个桌面</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>主显示器</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

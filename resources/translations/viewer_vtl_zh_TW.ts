@@ -453,6 +453,33 @@
     </message>
 </context>
 <context>
+    <name>ConnectionColumns</name>
+    <message>
+        <source>Direct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Internet-ID: public</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logged on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation type="unfinished">線上</translation>
+    </message>
+    <message>
+        <source>Offline/Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>MainWindow</source>
@@ -723,10 +750,6 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>選取的檔案不是有效的通訊錄。</translation>
     </message>
     <message>
-        <source>Import complete: %1 connection(s), %2 folder(s) added.</source>
-        <translation>匯入完成：已新增 %1 個連線、%2 個資料夾。</translation>
-    </message>
-    <message>
         <source>Address book error.</source>
         <translation>通訊錄錯誤。</translation>
     </message>
@@ -769,6 +792,23 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Restart application to reset panel layout. Continue?</source>
         <translation>必須重新啟動應用程式才能重設面板配置。是否繼續？</translation>
+    </message>
+    <message>
+        <source>Import complete: %1, %2 added.</source>
+        <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n connection(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n folder(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -841,28 +881,33 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <translation>授權合約...</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>關於 </translation>
-    </message>
-    <message>
-        <source>Version: </source>
-        <translation>版本： </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL build version: </source>
-        <translation>Qt OpenSSL 建置版本： </translation>
-    </message>
-    <message>
-        <source>Qt OpenSSL version: </source>
-        <translation>Qt OpenSSL 版本： </translation>
-    </message>
-    <message>
-        <source>External OpenSSL version: </source>
-        <translation>外部 OpenSSL 版本： </translation>
-    </message>
-    <message>
         <source>Libraries</source>
         <translation>程式庫</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web site: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version: %1 (%2)</source>
+        <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL build version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Qt OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>External OpenSSL version: %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1066,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>Are you sure you want to remove &quot;%1&quot; from the list?</source>
         <translation>確定要從清單中移除「%1」嗎？</translation>
     </message>
+    <message>
+        <source>cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(file not found) %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TAddressBookUiController</name>
@@ -1039,6 +1096,14 @@ File: %1</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
+        <source>Terminal</source>
+        <translation type="unfinished">終端機</translation>
+    </message>
+    <message>
+        <source>The remote Host does not support the terminal mode.</source>
+        <translation type="unfinished">遠端主機不支援終端機模式。</translation>
     </message>
 </context>
 <context>
@@ -1180,31 +1245,28 @@ File: %1</source>
         <translation>無法初始化驗證程序。</translation>
     </message>
     <message>
-        <source>Attempts left:</source>
-        <translation>剩餘嘗試次數：</translation>
+        <source>Security alert</source>
+        <translation type="unfinished">安全性警示</translation>
+    </message>
+    <message>
+        <source>Certificate warning. Potential security breach.</source>
+        <translation type="unfinished">憑證警告。可能有安全性漏洞。</translation>
+    </message>
+    <message>
+        <source>%1 Attempts left: %2</source>
+        <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>TConnectionPropertiesEdit</name>
+    <name>TConnectionManager</name>
     <message>
-        <source>Default connection properties</source>
-        <translation>預設連線內容</translation>
+        <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Properties: selected connections - %1</source>
-        <translation>內容：選取的連線 - %1</translation>
-    </message>
-    <message>
-        <source>Properties: %1</source>
-        <translation>內容：%1</translation>
-    </message>
-    <message>
-        <source>Internet-ID Server: %1</source>
-        <translation>Internet-ID 伺服器：%1</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>無</translation>
+        <source>%1 - Copy</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1525,6 +1587,22 @@ File: %1</source>
         <source>Are you sure you want to restore default parameters?</source>
         <translation>確定要還原預設參數嗎？</translation>
     </message>
+    <message>
+        <source>Default connection properties</source>
+        <translation type="unfinished">預設連線內容</translation>
+    </message>
+    <message>
+        <source>Properties: selected connections - %1</source>
+        <translation type="unfinished">內容：選取的連線 - %1</translation>
+    </message>
+    <message>
+        <source>Properties: %1</source>
+        <translation type="unfinished">內容：%1</translation>
+    </message>
+    <message>
+        <source>Internet-ID Server: %1</source>
+        <translation type="unfinished">Internet-ID 伺服器：%1</translation>
+    </message>
 </context>
 <context>
     <name>TEventLogView</name>
@@ -1675,10 +1753,6 @@ File: %1</source>
         <translation>磁碟機</translation>
     </message>
     <message>
-        <source>%1 file(s), %2</source>
-        <translation>%1 個檔案，%2</translation>
-    </message>
-    <message>
         <source>Cannot open the folder:
 %1</source>
         <translation>無法開啟資料夾：
@@ -1705,10 +1779,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
 %1
 
 在 Mac 上，請允許主機或代理程式存取檔案：按一下選單列中的圖示，然後選擇「系統存取」。</translation>
-    </message>
-    <message>
-        <source>Selected: %1, %2</source>
-        <translation>已選取：%1，%2</translation>
     </message>
     <message>
         <source>Documents</source>
@@ -1853,10 +1923,6 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>路徑</translation>
     </message>
     <message>
-        <source>0 file(s), 0 bytes</source>
-        <translation>0 個檔案，0 位元組</translation>
-    </message>
-    <message>
         <source>F2 Refresh</source>
         <translation>F2 重新整理</translation>
     </message>
@@ -1911,6 +1977,19 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Bookmarks</source>
         <translation>書籤</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n file(s), %1</source>
+        <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Selected: %n, %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2090,6 +2169,30 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Unable to read file: %1</source>
         <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation type="unfinished">略過</translation>
+    </message>
+    <message>
+        <source>Skip all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished">取消</translation>
     </message>
 </context>
 <context>
@@ -2452,8 +2555,8 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
         <translation>整個桌面</translation>
     </message>
     <message>
-        <source>primary</source>
-        <translation>主要</translation>
+        <source>%1 (primary)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
