@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: öffentlich</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Angemeldet</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Online</translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/Unbekannt</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import abgeschlossen: %1 und %2 hinzugefügt.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Verbindung</numerusform>
+            <numerusform>%n Verbindungen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Ordner</numerusform>
+            <numerusform>%n Ordner</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Website: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-Version beim Build von Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-Version von Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe OpenSSL-Version: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(Datei nicht gefunden) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ Datei: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Der entfernte Host unterstützt den Terminalmodus nicht.</translation>
+        <translation>Der entfernte Host unterstützt den Terminalmodus nicht.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ Datei: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Sicherheitswarnung</translation>
+        <translation>Sicherheitswarnung</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Zertifikatswarnung. Mögliche Sicherheitslücke.</translation>
+        <translation>Zertifikatswarnung. Mögliche Sicherheitslücke.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verbleibende Versuche: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Adressbuch %1 konnte nicht aus seiner Datei %2 geladen werden. Änderungen daran könnten nicht gespeichert werden und werden daher abgelehnt, bis die beschädigte Datei ersetzt ist.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Kopie</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ Datei: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Standard-Verbindungseigenschaften</translation>
+        <translation>Standard-Verbindungseigenschaften</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Eigenschaften: ausgewählte Verbindungen - %1</translation>
+        <translation>Eigenschaften: ausgewählte Verbindungen - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Eigenschaften: %1</translation>
+        <translation>Eigenschaften: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID-Server: %1</translation>
+        <translation>Internet-ID-Server: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Datei, %1</numerusform>
+            <numerusform>%n Dateien, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ausgewählt: %n, %1</numerusform>
+            <numerusform>Ausgewählt: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle ersetzen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiederholen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Überspringen</translation>
+        <translation>Überspringen</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle überspringen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (primär)</translation>
     </message>
 </context>
 <context>

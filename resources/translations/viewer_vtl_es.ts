@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Directa</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: público</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">En línea</translation>
+        <translation>En línea</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin conexión/Desconocido</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importación completada: se agregaron %1 y %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n conexión</numerusform>
+            <numerusform>%n conexiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carpeta</numerusform>
+            <numerusform>%n carpetas</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de OpenSSL de compilación de Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de OpenSSL de Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión de OpenSSL externa: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>nube</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>local</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(archivo no encontrado) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ Archivo: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">El Host remoto no admite el modo terminal.</translation>
+        <translation>El Host remoto no admite el modo terminal.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ Archivo: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Alerta de seguridad</translation>
+        <translation>Alerta de seguridad</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Advertencia de certificado. Posible brecha de seguridad.</translation>
+        <translation>Advertencia de certificado. Posible brecha de seguridad.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Intentos restantes: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar la libreta de direcciones %1 desde su archivo %2. Los cambios en ella no se podrían guardar, por lo que se rechazan hasta que se reemplace el archivo dañado.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Copia</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ Archivo: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Propiedades de conexión predeterminadas</translation>
+        <translation>Propiedades de conexión predeterminadas</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Propiedades: conexiones seleccionadas - %1</translation>
+        <translation>Propiedades: conexiones seleccionadas - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Propiedades: %1</translation>
+        <translation>Propiedades: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Servidor Internet-ID: %1</translation>
+        <translation>Servidor Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en s
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n archivo, %1</numerusform>
+            <numerusform>%n archivos, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seleccionado: %n, %1</numerusform>
+            <numerusform>Seleccionados: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en s
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar todo</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Omitir</translation>
+        <translation>Omitir</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Omitir todo</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ En un Mac, permita que el Host o el Agent accedan a los archivos: haga clic en s
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (principal)</translation>
     </message>
 </context>
 <context>

@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Directe</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID&#xa0;: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID&#xa0;: public</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Session ouverte</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">En ligne</translation>
+        <translation>En ligne</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Hors ligne/Inconnu</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importation terminée&#xa0;: ajout de %1 et %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n connexion</numerusform>
+            <numerusform>%n connexions</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dossier</numerusform>
+            <numerusform>%n dossiers</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web&#xa0;: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version OpenSSL de compilation de Qt&#xa0;: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version OpenSSL de Qt&#xa0;: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version OpenSSL externe&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>cloud</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>local</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(fichier introuvable) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Le Host distant ne prend pas en charge le mode terminal.</translation>
+        <translation>Le Host distant ne prend pas en charge le mode terminal.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Alerte de sécurité</translation>
+        <translation>Alerte de sécurité</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Avertissement de certificat. Faille de sécurité possible.</translation>
+        <translation>Avertissement de certificat. Faille de sécurité possible.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tentatives restantes&#xa0;: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le carnet d&apos;adresses %1 n&apos;a pas pu être chargé depuis son fichier %2. Ses modifications ne pourraient pas être enregistrées&#xa0;: elles sont donc refusées jusqu&apos;au remplacement du fichier endommagé.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Copie</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ Fichier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Propriétés de connexion par défaut</translation>
+        <translation>Propriétés de connexion par défaut</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Propriétés&#xa0;: connexions sélectionnées - %1</translation>
+        <translation>Propriétés&#xa0;: connexions sélectionnées - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Propriétés&#xa0;: %1</translation>
+        <translation>Propriétés&#xa0;: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Serveur Internet-ID&#xa0;: %1</translation>
+        <translation>Serveur Internet-ID&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fichier, %1</numerusform>
+            <numerusform>%n fichiers, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Sélectionné&#xa0;: %n, %1</numerusform>
+            <numerusform>Sélectionnés&#xa0;: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout remplacer</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayer</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Ignorer</translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout ignorer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (principal)</translation>
     </message>
 </context>
 <context>

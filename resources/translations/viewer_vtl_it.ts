@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Diretta</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: pubblico</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesso effettuato</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Online</translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/Sconosciuto</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importazione completata: aggiunte %1 e %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n connessione</numerusform>
+            <numerusform>%n connessioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cartella</numerusform>
+            <numerusform>%n cartelle</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sito web: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versione: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione OpenSSL di compilazione di Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione OpenSSL di Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione OpenSSL esterna: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>cloud</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>locale</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(file non trovato) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ File: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminale</translation>
+        <translation>Terminale</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">L&apos;Host remoto non supporta la modalità terminale.</translation>
+        <translation>L&apos;Host remoto non supporta la modalità terminale.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ File: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Avviso di sicurezza</translation>
+        <translation>Avviso di sicurezza</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Avviso sul certificato. Possibile violazione della sicurezza.</translation>
+        <translation>Avviso sul certificato. Possibile violazione della sicurezza.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Tentativi rimasti: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile caricare la rubrica %1 dal suo file %2. Le modifiche non potrebbero essere salvate, quindi vengono rifiutate finché il file danneggiato non viene sostituito.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Copia</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ File: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Proprietà di connessione predefinite</translation>
+        <translation>Proprietà di connessione predefinite</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Proprietà: connessioni selezionate - %1</translation>
+        <translation>Proprietà: connessioni selezionate - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Proprietà: %1</translation>
+        <translation>Proprietà: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Server Internet-ID: %1</translation>
+        <translation>Server Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare c
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file, %1</numerusform>
+            <numerusform>%n file, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Selezionato: %n, %1</numerusform>
+            <numerusform>Selezionati: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare c
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci tutto</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprova</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Ignora</translation>
+        <translation>Ignora</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignora tutto</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annulla</translation>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Su un Mac, consentire all&apos;Host o all&apos;Agent di accedere ai file: fare c
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (principale)</translation>
     </message>
 </context>
 <context>

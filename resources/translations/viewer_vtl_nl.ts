@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: openbaar</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Aangemeld</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Online</translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/Onbekend</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import voltooid: %1 en %2 toegevoegd.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verbinding</numerusform>
+            <numerusform>%n verbindingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n map</numerusform>
+            <numerusform>%n mappen</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Over %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Website: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versie: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-buildversie van Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-versie van Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Externe OpenSSL-versie: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>cloud</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokaal</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(bestand niet gevonden) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ Bestand: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">De externe Host ondersteunt de terminalmodus niet.</translation>
+        <translation>De externe Host ondersteunt de terminalmodus niet.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ Bestand: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Beveiligingswaarschuwing</translation>
+        <translation>Beveiligingswaarschuwing</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Certificaatwaarschuwing. Mogelijk beveiligingslek.</translation>
+        <translation>Certificaatwaarschuwing. Mogelijk beveiligingslek.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Resterende pogingen: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adresboek %1 kon niet worden geladen uit het bestand %2. Wijzigingen erin kunnen niet worden opgeslagen en worden daarom geweigerd totdat het beschadigde bestand is vervangen.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Kopie</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ Bestand: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Standaardverbindingseigenschappen</translation>
+        <translation>Standaardverbindingseigenschappen</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Eigenschappen: geselecteerde verbindingen - %1</translation>
+        <translation>Eigenschappen: geselecteerde verbindingen - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Eigenschappen: %1</translation>
+        <translation>Eigenschappen: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID-server: %1</translation>
+        <translation>Internet-ID-server: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram i
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bestand, %1</numerusform>
+            <numerusform>%n bestanden, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Geselecteerd: %n, %1</numerusform>
+            <numerusform>Geselecteerd: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram i
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Vervangen</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles vervangen</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw proberen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Overslaan</translation>
+        <translation>Overslaan</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles overslaan</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuleren</translation>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ Sta op een Mac de Host of Agent toe bestanden te openen: klik op het pictogram i
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (primair)</translation>
     </message>
 </context>
 <context>
