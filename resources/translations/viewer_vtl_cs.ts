@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Přímé</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: veřejný</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášen</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Online</translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/neznámý</translation>
     </message>
 </context>
 <context>
@@ -796,22 +796,22 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import dokončen: přidáno %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n připojení</numerusform>
+            <numerusform>%n připojení</numerusform>
+            <numerusform>%n připojení</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n složka</numerusform>
+            <numerusform>%n složky</numerusform>
+            <numerusform>%n složek</numerusform>
         </translation>
     </message>
 </context>
@@ -890,28 +890,28 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O aplikaci %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Webové stránky: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verze: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze OpenSSL, se kterou bylo sestaveno Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze OpenSSL používaná Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Externí verze OpenSSL: %1</translation>
     </message>
 </context>
 <context>
@@ -1072,15 +1072,15 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>cloudový</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>místní</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(soubor nenalezen) %1</translation>
     </message>
 </context>
 <context>
@@ -1103,11 +1103,11 @@ Soubor: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminál</translation>
+        <translation>Terminál</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Vzdálený Host nepodporuje režim terminálu.</translation>
+        <translation>Vzdálený Host nepodporuje režim terminálu.</translation>
     </message>
 </context>
 <context>
@@ -1250,27 +1250,27 @@ Soubor: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Bezpečnostní upozornění</translation>
+        <translation>Bezpečnostní upozornění</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Upozornění na certifikát. Možné narušení zabezpečení.</translation>
+        <translation>Upozornění na certifikát. Možné narušení zabezpečení.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Zbývající pokusy: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresář %1 nelze načíst z jeho souboru %2. Změny v něm nelze uložit, proto jsou odmítány, dokud nebude poškozený soubor nahrazen.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - kopie</translation>
     </message>
 </context>
 <context>
@@ -1593,19 +1593,19 @@ Soubor: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Výchozí vlastnosti připojení</translation>
+        <translation>Výchozí vlastnosti připojení</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Vlastnosti: vybraná připojení - %1</translation>
+        <translation>Vlastnosti: vybraná připojení - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Vlastnosti: %1</translation>
+        <translation>Vlastnosti: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Server Internet-ID: %1</translation>
+        <translation>Server Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,18 +1987,18 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n soubor, %1</numerusform>
+            <numerusform>%n soubory, %1</numerusform>
+            <numerusform>%n souborů, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vybráno: %n, %1</numerusform>
+            <numerusform>Vybráno: %n, %1</numerusform>
+            <numerusform>Vybráno: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2182,27 +2182,27 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahradit vše</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Opakovat</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Přeskočit</translation>
+        <translation>Přeskočit</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Přeskočit vše</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Zrušit</translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
@@ -2568,7 +2568,7 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (primární)</translation>
     </message>
 </context>
 <context>

@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkte</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: offentlig</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Logget på</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Online</translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/ukendt</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Læg den til side for at lade filen være, som den er: adressebogen forbliver to
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import fuldført: %1 og %2 tilføjet.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n forbindelse</numerusform>
+            <numerusform>%n forbindelser</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mappe</numerusform>
+            <numerusform>%n mapper</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Læg den til side for at lade filen være, som den er: adressebogen forbliver to
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Websted: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-version, Qt er bygget med: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-version brugt af Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern OpenSSL-version: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Læg den til side for at lade filen være, som den er: adressebogen forbliver to
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>sky</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(filen blev ikke fundet) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ Fil: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Fjern-Host understøtter ikke terminaltilstand.</translation>
+        <translation>Fjern-Host understøtter ikke terminaltilstand.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ Fil: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Sikkerhedsadvarsel</translation>
+        <translation>Sikkerhedsadvarsel</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Certifikatadvarsel. Muligt sikkerhedsbrud.</translation>
+        <translation>Certifikatadvarsel. Muligt sikkerhedsbrud.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Resterende forsøg: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressebogen %1 kunne ikke indlæses fra filen %2. Ændringer i den kan ikke gemmes, så de afvises, indtil den beskadigede fil er erstattet.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Kopi</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ Fil: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Standardegenskaber for forbindelser</translation>
+        <translation>Standardegenskaber for forbindelser</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Egenskaber: markerede forbindelser - %1</translation>
+        <translation>Egenskaber: markerede forbindelser - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Egenskaber: %1</translation>
+        <translation>Egenskaber: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID-server: %1</translation>
+        <translation>Internet-ID-server: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ På en Mac skal du give Host eller Agent adgang til filer: klik på ikonet i men
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil, %1</numerusform>
+            <numerusform>%n filer, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Markeret: %n, %1</numerusform>
+            <numerusform>Markeret: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ På en Mac skal du give Host eller Agent adgang til filer: klik på ikonet i men
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstat alle</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igen</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Spring over</translation>
+        <translation>Spring over</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Spring alle over</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Annuller</translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ På en Mac skal du give Host eller Agent adgang til filer: klik på ikonet i men
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (primær)</translation>
     </message>
 </context>
 <context>

@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Άμεση</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: δημόσιος</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Συνδεδεμένος χρήστης</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Σε σύνδεση</translation>
+        <translation>Σε σύνδεση</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Εκτός σύνδεσης/Άγνωστο</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Η εισαγωγή ολοκληρώθηκε: προστέθηκαν %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n σύνδεση</numerusform>
+            <numerusform>%n συνδέσεις</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n φάκελος</numerusform>
+            <numerusform>%n φάκελοι</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Σχετικά με το %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Τοποθεσία web: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση OpenSSL κατά τη δημιουργία του Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Έκδοση OpenSSL που χρησιμοποιεί το Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Εξωτερική έκδοση OpenSSL: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>νέφος</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>τοπικό</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(το αρχείο δεν βρέθηκε) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ File: %1</source>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Τερματικό</translation>
+        <translation>Τερματικό</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Το απομακρυσμένο Host δεν υποστηρίζει τη λειτουργία τερματικού.</translation>
+        <translation>Το απομακρυσμένο Host δεν υποστηρίζει τη λειτουργία τερματικού.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ File: %1</source>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Ειδοποίηση ασφαλείας</translation>
+        <translation>Ειδοποίηση ασφαλείας</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Προειδοποίηση πιστοποιητικού. Πιθανή παραβίαση ασφαλείας.</translation>
+        <translation>Προειδοποίηση πιστοποιητικού. Πιθανή παραβίαση ασφαλείας.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Απομένουν προσπάθειες: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν ήταν δυνατή η φόρτωση του βιβλίου διευθύνσεων %1 από το αρχείο του %2. Οι αλλαγές σε αυτό δεν μπορούν να αποθηκευτούν, επομένως απορρίπτονται μέχρι να αντικατασταθεί το κατεστραμμένο αρχείο.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Αντίγραφο</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ File: %1</source>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Προεπιλεγμένες ιδιότητες σύνδεσης</translation>
+        <translation>Προεπιλεγμένες ιδιότητες σύνδεσης</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Ιδιότητες: επιλεγμένες συνδέσεις - %1</translation>
+        <translation>Ιδιότητες: επιλεγμένες συνδέσεις - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Ιδιότητες: %1</translation>
+        <translation>Ιδιότητες: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Διακομιστής Internet-ID: %1</translation>
+        <translation>Διακομιστής Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n αρχείο, %1</numerusform>
+            <numerusform>%n αρχεία, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Επιλεγμένα: %n, %1</numerusform>
+            <numerusform>Επιλεγμένα: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Αντικατάσταση όλων</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Επανάληψη</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Παράλειψη</translation>
+        <translation>Παράλειψη</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Παράλειψη όλων</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Άκυρο</translation>
+        <translation>Άκυρο</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (κύρια)</translation>
     </message>
 </context>
 <context>

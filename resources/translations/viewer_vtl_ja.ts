@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: パブリック</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>ログオン中</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">オンライン</translation>
+        <translation>オンライン</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>オフライン/不明</translation>
     </message>
 </context>
 <context>
@@ -796,18 +796,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>インポートが完了しました: %1、%2 を追加しました。</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個の接続</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のフォルダー</numerusform>
         </translation>
     </message>
 </context>
@@ -886,28 +886,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 について</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web サイト: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バージョン: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt のビルド時の OpenSSL バージョン: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt が使用する OpenSSL バージョン: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 OpenSSL バージョン: %1</translation>
     </message>
 </context>
 <context>
@@ -1068,15 +1068,15 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>クラウド</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>ローカル</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(ファイルが見つかりません) %1</translation>
     </message>
 </context>
 <context>
@@ -1099,11 +1099,11 @@ File: %1</source>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">ターミナル</translation>
+        <translation>ターミナル</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">リモート ホストはターミナル モードをサポートしていません。</translation>
+        <translation>リモート ホストはターミナル モードをサポートしていません。</translation>
     </message>
 </context>
 <context>
@@ -1246,27 +1246,27 @@ File: %1</source>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">セキュリティの警告</translation>
+        <translation>セキュリティの警告</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">証明書の警告です。セキュリティ侵害の可能性があります。</translation>
+        <translation>証明書の警告です。セキュリティ侵害の可能性があります。</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 残りの試行回数: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>アドレス帳 %1 をファイル %2 から読み込めませんでした。変更を保存できないため、破損したファイルが置き換えられるまで変更は拒否されます。</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - コピー</translation>
     </message>
 </context>
 <context>
@@ -1589,19 +1589,19 @@ File: %1</source>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">既定の接続プロパティ</translation>
+        <translation>既定の接続プロパティ</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">プロパティ: 選択した接続 - %1</translation>
+        <translation>プロパティ: 選択した接続 - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">プロパティ: %1</translation>
+        <translation>プロパティ: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID サーバー: %1</translation>
+        <translation>Internet-ID サーバー: %1</translation>
     </message>
 </context>
 <context>
@@ -1981,14 +1981,14 @@ Mac の場合は、ホストまたはエージェントにファイルへのア�
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個のファイル、%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>選択: %n、%1</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,27 +2172,27 @@ Mac の場合は、ホストまたはエージェントにファイルへのア�
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換え</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて置き換え</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>再試行</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">スキップ</translation>
+        <translation>スキップ</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてスキップ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">キャンセル</translation>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@ Mac の場合は、ホストまたはエージェントにファイルへのア�
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (プライマリ)</translation>
     </message>
 </context>
 <context>

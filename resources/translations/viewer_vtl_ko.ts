@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>직접</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: 공용</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>로그온됨</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">온라인</translation>
+        <translation>온라인</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>오프라인/알 수 없음</translation>
     </message>
 </context>
 <context>
@@ -796,18 +796,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>가져오기 완료: %1, %2 추가됨.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>연결 %n개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>폴더 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -886,28 +886,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 정보</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 사이트: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>버전: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt 빌드 시 OpenSSL 버전: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt가 사용하는 OpenSSL 버전: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>외부 OpenSSL 버전: %1</translation>
     </message>
 </context>
 <context>
@@ -1068,15 +1068,15 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(파일을 찾을 수 없음) %1</translation>
     </message>
 </context>
 <context>
@@ -1099,11 +1099,11 @@ File: %1</source>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">터미널</translation>
+        <translation>터미널</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">원격 호스트가 터미널 모드를 지원하지 않습니다.</translation>
+        <translation>원격 호스트가 터미널 모드를 지원하지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1246,27 +1246,27 @@ File: %1</source>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">보안 경고</translation>
+        <translation>보안 경고</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">인증서 경고입니다. 보안 위반 가능성이 있습니다.</translation>
+        <translation>인증서 경고입니다. 보안 위반 가능성이 있습니다.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 남은 시도 횟수: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>주소록 %1을(를) 파일 %2에서 로드할 수 없습니다. 변경 내용을 저장할 수 없으므로 손상된 파일을 바꿀 때까지 변경이 거부됩니다.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 복사본</translation>
     </message>
 </context>
 <context>
@@ -1589,19 +1589,19 @@ File: %1</source>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">기본 연결 속성</translation>
+        <translation>기본 연결 속성</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">속성: 선택한 연결 - %1</translation>
+        <translation>속성: 선택한 연결 - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">속성: %1</translation>
+        <translation>속성: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID 서버: %1</translation>
+        <translation>Internet-ID 서버: %1</translation>
     </message>
 </context>
 <context>
@@ -1981,14 +1981,14 @@ Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허�
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>파일 %n개, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>선택됨: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,27 +2172,27 @@ Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허�
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>바꾸기</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 바꾸기</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 시도</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">건너뛰기</translation>
+        <translation>건너뛰기</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 건너뛰기</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">취소</translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@ Mac에서는 호스트 또는 에이전트가 파일에 액세스하도록 허�
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (기본)</translation>
     </message>
 </context>
 <context>

@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkte</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: offentlig</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Pålogget</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Tilkoblet</translation>
+        <translation>Tilkoblet</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Frakoblet/ukjent</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Velg «Legg til side» for å la filen være som den er: boken forblir tom og la
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import fullført: %1 og %2 lagt til.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tilkobling</numerusform>
+            <numerusform>%n tilkoblinger</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mappe</numerusform>
+            <numerusform>%n mapper</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Velg «Legg til side» for å la filen være som den er: boken forblir tom og la
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Om %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettsted: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versjon: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-versjon Qt er bygget med: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OpenSSL-versjon brukt av Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekstern OpenSSL-versjon: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Velg «Legg til side» for å la filen være som den er: boken forblir tom og la
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>sky</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokal</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(fant ikke filen) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ Fil: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Den eksterne Host støtter ikke terminalmodus.</translation>
+        <translation>Den eksterne Host støtter ikke terminalmodus.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ Fil: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Sikkerhetsvarsel</translation>
+        <translation>Sikkerhetsvarsel</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Sertifikatadvarsel. Mulig sikkerhetsbrudd.</translation>
+        <translation>Sertifikatadvarsel. Mulig sikkerhetsbrudd.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Gjenstående forsøk: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresseboken %1 kunne ikke lastes inn fra filen %2. Endringer i den kan ikke lagres, så de avvises til den skadede filen er erstattet.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Kopi</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ Fil: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Standard tilkoblingsegenskaper</translation>
+        <translation>Standard tilkoblingsegenskaper</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Egenskaper: valgte tilkoblinger - %1</translation>
+        <translation>Egenskaper: valgte tilkoblinger - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Egenskaper: %1</translation>
+        <translation>Egenskaper: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID-server: %1</translation>
+        <translation>Internet-ID-server: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ På en Mac må du gi Host eller Agent tilgang til filer: klikk på ikonet i meny
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fil, %1</numerusform>
+            <numerusform>%n filer, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Valgt: %n, %1</numerusform>
+            <numerusform>Valgt: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ På en Mac må du gi Host eller Agent tilgang til filer: klikk på ikonet i meny
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstatt</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstatt alle</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv på nytt</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Hopp over</translation>
+        <translation>Hopp over</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Hopp over alle</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Avbryt</translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ På en Mac må du gi Host eller Agent tilgang til filer: klikk på ikonet i meny
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (primær)</translation>
     </message>
 </context>
 <context>

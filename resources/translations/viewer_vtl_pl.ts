@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezpośrednie</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: publiczny</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zalogowany</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Online</translation>
+        <translation>Online</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline/nieznany</translation>
     </message>
 </context>
 <context>
@@ -796,22 +796,22 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import zakończony: dodano %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n połączenie</numerusform>
+            <numerusform>%n połączenia</numerusform>
+            <numerusform>%n połączeń</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n foldery</numerusform>
+            <numerusform>%n folderów</numerusform>
         </translation>
     </message>
 </context>
@@ -890,28 +890,28 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strona WWW: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wersja: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja OpenSSL użyta do kompilacji Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wersja OpenSSL używana przez Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zewnętrzna wersja OpenSSL: %1</translation>
     </message>
 </context>
 <context>
@@ -1072,15 +1072,15 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>w chmurze</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>lokalna</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(nie znaleziono pliku) %1</translation>
     </message>
 </context>
 <context>
@@ -1103,11 +1103,11 @@ Plik: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Zdalny Host nie obsługuje trybu terminala.</translation>
+        <translation>Zdalny Host nie obsługuje trybu terminala.</translation>
     </message>
 </context>
 <context>
@@ -1250,27 +1250,27 @@ Plik: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Alert bezpieczeństwa</translation>
+        <translation>Alert bezpieczeństwa</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Ostrzeżenie dotyczące certyfikatu. Możliwe naruszenie bezpieczeństwa.</translation>
+        <translation>Ostrzeżenie dotyczące certyfikatu. Możliwe naruszenie bezpieczeństwa.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Pozostało prób: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można załadować książki adresowej %1 z jej pliku %2. Zmian w niej nie da się zapisać, dlatego są odrzucane do czasu zastąpienia uszkodzonego pliku.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - kopia</translation>
     </message>
 </context>
 <context>
@@ -1593,19 +1593,19 @@ Plik: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Domyślne właściwości połączenia</translation>
+        <translation>Domyślne właściwości połączenia</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Właściwości: wybrane połączenia - %1</translation>
+        <translation>Właściwości: wybrane połączenia - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Właściwości: %1</translation>
+        <translation>Właściwości: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Serwer Internet-ID: %1</translation>
+        <translation>Serwer Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1987,18 +1987,18 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n plik, %1</numerusform>
+            <numerusform>%n pliki, %1</numerusform>
+            <numerusform>%n plików, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wybrano: %n, %1</numerusform>
+            <numerusform>Wybrano: %n, %1</numerusform>
+            <numerusform>Wybrano: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2182,27 +2182,27 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp wszystkie</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponów</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Pomiń</translation>
+        <translation>Pomiń</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomiń wszystkie</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Anuluj</translation>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -2568,7 +2568,7 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (główny)</translation>
     </message>
 </context>
 <context>

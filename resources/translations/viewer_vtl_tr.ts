@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Doğrudan</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: genel</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açık</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Çevrimiçi</translation>
+        <translation>Çevrimiçi</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Çevrimdışı/Bilinmiyor</translation>
     </message>
 </context>
 <context>
@@ -796,18 +796,18 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>İçe aktarma tamamlandı: %1, %2 eklendi.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bağlantı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n klasör</numerusform>
         </translation>
     </message>
 </context>
@@ -886,28 +886,28 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hakkında</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sürüm: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt&apos;nin derlendiği OpenSSL sürümü: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt&apos;nin kullandığı OpenSSL sürümü: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Harici OpenSSL sürümü: %1</translation>
     </message>
 </context>
 <context>
@@ -1068,15 +1068,15 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>bulut</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>yerel</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(dosya bulunamadı) %1</translation>
     </message>
 </context>
 <context>
@@ -1099,11 +1099,11 @@ Dosya: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Uzak Host terminal modunu desteklemiyor.</translation>
+        <translation>Uzak Host terminal modunu desteklemiyor.</translation>
     </message>
 </context>
 <context>
@@ -1246,27 +1246,27 @@ Dosya: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Güvenlik uyarısı</translation>
+        <translation>Güvenlik uyarısı</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Sertifika uyarısı. Olası güvenlik ihlali.</translation>
+        <translation>Sertifika uyarısı. Olası güvenlik ihlali.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Kalan deneme: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 adres defteri %2 dosyasından yüklenemedi. Defterdeki değişiklikler kaydedilemeyeceği için bozuk dosya değiştirilene kadar reddedilir.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Kopya</translation>
     </message>
 </context>
 <context>
@@ -1589,19 +1589,19 @@ Dosya: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Varsayılan bağlantı özellikleri</translation>
+        <translation>Varsayılan bağlantı özellikleri</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Özellikler: seçili bağlantılar - %1</translation>
+        <translation>Özellikler: seçili bağlantılar - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Özellikler: %1</translation>
+        <translation>Özellikler: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID sunucusu: %1</translation>
+        <translation>Internet-ID sunucusu: %1</translation>
     </message>
 </context>
 <context>
@@ -1981,14 +1981,14 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n dosya, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Seçili: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,27 +2172,27 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştir</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü değiştir</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden dene</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Atla</translation>
+        <translation>Atla</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü atla</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">İptal</translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (birincil)</translation>
     </message>
 </context>
 <context>
