@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: عام</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>مسجل الدخول</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">متصل</translation>
+        <translation>متصل</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل/غير معروف</translation>
     </message>
 </context>
 <context>
@@ -796,28 +796,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>اكتمل الاستيراد: تمت إضافة %1 و%2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n اتصال</numerusform>
+            <numerusform>%n اتصال</numerusform>
+            <numerusform>%n اتصالان</numerusform>
+            <numerusform>%n اتصالات</numerusform>
+            <numerusform>%n اتصالًا</numerusform>
+            <numerusform>%n اتصال</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلد</numerusform>
+            <numerusform>%n مجلدان</numerusform>
+            <numerusform>%n مجلدات</numerusform>
+            <numerusform>%n مجلدًا</numerusform>
+            <numerusform>%n مجلد</numerusform>
         </translation>
     </message>
 </context>
@@ -896,28 +896,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>حول %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع الويب: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار OpenSSL الذي بُني به Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار OpenSSL في Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>إصدار OpenSSL الخارجي: %1</translation>
     </message>
 </context>
 <context>
@@ -1078,15 +1078,15 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>سحابي</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>محلي</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(الملف غير موجود) %1</translation>
     </message>
 </context>
 <context>
@@ -1109,11 +1109,11 @@ File: %1</source>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">الطرفية</translation>
+        <translation>الطرفية</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">لا يدعم المضيف البعيد وضع الطرفية.</translation>
+        <translation>المضيف البعيد لا يدعم وضع الطرفية.</translation>
     </message>
 </context>
 <context>
@@ -1256,27 +1256,27 @@ File: %1</source>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">تنبيه أمني</translation>
+        <translation>تنبيه أمني</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">تحذير بشأن الشهادة. اختراق أمني محتمل.</translation>
+        <translation>تحذير بشأن الشهادة. احتمال وجود خرق أمني.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 المحاولات المتبقية: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذر تحميل دفتر العناوين %1 من ملفه %2. لا يمكن حفظ التغييرات عليه، لذا تُرفض حتى يُستبدل الملف التالف.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - نسخة</translation>
     </message>
 </context>
 <context>
@@ -1599,19 +1599,19 @@ File: %1</source>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">خصائص الاتصال الافتراضية</translation>
+        <translation>خصائص الاتصال الافتراضية</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">الخصائص: الاتصالات المحددة - %1</translation>
+        <translation>الخصائص: الاتصالات المحددة - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">الخصائص: %1</translation>
+        <translation>الخصائص: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">خادم Internet-ID: %1</translation>
+        <translation>خادم Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1996,24 +1996,24 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ملف، %1</numerusform>
+            <numerusform>%n ملف، %1</numerusform>
+            <numerusform>%n ملفان، %1</numerusform>
+            <numerusform>%n ملفات، %1</numerusform>
+            <numerusform>%n ملفًا، %1</numerusform>
+            <numerusform>%n ملف، %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>المحدد: %n، %1</numerusform>
+            <numerusform>المحدد: %n، %1</numerusform>
+            <numerusform>المحدد: %n، %1</numerusform>
+            <numerusform>المحدد: %n، %1</numerusform>
+            <numerusform>المحدد: %n، %1</numerusform>
+            <numerusform>المحدد: %n، %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2197,27 +2197,27 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدال الكل</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة المحاولة</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">تخطي</translation>
+        <translation>تخطي</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>تخطي الكل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">إلغاء الأمر</translation>
+        <translation>إلغاء الأمر</translation>
     </message>
 </context>
 <context>
@@ -2586,7 +2586,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (الرئيسية)</translation>
     </message>
 </context>
 <context>
@@ -2779,7 +2779,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation>تحذير بشأن الشهادة. اختراق أمني محتمل.</translation>
+        <translation>تحذير بشأن الشهادة. احتمال وجود خرق أمني.</translation>
     </message>
     <message>
         <source>The server&apos;s key does not match the one Viewer has cached in the settings. This means that either the server administrator has changed the key, or you have actually connected to another computer pretending to be the server.</source>
@@ -2958,7 +2958,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation>لا يدعم المضيف البعيد وضع الطرفية.</translation>
+        <translation>المضيف البعيد لا يدعم وضع الطرفية.</translation>
     </message>
     <message>
         <source>Connection closed</source>

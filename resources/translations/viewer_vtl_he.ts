@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>ישיר</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: ציבורי</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>מחובר</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">מקוון</translation>
+        <translation>מקוון</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>לא מקוון/לא ידוע</translation>
     </message>
 </context>
 <context>
@@ -796,20 +796,20 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הייבוא הושלם: נוספו %1 ו-%2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n חיבור</numerusform>
+            <numerusform>%n חיבורים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n תיקייה</numerusform>
+            <numerusform>%n תיקיות</numerusform>
         </translation>
     </message>
 </context>
@@ -888,28 +888,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>אודות %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>אתר אינטרנט: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>גרסה: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת OpenSSL שאיתה נבנה Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת OpenSSL של Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>גרסת OpenSSL חיצונית: %1</translation>
     </message>
 </context>
 <context>
@@ -1070,15 +1070,15 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>ענן</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>מקומי</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(הקובץ לא נמצא) %1</translation>
     </message>
 </context>
 <context>
@@ -1101,11 +1101,11 @@ File: %1</source>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">מסוף</translation>
+        <translation>מסוף</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">המארח המרוחק אינו תומך במצב מסוף.</translation>
+        <translation>המארח המרוחק אינו תומך במצב מסוף.</translation>
     </message>
 </context>
 <context>
@@ -1248,27 +1248,27 @@ File: %1</source>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">התראת אבטחה</translation>
+        <translation>התראת אבטחה</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">אזהרת אישור. פרצת אבטחה אפשרית.</translation>
+        <translation>אזהרת אישור. ייתכן שמדובר בפרצת אבטחה.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ניסיונות שנותרו: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן היה לטעון את פנקס הכתובות %1 מהקובץ שלו %2. לא ניתן לשמור בו שינויים, ולכן הם נדחים עד שהקובץ הפגום יוחלף.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - עותק</translation>
     </message>
 </context>
 <context>
@@ -1591,19 +1591,19 @@ File: %1</source>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">מאפייני חיבור ברירת מחדל</translation>
+        <translation>מאפייני חיבור ברירת מחדל</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">מאפיינים: חיבורים שנבחרו - %1</translation>
+        <translation>מאפיינים: חיבורים נבחרים - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">מאפיינים: %1</translation>
+        <translation>מאפיינים: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">שרת Internet-ID: %1</translation>
+        <translation>שרת Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1984,16 +1984,16 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n קובץ, %1</numerusform>
+            <numerusform>%n קבצים, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>נבחרו: %n, %1</numerusform>
+            <numerusform>נבחרו: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2177,27 +2177,27 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>החלף</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>החלף הכול</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>נסה שוב</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">דלג</translation>
+        <translation>דלג</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>דלג על הכול</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ביטול</translation>
+        <translation>ביטול</translation>
     </message>
 </context>
 <context>
@@ -2562,7 +2562,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ראשי)</translation>
     </message>
 </context>
 <context>
@@ -2755,7 +2755,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation>אזהרת אישור. פרצת אבטחה אפשרית.</translation>
+        <translation>אזהרת אישור. ייתכן שמדובר בפרצת אבטחה.</translation>
     </message>
     <message>
         <source>The server&apos;s key does not match the one Viewer has cached in the settings. This means that either the server administrator has changed the key, or you have actually connected to another computer pretending to be the server.</source>

@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Terus</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: awam</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Log masuk</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Dalam talian</translation>
+        <translation>Dalam talian</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Luar talian/Tidak diketahui</translation>
     </message>
 </context>
 <context>
@@ -796,18 +796,18 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Import selesai: %1, %2 ditambah.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n sambungan</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folder</numerusform>
         </translation>
     </message>
 </context>
@@ -886,28 +886,28 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Perihal %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laman web: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versi: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi OpenSSL semasa binaan Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi OpenSSL Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versi OpenSSL luaran: %1</translation>
     </message>
 </context>
 <context>
@@ -1068,15 +1068,15 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>awan</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>setempat</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(fail tidak ditemui) %1</translation>
     </message>
 </context>
 <context>
@@ -1099,11 +1099,11 @@ Fail: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Hos jauh tidak menyokong mod terminal.</translation>
+        <translation>Hos jauh tidak menyokong mod terminal.</translation>
     </message>
 </context>
 <context>
@@ -1246,27 +1246,27 @@ Fail: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Amaran keselamatan</translation>
+        <translation>Amaran keselamatan</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Amaran sijil. Kemungkinan pelanggaran keselamatan.</translation>
+        <translation>Amaran sijil. Kemungkinan pelanggaran keselamatan.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cubaan yang tinggal: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Buku alamat %1 tidak dapat dimuatkan daripada failnya %2. Perubahan padanya tidak dapat disimpan, jadi perubahan ditolak sehingga fail yang rosak diganti.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Salinan</translation>
     </message>
 </context>
 <context>
@@ -1589,19 +1589,19 @@ Fail: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Sifat sambungan lalai</translation>
+        <translation>Sifat sambungan lalai</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Sifat: sambungan yang dipilih - %1</translation>
+        <translation>Sifat: sambungan yang dipilih - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Sifat: %1</translation>
+        <translation>Sifat: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Pelayan Internet-ID: %1</translation>
+        <translation>Pelayan Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1981,14 +1981,14 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fail, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dipilih: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,27 +2172,27 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganti</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganti semua</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuba semula</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Langkau</translation>
+        <translation>Langkau</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Langkau semua</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Batal</translation>
+        <translation>Batal</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (utama)</translation>
     </message>
 </context>
 <context>

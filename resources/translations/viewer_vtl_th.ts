@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>โดยตรง</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: สาธารณะ</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบอยู่</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">ออนไลน์</translation>
+        <translation>ออนไลน์</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ออฟไลน์/ไม่ทราบ</translation>
     </message>
 </context>
 <context>
@@ -796,18 +796,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>นำเข้าเสร็จสมบูรณ์: เพิ่ม %1, %2 แล้ว</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n การเชื่อมต่อ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n โฟลเดอร์</numerusform>
         </translation>
     </message>
 </context>
@@ -886,28 +886,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บไซต์: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน OpenSSL ที่ใช้สร้าง Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน OpenSSL ของ Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เวอร์ชัน OpenSSL ภายนอก: %1</translation>
     </message>
 </context>
 <context>
@@ -1068,15 +1068,15 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>คลาวด์</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>ภายในเครื่อง</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(ไม่พบไฟล์) %1</translation>
     </message>
 </context>
 <context>
@@ -1099,11 +1099,11 @@ File: %1</source>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">เทอร์มินัล</translation>
+        <translation>เทอร์มินัล</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">โฮสต์ระยะไกลไม่รองรับโหมดเทอร์มินัล</translation>
+        <translation>โฮสต์ระยะไกลไม่รองรับโหมดเทอร์มินัล</translation>
     </message>
 </context>
 <context>
@@ -1246,27 +1246,27 @@ File: %1</source>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">การแจ้งเตือนด้านความปลอดภัย</translation>
+        <translation>การแจ้งเตือนด้านความปลอดภัย</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">คำเตือนเกี่ยวกับใบรับรอง อาจมีการละเมิดความปลอดภัย</translation>
+        <translation>คำเตือนเกี่ยวกับใบรับรอง อาจมีการละเมิดความปลอดภัย</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 จำนวนครั้งที่เหลือ: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถโหลดสมุดที่อยู่ %1 จากไฟล์ %2 ได้ เนื่องจากไม่สามารถบันทึกการเปลี่ยนแปลงได้ การเปลี่ยนแปลงจึงถูกปฏิเสธจนกว่าจะแทนที่ไฟล์ที่เสียหาย</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - สำเนา</translation>
     </message>
 </context>
 <context>
@@ -1589,19 +1589,19 @@ File: %1</source>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">คุณสมบัติการเชื่อมต่อเริ่มต้น</translation>
+        <translation>คุณสมบัติการเชื่อมต่อเริ่มต้น</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">คุณสมบัติ: การเชื่อมต่อที่เลือก - %1</translation>
+        <translation>คุณสมบัติ: การเชื่อมต่อที่เลือก - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">คุณสมบัติ: %1</translation>
+        <translation>คุณสมบัติ: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">เซิร์ฟเวอร์ Internet-ID: %1</translation>
+        <translation>เซิร์ฟเวอร์ Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1981,14 +1981,14 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ไฟล์, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ที่เลือก: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,27 +2172,27 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>แทนที่ทั้งหมด</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>ลองอีกครั้ง</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">ข้าม</translation>
+        <translation>ข้าม</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้ามทั้งหมด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">ยกเลิก</translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (หลัก)</translation>
     </message>
 </context>
 <context>

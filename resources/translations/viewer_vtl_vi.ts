@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>Trực tiếp</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: %1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID: công cộng</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>Đã đăng nhập</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">Trực tuyến</translation>
+        <translation>Trực tuyến</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ngoại tuyến/Không xác định</translation>
     </message>
 </context>
 <context>
@@ -796,18 +796,18 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nhập hoàn tất: đã thêm %1, %2.</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n kết nối</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n thư mục</numerusform>
         </translation>
     </message>
 </context>
@@ -886,28 +886,28 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Giới thiệu về %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Trang web: %1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản: %1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản OpenSSL khi biên dịch Qt: %1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản OpenSSL của Qt: %1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Phiên bản OpenSSL bên ngoài: %1</translation>
     </message>
 </context>
 <context>
@@ -1068,15 +1068,15 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>đám mây</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>cục bộ</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(không tìm thấy tệp) %1</translation>
     </message>
 </context>
 <context>
@@ -1099,11 +1099,11 @@ Tệp: %1</translation>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">Terminal</translation>
+        <translation>Terminal</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">Host từ xa không hỗ trợ chế độ terminal.</translation>
+        <translation>Host từ xa không hỗ trợ chế độ terminal.</translation>
     </message>
 </context>
 <context>
@@ -1246,27 +1246,27 @@ Tệp: %1</translation>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">Cảnh báo bảo mật</translation>
+        <translation>Cảnh báo bảo mật</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">Cảnh báo chứng chỉ. Có thể có vi phạm bảo mật.</translation>
+        <translation>Cảnh báo chứng chỉ. Có thể có vi phạm bảo mật.</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Số lần thử còn lại: %2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể tải sổ địa chỉ %1 từ tệp %2 của sổ. Không thể lưu các thay đổi đối với sổ này, vì vậy các thay đổi bị từ chối cho đến khi tệp bị hỏng được thay thế.</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Bản sao</translation>
     </message>
 </context>
 <context>
@@ -1589,19 +1589,19 @@ Tệp: %1</translation>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">Thuộc tính kết nối mặc định</translation>
+        <translation>Thuộc tính kết nối mặc định</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">Thuộc tính: các kết nối đã chọn - %1</translation>
+        <translation>Thuộc tính: các kết nối đã chọn - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">Thuộc tính: %1</translation>
+        <translation>Thuộc tính: %1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Máy chủ Internet-ID: %1</translation>
+        <translation>Máy chủ Internet-ID: %1</translation>
     </message>
 </context>
 <context>
@@ -1981,14 +1981,14 @@ Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào bi
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n tệp, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Đã chọn: %n, %1</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,27 +2172,27 @@ Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào bi
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>Thay thế tất cả</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Thử lại</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">Bỏ qua</translation>
+        <translation>Bỏ qua</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>Bỏ qua tất cả</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Hủy</translation>
+        <translation>Hủy</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@ Trên máy Mac, hãy cho phép Host hoặc Agent truy cập tệp: bấm vào bi
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (chính)</translation>
     </message>
 </context>
 <context>

@@ -456,27 +456,27 @@
     <name>ConnectionColumns</name>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>直接</translation>
     </message>
     <message>
         <source>Internet-ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID：%1</translation>
     </message>
     <message>
         <source>Internet-ID: public</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet-ID：公用</translation>
     </message>
     <message>
         <source>Logged on</source>
-        <translation type="unfinished"></translation>
+        <translation>已登入</translation>
     </message>
     <message>
         <source>Online</source>
-        <translation type="unfinished">線上</translation>
+        <translation>線上</translation>
     </message>
     <message>
         <source>Offline/Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>離線/不明</translation>
     </message>
 </context>
 <context>
@@ -796,18 +796,18 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     <message>
         <source>Import complete: %1, %2 added.</source>
         <extracomment>%1 is &quot;N connection(s)&quot;, %2 is &quot;N folder(s)&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>匯入完成：已新增 %1、%2。</translation>
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個連線</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個資料夾</numerusform>
         </translation>
     </message>
 </context>
@@ -886,28 +886,28 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>關於 %1</translation>
     </message>
     <message>
         <source>Web site: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>網站：%1</translation>
     </message>
     <message>
         <source>Version: %1 (%2)</source>
         <extracomment>%1 is the program&apos;s version, %2 the version of its address-book files</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>版本：%1 (%2)</translation>
     </message>
     <message>
         <source>Qt OpenSSL build version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt 建置時的 OpenSSL 版本：%1</translation>
     </message>
     <message>
         <source>Qt OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt 使用的 OpenSSL 版本：%1</translation>
     </message>
     <message>
         <source>External OpenSSL version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>外部 OpenSSL 版本：%1</translation>
     </message>
 </context>
 <context>
@@ -1068,15 +1068,15 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message>
         <source>cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>雲端</translation>
     </message>
     <message>
         <source>local</source>
-        <translation type="unfinished"></translation>
+        <translation>本機</translation>
     </message>
     <message>
         <source>(file not found) %1</source>
-        <translation type="unfinished"></translation>
+        <translation>(找不到檔案) %1</translation>
     </message>
 </context>
 <context>
@@ -1099,11 +1099,11 @@ File: %1</source>
     </message>
     <message>
         <source>Terminal</source>
-        <translation type="unfinished">終端機</translation>
+        <translation>終端機</translation>
     </message>
     <message>
         <source>The remote Host does not support the terminal mode.</source>
-        <translation type="unfinished">遠端主機不支援終端機模式。</translation>
+        <translation>遠端主機不支援終端機模式。</translation>
     </message>
 </context>
 <context>
@@ -1246,27 +1246,27 @@ File: %1</source>
     </message>
     <message>
         <source>Security alert</source>
-        <translation type="unfinished">安全性警示</translation>
+        <translation>安全性警告</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation type="unfinished">憑證警告。可能有安全性漏洞。</translation>
+        <translation>憑證警告。可能有安全性風險。</translation>
     </message>
     <message>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 剩餘嘗試次數：%2</translation>
     </message>
 </context>
 <context>
     <name>TConnectionManager</name>
     <message>
         <source>The address book %1 could not be loaded from its file %2. Changes to it could not be saved, so they are refused until the damaged file is replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法從檔案 %2 載入通訊錄 %1。對它的變更無法儲存，因此在取代損毀的檔案之前，所有變更都會遭到拒絕。</translation>
     </message>
     <message>
         <source>%1 - Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - 複本</translation>
     </message>
 </context>
 <context>
@@ -1589,19 +1589,19 @@ File: %1</source>
     </message>
     <message>
         <source>Default connection properties</source>
-        <translation type="unfinished">預設連線內容</translation>
+        <translation>預設連線內容</translation>
     </message>
     <message>
         <source>Properties: selected connections - %1</source>
-        <translation type="unfinished">內容：選取的連線 - %1</translation>
+        <translation>內容：選取的連線 - %1</translation>
     </message>
     <message>
         <source>Properties: %1</source>
-        <translation type="unfinished">內容：%1</translation>
+        <translation>內容：%1</translation>
     </message>
     <message>
         <source>Internet-ID Server: %1</source>
-        <translation type="unfinished">Internet-ID 伺服器：%1</translation>
+        <translation>Internet-ID 伺服器：%1</translation>
     </message>
 </context>
 <context>
@@ -1981,14 +1981,14 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n 個檔案，%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已選取：%n，%1</numerusform>
         </translation>
     </message>
 </context>
@@ -2172,27 +2172,27 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>取代</translation>
     </message>
     <message>
         <source>Replace all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取代</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>重試</translation>
     </message>
     <message>
         <source>Skip</source>
-        <translation type="unfinished">略過</translation>
+        <translation>略過</translation>
     </message>
     <message>
         <source>Skip all</source>
-        <translation type="unfinished"></translation>
+        <translation>全部略過</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">取消</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -2556,7 +2556,7 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>%1 (primary)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (主要顯示器)</translation>
     </message>
 </context>
 <context>
@@ -2745,11 +2745,11 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message>
         <source>Security alert</source>
-        <translation>安全性警示</translation>
+        <translation>安全性警告</translation>
     </message>
     <message>
         <source>Certificate warning. Potential security breach.</source>
-        <translation>憑證警告。可能有安全性漏洞。</translation>
+        <translation>憑證警告。可能有安全性風險。</translation>
     </message>
     <message>
         <source>The server&apos;s key does not match the one Viewer has cached in the settings. This means that either the server administrator has changed the key, or you have actually connected to another computer pretending to be the server.</source>
