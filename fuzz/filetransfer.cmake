@@ -1,5 +1,6 @@
 # The file-transfer channel's readers (file headers, file chunks, the pre-init
-# reply) and the handlers of the download's and the upload's answers.
+# reply), the handlers of the download's and the upload's answers, and the
+# stored bookmark list.
 if(TARGET xvm_filetransfer)
     xvm_add_fuzzer(ftp_header SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_header.cpp LIBS xvm_filetransfer)
     xvm_add_fuzzer(ftp_chunk SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_chunk.cpp LIBS xvm_filetransfer)
@@ -7,4 +8,5 @@ if(TARGET xvm_filetransfer)
         LIBS xvm_filetransfer xvm_testsupport_network)
     xvm_add_fuzzer(ftp_download SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_download.cpp LIBS xvm_filetransfer)
     xvm_add_fuzzer(ftp_upload SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_upload.cpp LIBS xvm_filetransfer)
+    xvm_add_fuzzer(ftp_bookmarks SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_ftp_bookmarks.cpp LIBS xvm_filetransfer)
 endif()

@@ -189,11 +189,10 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
     connect(ui->pbMove, &QPushButton::clicked, this, &TFtpForm::onMove);
     connect(ui->pbMkDir, &QPushButton::clicked, this, &TFtpForm::onNewFolder);
     connect(ui->pbDelete, &QPushButton::clicked, this, &TFtpForm::onDelete);
-    // Editing remote files and the bookmarks have no windows in this program
-    // yet.
-    ui->pbEdit->setEnabled(false);
-    ui->actionAddBookmark->setEnabled(false);
-    ui->actionManageBookmarks->setEnabled(false);
+    connect(ui->pbEdit, &QPushButton::clicked, this, &TFtpForm::onEdit);
+    connect(ui->menuBookmarks, &QMenu::aboutToShow, this, &TFtpForm::buildBookmarksMenu);
+    connect(ui->actionAddBookmark, &QAction::triggered, this, &TFtpForm::onAddBookmark);
+    connect(ui->actionManageBookmarks, &QAction::triggered, this, &TFtpForm::onManageBookmarks);
 
     setActivePane(localPane);
     for (TPane* pane : {&localPane, &remotePane}) {
@@ -270,6 +269,20 @@ void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* 
     view->sortByColumn(0, Qt::AscendingOrder);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
     view->setItemDelegateForColumn(0, new TFtpNameDelegate(this, view));
+
+    view->setDragEnabled(true);
+    view->setAcceptDrops(true);
+    view->setDropIndicatorShown(true);
+    view->setDragDropMode(QAbstractItemView::DragDrop);
+    view->setDefaultDropAction(Qt::CopyAction);
+    if (auto* tree = qobject_cast<TFtpTreeView*>(view)) {
+        // Queued: the drop has ended, and the program the items came from
+        // runs on, before a local copy blocks this window.
+        connect(tree, &TFtpTreeView::internalDrop, this,
+                [this, &pane](QObject* source) { onInternalDrop(pane, source); }, Qt::QueuedConnection);
+        connect(tree, &TFtpTreeView::externalDrop, this,
+                [this, &pane](const QList<QUrl>& urls) { onExternalDrop(pane, urls); }, Qt::QueuedConnection);
+    }
 
     QHeaderView* header = view->header();
     header->setStretchLastSection(true);

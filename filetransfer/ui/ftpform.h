@@ -22,6 +22,7 @@
 #include <QMainWindow>
 #include <QPalette>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -90,6 +91,16 @@ public:
         bool isEmpty() const { return paths.isEmpty(); }
     };
 
+    // A remote file being edited through a local copy.
+    struct TEditFile
+    {
+        QString remoteFolder; // the remote folder it is uploaded back into
+        qint64 modified = 0;  // the copy's last seen modification time, ms since the epoch
+    };
+
+    // Remote files larger than this are not edited.
+    static constexpr qint64 EditSizeLimit = 52428800; // 50 MiB
+
     // Opens the main action "file transfer" for a logged-on connection.
     static void install(TWindowRegistry& registry);
 
@@ -148,6 +159,44 @@ public:
     // the menu has closed.
     QMenu* buildContextMenu(TPane& pane, QWidget* parent);
 
+    // ---- editing (ftpformedit.cpp)
+    // "Edit" on the active pane.
+    void onEdit();
+    // Opens the pane's one selected file with the program the system
+    // associates with it; a remote file through a local copy in a folder of
+    // its own in the temporary folder, recorded in editedFiles().
+    void editSelection(TPane& pane);
+    // Every recorded copy changed since it was last seen is uploaded; copies
+    // that are gone leave the table. Runs when the window becomes active.
+    void checkEditedFiles();
+    void uploadEditedFile(const QString& localPath);
+    // Local copy -> what it was made of.
+    const QHash<QString, TEditFile>& editedFiles() const { return editFiles; }
+
+    // ---- drag and drop (ftpformdrop.cpp)
+    // A pane drag from the view `source` was dropped onto the pane: a copy.
+    void onInternalDrop(TPane& pane, QObject* source);
+    // URLs from another program were dropped onto the pane: its local files
+    // and folders are copied into the pane's folder.
+    void onExternalDrop(TPane& pane, const QList<QUrl>& urls);
+    void copyExternalToLocal(const QList<QString>& paths, TPane& pane);
+    void uploadExternalToRemote(const QList<QString>& paths, TPane& pane);
+    // Copies a file, or a folder with everything in it, hidden entries
+    // included; existing files are replaced. Links to folders are copied as
+    // links. A target that is the source itself or lies inside the source
+    // folder is refused. True when everything was copied.
+    static bool copyLocalTree(const QString& source, const QString& target);
+    // The target is the source, or lies inside the source folder (paths
+    // compared with their links resolved).
+    static bool isSameOrInside(const QString& source, const QString& target);
+
+    // ---- bookmarks (ftpformbookmarks.cpp)
+    // The Bookmarks menu built from the stored list.
+    void buildBookmarksMenu();
+    // Bookmarks the active pane's folder after asking for a title.
+    void onAddBookmark();
+    void onManageBookmarks();
+
     TSelection collectSelection(const TPane& pane) const;
     // The header becomes a request root for the selection: "fn" its folder,
     // one child per item.
@@ -169,6 +218,9 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Becoming the active window again uploads the edited copies that
+    // changed.
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -231,6 +283,7 @@ private:
     QLabel* connStatusLabel = nullptr;
     QLabel* selectionLabel = nullptr;
     TConnStatus connStatus = Connecting;
+    QHash<QString, TEditFile> editFiles;
     mutable QHash<int, QIcon> fIcons;
     // Closed while a remote load waited: the window is deleted once that
     // load has returned, not by an event its wait processes.

@@ -319,8 +319,10 @@ QMenu* TFtpForm::buildContextMenu(TPane& pane, QWidget* parent)
     add("actCopy", tr("Copy"), selected, [this, &pane] { startTransfer(pane, otherPane(pane), false); });
     add("actMove", tr("Move"), selected, [this, &pane] { startTransfer(pane, otherPane(pane), true); });
     menu->addSeparator();
-    // Editing remote files has no window in this program yet.
-    add("actEdit", tr("Edit"), false, [] {});
+    const QModelIndexList rows =
+        pane.view->selectionModel() ? pane.view->selectionModel()->selectedRows(0) : QModelIndexList();
+    const bool oneFile = rows.size() == 1 && rows.first().data(KindRole).toUInt() == TMyFtpFileHeader::KindFile;
+    add("actEdit", tr("Edit"), oneFile, [this, &pane] { editSelection(pane); });
     add("actRename", tr("Rename"), selected, [this, &pane] { renameSelection(pane); });
     add("actNewFolder", tr("New folder"), isFolderPath(pane.path), [this, &pane] { newFolder(pane); });
     menu->addSeparator();

@@ -208,10 +208,11 @@ void TstFtpForm::opensOnHomeAndComputer()
     // The browse task runs as the logged-on user.
     QCOMPARE(fHost->files->records().first().taskKind, 4);
     QCOMPARE(fHost->files->records().first().userAccess, 1);
-    // Editing has no window yet: its button is disabled; the file
-    // operations are not.
-    QVERIFY(!form->findChild<QPushButton*>("pbEdit")->isEnabled());
+    // Every command of the window is there.
+    QVERIFY(form->findChild<QPushButton*>("pbEdit")->isEnabled());
     QVERIFY(form->findChild<QPushButton*>("pbCopy")->isEnabled());
+    QVERIFY(form->findChild<QAction*>("actionAddBookmark")->isEnabled());
+    QVERIFY(form->findChild<QAction*>("actionManageBookmarks")->isEnabled());
 }
 
 void TstFtpForm::startsInLastFolders()

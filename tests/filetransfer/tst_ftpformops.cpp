@@ -231,9 +231,8 @@ void TstFtpFormOps::joinPath()
 void TstFtpFormOps::buttonsAndSelections()
 {
     TFtpForm* form = open();
-    for (const char* name : {"pbCopy", "pbMove", "pbMkDir", "pbDelete", "pbRefresh"})
+    for (const char* name : {"pbCopy", "pbMove", "pbMkDir", "pbDelete", "pbRefresh", "pbEdit"})
         QVERIFY2(form->findChild<QPushButton*>(name)->isEnabled(), name);
-    QVERIFY(!form->findChild<QPushButton*>("pbEdit")->isEnabled());
 
     // The parent entry is never part of a selection; order is kept.
     TFtpForm::TPane& local = form->localSide();
@@ -566,7 +565,7 @@ void TstFtpFormOps::contextMenu_data()
     QTest::addColumn<QStringList>("enabled");
     QTest::newRow("local, nothing selected") << true << "HOME" << QStringList() << QStringList{"New folder"};
     QTest::newRow("local, a file") << true << "HOME" << QStringList{"notes.txt"}
-                                   << QStringList{"Copy", "Move", "Rename", "New folder", "Delete"};
+                                   << QStringList{"Copy", "Move", "Edit", "Rename", "New folder", "Delete"};
     QTest::newRow("local, parent entry") << true << "HOME" << QStringList{".."} << QStringList{"New folder"};
     QTest::newRow("remote, computer root") << false << "" << QStringList{"/"} << QStringList();
     QTest::newRow("remote, a folder") << false << "ROOT" << QStringList{"sub"}

@@ -1,0 +1,151 @@
+// Editing from the file manager: a local file is opened with the program the
+// system associates with it; a remote file is first downloaded into a folder
+// of its own in the temporary folder, and that copy is opened and recorded.
+// Whenever the window becomes active again, every recorded copy whose
+// modification time has changed is uploaded back into the folder it came
+// from. The window never waits for the editing program.
+
+#include "ftpform.h"
+
+#include "ftpcopyform.h"
+
+#include "widgets/modal.h"
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTreeView>
+
+namespace {
+
+QString formattedSize(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
+}
+
+void openWithAssociatedProgram(const QString& path)
+{
+    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+qint64 modifiedMs(const QFileInfo& info)
+{
+    return info.lastModified().toMSecsSinceEpoch();
+}
+
+} // namespace
+
+void TFtpForm::onEdit()
+{
+    editSelection(*activePane);
+}
+
+void TFtpForm::editSelection(TPane& pane)
+{
+    const QItemSelectionModel* selection = pane.view->selectionModel();
+    if (!selection)
+        return;
+    const QModelIndexList rows = selection->selectedRows(0);
+    if (rows.size() != 1 || rows.first().data(KindRole).toUInt() != TMyFtpFileHeader::KindFile)
+        return;
+    const QString path = rows.first().data(PathRole).toString();
+    const qint64 size = rows.first().data(SizeRole).toLongLong();
+    if (pane.isLocal) {
+        openWithAssociatedProgram(path);
+        return;
+    }
+    if (pane.path.isEmpty() || pane.path == TMyFtpFileHeader::Special_Folder_Computer)
+        return;
+    if (size > EditSizeLimit) {
+        Modal::message(this, QMessageBox::Information, tr("Edit"),
+                       tr("The file is too large to edit (%1).\nThe edit size limit is %2.")
+                           .arg(formattedSize(size), formattedSize(EditSizeLimit)),
+                       QMessageBox::Ok);
+        return;
+    }
+    // The copy is named after the remote file: a name that is not a plain
+    // file name would put it elsewhere.
+    const QString name = baseNameOf(path);
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+        Modal::message(this, QMessageBox::Information, tr("Edit"),
+                       tr("This file cannot be edited: its name is not a plain file name."), QMessageBox::Ok);
+        return;
+    }
+    // A folder of its own, made anew and readable by this user only: the
+    // temporary folder is shared with the other users of the computer.
+    QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/xvm_edit_%1-XXXXXX")
+                                                .arg(QDateTime::currentMSecsSinceEpoch()));
+    if (!folder.isValid())
+        return;
+    folder.setAutoRemove(false);
+    const QString localCopy = folder.path() + QLatin1Char('/') + name;
+
+    TSelection one;
+    one.folder = pane.path;
+    one.paths = {path};
+    one.kinds = {TMyFtpFileHeader::KindFile};
+    one.sizes = {size};
+    const QString remoteFolder = pane.path;
+    TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Download, folder.path(), one);
+    connect(copy, &TFtpCopyForm::completed, this, [this, localCopy, remoteFolder](bool ok) {
+        const QFileInfo info(localCopy);
+        if (!ok || !info.isFile())
+            return;
+        editFiles.insert(localCopy, TEditFile{remoteFolder, modifiedMs(info)});
+        openWithAssociatedProgram(localCopy);
+    });
+}
+
+void TFtpForm::checkEditedFiles()
+{
+    const QList<QString> copies = editFiles.keys();
+    for (const QString& localCopy : copies) {
+        const QFileInfo info(localCopy);
+        if (!info.isFile()) {
+            editFiles.remove(localCopy);
+            continue;
+        }
+        const auto entry = editFiles.find(localCopy);
+        if (entry == editFiles.end())
+            continue;
+        const qint64 modified = modifiedMs(info);
+        if (modified == entry->modified)
+            continue;
+        // Stored first: a failed upload waits for the next change.
+        entry->modified = modified;
+        uploadEditedFile(localCopy);
+    }
+}
+
+void TFtpForm::uploadEditedFile(const QString& localPath)
+{
+    const auto entry = editFiles.constFind(localPath);
+    const QFileInfo info(localPath);
+    if (entry == editFiles.constEnd() || !info.isFile())
+        return;
+    const QString remoteFolder = entry->remoteFolder;
+    TSelection one;
+    one.folder = info.absolutePath();
+    one.paths = {localPath};
+    one.kinds = {TMyFtpFileHeader::KindFile};
+    one.sizes = {info.size()};
+    TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, remoteFolder, one);
+    connect(copy, &TFtpCopyForm::completed, this, [this, remoteFolder](bool ok) {
+        // Only while the pane still shows that folder.
+        if (ok && remotePane.path == remoteFolder)
+            reloadPane(remotePane);
+    });
+}
+
+void TFtpForm::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !editFiles.isEmpty())
+        checkEditedFiles();
+}

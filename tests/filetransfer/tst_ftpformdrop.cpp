@@ -1,0 +1,436 @@
+// Drag and drop onto the file manager's panes against the test Host
+// (offscreen; drops delivered as QDropEvents, since a real drag runs its own
+// modal loop): pane to pane both ways, a pane onto itself, files, folders,
+// web links and mixtures from outside, a pane at the computer root, and the
+// local copies that would overwrite or swallow their own sources.
+
+#include "ftptestsupport.h"
+#include "seamfixture.h"
+
+#include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ui/ftpcopyform.h"
+#include "filetransfer/ui/ftpform.h"
+#include "filetransfer/ui/ftpsortproxy.h"
+#include "filetransfer/ui/ftptreeview.h"
+
+#include "widgets/apptheme.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QMimeData>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+
+using xvmtest::FtpHostFixture;
+using xvmtest::SeamFixture;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+const QString kComputer = QStringLiteral(":COMPUTER:");
+
+void touch(const QString& path, const QByteArray& bytes = "x")
+{
+    xvmtest::writeFile(path, bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList rowsOf(const TFtpForm::TPane& pane)
+{
+    QStringList out;
+    for (int row = 0; row < pane.proxy->rowCount(); ++row)
+        out << pane.proxy->index(row, 0).data().toString();
+    return out;
+}
+
+void select(TFtpForm::TPane& pane, const QStringList& names)
+{
+    QItemSelectionModel* model = pane.view->selectionModel();
+    model->clearSelection();
+    for (const QString& name : names) {
+        for (int row = 0; row < pane.proxy->rowCount(); ++row) {
+            const QModelIndex index = pane.proxy->index(row, 0);
+            if (index.data().toString() == name)
+                model->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+}
+
+QList<qint32> taskKinds(const FtpHostFixture& host)
+{
+    QList<qint32> kinds;
+    for (const auto& r : host.files->records())
+        kinds << r.taskKind;
+    return kinds;
+}
+
+// Enters the view as a drag of `data` proposing `proposed`, then drops
+// there; whether the view accepted the drag, and with which action.
+struct TDropResult
+{
+    bool entered = false;
+    bool dropped = false;
+    Qt::DropAction action = Qt::IgnoreAction;
+};
+
+TDropResult dragAndDrop(QTreeView* view, QMimeData& data, Qt::DropAction proposed = Qt::CopyAction)
+{
+    TDropResult result;
+    const QPoint at = view->viewport()->rect().center();
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setDropAction(proposed);
+    QApplication::sendEvent(view->viewport(), &enter);
+    result.entered = enter.isAccepted();
+    QDropEvent drop(QPointF(at), actions, &data, Qt::LeftButton, Qt::NoModifier);
+    drop.setDropAction(proposed);
+    QApplication::sendEvent(view->viewport(), &drop);
+    result.dropped = drop.isAccepted();
+    result.action = drop.dropAction();
+    return result;
+}
+
+QMimeData* urlData(const QList<QUrl>& urls)
+{
+    auto* data = new QMimeData();
+    data->setUrls(urls);
+    return data;
+}
+
+} // namespace
+
+class TstFtpFormDrop : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void paneToPane_data();
+    void paneToPane();
+    void paneOntoItself();
+    void fromOutsideToLocal();
+    void fromOutsideToRemote();
+    void ontoTheComputerRoot_data();
+    void ontoTheComputerRoot();
+    void ontoItsOwnFolder_data();
+    void ontoItsOwnFolder();
+    void folderLinksAreCopiedAsLinks();
+
+private:
+    TFtpForm* open();
+    QString home() const { return fHome.path(); }
+    QString remote() const { return fHost->files->root(); }
+    void waitForCopyForms(TFtpForm* form)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
+    }
+
+    QTemporaryDir fHome;
+    QTemporaryDir fOutside;
+    std::unique_ptr<FtpHostFixture> fHost;
+    std::unique_ptr<SeamFixture> fSeam;
+    QPointer<TFtpForm> fForm;
+};
+
+void TstFtpFormDrop::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(fHome.path()));
+    TAppTheme::init(TAppTheme::Light);
+}
+
+void TstFtpFormDrop::init()
+{
+    for (const QString& folder : {home(), fOutside.path()}) {
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+    }
+    fHost = std::make_unique<FtpHostFixture>();
+    fSeam = std::make_unique<SeamFixture>();
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kWaitMs);
+}
+
+void TstFtpFormDrop::cleanup()
+{
+    TFtpTreeView::setDragSource(nullptr);
+    delete fForm.data();
+    fSeam.reset();
+    fHost.reset();
+}
+
+TFtpForm* TstFtpFormDrop::open()
+{
+    fForm = new TFtpForm(fHost->connectionId(), nullptr);
+    fForm->navigate(fForm->remoteSide(), remote());
+    return fForm;
+}
+
+void TstFtpFormDrop::paneToPane_data()
+{
+    QTest::addColumn<bool>("fromLocal");
+    QTest::newRow("local onto remote") << true;
+    QTest::newRow("remote onto local") << false;
+}
+
+void TstFtpFormDrop::paneToPane()
+{
+    QFETCH(bool, fromLocal);
+    touch(home() + "/one.txt", "one");
+    touch(home() + "/dir/two.txt", "two");
+    touch(remote() + "/one.txt", "one");
+    touch(remote() + "/dir/two.txt", "two");
+    QDir().mkpath(home() + "/in");
+    QDir().mkpath(remote() + "/in");
+    TFtpForm* form = open();
+    TFtpForm::TPane& source = fromLocal ? form->localSide() : form->remoteSide();
+    TFtpForm::TPane& target = fromLocal ? form->remoteSide() : form->localSide();
+    form->navigate(form->localSide(), fromLocal ? home() : home() + "/in");
+    form->navigate(form->remoteSide(), fromLocal ? remote() + "/in" : remote());
+    select(source, {"one.txt", "dir"});
+    // Dropped onto a folder row of the target: the target's own folder
+    // counts all the same.
+    select(target, {});
+
+    std::unique_ptr<QMimeData> data(TFtpTreeView::createDragData());
+    QCOMPARE(data->formats(), QStringList{"application/x-xvm-ftp-drag"});
+    QCOMPARE(data->data("application/x-xvm-ftp-drag"), QByteArray("1"));
+    TFtpTreeView::setDragSource(qobject_cast<TFtpTreeView*>(source.view));
+    QSignalSpy internal(target.view, SIGNAL(internalDrop(QObject*)));
+    const TDropResult result = dragAndDrop(target.view, *data, Qt::MoveAction);
+    QVERIFY(result.entered);
+    QVERIFY(result.dropped);
+    QCOMPARE(result.action, Qt::CopyAction);
+    QCOMPARE(internal.size(), 1);
+    QCOMPARE(internal.first().first().value<QObject*>(), source.view);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
+    waitForCopyForms(form);
+    const QString into = fromLocal ? remote() + "/in" : home() + "/in";
+    QCOMPARE(readAll(into + "/one.txt"), QByteArray("one"));
+    QCOMPARE(readAll(into + "/dir/two.txt"), QByteArray("two"));
+    QVERIFY(rowsOf(target).contains("one.txt"));
+    // A copy: the sources stay.
+    QVERIFY(QFile::exists((fromLocal ? home() : remote()) + "/one.txt"));
+    QCOMPARE(taskKinds(*fHost).last(), qint32(fromLocal ? FtpProtocol::TaskUpload : FtpProtocol::TaskDownload));
+}
+
+void TstFtpFormDrop::paneOntoItself()
+{
+    touch(home() + "/one.txt");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = form->localSide();
+    form->navigate(pane, home());
+    select(pane, {"one.txt"});
+    std::unique_ptr<QMimeData> data(TFtpTreeView::createDragData());
+    TFtpTreeView::setDragSource(qobject_cast<TFtpTreeView*>(pane.view));
+    QSignalSpy internal(pane.view, SIGNAL(internalDrop(QObject*)));
+    QSignalSpy external(pane.view, SIGNAL(externalDrop(QList<QUrl>)));
+    const TDropResult result = dragAndDrop(pane.view, *data);
+    QVERIFY(!result.entered);
+    QVERIFY(!result.dropped);
+    QCoreApplication::processEvents();
+    QCOMPARE(internal.size(), 0);
+    QCOMPARE(external.size(), 0);
+    QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+    QVERIFY(fSeam->asked().isEmpty());
+
+    // A marked drag from no pane of this window does nothing either.
+    TFtpTreeView stranger;
+    TFtpTreeView::setDragSource(&stranger);
+    dragAndDrop(pane.view, *data);
+    QCoreApplication::processEvents();
+    QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+    QVERIFY(fSeam->asked().isEmpty());
+}
+
+void TstFtpFormDrop::fromOutsideToLocal()
+{
+    const QString out = fOutside.path();
+    touch(out + "/plain.txt", "new");
+    touch(out + "/folder/.hidden", "hidden");
+    touch(out + "/folder/deep/inner.txt", "inner");
+    touch(out + "/other/second.txt", "second");
+    QDir().mkpath(home() + "/in");
+    touch(home() + "/in/plain.txt", "old");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = form->localSide();
+    form->navigate(pane, home() + "/in");
+
+    // A web link alone does nothing.
+    std::unique_ptr<QMimeData> link(urlData({QUrl("https://example.invalid/page.html")}));
+    dragAndDrop(pane.view, *link);
+    QCoreApplication::processEvents();
+    QCOMPARE(QDir(home() + "/in").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"plain.txt"});
+
+    // Files and folders from two places mixed with a link: the local ones are
+    // copied, a file of the same name replaced, hidden entries included.
+    std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(out + "/plain.txt"), QUrl("https://example.invalid/"),
+                                             QUrl::fromLocalFile(out + "/folder"),
+                                             QUrl::fromLocalFile(out + "/other/second.txt")}));
+    const TDropResult result = dragAndDrop(pane.view, *data, Qt::MoveAction);
+    QVERIFY(result.entered);
+    QVERIFY(result.dropped);
+    QCOMPARE(result.action, Qt::CopyAction);
+    QTRY_VERIFY_WITH_TIMEOUT(rowsOf(pane).contains("folder"), kWaitMs);
+    QCOMPARE(readAll(home() + "/in/plain.txt"), QByteArray("new"));
+    QCOMPARE(readAll(home() + "/in/folder/.hidden"), QByteArray("hidden"));
+    QCOMPARE(readAll(home() + "/in/folder/deep/inner.txt"), QByteArray("inner"));
+    QCOMPARE(readAll(home() + "/in/second.txt"), QByteArray("second"));
+    // Copied, not moved.
+    QVERIFY(QFile::exists(out + "/folder/deep/inner.txt"));
+    QVERIFY(fSeam->asked().isEmpty());
+    QCOMPARE(fHost->files->records().size(), 1);
+}
+
+void TstFtpFormDrop::fromOutsideToRemote()
+{
+    const QString out = fOutside.path();
+    touch(out + "/a/one.txt", "one");
+    touch(out + "/a/folder/inner.txt", "inner");
+    touch(out + "/b/two.txt", "two");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = form->remoteSide();
+    QDir().mkpath(remote() + "/in");
+    form->navigate(pane, remote() + "/in");
+    const int channels = fHost->files->records().size();
+
+    // Files and a folder of one folder, and a link: one upload of the local
+    // ones, and the pane listed again.
+    std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(out + "/a/one.txt"),
+                                             QUrl::fromLocalFile(out + "/a/folder"),
+                                             QUrl("ftp://example.invalid/x")}));
+    QVERIFY(dragAndDrop(pane.view, *data).dropped);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
+    QCOMPARE(form->findChildren<TFtpCopyForm*>().first()->operation(), TFtpCopyForm::Upload);
+    waitForCopyForms(form);
+    QCOMPARE(fHost->files->records().size(), channels + 1);
+    QCOMPARE(taskKinds(*fHost).last(), qint32(FtpProtocol::TaskUpload));
+    QCOMPARE(readAll(remote() + "/in/one.txt"), QByteArray("one"));
+    QCOMPARE(readAll(remote() + "/in/folder/inner.txt"), QByteArray("inner"));
+    QVERIFY(rowsOf(pane).contains("one.txt"));
+    QVERIFY(fSeam->asked().isEmpty());
+
+    // From two folders: one upload whose root is the first item's folder;
+    // what the upload makes of the other item is its own affair, reported
+    // by the copy dialog, and the pane is not listed again.
+    touch(out + "/a/three.txt", "three");
+    std::unique_ptr<QMimeData> mixed(
+        urlData({QUrl::fromLocalFile(out + "/a/three.txt"), QUrl::fromLocalFile(out + "/b/two.txt")}));
+    QVERIFY(dragAndDrop(pane.view, *mixed).dropped);
+    QTRY_VERIFY_WITH_TIMEOUT(!form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
+    waitForCopyForms(form);
+    QCOMPARE(fHost->files->records().size(), channels + 2);
+    QCOMPARE(readAll(remote() + "/in/three.txt"), QByteArray("three"));
+    QVERIFY(!rowsOf(pane).contains("three.txt"));
+}
+
+void TstFtpFormDrop::ontoTheComputerRoot_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::newRow("local") << true;
+    QTest::newRow("remote") << false;
+}
+
+void TstFtpFormDrop::ontoTheComputerRoot()
+{
+    QFETCH(bool, local);
+    touch(fOutside.path() + "/plain.txt");
+    touch(home() + "/one.txt");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    form->navigate(form->localSide(), home());
+    form->navigate(pane, kComputer);
+
+    std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(fOutside.path() + "/plain.txt")}));
+    dragAndDrop(pane.view, *data);
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("File transfer"));
+    QCOMPARE(fSeam->asked().first().text, QStringLiteral("Open a folder first."));
+
+    // A pane drag onto the pane at the computer root, or from it.
+    TFtpForm::TPane& other = local ? form->remoteSide() : form->localSide();
+    if (!local)
+        form->navigate(other, home());
+    else
+        form->navigate(other, remote());
+    select(other, {"one.txt"});
+    std::unique_ptr<QMimeData> marked(TFtpTreeView::createDragData());
+    TFtpTreeView::setDragSource(qobject_cast<TFtpTreeView*>(other.view));
+    dragAndDrop(pane.view, *marked);
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 2, kWaitMs);
+    QCOMPARE(fSeam->asked().last().text, QStringLiteral("Open a source folder and a destination folder first."));
+    QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+}
+
+void TstFtpFormDrop::ontoItsOwnFolder_data()
+{
+    QTest::addColumn<QString>("dropped"); // relative to the home folder
+    QTest::addColumn<QString>("shown");   // the pane's folder, relative too
+    QTest::newRow("a file onto its folder") << "one.txt" << "";
+    QTest::newRow("a folder onto its folder") << "dir" << "";
+    QTest::newRow("a folder into itself") << "dir" << "dir";
+    QTest::newRow("a folder into its subfolder") << "dir" << "dir/sub";
+    QTest::newRow("through a link to its folder") << "one.txt" << "self";
+}
+
+void TstFtpFormDrop::ontoItsOwnFolder()
+{
+    QFETCH(QString, dropped);
+    QFETCH(QString, shown);
+    touch(home() + "/one.txt", "keep me");
+    touch(home() + "/dir/sub/inner.txt", "inner");
+    touch(home() + "/two.txt", "two");
+    QVERIFY(QFile::link(home(), home() + "/self"));
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = form->localSide();
+    form->navigate(pane, shown.isEmpty() ? home() : home() + "/" + shown);
+
+    // Refused with a message; another item of the same drop is copied.
+    std::unique_ptr<QMimeData> data(
+        urlData({QUrl::fromLocalFile(home() + "/" + dropped), QUrl::fromLocalFile(fOutside.path() + "/none")}));
+    touch(fOutside.path() + "/none", "other");
+    dragAndDrop(pane.view, *data);
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
+    QVERIFY(fSeam->asked().first().text.contains(home() + "/" + dropped));
+    QCOMPARE(readAll(home() + "/one.txt"), QByteArray("keep me"));
+    QCOMPARE(readAll(home() + "/dir/sub/inner.txt"), QByteArray("inner"));
+    QVERIFY(!QFileInfo::exists(home() + "/dir/dir"));
+    QVERIFY(!QFileInfo::exists(home() + "/dir/sub/dir"));
+    QVERIFY(QFile::exists(pane.path + "/none"));
+
+    QVERIFY(TFtpForm::isSameOrInside(home() + "/" + dropped, pane.path + "/" + QFileInfo(dropped).fileName()));
+    QVERIFY(!TFtpForm::copyLocalTree(home() + "/" + dropped, pane.path + "/" + QFileInfo(dropped).fileName()));
+}
+
+void TstFtpFormDrop::folderLinksAreCopiedAsLinks()
+{
+    // A folder holding a link to itself: followed, the copy would never end.
+    const QString out = fOutside.path();
+    touch(out + "/loop/file.txt", "f");
+    QVERIFY(QFile::link(out + "/loop", out + "/loop/again"));
+    QVERIFY(TFtpForm::copyLocalTree(out + "/loop", home() + "/copy"));
+    QCOMPARE(readAll(home() + "/copy/file.txt"), QByteArray("f"));
+    QVERIFY(QFileInfo(home() + "/copy/again").isSymLink());
+    QCOMPARE(QFileInfo(home() + "/copy/again").symLinkTarget(), out + "/loop");
+    // Again over the first copy: links and files replaced.
+    QVERIFY(TFtpForm::copyLocalTree(out + "/loop", home() + "/copy"));
+    QVERIFY(QFileInfo(home() + "/copy/again").isSymLink());
+}
+
+QTEST_MAIN(TstFtpFormDrop)
+#include "tst_ftpformdrop.moc"

@@ -1,0 +1,394 @@
+// Editing remote files from the file manager against the test Host
+// (offscreen, what is opened captured by a URL handler): the size limit,
+// the temporary copy and its folder, uploads on activation only after a
+// change, the reload only while the pane still shows the folder, copies that
+// are gone, and what is not edited.
+
+#include "ftptestsupport.h"
+#include "seamfixture.h"
+
+#include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ui/ftpcopyform.h"
+#include "filetransfer/ui/ftpform.h"
+#include "filetransfer/ui/ftpsortproxy.h"
+
+#include "widgets/apptheme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <QUrl>
+
+using xvmtest::FtpHostFixture;
+using xvmtest::SeamFixture;
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+// What the system was asked to open.
+class OpenedUrls : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls.append(url); }
+};
+
+void select(TFtpForm::TPane& pane, const QStringList& names)
+{
+    QItemSelectionModel* model = pane.view->selectionModel();
+    model->clearSelection();
+    for (const QString& name : names) {
+        for (int row = 0; row < pane.proxy->rowCount(); ++row) {
+            const QModelIndex index = pane.proxy->index(row, 0);
+            if (index.data().toString() == name)
+                model->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    }
+}
+
+int tasksOf(const FtpHostFixture& host, qint32 kind)
+{
+    int n = 0;
+    for (const auto& r : host.files->records())
+        n += r.taskKind == kind ? 1 : 0;
+    return n;
+}
+
+int listings(const FtpHostFixture& host)
+{
+    int n = 0;
+    for (const auto& m : host.files->records().value(0).received)
+        n += m.code == FtpProtocol::CodeList ? 1 : 0;
+    return n;
+}
+
+// A save by the editing program: new content and a later time.
+void saveCopy(const QString& path, const QByteArray& bytes, int secondsLater)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater), QFileDevice::FileModificationTime));
+}
+
+// The upload's question about the file that is there: "Replace".
+SeamFixture::Answerer replace()
+{
+    return [](const UiSeam::TQuestion& q) {
+        if (auto* box = qobject_cast<QMessageBox*>(q.dialog)) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QLatin1String("Replace")) {
+                    button->click();
+                    return UiSeam::TAnswer{1, {}};
+                }
+            }
+        }
+        return UiSeam::TAnswer{};
+    };
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TstFtpFormEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void sizeLimit_data();
+    void sizeLimit();
+    void editAndUpload();
+    void uploadOnActivation();
+    void notEdited_data();
+    void notEdited();
+    void localFile();
+
+private:
+    TFtpForm* open();
+    QString remote() const { return fHost->files->root(); }
+    void waitForCopyForms(TFtpForm* form)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
+    }
+    // Edits the remote file through the button; the local copy opened.
+    QString editRemote(TFtpForm* form, const QString& name);
+    QStringList editFolders() const
+    {
+        return QDir(fTemp.path()).entryList({"xvm_edit_*"}, QDir::Dirs);
+    }
+
+    QTemporaryDir fHome;
+    QTemporaryDir fTemp;
+    OpenedUrls fOpened;
+    std::unique_ptr<FtpHostFixture> fHost;
+    std::unique_ptr<SeamFixture> fSeam;
+    QPointer<TFtpForm> fForm;
+};
+
+void TstFtpFormEdit::initTestCase()
+{
+    qputenv("HOME", QFile::encodeName(fHome.path()));
+    qputenv("TMPDIR", QFile::encodeName(fTemp.path()));
+    QCOMPARE(QDir::tempPath(), fTemp.path());
+    TAppTheme::init(TAppTheme::Light);
+    QDesktopServices::setUrlHandler("file", &fOpened, "open");
+}
+
+void TstFtpFormEdit::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+void TstFtpFormEdit::init()
+{
+    fOpened.urls.clear();
+    fHost = std::make_unique<FtpHostFixture>();
+    fSeam = std::make_unique<SeamFixture>();
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kWaitMs);
+    xvmtest::writeFile(remote() + "/doc.txt", "original");
+    xvmtest::writeFile(remote() + "/other.txt", "other");
+    QDir().mkpath(remote() + "/sub");
+}
+
+void TstFtpFormEdit::cleanup()
+{
+    delete fForm.data();
+    fSeam.reset();
+    fHost.reset();
+    for (const QString& folder : editFolders())
+        QDir(fTemp.filePath(folder)).removeRecursively();
+}
+
+TFtpForm* TstFtpFormEdit::open()
+{
+    fForm = new TFtpForm(fHost->connectionId(), nullptr);
+    fForm->navigate(fForm->remoteSide(), remote());
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(fForm->remoteSide().view, &focus);
+    return fForm;
+}
+
+QString TstFtpFormEdit::editRemote(TFtpForm* form, const QString& name)
+{
+    const qsizetype before = fOpened.urls.size();
+    select(form->remoteSide(), {name});
+    form->findChild<QPushButton*>("pbEdit")->click();
+    waitForCopyForms(form);
+    if (fOpened.urls.size() != before + 1)
+        return {};
+    return fOpened.urls.last().toLocalFile();
+}
+
+void TstFtpFormEdit::sizeLimit_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("edited");
+    QTest::newRow("at the limit") << qint64(52428800) << true;
+    QTest::newRow("one byte over") << qint64(52428801) << false;
+}
+
+void TstFtpFormEdit::sizeLimit()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, edited);
+    {
+        QFile big(remote() + "/big.bin");
+        QVERIFY(big.open(QIODevice::WriteOnly));
+        QVERIFY(big.resize(size));
+    }
+    TFtpForm* form = open();
+    const QString local = editRemote(form, "big.bin");
+    if (edited) {
+        QVERIFY(fSeam->asked().isEmpty());
+        QCOMPARE(QFileInfo(local).size(), size);
+        QCOMPARE(form->editedFiles().size(), 1);
+        return;
+    }
+    QVERIFY(local.isEmpty());
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("Edit"));
+    const QLocale locale;
+    QCOMPARE(fSeam->asked().first().text,
+             QStringLiteral("The file is too large to edit (%1).\nThe edit size limit is %2.")
+                 .arg(locale.formattedDataSize(size, 2, QLocale::DataSizeTraditionalFormat),
+                      locale.formattedDataSize(52428800, 2, QLocale::DataSizeTraditionalFormat)));
+    QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskDownload), 0);
+    QVERIFY(editFolders().isEmpty());
+    QVERIFY(form->editedFiles().isEmpty());
+}
+
+void TstFtpFormEdit::editAndUpload()
+{
+    TFtpForm* form = open();
+    const QString local = editRemote(form, "doc.txt");
+    QVERIFY(!local.isEmpty());
+    QCOMPARE(readAll(local), QByteArray("original"));
+    QCOMPARE(QFileInfo(local).fileName(), QStringLiteral("doc.txt"));
+    // A folder of its own, made for this edit, for this user only.
+    const QFileInfo folder(QFileInfo(local).absolutePath());
+    QCOMPARE(folder.absolutePath(), fTemp.path());
+    QVERIFY(folder.fileName().startsWith("xvm_edit_"));
+    QCOMPARE(folder.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                     QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+             QFileDevice::Permissions());
+    QCOMPARE(form->editedFiles().value(local).remoteFolder, remote());
+    QCOMPARE(form->editedFiles().value(local).modified, QFileInfo(local).lastModified().toMSecsSinceEpoch());
+
+    // Nothing changed: nothing uploaded.
+    form->checkEditedFiles();
+    QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 0);
+
+    // Saved twice before coming back: one upload, and the pane that still
+    // shows the folder is listed again.
+    saveCopy(local, "first", 10);
+    saveCopy(local, "edited", 20);
+    int before = listings(*fHost);
+    fSeam->answerNext(replace());
+    form->checkEditedFiles();
+    form->checkEditedFiles();
+    waitForCopyForms(form);
+    QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 1);
+    QCOMPARE(readAll(remote() + "/doc.txt"), QByteArray("edited"));
+    QCOMPARE(listings(*fHost), before + 1);
+
+    // Editing the same file again: a second, independent copy.
+    const QString second = editRemote(form, "doc.txt");
+    QVERIFY(!second.isEmpty());
+    QVERIFY(second != local);
+    QCOMPARE(form->editedFiles().size(), 2);
+
+    // The pane has moved on: uploaded, but that folder is not listed.
+    form->navigate(form->remoteSide(), remote() + "/sub");
+    saveCopy(local, "later", 30);
+    before = listings(*fHost);
+    fSeam->answerNext(replace());
+    form->checkEditedFiles();
+    waitForCopyForms(form);
+    QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 2);
+    QCOMPARE(readAll(remote() + "/doc.txt"), QByteArray("later"));
+    QCOMPARE(listings(*fHost), before);
+
+    // A copy the person deleted leaves the table, without a message.
+    QVERIFY(QFile::remove(second));
+    form->checkEditedFiles();
+    QCOMPARE(form->editedFiles().keys(), QList<QString>{local});
+    QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 2);
+    // The only questions were the upload's, one per upload.
+    QCOMPARE(fSeam->asked().size(), 2);
+    for (const auto& asked : fSeam->asked())
+        QVERIFY2(asked.text.endsWith(QStringLiteral("/doc.txt\" already exists. Replace it?")), qPrintable(asked.text));
+}
+
+void TstFtpFormEdit::uploadOnActivation()
+{
+    TFtpForm* form = open();
+    form->show();
+    const QString local = editRemote(form, "other.txt");
+    QVERIFY(!local.isEmpty());
+    saveCopy(local, "changed", 10);
+    fSeam->answerNext(replace());
+    // Another window takes the focus, then the file manager has it again.
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(elsewhere.isActiveWindow(), kWaitMs);
+    form->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(tasksOf(*fHost, FtpProtocol::TaskUpload) == 1, kWaitMs);
+    waitForCopyForms(form);
+    QCOMPARE(readAll(remote() + "/other.txt"), QByteArray("changed"));
+}
+
+void TstFtpFormEdit::notEdited_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QString>("path"); // the row's path, when set
+    QTest::addColumn<QString>("message");
+    const QString badName = QStringLiteral("This file cannot be edited: its name is not a plain file name.");
+    QTest::newRow("two files") << QStringList{"doc.txt", "other.txt"} << QString() << QString();
+    QTest::newRow("a folder") << QStringList{"sub"} << QString() << QString();
+    QTest::newRow("the parent entry") << QStringList{".."} << QString() << QString();
+    QTest::newRow("nothing") << QStringList() << QString() << QString();
+    QTest::newRow("name ..") << QStringList{"doc.txt"} << "/srv/.." << badName;
+    QTest::newRow("name .") << QStringList{"doc.txt"} << "/srv/." << badName;
+    QTest::newRow("empty name") << QStringList{"doc.txt"} << "" << badName;
+    QTest::newRow("drive root") << QStringList{"doc.txt"} << "C:\\" << badName;
+}
+
+void TstFtpFormEdit::notEdited()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = form->remoteSide();
+    select(pane, selection);
+    if (!path.isNull()) {
+        // A Host that names a file so.
+        const QModelIndex row = pane.proxy->mapToSource(pane.view->selectionModel()->selectedRows().first());
+        pane.model->itemFromIndex(row)->setData(path, TFtpForm::PathRole);
+    }
+    std::unique_ptr<QMenu> menu(form->buildContextMenu(pane, nullptr));
+    bool editEnabled = false;
+    for (const QAction* a : menu->actions())
+        editEnabled = editEnabled || (a->text() == "Edit" && a->isEnabled());
+    QCOMPARE(editEnabled, selection.size() == 1 && selection.first() == "doc.txt");
+    form->editSelection(pane);
+    waitForCopyForms(form);
+    QCOMPARE(fSeam->asked().size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(fSeam->asked().first().text, message);
+    QVERIFY(fOpened.urls.isEmpty());
+    QVERIFY(editFolders().isEmpty());
+    QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskDownload), 0);
+}
+
+void TstFtpFormEdit::localFile()
+{
+    xvmtest::writeFile(fHome.path() + "/local.txt", "here");
+    TFtpForm* form = open();
+    form->navigate(form->localSide(), fHome.path());
+    select(form->localSide(), {"local.txt"});
+    // From the context menu: opened where it is, nothing copied or recorded.
+    std::unique_ptr<QMenu> menu(form->buildContextMenu(form->localSide(), nullptr));
+    for (QAction* a : menu->actions()) {
+        if (a->text() == "Edit")
+            a->trigger();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fOpened.urls.size(), 1, kWaitMs);
+    QCOMPARE(fOpened.urls.first(), QUrl::fromLocalFile(fHome.path() + "/local.txt"));
+    QVERIFY(form->editedFiles().isEmpty());
+    QVERIFY(editFolders().isEmpty());
+    QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+}
+
+QTEST_MAIN(TstFtpFormEdit)
+#include "tst_ftpformedit.moc"
