@@ -1693,6 +1693,21 @@ Datei: %1</translation>
     </message>
 </context>
 <context>
+    <name>TFtpCreateBookmarkForm</name>
+    <message>
+        <source>Add bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFtpForm</name>
     <message>
         <source>Connecting…</source>
@@ -1995,6 +2010,51 @@ Erlauben Sie auf einem Mac dem Host bzw. Agent den Zugriff auf Dateien: Klicken 
             <numerusform>Ausgewählt: %n, %1</numerusform>
             <numerusform>Ausgewählt: %n, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to edit (%1).
+The edit size limit is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be edited: its name is not a plain file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFtpManageBookmarksForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Name</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished">Pfad</translation>
+    </message>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Löschen</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

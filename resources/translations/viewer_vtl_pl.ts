@@ -1695,6 +1695,21 @@ Plik: %1</translation>
     </message>
 </context>
 <context>
+    <name>TFtpCreateBookmarkForm</name>
+    <message>
+        <source>Add bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFtpForm</name>
     <message>
         <source>Connecting…</source>
@@ -2000,6 +2015,51 @@ Na komputerze Mac zezwól Hostowi lub Agentowi na dostęp do plików: kliknij je
             <numerusform>Wybrano: %n, %1</numerusform>
             <numerusform>Wybrano: %n, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to edit (%1).
+The edit size limit is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be edited: its name is not a plain file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFtpManageBookmarksForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Nazwa</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished">Ścieżka</translation>
+    </message>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Dodaj</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Usuń</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

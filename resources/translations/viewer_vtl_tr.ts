@@ -1691,6 +1691,21 @@ Dosya: %1</translation>
     </message>
 </context>
 <context>
+    <name>TFtpCreateBookmarkForm</name>
+    <message>
+        <source>Add bookmark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFtpForm</name>
     <message>
         <source>Connecting…</source>
@@ -1990,6 +2005,51 @@ Mac&apos;te Host&apos;un veya Agent&apos;ın dosyalara erişmesine izin verin: m
         <translation>
             <numerusform>Seçili: %n, %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is too large to edit (%1).
+The edit size limit is %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be edited: its name is not a plain file name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFtpManageBookmarksForm</name>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished">Ad</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation type="unfinished">Yol</translation>
+    </message>
+    <message>
+        <source>Manage bookmarks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished">Ekle</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished">Sil</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
