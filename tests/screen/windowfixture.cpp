@@ -42,6 +42,8 @@ WindowHost::WindowHost(const xvmpeer::HostScreenConfig& config)
     fScreen->useSessionKeys(true);
     fScreen->setConfig(config);
     fScreen->install(*fHost);
+    fFiles = std::make_unique<xvmpeer::HostFileTransfer>();
+    fFiles->install(*fHost);
     fListening = fHost->listen();
     fHost->start();
 }
@@ -50,6 +52,7 @@ WindowHost::~WindowHost()
 {
     // The Host's threads use its sides until they have stopped.
     fHost->stop();
+    fFiles.reset();
     fScreen.reset();
     fCommands.reset();
     fLogon.reset();
