@@ -213,11 +213,16 @@ TScreenChannelReader::TPacketResult TScreenChannelReader::readMessage(bool aux)
     QByteArray body;
     if (!readBody(length, TScreenChannelLimits::maxPacketBytes(), body))
         return PacketFailed;
-    if ((aux || TP::hostEncryptsDocuments(fChannel.hostVersion)) && !decrypt(body))
+    const bool encrypted = aux || TP::hostEncryptsDocuments(fChannel.hostVersion);
+    if (encrypted && !decrypt(body))
         return PacketFailed;
     // A message that does not parse is still handed on, with what it holds.
     auto message = std::make_unique<TMyMessage>();
     message->unSerialize(body);
+    // Clipboard traffic in the clear could come from anyone on the path: it
+    // would write the local clipboard or read the offered files.
+    if (!encrypted && TP::isClipboardMessage(message->code))
+        return PacketHandled;
     if (aux) {
         fAuxMessages.receiveMessageAdd(message.release());
     } else if (message->code == TP::MsgClipboardFilesRequest && fFilesRequestHandler) {

@@ -55,6 +55,14 @@ public:
     // The Host takes kind-13 and kind-14 messages from the viewer.
     static bool hostTakesMessages(qint32 hostVersion) { return hostVersion >= ViewerMessagesFromVersion; }
 
+    // The Host's clipboard content, file list, change notice and file
+    // request: taken only from encrypted messages.
+    static bool isClipboardMessage(qint32 code)
+    {
+        return code == MsgClipboardContent || code == MsgHostClipboardChanged || code == MsgClipboardFileList ||
+               code == MsgClipboardFilesRequest;
+    }
+
     // How a screen thread ended (0 when nothing was recorded).
     enum TEndState : qint32 {
         EndNone = 0,

@@ -5,6 +5,8 @@
 #include "ui_remotescreenform.h"
 
 #include "addressbook/connection.h"
+#include "clipboard/clipboardfilesservethread.h"
+#include "clipboard/viewerclipboardfiles.h"
 #include "widgets/appglobals.h"
 #include "widgets/modal.h"
 #include "widgets/windowregistry.h"
@@ -94,7 +96,12 @@ TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connection
     viewModes->addAction(ui->actRmStretch);
     setAttribute(Qt::WA_DeleteOnClose);
 
-    // The clipboard's serve thread and remote files come with clipboard sync.
+    // For the window's whole life: the thread that serves the files offered
+    // to the Host (started by the first screen thread) and the holder of the
+    // Host's files.
+    fServeThread = new TClipboardFilesServeThread();
+    fClipboardFiles = new TViewerClipboardFiles(fConnectionId);
+    startClipboardMonitor();
     if (TConnection* c = connection()) {
         QString caption;
         {
@@ -159,17 +166,13 @@ TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connection
     fReconnectTimer.setInterval(UiSeam::pauseMs(UiSeam::TPause::ScreenReconnect));
     connect(&fReconnectTimer, &QTimer::timeout, this, &TRemoteScreenForm::reConnectTimerHandler);
 
-    // The settings dialog is the registry's connection-properties dialog;
-    // the clipboard's actions come with clipboard sync.
+    // The settings dialog is the registry's connection-properties dialog.
     const auto settingsEnabled = [this] {
         ui->actSettings->setEnabled(fRegistry && fRegistry->hasPropertiesDialog());
     };
     settingsEnabled();
     if (fRegistry)
         connect(fRegistry.data(), &TWindowRegistry::changed, this, settingsEnabled);
-    ui->actGetClipboard->setEnabled(false);
-    ui->actSetClipboard->setEnabled(false);
-    ui->actSendClipboardAsKeystrokes->setEnabled(false);
 
     applyConnectionProperties();
     createToolbar();
@@ -186,6 +189,9 @@ TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connection
 TRemoteScreenForm::~TRemoteScreenForm()
 {
     fScreenForms.removeOne(this);
+    // The serve thread lets go of the screen thread's message manager
+    // before that goes.
+    fServeThread->setTarget(nullptr);
     if (fRenderThread) {
         // The thread delivers into the render frame: it ends before the
         // frame goes with the window's children. The stop also ends a
@@ -195,6 +201,12 @@ TRemoteScreenForm::~TRemoteScreenForm()
         delete fRenderThread;
         fRenderThread = nullptr;
     }
+    // A request being answered may hold the serve thread a little longer:
+    // it then goes on its own once that ends.
+    TClipboardFilesServeThread::release(fServeThread);
+    fServeThread = nullptr;
+    delete fClipboardFiles;
+    fClipboardFiles = nullptr;
 }
 
 void TRemoteScreenForm::deleteAll()
@@ -230,14 +242,16 @@ void TRemoteScreenForm::makeConnectionToHost()
     fRenderThread = thread;
     // Queued into this thread; dropped when the destructor deletes the thread first.
     connect(thread, &QThread::finished, thread, [this, thread] {
-        if (fRenderThread == thread)
+        if (fRenderThread == thread) {
             fRenderThread = nullptr;
+            // Requests of the ended channel are dropped; nothing is served
+            // until the next offer.
+            fServeThread->setTarget(nullptr);
+        }
         renderThreadFinishedHandler(*thread);
         thread->deleteLater();
     });
-    // Clipboard sync connects the thread's clipboard signals here and gives
-    // its serve thread the outgoing messages and the Host's file requests.
-    thread->start(QThread::InheritPriority);
+    attachClipboard(*thread);
 }
 
 void TRemoteScreenForm::renderThreadFinishedHandler(TRenderThread& thread)
@@ -629,8 +643,16 @@ void TRemoteScreenForm::on_actFullControl_toggled(bool checked)
 {
     if (fRenderFrame)
         fRenderFrame->fFullControl = checked;
-    // Clipboard sync withdraws its offer of local files here when full
-    // control goes off.
+    if (!checked) {
+        // Nothing offered is served any more, and a standing offer is
+        // withdrawn.
+        fServeThread->clearAllowed();
+        fAnnouncePending = false;
+        if (fFilesAnnounced && fRenderThread) {
+            fFilesAnnounced = false;
+            sendClipboardMessage(TScreenProtocol::MsgClipboardFilesAnnounce);
+        }
+    }
     updateCaption();
 }
 
@@ -857,8 +879,14 @@ bool TRemoteScreenForm::eventFilter(QObject* watched, QEvent* event)
 
 void TRemoteScreenForm::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow() && fRenderFrame)
-        fRenderFrame->releaseHeldModifiers();
-    // Clipboard sync sends an announcement that waited for the window here.
+    if (event->type() == QEvent::ActivationChange) {
+        if (!isActiveWindow() && fRenderFrame)
+            fRenderFrame->releaseHeldModifiers();
+        // Files copied while another program was active are offered now.
+        if (isActiveWindow() && fAnnouncePending && ui->actFullControl->isChecked()) {
+            fAnnouncePending = false;
+            announceClipboardFiles();
+        }
+    }
     QMainWindow::changeEvent(event);
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "clipboard/clipboardfiles.h"
+
 #include <functional>
 #include <memory>
 
@@ -16,7 +18,9 @@ class QDialog;
 class QFrame;
 class QMenu;
 class QToolButton;
+class TClipboardFilesServeThread;
 class TConnection;
+class TViewerClipboardFiles;
 class TWindowRegistry;
 class TRenderFrame;
 class TRenderThread;
@@ -43,6 +47,15 @@ class Ui_TRemoteScreenForm;
 // nothing when it is gone. Each window is a top-level window of its own,
 // deleted when it closes; its destructor stops the screen thread (at once,
 // also in a blocked connect or read) before the render frame goes.
+//
+// While full control is on, the window keeps the local clipboard and the
+// Host's in step on the screen channel: text, HTML and images travel as
+// content records, local files are offered to the Host and served by the
+// window's serve thread on its requests, and the Host's files arrive as a
+// list that the window's remote-files holder makes pasteable here. The
+// Host's content and lists are taken only while full control is on or
+// while "Get remote clipboard" waits for them, so that a view-only session
+// never writes the local clipboard unasked.
 //
 // GUI thread only. Delays go through UiSeam::pauseMs, the settings dialog
 // through Modal::run.
@@ -110,6 +123,32 @@ public:
     // ---- advanced scroll, at a point in render-frame coordinates
     void processAdvancedMouseScroll(QPoint point);
 
+    // ---- clipboard
+    // Remembers the clipboard's text and follows its changes.
+    void startClipboardMonitor();
+    // The local clipboard changed: its text goes to the Host, its files are
+    // offered (at once, or when the window is active again).
+    void onClipboardChanged();
+    // Sends the local content (not files) as message 7.
+    void setClipboard();
+    // Offers the local files (message 10), or withdraws a standing offer.
+    void announceClipboardFiles();
+    // The Host's clipboard changed: asks for its content and files.
+    void onHostClipboardChanged();
+    // The Host's content (a serialised content record) and file list.
+    void applyRemoteClipboard(const QByteArray& data);
+    void applyRemoteClipboardFiles(const QByteArray& data);
+    // The most units "Send clipboard as keystrokes" types.
+    static constexpr int MaxKeystrokeUnits = 1024;
+    // The largest content record sent, and the bounds of a Host's file list.
+    static constexpr qint64 MaxClipboardBytes = 0x500000;
+    static constexpr int MaxRemoteFileEntries = 4096;
+    static constexpr int MaxRemoteFileListBytes = 0x100000;
+    bool filesAnnounced() const { return fFilesAnnounced; }
+    bool announcePending() const { return fAnnouncePending; }
+    QString lastClipboardText() const { return fLastClipboardText; }
+    TClipboardFilesServeThread* serveThread() const { return fServeThread; }
+
     // Pending steps, for tests.
     bool reconnectPending() const { return fReconnectTimer.isActive(); }
     bool closePending() const { return fCloseTimer.isActive(); }
@@ -131,6 +170,9 @@ public slots:
     void on_actSendAltCtrlDel_triggered();
     void on_actSystemKeys_toggled(bool checked);
     void on_actTest_triggered();
+    void on_actGetClipboard_triggered();
+    void on_actSetClipboard_triggered();
+    void on_actSendClipboardAsKeystrokes_triggered();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +181,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // Queues a message on the current screen thread; false without one.
+    bool sendClipboardMessage(qint32 code, const QByteArray& data = {});
+    // The clipboard part of a new screen thread: its signals, the serve
+    // thread's target and its files requests, the offer renewed.
+    void attachClipboard(TRenderThread& thread);
+
     // The connection, looked up again; null when it is gone.
     TConnection* connection() const;
     void placeToolbar();
@@ -173,5 +221,17 @@ private:
     bool fAdvMouseScroll = false;
     bool fClosing = false;
     bool fReLogonTried = false;
+    // Clipboard: the text last sent to or received from a Host (echoes are
+    // not sent back), the Host's last file list, the files holder and the
+    // serve thread for the window's life, the offer marks, and the answers
+    // "Get remote clipboard" waits for on the current screen thread.
+    QString fLastClipboardText;
+    TClipboardFileList fRemoteFiles;
+    TViewerClipboardFiles* fClipboardFiles = nullptr;
+    TClipboardFilesServeThread* fServeThread = nullptr;
+    bool fFilesAnnounced = false;
+    bool fAnnouncePending = false;
+    bool fContentRequested = false;
+    bool fFilesRequested = false;
     std::unique_ptr<Ui_TRemoteScreenForm> ui;
 };

@@ -339,11 +339,11 @@ void TstRemoteScreen::formToolbarAndMenus()
     QCOMPARE(normal->actionGroup(), form->findChild<QAction*>("actRmStretch")->actionGroup());
     QVERIFY(!form->findChild<QAction*>("actTest")->isVisible());
     QVERIFY(!form->findChild<QAction*>("actSystemKeys")->isVisible());
-    // Settings come with the settings dialogs, the clipboard with clipboard sync.
+    // Settings come with the settings dialogs; the clipboard's actions work.
     QVERIFY(!form->findChild<QAction*>("actSettings")->isEnabled());
-    QVERIFY(!form->findChild<QAction*>("actGetClipboard")->isEnabled());
-    QVERIFY(!form->findChild<QAction*>("actSetClipboard")->isEnabled());
-    QVERIFY(!form->findChild<QAction*>("actSendClipboardAsKeystrokes")->isEnabled());
+    QVERIFY(form->findChild<QAction*>("actGetClipboard")->isEnabled());
+    QVERIFY(form->findChild<QAction*>("actSetClipboard")->isEnabled());
+    QVERIFY(form->findChild<QAction*>("actSendClipboardAsKeystrokes")->isEnabled());
 
     // The toolbar: four action buttons, the monitors button and the menu button.
     QFrame* toolbar = form->toolbar();

@@ -329,12 +329,27 @@ void TstScreenChannel::messages()
         QVERIFY(!rig.aux.isMessagesToReceive());
     }
 
-    // Hosts before 69110 send kind-13 messages in the clear.
-    Rig rig(pkt(TP::HostMessage, messageBytes(TP::MsgClipboardFileList, "list")));
-    QCOMPARE(rig.reader(fKey, 69109).readPacket(), TScreenChannelReader::PacketHandled);
+    // Hosts before 69110 send kind-13 messages in the clear: those are read,
+    // but clipboard traffic in the clear reaches neither the receive list
+    // nor the files-request handler.
+    QByteArray clear;
+    for (const int code : {TP::MsgClipboardContent, TP::MsgHostClipboardChanged, TP::MsgClipboardFileList,
+                           TP::MsgClipboardFilesRequest, TP::MsgTerminalSessions})
+        clear += pkt(TP::HostMessage, messageBytes(code, "plain"));
+    Rig rig(clear);
+    TScreenChannelReader& reader = rig.reader(fKey, 69109);
+    int handled = 0;
+    reader.setFilesRequestHandler([&handled](TMyMessage* m) {
+        delete m;
+        ++handled;
+    });
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketHandled);
+    QCOMPARE(handled, 0);
     std::unique_ptr<TMyMessage> m(rig.messages.receiveMessageGet());
-    QCOMPARE(m->code, qint32(TP::MsgClipboardFileList));
-    QCOMPARE(m->data, QByteArray("list"));
+    QCOMPARE(m->code, qint32(TP::MsgTerminalSessions));
+    QCOMPARE(m->data, QByteArray("plain"));
+    QVERIFY(!rig.messages.isMessagesToReceive());
 }
 
 void TstScreenChannel::hostileHost_data()

@@ -774,10 +774,18 @@ void TstScreenThread::documentsFromOldHosts()
     connect(fThread.get(), &TRenderThread::clipboardReceived, this, [&](const QByteArray&) { ++clipboard; });
     waitForSession();
     fScreen->sendMonitorList(monitorListDocument({{1, "DISPLAY1", {0, 0, 800, 600}, {}, 1}}));
+    // Their messages come in the clear: the terminal sessions are taken,
+    // clipboard content is not.
     WireMessage content;
     content.code = TP::MsgClipboardContent;
+    content.data = "<clipboard/>";
     fScreen->sendMessage(content);
-    QTRY_COMPARE_WITH_TIMEOUT(clipboard, 1, kSessionMs);
+    WireMessage sessions;
+    sessions.code = TP::MsgTerminalSessions;
+    sessions.data = terminalSessionListDocument({{5, 1, "RDP-Tcp#1", "ann", true}});
+    fScreen->sendMessage(sessions);
+    QTRY_COMPARE_WITH_TIMEOUT(fSink->count(QStringLiteral("sessions")), 1, kSessionMs);
+    QCOMPARE(clipboard, 0);
     QCOMPARE(fSink->count(QStringLiteral("monitors")), 0);
 }
 

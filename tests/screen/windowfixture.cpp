@@ -14,8 +14,10 @@
 #include "session/ui/tauthform.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace xvmtest {
@@ -42,6 +44,8 @@ WindowHost::WindowHost(const xvmpeer::HostScreenConfig& config)
     fScreen->useSessionKeys(true);
     fScreen->setConfig(config);
     fScreen->install(*fHost);
+    fFiles = std::make_unique<xvmpeer::HostFileTransfer>();
+    fFiles->install(*fHost);
     fListening = fHost->listen();
     fHost->start();
 }
@@ -50,6 +54,7 @@ WindowHost::~WindowHost()
 {
     // The Host's threads use its sides until they have stopped.
     fHost->stop();
+    fFiles.reset();
     fScreen.reset();
     fCommands.reset();
     fLogon.reset();
@@ -61,6 +66,12 @@ WindowFixture::WindowFixture()
     , fSeam(std::make_unique<SeamFixture>())
     , fManager(std::make_unique<TConnectionManager>())
 {
+    // The windows' placeholder folders go below a cache folder of the
+    // process's own, kept until it ends, unless the test chose one.
+    if (qEnvironmentVariableIsEmpty("XDG_CACHE_HOME")) {
+        static QTemporaryDir cache;
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    }
     // The books are written into the test's configuration folder.
     GlobalViewer::ConfigPath = GlobalViewer::DefaultConfigDir();
     GlobalViewer::ConnectionManager = fManager.get();

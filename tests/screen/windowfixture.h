@@ -9,6 +9,7 @@
 // so that saving the books writes a file a test can watch.
 
 #include "host_commands.h"
+#include "host_ftp.h"
 #include "host_logon.h"
 #include "host_screen.h"
 #include "testhost.h"
@@ -32,7 +33,9 @@ class LogonFixture;
 class SeamFixture;
 
 // One test Host with its logon side (Host password kPassword), its command
-// and logoff sides and its screen side, listening on loopback.
+// and logoff sides, its screen side and its file-transfer side (serving a
+// temporary folder, as the files of its clipboard are read), listening on
+// loopback.
 class WindowHost
 {
 public:
@@ -47,12 +50,14 @@ public:
     xvmpeer::HostScreen& screen() { return *fScreen; }
     xvmpeer::HostLogon& logon() { return *fLogon; }
     xvmpeer::HostCommandChannel& commands() { return *fCommands; }
+    xvmpeer::HostFileTransfer& files() { return *fFiles; }
 
 private:
     std::unique_ptr<xvmpeer::TestHost> fHost;
     std::unique_ptr<xvmpeer::HostLogon> fLogon;
     std::unique_ptr<xvmpeer::HostCommandChannel> fCommands;
     std::unique_ptr<xvmpeer::HostScreen> fScreen;
+    std::unique_ptr<xvmpeer::HostFileTransfer> fFiles;
     bool fListening = false;
 };
 

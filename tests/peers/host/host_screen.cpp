@@ -1,8 +1,11 @@
 #include "host_screen.h"
 
+#include "host_ftp.h"
 #include "peercrypto.h"
 #include "vp8encoder.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
@@ -18,6 +21,11 @@ constexpr int kWriteMs = 15000;
 constexpr int kAckWaitMs = 5000;
 constexpr qint64 kMaxAnswer = 1024 * 1024;
 constexpr qint32 kMaxViewerPacket = 16 * 1024 * 1024;
+// Clipboard message codes.
+constexpr qint32 kClipboardContent = 6;
+constexpr qint32 kClipboardFiles = 9;
+constexpr qint32 kClipboardRequest = 11;
+constexpr qint32 kClipboardAnswer = 12;
 constexpr qint32 kFirstZstdVersion = 70270;
 constexpr qint32 kFirstEncryptedDocuments = 69110;
 constexpr qint32 kFrameAckBelow = 68002;
@@ -648,18 +656,49 @@ void HostScreen::handleEvents(const QByteArray& blob)
 
 void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)
 {
-    QByteArray xml;
+    QByteArray plain;
     WireMessage message;
-    if (!aesBlobDecrypt(key(), blob, xml) || !WireMessage::fromXml(xml, message)) {
-        error(QStringLiteral("kind %1 message does not read").arg(kind));
+    if (!aesBlobDecrypt(key(), blob, plain)) {
+        error(QStringLiteral("kind %1 message does not decrypt").arg(kind));
         return;
     }
+    if (!WireMessage::fromXml(plain, message)) {
+        // The binary envelope: the document and an attachment.
+        HostFtpMessage enveloped;
+        if (!HostFtpMessage::decode(plain, enveloped) || !enveloped.envelope) {
+            error(QStringLiteral("kind %1 message does not read").arg(kind));
+            return;
+        }
+        message.code = enveloped.code;
+        message.stringParam = enveloped.stringParam;
+        message.stringParam2 = enveloped.stringParam2;
+        message.stringParam3 = enveloped.stringParam3;
+        message.intParam = enveloped.intParam;
+        message.int32Param = enveloped.int32Param;
+        message.data = enveloped.data;
+        message.attachment = enveloped.attachment;
+    }
     int echo = -1;
+    std::optional<WireMessage> clipboardAnswer;
     {
         std::lock_guard lock(fMutex);
+        if (kind == 13 && message.code == kClipboardAnswer) {
+            fClipboardAnswers[message.int32Param] = message;
+            fChanged.notify_all();
+            return;
+        }
         fMessages.append({kind, message});
         echo = fProbeEcho;
+        if (kind == 13 && (message.code == kClipboardContent || message.code == kClipboardFiles)) {
+            WireMessage answer;
+            answer.code = message.code;
+            answer.data = message.code == kClipboardContent ? fClipboardContent : fClipboardFiles;
+            clipboardAnswer = answer;
+            ++fClipboardAnswered;
+        }
     }
+    if (clipboardAnswer)
+        sendMessage(*clipboardAnswer);
     if (kind == 13 && message.code == 1 && echo >= 0) {
         WireMessage answer;
         answer.code = 1;
@@ -668,6 +707,67 @@ void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)
         sendMessage(answer);
     }
 }
+
+// ---- clipboard
+
+void HostScreen::setClipboardContent(const QByteArray& document)
+{
+    std::lock_guard lock(fMutex);
+    fClipboardContent = document;
+}
+
+void HostScreen::setClipboardFiles(const QByteArray& listText)
+{
+    std::lock_guard lock(fMutex);
+    fClipboardFiles = listText;
+}
+
+QByteArray HostScreen::clipboardFileList(const QStringList& paths)
+{
+    QByteArray text = "XVMCLIPFILES 1\n";
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        const bool dir = info.isDir();
+        QString clean = path;
+        while (clean.size() > 1 && clean.endsWith(QLatin1Char('/')))
+            clean.chop(1);
+        text += (dir ? "D\t" : "F\t") + QByteArray::number(dir ? 0 : info.size()) + '\t' +
+                QByteArray::number(info.lastModified().toSecsSinceEpoch()) + '\t' + clean.toUtf8() + '\n';
+    }
+    return text;
+}
+
+qint32 HostScreen::requestClipboardFile(const QString& operation, const QString& virtualPath, qint64 offset,
+                                        qint64 length)
+{
+    WireMessage request;
+    request.code = kClipboardRequest;
+    request.stringParam = operation;
+    request.stringParam2 = virtualPath;
+    request.intParam = offset;
+    if (operation == QLatin1String("R"))
+        request.stringParam3 = QString::number(length);
+    {
+        std::lock_guard lock(fMutex);
+        request.int32Param = fNextRequestId++;
+    }
+    sendMessage(request);
+    return request.int32Param;
+}
+
+bool HostScreen::takeClipboardAnswer(qint32 requestId, WireMessage& answer, int timeoutMs)
+{
+    std::unique_lock lock(fMutex);
+    if (!fChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                           [&] { return fClipboardAnswers.count(requestId) > 0; }))
+        return false;
+    auto it = fClipboardAnswers.find(requestId);
+    answer = std::move(it->second);
+    fClipboardAnswers.erase(it);
+    return true;
+}
+
+int HostScreen::clipboardRequestsAnswered() const { return locked(fClipboardAnswered); }
 
 // ---- observations
 

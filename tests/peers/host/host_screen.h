@@ -13,6 +13,12 @@
 // acknowledgement before each frame payload; below 69110 it sends monitor
 // lists and messages unencrypted; below 70270 bitmaps are zlib streams
 // instead of zstd frames.
+//
+// The Host has a clipboard of its own: it answers the viewer's requests for
+// its content (code 6) and its file list (code 9) with what the test set,
+// sends change notices and code-11 requests for the files the viewer
+// offered, and keeps the viewer's code-12 answers by request id apart from
+// the other messages.
 
 #include "peerwire.h"
 #include "syntheticdesktop.h"
@@ -26,6 +32,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -198,6 +205,24 @@ public:
     void sendPing();
     void sendClipboardChanged();
     void sendDiscardBlock(const QByteArray& bytes);
+
+    // ---- clipboard
+    // What the Host answers to the viewer's code 6 (a content document) and
+    // code 9 (a file-list text); empty data until set.
+    void setClipboardContent(const QByteArray& document);
+    void setClipboardFiles(const QByteArray& listText);
+    // The file-list text of the Host's own entries (folders end in "/"),
+    // each described from the file system.
+    static QByteArray clipboardFileList(const QStringList& paths);
+    // Sends a code-11 request for an offered entry: "L", "S" or "R" (with
+    // the offset and the number of bytes). Returns the request id.
+    qint32 requestClipboardFile(const QString& operation, const QString& virtualPath, qint64 offset = 0,
+                                qint64 length = 0);
+    // Takes the viewer's code-12 answer to that request, waiting at most
+    // timeoutMs; false when none came.
+    bool takeClipboardAnswer(qint32 requestId, WireMessage& answer, int timeoutMs);
+    // How many code-6 and code-9 requests the Host answered.
+    int clipboardRequestsAnswered() const;
     void endSession();
     // Ends the connection after what was queued before.
     void closeChannel();
@@ -276,6 +301,11 @@ private:
     QList<bool> fFrameAcks;
     QList<QList<ViewerInputEvent>> fEventBlocks;
     QList<QPair<qint32, WireMessage>> fMessages;
+    QByteArray fClipboardContent;
+    QByteArray fClipboardFiles;
+    int fClipboardAnswered = 0;
+    qint32 fNextRequestId = 1;
+    std::map<qint32, WireMessage> fClipboardAnswers;
     QList<qint32> fPacketKinds;
     QStringList fErrors;
     bool fOpen = false;

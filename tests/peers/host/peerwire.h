@@ -33,6 +33,9 @@ struct WireMessage
     qint64 intParam = 0;
     qint32 int32Param = 0;
     QByteArray data;
+    // Bytes that came beside the document in the binary envelope; never
+    // written by toXml.
+    QByteArray attachment;
 
     QByteArray toXml() const;
     // False unless the bytes are a well-formed document whose root is

@@ -1,0 +1,379 @@
+// Clipboard files over loopback, both ways, through a session window
+// against the test Host in the same process: 100 MiB of files (one large
+// file and many small ones in nested folders) that do not compress.
+//
+// Host to here: the Host's file list arrives on the screen channel, and the
+// window's receiver fetches every file over the clipboard-file link into
+// its placeholders; timed from the Host's change notice to the links on the
+// clipboard (every byte on disk). Here to Host: the files are copied here
+// and offered, and the Host reads them through code-11 requests (folder
+// listings and 1 MiB reads, one at a time, as a Host does); timed from the
+// first request to the last byte.
+//
+// References, measured in the same run: the file manager's download of the
+// same files from the same test Host (the figure of `bench/run ftp`), and a
+// plain loopback copy of the same bytes through one socket. The closing
+// ratio is the slower direction against the download.
+#include "benchsupport.h"
+
+#include "ftptestsupport.h"
+#include "peerio.h"
+#include "seamfixture.h"
+#include "windowfixture.h"
+
+#include "addressbook/connection.h"
+#include "clipboard/clipboardfiles.h"
+#include "clipboard/clipboardplaceholders.h"
+#include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ftptaskviewer.h"
+#include "screen/screenprotocol.h"
+#include "screen/ui/remotescreenform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+
+#include <atomic>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr qint64 kLargeBytes = 80 * 1048576;
+constexpr int kFolders = 8;
+constexpr int kSubfolders = 5;
+constexpr int kFilesEach = 16;
+constexpr qint64 kSmallBytes = 32768; // 8 * 5 * 16 * 32 KiB = 20 MiB
+constexpr qint64 kTotalBytes = kLargeBytes + kFolders * kSubfolders * kFilesEach * kSmallBytes;
+constexpr int kWaitMs = 600000;
+
+using TP = TScreenProtocol;
+
+bool waitFor(const std::function<bool()>& done, int timeoutMs = kWaitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+// The large file and the tree "tree/dN/sM/fK.bin".
+bool makeFiles(const QString& root)
+{
+    if (!xvmbench::writeRandomFile(root + "/large.bin", kLargeBytes))
+        return false;
+    const QByteArray small = xvmbench::randomBytes(kSmallBytes, 7);
+    for (int d = 0; d < kFolders; ++d)
+        for (int s = 0; s < kSubfolders; ++s) {
+            const QString folder = QStringLiteral("%1/tree/d%2/s%3").arg(root).arg(d).arg(s);
+            QDir().mkpath(folder);
+            for (int f = 0; f < kFilesEach; ++f) {
+                QFile file(QStringLiteral("%1/f%2.bin").arg(folder).arg(f));
+                if (!file.open(QIODevice::WriteOnly) || file.write(small) != small.size())
+                    return false;
+            }
+        }
+    return true;
+}
+
+// Every file below `root`, with its size: what a copy must hold.
+qint64 bytesBelow(const QString& root, int* files = nullptr)
+{
+    qint64 total = 0;
+    int count = 0;
+    QDirIterator it(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        total += QFileInfo(it.next()).size();
+        ++count;
+    }
+    if (files)
+        *files = count;
+    return total;
+}
+
+// The file manager's download of the large file and the tree; seconds, or
+// -1 when it failed.
+double downloadOnce(const QString& hostRoot, const QString& target)
+{
+    xvmtest::FtpHostFixture host;
+    host.files->setRoot(hostRoot);
+    TMyFtpFileHeader selection;
+    selection.i_k = TMyFtpFileHeader::KindRequestRoot;
+    selection.fn = hostRoot;
+    auto* large = new TMyFtpFileHeader();
+    large->i_k = TMyFtpFileHeader::KindFile;
+    large->fn = hostRoot + "/large.bin";
+    large->s = kLargeBytes;
+    selection.addItem(large, false);
+    auto* tree = new TMyFtpFileHeader();
+    tree->i_k = TMyFtpFileHeader::KindFolder;
+    tree->fn = hostRoot + "/tree";
+    selection.addItem(tree, false);
+
+    xvmtest::ScriptedUi ui;
+    ui.answerAlways(ftpui::AnswerReplaceAll);
+    TMyFtpTaskViewer task(FtpProtocol::TaskDownload, host.connectionId(), nullptr, &ui);
+    bool finished = false;
+    task.onFinished = [&](TMyFtpTaskBase*) { finished = true; };
+    task.startTask();
+    if (!waitFor([&] { return task.initDone || task.closeRequested; }, 15000) || !task.initDone)
+        return -1;
+    QElapsedTimer timer;
+    timer.start();
+    task.download(&selection, target);
+    if (!waitFor([&] { return finished; }))
+        return -1;
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    return task.getErrorCount() == 0 ? seconds : -1;
+}
+
+// The same bytes through one loopback socket, 1 MiB writes; seconds.
+double socketOnce()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return -1;
+    const quint16 port = server.serverPort();
+    std::thread writer([port] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        if (!socket.waitForConnected(10000))
+            return;
+        const QByteArray block = xvmbench::randomBytes(1048576, 3);
+        for (qint64 sent = 0; sent < kTotalBytes; sent += block.size()) {
+            socket.write(block);
+            while (socket.bytesToWrite() > 4 * 1048576)
+                socket.waitForBytesWritten(1000);
+        }
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(1000)) {
+        }
+        socket.disconnectFromHost();
+        if (socket.state() != QAbstractSocket::UnconnectedState)
+            socket.waitForDisconnected(10000);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    qint64 received = 0;
+    if (server.waitForNewConnection(10000)) {
+        QTcpSocket* socket = server.nextPendingConnection();
+        while (received < kTotalBytes && socket->waitForReadyRead(10000))
+            received += socket->readAll().size();
+    }
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    writer.join();
+    return received == kTotalBytes ? seconds : -1;
+}
+
+// Host to here; seconds, or -1.
+double hostToHere(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& host, const QString& hostRoot,
+                  qint64& landed)
+{
+    TConnection* connection = fixture.addConnection(host.port());
+    fixture.logOnDirectly(*connection, host.host());
+    host.screen().setClipboardFiles(
+        xvmpeer::HostScreen::clipboardFileList({hostRoot + "/large.bin", hostRoot + "/tree"}));
+    QPointer<TRemoteScreenForm> form = fixture.openWindow(*connection, true);
+    if (!waitFor([&] { return host.screen().sessionsOpened() > 0; }, 20000))
+        return -1;
+    QGuiApplication::clipboard()->clear();
+    QElapsedTimer timer;
+    timer.start();
+    host.screen().sendClipboardChanged();
+    const bool linked = waitFor([] {
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        return mime && mime->hasUrls();
+    });
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    landed = 0;
+    if (linked) {
+        for (const QUrl& url : QGuiApplication::clipboard()->mimeData()->urls()) {
+            const QFileInfo info(url.toLocalFile());
+            landed += info.isDir() ? bytesBelow(info.filePath()) : info.size();
+        }
+    }
+    delete form;
+    TClipboardPlaceholders::instance().shutdown();
+    return linked ? seconds : -1;
+}
+
+// Reads one offered entry as a Host does: "L" for a folder, "R" in 1 MiB
+// parts for a file. False on any answer other than done.
+bool hostReads(xvmpeer::HostScreen& screen, const TClipboardFileEntry& entry, qint64& bytes)
+{
+    xvmpeer::WireMessage answer;
+    if (entry.isDir) {
+        if (!screen.takeClipboardAnswer(screen.requestClipboardFile("L", entry.path), answer, 60000) ||
+            answer.intParam != 0)
+            return false;
+        TClipboardFileList listing;
+        listing.unSerialize(answer.data, 1 << 20, 1 << 30);
+        for (const TClipboardFileEntry& child : listing.entries)
+            if (!hostReads(screen, child, bytes))
+                return false;
+        return true;
+    }
+    for (qint64 at = 0;; at += 1048576) {
+        if (!screen.takeClipboardAnswer(screen.requestClipboardFile("R", entry.path, at, 1048576), answer, 60000) ||
+            answer.intParam != 0)
+            return false;
+        bytes += answer.attachment.size();
+        if (answer.attachment.size() < 1048576)
+            return true;
+    }
+}
+
+// Here to Host; seconds, or -1.
+double hereToHost(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& host, const QString& localRoot,
+                  qint64& read)
+{
+    TConnection* connection = fixture.addConnection(host.port());
+    fixture.logOnDirectly(*connection, host.host());
+    QPointer<TRemoteScreenForm> form = fixture.openWindow(*connection, true);
+    if (!waitFor([&] { return host.screen().sessionsOpened() > 0; }, 20000))
+        return -1;
+    auto* mime = new QMimeData();
+    mime->setUrls({QUrl::fromLocalFile(localRoot + "/large.bin"), QUrl::fromLocalFile(localRoot + "/tree")});
+    QGuiApplication::clipboard()->setMimeData(mime);
+    form->on_actSetClipboard_triggered();
+    xvmpeer::WireMessage offerMessage;
+    const auto offered = [&] {
+        for (const auto& [kind, message] : host.screen().messages())
+            if (kind == 13 && message.code == TP::MsgClipboardFilesAnnounce && !message.data.isEmpty()) {
+                offerMessage = message;
+                return true;
+            }
+        return false;
+    };
+    if (!waitFor(offered, 20000))
+        return -1;
+    TClipboardFileList offer;
+    offer.unSerialize(offerMessage.data, 4096, 1 << 20);
+    read = 0;
+    QElapsedTimer timer;
+    timer.start();
+    std::atomic<bool> ok{true};
+    std::atomic<bool> finished{false};
+    std::atomic<qint64> bytes{0};
+    // The Host waits for each answer on its own thread; this one keeps the
+    // window's events going meanwhile.
+    std::thread reader([&] {
+        qint64 total = 0;
+        for (const TClipboardFileEntry& entry : offer.entries)
+            if (!hostReads(host.screen(), entry, total)) {
+                ok = false;
+                break;
+            }
+        bytes = total;
+        finished = true;
+    });
+    waitFor([&] { return finished.load(); });
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    reader.join();
+    read = bytes;
+    delete form;
+    return ok && read == kTotalBytes ? seconds : -1;
+}
+
+double mbs(double seconds)
+{
+    return seconds > 0 ? kTotalBytes / seconds / 1e6 : 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    xvmbench::printMachineNote();
+    QTemporaryDir work;
+    if (!work.isValid())
+        return 1;
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(work.path() + "/cache"));
+    const QString hostRoot = work.path() + "/host";
+    const QString localRoot = work.path() + "/local";
+    std::printf("making %lld bytes of files...\n", static_cast<long long>(kTotalBytes));
+    std::fflush(stdout);
+    if (!makeFiles(hostRoot) || !makeFiles(localRoot)) {
+        std::fprintf(stderr, "bench_clipfiles: cannot make the files\n");
+        return 1;
+    }
+    int files = 0;
+    bytesBelow(hostRoot, &files);
+    std::printf("%d files, %d folders\n", files, 1 + kFolders * (1 + kSubfolders));
+
+    bool failed = false;
+    const double socket = socketOnce();
+    std::printf("loopback socket: %.0f MB/s\n", mbs(socket));
+    QDir().mkpath(work.path() + "/down");
+    const double download = downloadOnce(hostRoot, work.path() + "/down");
+    if (download < 0 || bytesBelow(work.path() + "/down") != kTotalBytes) {
+        std::printf("file manager download: FAILED\n");
+        failed = true;
+    } else {
+        std::printf("file manager download: %.0f MB/s (%.2f s)\n", mbs(download), download);
+    }
+    std::fflush(stdout);
+
+    double toHere = -1;
+    double toHost = -1;
+    {
+        xvmtest::WindowFixture fixture;
+        {
+            xvmtest::WindowHost host;
+            host.files().setRoot(hostRoot);
+            qint64 landed = 0;
+            toHere = hostToHere(fixture, host, hostRoot, landed);
+            if (toHere < 0 || landed != kTotalBytes) {
+                std::printf("Host to here: FAILED (%lld bytes)\n", static_cast<long long>(landed));
+                failed = true;
+                toHere = -1;
+            } else {
+                std::printf("Host to here: %.0f MB/s (%.2f s)\n", mbs(toHere), toHere);
+            }
+            std::fflush(stdout);
+        }
+        {
+            xvmtest::WindowHost host;
+            qint64 read = 0;
+            toHost = hereToHost(fixture, host, localRoot, read);
+            if (toHost < 0) {
+                std::printf("here to Host: FAILED (%lld bytes)\n", static_cast<long long>(read));
+                failed = true;
+            } else {
+                std::printf("here to Host: %.0f MB/s (%.2f s)\n", mbs(toHost), toHost);
+            }
+            std::fflush(stdout);
+        }
+        fixture.settle();
+    }
+
+    if (socket > 0) {
+        std::printf("against the loopback socket: Host to here %.2f, here to Host %.2f\n",
+                    toHere > 0 ? socket / toHere : 0.0, toHost > 0 ? socket / toHost : 0.0);
+    }
+    if (download > 0) {
+        std::printf("against the download (goal 0.8): Host to here %.2f, here to Host %.2f\n",
+                    toHere > 0 ? download / toHere : 0.0, toHost > 0 ? download / toHost : 0.0);
+    }
+    const double slower = (toHere > 0 && toHost > 0) ? std::min(mbs(toHere), mbs(toHost)) : 0;
+    xvmbench::printRatio(QStringLiteral("clip-files"), slower, mbs(download), QStringLiteral("MB/s"));
+    return failed ? 1 : 0;
+}
