@@ -1698,15 +1698,15 @@ Soubor: %1</translation>
     <name>TFtpCreateBookmarkForm</name>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat záložku</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Název:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cesta:</translation>
     </message>
 </context>
 <context>
@@ -2019,47 +2019,49 @@ Na počítači Mac povolte Hostu nebo Agentovi přístup k souborům: klikněte 
     <message>
         <source>Not copied, as the destination is the item itself or lies inside it:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nezkopírováno, protože cíl je samotná položka nebo leží uvnitř ní:
+%1</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1).
 The edit size limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor je příliš velký pro úpravy (%1).
+Limit velikosti pro úpravy je %2.</translation>
     </message>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor nelze upravit: jeho název není prostý název souboru.</translation>
     </message>
 </context>
 <context>
     <name>TFtpManageBookmarksForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Název</translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">Cesta</translation>
+        <translation>Cesta</translation>
     </message>
     <message>
         <source>Manage bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Spravovat záložky</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Přidat</translation>
+        <translation>Přidat</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Odstranit</translation>
+        <translation>Odstranit</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahoru</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolů</translation>
     </message>
 </context>
 <context>

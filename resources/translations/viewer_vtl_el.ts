@@ -1696,15 +1696,15 @@ File: %1</source>
     <name>TFtpCreateBookmarkForm</name>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Προσθήκη σελιδοδείκτη</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Τίτλος:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαδρομή:</translation>
     </message>
 </context>
 <context>
@@ -2014,47 +2014,49 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Not copied, as the destination is the item itself or lies inside it:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν αντιγράφηκε, επειδή ο προορισμός είναι το ίδιο το στοιχείο ή βρίσκεται μέσα σε αυτό:
+%1</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1).
 The edit size limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το αρχείο είναι πολύ μεγάλο για επεξεργασία (%1).
+Το όριο μεγέθους για επεξεργασία είναι %2.</translation>
     </message>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Αυτό το αρχείο δεν μπορεί να υποστεί επεξεργασία: το όνομά του δεν είναι απλό όνομα αρχείου.</translation>
     </message>
 </context>
 <context>
     <name>TFtpManageBookmarksForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Όνομα</translation>
+        <translation>Όνομα</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">Διαδρομή</translation>
+        <translation>Διαδρομή</translation>
     </message>
     <message>
         <source>Manage bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Διαχείριση σελιδοδεικτών</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Προσθήκη</translation>
+        <translation>Προσθήκη</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Διαγραφή</translation>
+        <translation>Διαγραφή</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Επάνω</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Κάτω</translation>
     </message>
 </context>
 <context>

@@ -1696,15 +1696,15 @@ Fichier&#xa0;: %1</translation>
     <name>TFtpCreateBookmarkForm</name>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un favori</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2014,47 +2014,49 @@ Sur un Mac, autorisez le Host ou l&apos;Agent à accéder aux fichiers&#xa0;: cl
     <message>
         <source>Not copied, as the destination is the item itself or lies inside it:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Non copié, car la destination est l&apos;élément lui-même ou se trouve à l&apos;intérieur&#xa0;:
+%1</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1).
 The edit size limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est trop volumineux pour être modifié (%1).
+La taille maximale pour la modification est de %2.</translation>
     </message>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier ne peut pas être modifié&#xa0;: son nom n&apos;est pas un simple nom de fichier.</translation>
     </message>
 </context>
 <context>
     <name>TFtpManageBookmarksForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nom</translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">Chemin</translation>
+        <translation>Chemin</translation>
     </message>
     <message>
         <source>Manage bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les favoris</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Ajouter</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Supprimer</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
 </context>
 <context>

@@ -1696,15 +1696,15 @@ File: %1</source>
     <name>TFtpCreateBookmarkForm</name>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>הוסף סימנייה</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>כותרת:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>נתיב:</translation>
     </message>
 </context>
 <context>
@@ -2014,47 +2014,49 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Not copied, as the destination is the item itself or lies inside it:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>לא הועתק, כי היעד הוא הפריט עצמו או נמצא בתוכו:
+%1</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1).
 The edit size limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ גדול מדי לעריכה (%1).
+מגבלת הגודל לעריכה היא %2.</translation>
     </message>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לערוך קובץ זה: שמו אינו שם קובץ רגיל.</translation>
     </message>
 </context>
 <context>
     <name>TFtpManageBookmarksForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">שם</translation>
+        <translation>שם</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">נתיב</translation>
+        <translation>נתיב</translation>
     </message>
     <message>
         <source>Manage bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>נהל סימניות</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">הוסף</translation>
+        <translation>הוסף</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">מחק</translation>
+        <translation>מחק</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>למעלה</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>למטה</translation>
     </message>
 </context>
 <context>

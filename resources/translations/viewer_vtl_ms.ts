@@ -1694,15 +1694,15 @@ Fail: %1</translation>
     <name>TFtpCreateBookmarkForm</name>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>Tambah penanda buku</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tajuk:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Laluan:</translation>
     </message>
 </context>
 <context>
@@ -2009,47 +2009,49 @@ Pada Mac, benarkan Hos atau Agent mengakses fail: klik ikonnya dalam bar menu da
     <message>
         <source>Not copied, as the destination is the item itself or lies inside it:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tidak disalin, kerana destinasi ialah item itu sendiri atau terletak di dalamnya:
+%1</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1).
 The edit size limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail terlalu besar untuk diedit (%1).
+Had saiz untuk edit ialah %2.</translation>
     </message>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail ini tidak boleh diedit: namanya bukan nama fail biasa.</translation>
     </message>
 </context>
 <context>
     <name>TFtpManageBookmarksForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">Nama</translation>
+        <translation>Nama</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">Laluan</translation>
+        <translation>Laluan</translation>
     </message>
     <message>
         <source>Manage bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Urus penanda buku</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">Tambah</translation>
+        <translation>Tambah</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">Padam</translation>
+        <translation>Padam</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Atas</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Bawah</translation>
     </message>
 </context>
 <context>

@@ -1694,15 +1694,15 @@ File: %1</source>
     <name>TFtpCreateBookmarkForm</name>
     <message>
         <source>Add bookmark</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มบุ๊กมาร์ก</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเรื่อง:</translation>
     </message>
     <message>
         <source>Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>เส้นทาง:</translation>
     </message>
 </context>
 <context>
@@ -2009,47 +2009,49 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message>
         <source>Not copied, as the destination is the item itself or lies inside it:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้คัดลอก เนื่องจากปลายทางคือรายการนั้นเองหรืออยู่ภายในรายการนั้น:
+%1</translation>
     </message>
     <message>
         <source>The file is too large to edit (%1).
 The edit size limit is %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์มีขนาดใหญ่เกินกว่าจะแก้ไขได้ (%1)
+ขนาดสูงสุดที่แก้ไขได้คือ %2</translation>
     </message>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่สามารถแก้ไขไฟล์นี้ได้: ชื่อของไฟล์ไม่ใช่ชื่อไฟล์ธรรมดา</translation>
     </message>
 </context>
 <context>
     <name>TFtpManageBookmarksForm</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished">ชื่อ</translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished">เส้นทาง</translation>
+        <translation>เส้นทาง</translation>
     </message>
     <message>
         <source>Manage bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>จัดการบุ๊กมาร์ก</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished">เพิ่ม</translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished">ลบ</translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ขึ้น</translation>
     </message>
     <message>
         <source>Down</source>
-        <translation type="unfinished"></translation>
+        <translation>ลง</translation>
     </message>
 </context>
 <context>
