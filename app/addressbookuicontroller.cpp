@@ -7,6 +7,7 @@
 #include "itemssortproxymodel.h"
 #include "listmodelhelper.h"
 #include "mytreeview.h"
+#include "processend.h"
 #include "rowindex.h"
 
 #include "addressbook/abfragment.h"
@@ -239,8 +240,15 @@ TAddressBookUiController::~TAddressBookUiController()
     fGroupsTree.setModel(nullptr);
     delete fItemsProxy;
     delete fGroupsProxy;
-    delete fItemsModel;
-    delete fGroupsModel;
+    if (fItemsLeftToProcessEnd && !ProcessEnd::FreesEverything) {
+        // Nothing refers to the models any more; the trees no longer own
+        // them, so nothing frees their items.
+        fItemsModel->setParent(nullptr);
+        fGroupsModel->setParent(nullptr);
+    } else {
+        delete fItemsModel;
+        delete fGroupsModel;
+    }
     if (GlobalViewer::AddressBookUiController == this)
         GlobalViewer::AddressBookUiController = nullptr;
 }

@@ -81,6 +81,10 @@ public:
     // The current folder and its book into the options, marked for their
     // next write.
     void storeCurrentGroup();
+    // The process ends right after this controller: its destructor leaves
+    // the trees' items to the end of the process instead of freeing them one
+    // by one (see ProcessEnd), and takes only the trees' models away.
+    void leaveItemsToProcessEnd() { fItemsLeftToProcessEnd = true; }
 
     // ---- navigation
 
@@ -226,6 +230,7 @@ private:
     TMyItemsTreeSortFilterProxyModel* fItemsProxy = nullptr;
     TMyItemsTreeSortFilterProxyModel* fGroupsProxy = nullptr;
     TRowIndex* fItemsIndex = nullptr;
+    bool fItemsLeftToProcessEnd = false;
     TRowIndex* fGroupsIndex = nullptr;
     QString fCurrentGroupId;
     bool fWaitingForBooks = false;

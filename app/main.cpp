@@ -8,12 +8,10 @@
 #include "app/mainwindow.h"
 #include "options/opts.h"
 #include "widgets/pluginpaths.h"
-#include "screen/ui/remotescreenform.h"
 #include "core/encryption.h"
 #include "core/globalconst.h"
 #include "core/globalviewer.h"
 #include "core/viewerlog.h"
-#include "session/connectionmanager.h"
 
 #include <QApplication>
 #include <QTranslator>
@@ -65,16 +63,10 @@ int main(int argc, char** argv)
         GlobalViewer::AppMainForm = &window;
         window.show();
         result = QApplication::exec();
-        // Session windows still open end here, each with its screen thread,
-        // before the objects those threads use.
-        TRemoteScreenForm::deleteAll();
-        // Logoffs still on their way (those windows may have started some)
-        // get a moment to tell their Hosts; then they are stopped.
-        if (GlobalViewer::ConnectionManager)
-            GlobalViewer::ConnectionManager->stopLogoffs(TConnectionManager::QuitLogoffGraceMs);
-        // The window's destructor writes the address books that changed, the
-        // window state and the options before the translators and the
-        // application go.
+        // Session windows end, logoffs are stopped, and the address books
+        // that changed, the window state and the options are written, before
+        // the translators and the application go.
+        window.endProgram();
     }
     return result;
 }

@@ -21,6 +21,7 @@
 #include "core/version.h"
 #include "core/viewerbackup.h"
 #include "core/viewerlog.h"
+#include "screen/ui/remotescreenform.h"
 #include "session/checkidstate.h"
 #include "session/connectionmanager.h"
 #include "settings/optionsvalues.h"
@@ -266,6 +267,8 @@ MainWindow::~MainWindow()
     }
     if (!fWrittenAtEnd)
         writeAtEnd();
+    if (fEndsProgram && fController)
+        fController->leaveItemsToProcessEnd();
     TOpts* opts = GlobalViewer::Opt;
     {
         TMyXmlLocker locker(opts);
@@ -278,6 +281,25 @@ MainWindow::~MainWindow()
     }
     GlobalViewer::AppMainForm = nullptr;
     delete ui;
+}
+
+void MainWindow::endProgram()
+{
+    fEndsProgram = true;
+    // Session windows end here, each with its screen thread, before the
+    // objects those threads use.
+    TRemoteScreenForm::deleteAll();
+    // Logoffs still on their way (those windows may have started some) get a
+    // moment to tell their Hosts; then they are stopped.
+    if (TConnectionManager* manager = GlobalViewer::ConnectionManager)
+        manager->stopLogoffs(TConnectionManager::QuitLogoffGraceMs);
+    // Nothing writes the options after this: no timer, no announcement
+    // download.
+    fSaveOptionsTimer.stop();
+    if (TMyNotificationManager* notifications = GlobalViewer::NotificationManager)
+        notifications->stopDownloads();
+    if (!fWrittenAtEnd)
+        writeAtEnd();
 }
 
 void MainWindow::writeAtEnd()

@@ -77,6 +77,15 @@ public:
     explicit MainWindow(QWidget* parent = nullptr, TStart start = TStart::Complete);
     ~MainWindow() override;
 
+    // The end of the program, once its main loop has ended: the session
+    // windows still open end, logoffs on their way get their moment and are
+    // stopped, and everything is written (writeAtEnd). The window is then
+    // destroyed as the last thing before the process ends, and leaves the
+    // items of its trees to that end (TAddressBookUiController::
+    // leaveItemsToProcessEnd): freeing those of a large book one by one
+    // takes longer than all the rest of the end.
+    void endProgram();
+
     // Applies the options' three log switches to the event log.
     static void configEventLog();
     // Applies the options' backup switch and folder.
@@ -256,6 +265,8 @@ private:
     // writeAtEnd ran before a new instance was started: the end of this one
     // writes nothing more.
     bool fWrittenAtEnd = false;
+    // endProgram ran.
+    bool fEndsProgram = false;
     InstanceStarter fStartInstance;
     bool fShownOnce = false;
     bool fBooksLoaded = false;

@@ -226,7 +226,9 @@ void intsReference(uint16_t port)
 }
 
 // Median seconds of ours and of the reference, measured in alternation so
-// that a change in machine load hits both alike.
+// that a change in machine load hits both alike. Which of the two goes first
+// changes every round: the second of a pair ran faster by some percent,
+// whichever it was.
 std::pair<double, double> alternating(const std::function<void()>& ours, const std::function<void()>& reference,
                                       int rounds)
 {
@@ -234,14 +236,20 @@ std::pair<double, double> alternating(const std::function<void()>& ours, const s
     reference();
     std::vector<double> a;
     std::vector<double> b;
-    for (int i = 0; i < rounds; ++i) {
+    const auto timed = [](const std::function<void()>& work, std::vector<double>& into) {
         QElapsedTimer t;
         t.start();
-        ours();
-        a.push_back(t.nsecsElapsed() / 1e9);
-        t.restart();
-        reference();
-        b.push_back(t.nsecsElapsed() / 1e9);
+        work();
+        into.push_back(t.nsecsElapsed() / 1e9);
+    };
+    for (int i = 0; i < rounds; ++i) {
+        if (i % 2 == 0) {
+            timed(ours, a);
+            timed(reference, b);
+        } else {
+            timed(reference, b);
+            timed(ours, a);
+        }
     }
     std::sort(a.begin(), a.end());
     std::sort(b.begin(), b.end());
@@ -257,9 +265,9 @@ int main()
     const double mib = 2.0 * kBulkBlocks * kBlock / (1024.0 * 1024.0);
 
     const auto [intsOursS, intsRefS] =
-        alternating([&] { intsOurs(peer.port()); }, [&] { intsReference(peer.port()); }, 7);
+        alternating([&] { intsOurs(peer.port()); }, [&] { intsReference(peer.port()); }, 8);
     const auto [bulkOursS, bulkRefS] =
-        alternating([&] { bulkOurs(peer.port()); }, [&] { bulkReference(peer.port()); }, 9);
+        alternating([&] { bulkOurs(peer.port()); }, [&] { bulkReference(peer.port()); }, 10);
     if (gFailed) {
         std::fprintf(stderr, "socket: a transfer failed\n");
         return 1;

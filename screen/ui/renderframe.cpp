@@ -237,7 +237,10 @@ const QImage* TRenderFrame::stretchedPicture(const QSize& size)
     if (size.isEmpty())
         return nullptr;
     if (fStretched.size() != size) {
-        fStretched = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        // The scaled picture is opaque (see scaleSmooth): as RGB32 it is
+        // drawn by copying its rows, where a picture with an alpha channel
+        // is blended pixel by pixel.
+        fStretched = QImage(size, QImage::Format_RGB32);
         fStretchedStale = true;
     }
     // Scaled once per change of the picture rather than once per paint: the

@@ -1077,7 +1077,9 @@ void TstMainWindow::endWritesOnlyWhatChanged()
     QVERIFY(writeFileBytes(optionsPath(), "<options><address_book_list><books><address_book>"
                                           "<id>other</id><active>true</active><caption>Other</caption>"
                                           "<file_name>" + other.toUtf8() + "</file_name>"
-                                          "</address_book></books></address_book_list></options>"));
+                                          "</address_book></books></address_book_list>"
+                                          "<log_enabled>true</log_enabled><log_store_to_disk>true"
+                                          "</log_store_to_disk></options>"));
     // Both files carry an old time, which a write would replace.
     const QDateTime old(QDate(2020, 1, 1), QTime(12, 0));
     for (const QString& file : {general, other}) {
@@ -1107,6 +1109,15 @@ void TstMainWindow::endWritesOnlyWhatChanged()
             host->fLogonRunning = true;
             host->last_version = 70910;
         }
+        // The end as the program runs it; what follows it frees memory and
+        // writes nothing more, so everything is on disk now.
+        GlobalViewer::Log->log(QStringLiteral("The last line before the end"), 0);
+        window.endProgram();
+        const QByteArray log = readFileBytes(GlobalViewer::ViewerLog->logFolder() + QLatin1Char('/') +
+                                             TViewerLog::dayFileName(QDate::currentDate()));
+        QVERIFY2(log.trimmed().endsWith("The last line before the end"), log.right(200).constData());
+        if (change == QLatin1String("edit"))
+            QVERIFY(readFileBytes(general).contains("Renamed at the end"));
     }
     {
         TMyXmlLocker lock(host);
