@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QString>
 
@@ -15,4 +16,6 @@ public:
     static QString hashAsUtf16(const QString& text, QCryptographicHash::Algorithm algorithm);
     static QString sha512(const QString& text);
     static QString md5fromData(const QByteArray& data);
+    // The same for bytes held elsewhere (a reused read buffer, for example).
+    static QString md5fromData(QByteArrayView data);
 };
