@@ -684,15 +684,28 @@ void TMsgTransportThread::TOutputDataThread::run()
             rounds = 0;
         }
         while (takeBatch(batch)) {
-            block.keepAlive = false;
-            block.keyHandle = fKeyHandle;
-            if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
-                return;
-            if (!handOver(block))
-                return;
+            // A batch longer than a piece (one long message) goes out in
+            // pieces, one block each: the receiver appends every block to
+            // one buffer, so a message may span blocks. The next piece is
+            // compressed while the one before is encrypted and written and
+            // the peer decodes the one before that.
+            qsizetype at = 0;
+            do {
+                const qsizetype rest = batch.size() - at;
+                const qsizetype take = rest <= MaxPieceBytes + MaxPieceBytes / 2 ? rest : MaxPieceBytes;
+                block.keepAlive = false;
+                block.keyHandle = fKeyHandle;
+                const QByteArray piece = take == batch.size() ? batch
+                                                              : QByteArray::fromRawData(batch.constData() + at, take);
+                if (TMsgBlockCodec::packBatch(piece, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
+                    return;
+                if (!handOver(block))
+                    return;
+                at += take;
+                if (isInterruptionRequested())
+                    return;
+            } while (at < batch.size());
             rounds = 0;
-            if (isInterruptionRequested())
-                return;
         }
     }
 }

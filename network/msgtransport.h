@@ -159,6 +159,10 @@ public:
     // way, instead of one block as large as everything queued passing each
     // step in turn.
     static constexpr qsizetype MaxBatchBytes = 256 * 1024;
+    // A batch longer than this (one long message, such as a file block) is
+    // cut into blocks of this size, so that its compression, encryption,
+    // writing and the peer's decoding overlap.
+    static constexpr qsizetype MaxPieceBytes = 128 * 1024;
     // Blocks the writer's steps hold between them; the writer waits for room.
     static constexpr int PipelineDepth = 4;
 
