@@ -313,21 +313,44 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
                 ++r.blocksWithBytesSent;
         });
     }
-    const Packing packing = zstd ? Packing::Zstd : Packing::Zlib;
     const QByteArray bytes = encodeMessage(code, message.encode());
     // A large message goes out in pieces, one block each, each written as
     // soon as it is packed: the viewer decodes one while the next is packed
-    // (the stream carries a message across blocks).
+    // (the stream carries a message across blocks). The Host compresses at
+    // the fastest level of either method, which the viewer reads as any
+    // other; the block is built in buffers kept from message to message,
+    // with room for its length in front, and written in one call.
     qsizetype at = 0;
     do {
         const qsizetype rest = bytes.size() - at;
         const qsizetype take = rest <= 2 * kPieceBytes ? rest : kPieceBytes;
-        const QByteArray body = packBlockBody(bytes.mid(at, take), packing, key, 1);
-        if (body.isEmpty() || !stream.writeBytes(frameBlock(body), kTimeoutMs))
+        if (!packPiece(bytes.constData() + at, take) || !stream.writeBytes(fFramed, kTimeoutMs))
             return false;
         at += take;
     } while (at < bytes.size());
     fLastWrite = steadyMs();
+    return true;
+}
+
+bool HostFtpSession::packPiece(const char* data, qsizetype size)
+{
+    constexpr qsizetype kLength = 8;
+    const bool sealed = !key.isEmpty();
+    QByteArray& packed = sealed ? fPacked : fFramed;
+    const qsizetype front = sealed ? 0 : kLength;
+    if (zstd) {
+        if (!zstdCompressInto(data, size, 1, packed, front))
+            return false;
+    } else {
+        const QByteArray stream = zlibCompress(QByteArray::fromRawData(data, size), 1);
+        if (stream.isEmpty())
+            return false;
+        packed.resize(front);
+        packed.append(stream);
+    }
+    if (sealed && !aesBlobEncryptInto(key, packed.constData(), packed.size(), fFramed, kLength))
+        return false;
+    qToBigEndian<qint64>(fFramed.size() - kLength, fFramed.data());
     return true;
 }
 

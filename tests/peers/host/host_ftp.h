@@ -169,7 +169,12 @@ public:
     bool endChannel = false;
 
 private:
+    // One piece of a message as a framed block in fFramed.
+    bool packPiece(const char* data, qsizetype size);
+
     qint64 fLastWrite = 0;
+    QByteArray fPacked; // the compressed piece before encryption
+    QByteArray fFramed; // the block with its length in front
 };
 
 class HostFileTransfer

@@ -35,6 +35,11 @@ QByteArray zstdCompress(const QByteArray& input, int level = 3);
 // First frame only; false on damage, truncation or more than `cap` bytes.
 bool zstdDecompress(const QByteArray& input, QByteArray& output, qint64 cap = kPeerDecompressCap);
 
+// The same, written after the first `front` bytes of `out`, whose memory is
+// kept from call to call; the context is kept per thread. False on failure.
+bool aesBlobEncryptInto(const QByteArray& key, const char* plain, qsizetype n, QByteArray& out, qsizetype front);
+bool zstdCompressInto(const char* input, qsizetype n, int level, QByteArray& out, qsizetype front);
+
 QByteArray randomBytes(int n);
 
 // MD5 digest as lower-case hex.
