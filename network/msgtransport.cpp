@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -491,6 +492,7 @@ struct TBlock
     QByteArray bytes;
     uint32_t keyHandle = 0;
     bool keepAlive = false;
+    bool sealed = false; // compressed and encrypted already
 };
 
 // The queue between two steps of the writer, holding at most PipelineDepth
@@ -614,7 +616,7 @@ void TMsgTransportThread::TOutputDataThread::run()
 {
     std::atomic<bool> cryptoFailed{false};
     const auto seal = [&cryptoFailed](TBlock& block, QByteArray& work) {
-        if (block.keepAlive)
+        if (block.keepAlive || block.sealed)
             return true;
         const TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::sealBlock(block.bytes, block.keyHandle, work);
         dropIfLarge(work);
@@ -634,8 +636,9 @@ void TMsgTransportThread::TOutputDataThread::run()
 
     TBlockQueue toSealer;
     TBlockQueue toSender;
-    // Encryption runs one block at a time under the key store's lock, so it
-    // is the one step that cannot be spread; every other step runs beside it.
+    // Blocks of short batches are compressed here and encrypted by the
+    // sealer, the pieces of a long batch arrive sealed and pass it; the
+    // sender writes them in order.
     QByteArray sealerWork;
     TWriterStep sealer(toSealer, &toSender, [&](TBlock& block) { return seal(block, sealerWork); });
     TWriterStep sender(toSender, nullptr, [&](TBlock& block) {
@@ -665,6 +668,11 @@ void TMsgTransportThread::TOutputDataThread::run()
 
     TBlock block;
     QByteArray batch;
+    // The pieces of a long batch ([start, length)) and their buffers, kept
+    // from batch to batch.
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    std::vector<TBlock> pieceBlocks;
+    std::vector<QByteArray> pieceWork;
     int rounds = 0;
     while (fHandler.connected()) {
         fWakeUp.tryAcquire(1, WriterRoundMs);
@@ -686,25 +694,64 @@ void TMsgTransportThread::TOutputDataThread::run()
         while (takeBatch(batch)) {
             // A batch longer than a piece (one long message) goes out in
             // pieces, one block each: the receiver appends every block to
-            // one buffer, so a message may span blocks. The next piece is
-            // compressed while the one before is encrypted and written and
-            // the peer decodes the one before that.
+            // one buffer, so a message may span blocks. The pieces are
+            // compressed and encrypted side by side, each block with an IV
+            // of its own, and handed on in order: the first is on its way
+            // while the later ones are still sealed, and the peer decodes it
+            // meanwhile.
+            pieces.clear();
             qsizetype at = 0;
             do {
                 const qsizetype rest = batch.size() - at;
                 const qsizetype take = rest <= MaxPieceBytes + MaxPieceBytes / 2 ? rest : MaxPieceBytes;
+                pieces.emplace_back(at, take);
+                at += take;
+            } while (at < batch.size());
+            if (pieces.size() == 1) {
                 block.keepAlive = false;
                 block.keyHandle = fKeyHandle;
-                const QByteArray piece = take == batch.size() ? batch
-                                                              : QByteArray::fromRawData(batch.constData() + at, take);
-                if (TMsgBlockCodec::packBatch(piece, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
+                if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
                     return;
                 if (!handOver(block))
                     return;
-                at += take;
-                if (isInterruptionRequested())
+            } else {
+                if (pieceBlocks.size() < pieces.size()) {
+                    pieceBlocks.resize(pieces.size());
+                    pieceWork.resize(pieces.size());
+                }
+                const uint32_t key = fKeyHandle;
+                const auto packAndSeal = [&](size_t i) {
+                    TBlock& piece = pieceBlocks[i];
+                    piece.keepAlive = false;
+                    piece.keyHandle = key;
+                    piece.sealed = true;
+                    TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::packBatch(
+                        QByteArray::fromRawData(batch.constData() + pieces[i].first, pieces[i].second), fUseZstd,
+                        piece.bytes);
+                    if (result == TMsgBlockCodec::CodingOk)
+                        result = TMsgBlockCodec::sealBlock(piece.bytes, key, pieceWork[i]);
+                    dropIfLarge(pieceWork[i]);
+                    return result;
+                };
+                std::vector<std::future<TMsgBlockCodec::TCodingResult>> later;
+                for (size_t i = 1; i < pieces.size(); ++i)
+                    later.push_back(std::async(std::launch::async, packAndSeal, i));
+                TMsgBlockCodec::TCodingResult result = packAndSeal(0);
+                bool ok = true;
+                for (size_t i = 0; i < pieces.size(); ++i) {
+                    if (i > 0)
+                        result = later[i - 1].get();
+                    if (!ok)
+                        continue;
+                    if (result == TMsgBlockCodec::CryptoFailed)
+                        fErrorCode = ErrorCrypto;
+                    ok = result == TMsgBlockCodec::CodingOk && handOver(pieceBlocks[i]);
+                }
+                if (!ok)
                     return;
-            } while (at < batch.size());
+            }
+            if (isInterruptionRequested())
+                return;
             rounds = 0;
         }
     }
