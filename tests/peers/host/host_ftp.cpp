@@ -219,7 +219,7 @@ QByteArray HostFtpMessage::encode() const
     doc += QLatin1String("</") + QLatin1String(root) + QLatin1String(">\n");
     QByteArray bytes = doc.toUtf8();
     if (record == Record::Chunk)
-        bytes = zlibCompress(bytes, 1);
+        bytes = zlibCompressHuffman(bytes);
     if (!envelope)
         return bytes;
     QByteArray out;
@@ -314,43 +314,59 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
         });
     }
     const QByteArray bytes = encodeMessage(code, message.encode());
-    // A large message goes out in pieces, one block each, each written as
-    // soon as it is packed: the viewer decodes one while the next is packed
-    // (the stream carries a message across blocks). The Host compresses at
-    // the fastest level of either method, which the viewer reads as any
-    // other; the block is built in buffers kept from message to message,
-    // with room for its length in front, and written in one call.
+    // A large message goes out in pieces, one block each (the stream carries
+    // a message across blocks). The pieces are packed side by side, each
+    // block with an IV of its own, and written in order as each is ready:
+    // the viewer decodes the first while the later ones are still packed.
+    // The Host compresses at the fastest level of zstd, and zlib with Huffman
+    // coding only, which the viewer reads as any other; each block is built in buffers kept from
+    // message to message, with room for its length in front, and written in
+    // one call.
+    std::vector<std::pair<qsizetype, qsizetype>> pieces;
     qsizetype at = 0;
     do {
         const qsizetype rest = bytes.size() - at;
         const qsizetype take = rest <= 2 * kPieceBytes ? rest : kPieceBytes;
-        if (!packPiece(bytes.constData() + at, take) || !stream.writeBytes(fFramed, kTimeoutMs))
-            return false;
+        pieces.emplace_back(at, take);
         at += take;
     } while (at < bytes.size());
+    if (fBuffers.size() < pieces.size())
+        fBuffers.resize(pieces.size());
+    const auto pack = [this, &bytes, &pieces](size_t i) {
+        return packPiece(bytes.constData() + pieces[i].first, pieces[i].second, fBuffers[i]);
+    };
+    std::vector<std::future<bool>> later;
+    for (size_t i = 1; i < pieces.size(); ++i)
+        later.push_back(std::async(std::launch::async, pack, i));
+    bool ok = pack(0) && stream.writeBytes(fBuffers[0].framed, kTimeoutMs);
+    for (size_t i = 1; i < pieces.size(); ++i)
+        ok = later[i - 1].get() && ok && stream.writeBytes(fBuffers[i].framed, kTimeoutMs);
+    if (!ok)
+        return false;
     fLastWrite = steadyMs();
     return true;
 }
 
-bool HostFtpSession::packPiece(const char* data, qsizetype size)
+bool HostFtpSession::packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const
 {
     constexpr qsizetype kLength = 8;
     const bool sealed = !key.isEmpty();
-    QByteArray& packed = sealed ? fPacked : fFramed;
+    QByteArray& framed = buffers.framed;
+    QByteArray& packed = sealed ? buffers.packed : framed;
     const qsizetype front = sealed ? 0 : kLength;
     if (zstd) {
         if (!zstdCompressInto(data, size, 1, packed, front))
             return false;
     } else {
-        const QByteArray stream = zlibCompress(QByteArray::fromRawData(data, size), 1);
+        const QByteArray stream = zlibCompressHuffman(QByteArray::fromRawData(data, size));
         if (stream.isEmpty())
             return false;
         packed.resize(front);
         packed.append(stream);
     }
-    if (sealed && !aesBlobEncryptInto(key, packed.constData(), packed.size(), fFramed, kLength))
+    if (sealed && !aesBlobEncryptInto(key, packed.constData(), packed.size(), framed, kLength))
         return false;
-    qToBigEndian<qint64>(fFramed.size() - kLength, fFramed.data());
+    qToBigEndian<qint64>(framed.size() - kLength, framed.data());
     return true;
 }
 

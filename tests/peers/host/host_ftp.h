@@ -27,6 +27,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <vector>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -169,12 +170,18 @@ public:
     bool endChannel = false;
 
 private:
-    // One piece of a message as a framed block in fFramed.
-    bool packPiece(const char* data, qsizetype size);
+    // The buffers of one piece of a message, kept from message to message.
+    struct PieceBuffers
+    {
+        QByteArray packed; // compressed, before encryption
+        QByteArray framed; // the block with its length in front
+    };
+    // One piece of a message as a framed block in `buffers.framed`; any
+    // thread, each piece with buffers of its own.
+    bool packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const;
 
     qint64 fLastWrite = 0;
-    QByteArray fPacked; // the compressed piece before encryption
-    QByteArray fFramed; // the block with its length in front
+    std::vector<PieceBuffers> fBuffers;
 };
 
 class HostFileTransfer

@@ -97,10 +97,12 @@ bool aesBlobDecrypt(const QByteArray& key, const QByteArray& blob, QByteArray& p
     return cbc(false, key.constData(), blob.constData() + 4, blob.constData() + 20, blob.size() - 20, plain, true);
 }
 
-QByteArray zlibCompress(const QByteArray& input, int level)
+namespace {
+
+QByteArray deflateWith(const QByteArray& input, int level, int strategy)
 {
     z_stream zs{};
-    if (deflateInit(&zs, level) != Z_OK)
+    if (deflateInit2(&zs, level, Z_DEFLATED, MAX_WBITS, 8, strategy) != Z_OK)
         return {};
     QByteArray out(qsizetype(deflateBound(&zs, uLong(input.size()))), Qt::Uninitialized);
     zs.next_in = const_cast<Bytef*>(u(input));
@@ -114,6 +116,18 @@ QByteArray zlibCompress(const QByteArray& input, int level)
         return {};
     out.resize(produced);
     return out;
+}
+
+} // namespace
+
+QByteArray zlibCompress(const QByteArray& input, int level)
+{
+    return deflateWith(input, level, Z_DEFAULT_STRATEGY);
+}
+
+QByteArray zlibCompressHuffman(const QByteArray& input)
+{
+    return deflateWith(input, 1, Z_HUFFMAN_ONLY);
 }
 
 bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap)

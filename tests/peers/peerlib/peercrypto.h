@@ -27,6 +27,10 @@ bool aesCbc(bool encrypt, const QByteArray& key, const QByteArray& iv, const QBy
 
 // Bare zlib stream (RFC 1950) of the input at the given zlib level.
 QByteArray zlibCompress(const QByteArray& input, int level = -1);
+// The same with Huffman coding only, no string matching: many times faster,
+// and as small for text without repeats (Base64 of random bytes) or bytes
+// already compressed. Any zlib reader reads it.
+QByteArray zlibCompressHuffman(const QByteArray& input);
 // False on a damaged or truncated stream or when the output passes `cap`.
 // Like the decryption, the output is written in place.
 bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap = kPeerDecompressCap);
