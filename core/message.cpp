@@ -162,23 +162,15 @@ bool TMyMessage::readDocument(const QByteArray& input)
         // one, so that a long "data" field takes the quick way as well.
         QByteArray plain;
         TMyZLibCompressor::gzipDecompress(input, plain);
-        return readPlainDocument(plain);
+        fCompressed = false;
+        const bool result = readDocument(plain);
+        fCompressed = true;
+        return result;
     }
-    return readPlainDocument(input);
-}
-
-bool TMyMessage::readPlainDocument(const QByteArray& input)
-{
     qsizetype start = 0;
     qsizetype end = 0;
-    if (!findPlainData(input, start, end) || end - start < kQuickDataBytes) {
-        QDomDocument doc;
-        const bool parsed = parseDocument(input, doc);
-        QDomElement root = parsed ? doc.documentElement() : doc.createElement(QStringLiteral("Temp document"));
-        TMyXmlLocker locker(this);
-        unSerializeFromNode(root);
-        return true;
-    }
+    if (!findPlainData(input, start, end) || end - start < kQuickDataBytes)
+        return TMyXmlBase::unSerialize(input);
     // The record without the field's text reads as the whole record would,
     // the field aside, which is Base64 text exactly as the reader would
     // hand it over.

@@ -35,6 +35,4 @@ private:
     // the bytes, as the XML reader would give it, at a small part of the
     // reader's cost.
     bool readDocument(const QByteArray& input);
-    // The same for a document that is not compressed.
-    bool readPlainDocument(const QByteArray& input);
 };

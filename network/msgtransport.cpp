@@ -13,7 +13,6 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <future>
 #include <mutex>
 #include <thread>
 
@@ -476,6 +475,11 @@ bool TMsgTransportThread::TOutputDataThread::takeBatch(QByteArray& batch)
 
 namespace {
 
+// A batch longer than this (one long message, such as a file block) is cut
+// into blocks of this size, so that its compression, encryption, writing and
+// the peer's decoding overlap.
+constexpr qsizetype kMaxPieceBytes = 128 * 1024;
+
 // Largest buffer a step of the writer keeps for the next block; the memory
 // of a block that one long message made is not kept.
 constexpr qsizetype kKeepBytes = 4 * TMsgTransportThread::MaxBatchBytes;
@@ -492,7 +496,6 @@ struct TBlock
     QByteArray bytes;
     uint32_t keyHandle = 0;
     bool keepAlive = false;
-    bool sealed = false; // compressed and encrypted already
 };
 
 // The queue between two steps of the writer, holding at most PipelineDepth
@@ -616,7 +619,7 @@ void TMsgTransportThread::TOutputDataThread::run()
 {
     std::atomic<bool> cryptoFailed{false};
     const auto seal = [&cryptoFailed](TBlock& block, QByteArray& work) {
-        if (block.keepAlive || block.sealed)
+        if (block.keepAlive)
             return true;
         const TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::sealBlock(block.bytes, block.keyHandle, work);
         dropIfLarge(work);
@@ -636,9 +639,8 @@ void TMsgTransportThread::TOutputDataThread::run()
 
     TBlockQueue toSealer;
     TBlockQueue toSender;
-    // Blocks of short batches are compressed here and encrypted by the
-    // sealer, the pieces of a long batch arrive sealed and pass it; the
-    // sender writes them in order.
+    // Each step runs beside the others: the writer compresses the next
+    // block while the sealer encrypts one and the sender writes another.
     QByteArray sealerWork;
     TWriterStep sealer(toSealer, &toSender, [&](TBlock& block) { return seal(block, sealerWork); });
     TWriterStep sender(toSender, nullptr, [&](TBlock& block) {
@@ -668,11 +670,6 @@ void TMsgTransportThread::TOutputDataThread::run()
 
     TBlock block;
     QByteArray batch;
-    // The pieces of a long batch ([start, length)) and their buffers, kept
-    // from batch to batch.
-    std::vector<std::pair<qsizetype, qsizetype>> pieces;
-    std::vector<TBlock> pieceBlocks;
-    std::vector<QByteArray> pieceWork;
     int rounds = 0;
     while (fHandler.connected()) {
         fWakeUp.tryAcquire(1, WriterRoundMs);
@@ -694,64 +691,25 @@ void TMsgTransportThread::TOutputDataThread::run()
         while (takeBatch(batch)) {
             // A batch longer than a piece (one long message) goes out in
             // pieces, one block each: the receiver appends every block to
-            // one buffer, so a message may span blocks. The pieces are
-            // compressed and encrypted side by side, each block with an IV
-            // of its own, and handed on in order: the first is on its way
-            // while the later ones are still sealed, and the peer decodes it
-            // meanwhile.
-            pieces.clear();
+            // one buffer, so a message may span blocks. The next piece is
+            // compressed while the one before is encrypted and written and
+            // the peer decodes the one before that.
             qsizetype at = 0;
             do {
                 const qsizetype rest = batch.size() - at;
-                const qsizetype take = rest <= MaxPieceBytes + MaxPieceBytes / 2 ? rest : MaxPieceBytes;
-                pieces.emplace_back(at, take);
-                at += take;
-            } while (at < batch.size());
-            if (pieces.size() == 1) {
+                const qsizetype take = rest <= kMaxPieceBytes + kMaxPieceBytes / 2 ? rest : kMaxPieceBytes;
                 block.keepAlive = false;
                 block.keyHandle = fKeyHandle;
-                if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
+                const QByteArray piece = take == batch.size() ? batch
+                                                              : QByteArray::fromRawData(batch.constData() + at, take);
+                if (TMsgBlockCodec::packBatch(piece, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
                     return;
                 if (!handOver(block))
                     return;
-            } else {
-                if (pieceBlocks.size() < pieces.size()) {
-                    pieceBlocks.resize(pieces.size());
-                    pieceWork.resize(pieces.size());
-                }
-                const uint32_t key = fKeyHandle;
-                const auto packAndSeal = [&](size_t i) {
-                    TBlock& piece = pieceBlocks[i];
-                    piece.keepAlive = false;
-                    piece.keyHandle = key;
-                    piece.sealed = true;
-                    TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::packBatch(
-                        QByteArray::fromRawData(batch.constData() + pieces[i].first, pieces[i].second), fUseZstd,
-                        piece.bytes);
-                    if (result == TMsgBlockCodec::CodingOk)
-                        result = TMsgBlockCodec::sealBlock(piece.bytes, key, pieceWork[i]);
-                    dropIfLarge(pieceWork[i]);
-                    return result;
-                };
-                std::vector<std::future<TMsgBlockCodec::TCodingResult>> later;
-                for (size_t i = 1; i < pieces.size(); ++i)
-                    later.push_back(std::async(std::launch::async, packAndSeal, i));
-                TMsgBlockCodec::TCodingResult result = packAndSeal(0);
-                bool ok = true;
-                for (size_t i = 0; i < pieces.size(); ++i) {
-                    if (i > 0)
-                        result = later[i - 1].get();
-                    if (!ok)
-                        continue;
-                    if (result == TMsgBlockCodec::CryptoFailed)
-                        fErrorCode = ErrorCrypto;
-                    ok = result == TMsgBlockCodec::CodingOk && handOver(pieceBlocks[i]);
-                }
-                if (!ok)
+                at += take;
+                if (isInterruptionRequested())
                     return;
-            }
-            if (isInterruptionRequested())
-                return;
+            } while (at < batch.size());
             rounds = 0;
         }
     }

@@ -152,17 +152,13 @@ public:
     static constexpr int PollMs = 100;
     static constexpr int ThrottlePauseMs = 5;
     // Queued messages go out in blocks of whole messages of at most this
-    // many bytes (a longer message in a block of its own). Small messages
+    // many bytes (a longer message in pieces of 128 KiB, each a block). Small messages
     // queued together still share one block; a stream of large ones is cut
     // into blocks that compression, encryption, the socket and the peer work
     // on side by side, each block small enough to stay in the cache on its
     // way, instead of one block as large as everything queued passing each
     // step in turn.
     static constexpr qsizetype MaxBatchBytes = 256 * 1024;
-    // A batch longer than this (one long message, such as a file block) is
-    // cut into blocks of this size, so that its compression, encryption,
-    // writing and the peer's decoding overlap.
-    static constexpr qsizetype MaxPieceBytes = 128 * 1024;
     // Blocks the writer's steps hold between them; the writer waits for room.
     static constexpr int PipelineDepth = 4;
 
