@@ -27,11 +27,6 @@ QString THashUtils::sha512(const QString& text)
     return hashAsUtf16(text, QCryptographicHash::Sha512);
 }
 
-QString THashUtils::md5fromData(const QByteArray& data)
-{
-    return md5fromData(QByteArrayView(data));
-}
-
 QString THashUtils::md5fromData(QByteArrayView data)
 {
     // OpenSSL's digest in one call: file copies digest every block they

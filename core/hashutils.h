@@ -15,7 +15,5 @@ public:
     // Digest of the string's UTF-16LE bytes, lower-case hex.
     static QString hashAsUtf16(const QString& text, QCryptographicHash::Algorithm algorithm);
     static QString sha512(const QString& text);
-    static QString md5fromData(const QByteArray& data);
-    // The same for bytes held elsewhere (a reused read buffer, for example).
     static QString md5fromData(QByteArrayView data);
 };

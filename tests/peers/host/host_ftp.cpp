@@ -314,35 +314,21 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
         });
     }
     const QByteArray bytes = encodeMessage(code, message.encode());
-    // A large message goes out in pieces, one block each (the stream carries
-    // a message across blocks). The pieces are packed side by side, each
-    // block with an IV of its own, and written in order as each is ready:
-    // the viewer decodes the first while the later ones are still packed.
-    // The Host compresses at the fastest level of zstd, and zlib with Huffman
-    // coding only, which the viewer reads as any other; each block is built in buffers kept from
-    // message to message, with room for its length in front, and written in
-    // one call.
-    std::vector<std::pair<qsizetype, qsizetype>> pieces;
+    // A large message goes out in pieces, one block each, each written as
+    // soon as it is packed: the viewer decodes one while the next is packed
+    // (the stream carries a message across blocks). The Host compresses at
+    // the fastest level of zstd, and zlib with Huffman coding only, which
+    // the viewer reads as any other; each block is built in buffers kept
+    // from message to message, with room for its length in front, and
+    // written in one call.
     qsizetype at = 0;
     do {
         const qsizetype rest = bytes.size() - at;
         const qsizetype take = rest <= 2 * kPieceBytes ? rest : kPieceBytes;
-        pieces.emplace_back(at, take);
+        if (!packPiece(bytes.constData() + at, take, fBuffers) || !stream.writeBytes(fBuffers.framed, kTimeoutMs))
+            return false;
         at += take;
     } while (at < bytes.size());
-    if (fBuffers.size() < pieces.size())
-        fBuffers.resize(pieces.size());
-    const auto pack = [this, &bytes, &pieces](size_t i) {
-        return packPiece(bytes.constData() + pieces[i].first, pieces[i].second, fBuffers[i]);
-    };
-    std::vector<std::future<bool>> later;
-    for (size_t i = 1; i < pieces.size(); ++i)
-        later.push_back(std::async(std::launch::async, pack, i));
-    bool ok = pack(0) && stream.writeBytes(fBuffers[0].framed, kTimeoutMs);
-    for (size_t i = 1; i < pieces.size(); ++i)
-        ok = later[i - 1].get() && ok && stream.writeBytes(fBuffers[i].framed, kTimeoutMs);
-    if (!ok)
-        return false;
     fLastWrite = steadyMs();
     return true;
 }

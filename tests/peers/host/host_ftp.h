@@ -27,7 +27,6 @@
 #include <atomic>
 #include <functional>
 #include <future>
-#include <vector>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -170,18 +169,17 @@ public:
     bool endChannel = false;
 
 private:
-    // The buffers of one piece of a message, kept from message to message.
+    // The buffers of a piece of a message, kept from message to message.
     struct PieceBuffers
     {
         QByteArray packed; // compressed, before encryption
         QByteArray framed; // the block with its length in front
     };
-    // One piece of a message as a framed block in `buffers.framed`; any
-    // thread, each piece with buffers of its own.
+    // One piece of a message as a framed block in `buffers.framed`.
     bool packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const;
 
     qint64 fLastWrite = 0;
-    std::vector<PieceBuffers> fBuffers;
+    PieceBuffers fBuffers;
 };
 
 class HostFileTransfer
