@@ -276,7 +276,12 @@ int main(int argc, char** argv)
             {"upload, identical copy", FtpProtocol::TaskUpload, upload.get(), hostRoot + "/up",
              hostRoot + "/up/" + name},
         };
+        // XVM_BENCH_FTP_CASE=upload (any part of a case's name) runs those
+        // cases only, for profiling one.
+        const QString onlyCase = qEnvironmentVariable("XVM_BENCH_FTP_CASE");
         for (const auto& r : runs) {
+            if (!onlyCase.isEmpty() && !QString::fromLatin1(r.what).contains(onlyCase))
+                continue;
             const double seconds = copyOnce(host, r.kind, *r.selection, r.target);
             Case c{QStringLiteral("%1 (%2)").arg(QLatin1String(r.what), form), 0, current};
             if (seconds > 0 && fingerprint(r.result) == expected) {

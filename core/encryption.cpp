@@ -40,14 +40,20 @@ struct CipherCtxFree
 };
 
 // AES-256-CBC, fetched once from the default provider and kept for the life
-// of the process. Only called with TMyEncryption's lock held.
+// of the process; any thread.
 const EVP_CIPHER* aes256Cbc()
 {
-    static EVP_CIPHER* cipher = nullptr;
-    if (!cipher)
-        cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
     return cipher;
 }
+
+// A copy of a key for one cipher run outside the key store's lock, wiped
+// when it goes.
+struct TKeyCopy
+{
+    std::array<uint8_t, TMyEncryption::KeySize> bytes{};
+    ~TKeyCopy() { OPENSSL_cleanse(bytes.data(), bytes.size()); }
+};
 
 int64_t runCipherSteps(bool encrypt, const uint8_t* key, const uint8_t* iv, const uint8_t* in, size_t size,
                        uint8_t* out)
@@ -78,8 +84,8 @@ int64_t runCipherSteps(bool encrypt, const uint8_t* key, const uint8_t* iv, cons
 
 // Runs AES-256-CBC with PKCS#7 padding over `size` bytes at `in` and writes
 // the result to `out`, which must have room for size + block size bytes.
-// Returns the number of bytes written, or -1. The caller holds
-// TMyEncryption's lock and has checked the key and IV lengths.
+// Returns the number of bytes written, or -1. The caller has checked the key
+// and IV lengths; any thread.
 int64_t runCipher(bool encrypt, const uint8_t* key, const uint8_t* iv, const uint8_t* in, size_t size,
                   uint8_t* out)
 {
@@ -131,6 +137,19 @@ struct TMyEncryption::Detail
         return &it->second;
     }
 
+    // Copies the 32-byte key of a handle; false when there is none.
+    static bool copyKey(uint32_t handle, TKeyCopy& copy)
+    {
+        if (handle == 0)
+            return false;
+        Lock lock(fMutex);
+        const Bytes* key = usableKey(handle);
+        if (!key)
+            return false;
+        std::copy(key->begin(), key->end(), copy.bytes.begin());
+        return true;
+    }
+
     // The blob goes after the first `front` bytes of `blob`.
     template <typename Buffer>
     static bool encryptBlob(int32_t header, uint32_t handle, const uint8_t* in, size_t size, Buffer& blob,
@@ -140,9 +159,10 @@ struct TMyEncryption::Detail
             return false;
         if (size > size_t(INT64_MAX) - (front + BlobHeaderSize + IvSize + BlockSize))
             return false;
-        Lock lock(fMutex);
-        const Bytes* key = usableKey(handle);
-        if (!key)
+        // The key is copied under the lock and the cipher runs outside it,
+        // so that channels, and the directions of one, encrypt side by side.
+        TKeyCopy key;
+        if (!copyKey(handle, key))
             return false;
         std::array<uint8_t, IvSize> iv;
         if (!TCryptoRandom::fill(iv.data(), iv.size()))
@@ -153,7 +173,7 @@ struct TMyEncryption::Detail
         std::copy(iv.begin(), iv.end(), out + BlobHeaderSize);
         int64_t produced = 0;
         if (size > 0) {
-            produced = runCipher(true, key->data(), iv.data(), in, size, out + BlobHeaderSize + IvSize);
+            produced = runCipher(true, key.bytes.data(), iv.data(), in, size, out + BlobHeaderSize + IvSize);
             if (produced < 0)
                 return false;
         }
@@ -164,15 +184,14 @@ struct TMyEncryption::Detail
     template <typename Buffer>
     static bool decryptBlob(uint32_t handle, const uint8_t* in, size_t size, Buffer& plain)
     {
-        if (handle == 0)
+        if (size <= size_t(BlobHeaderSize + IvSize))
             return false;
-        Lock lock(fMutex);
-        const Bytes* key = usableKey(handle);
-        if (!key || size <= size_t(BlobHeaderSize + IvSize))
+        TKeyCopy key;
+        if (!copyKey(handle, key))
             return false;
         const size_t cipherSize = size - (BlobHeaderSize + IvSize);
         plain.resize(qsizetype(cipherSize + BlockSize));
-        const int64_t produced = runCipher(false, key->data(), in + BlobHeaderSize, in + BlobHeaderSize + IvSize,
+        const int64_t produced = runCipher(false, key.bytes.data(), in + BlobHeaderSize, in + BlobHeaderSize + IvSize,
                                            cipherSize, bytesOf(plain));
         if (produced < 0) {
             wipe(plain);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QCryptographicHash>
 #include <QString>
 
@@ -14,5 +15,5 @@ public:
     // Digest of the string's UTF-16LE bytes, lower-case hex.
     static QString hashAsUtf16(const QString& text, QCryptographicHash::Algorithm algorithm);
     static QString sha512(const QString& text);
-    static QString md5fromData(const QByteArray& data);
+    static QString md5fromData(QByteArrayView data);
 };

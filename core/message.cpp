@@ -1,5 +1,6 @@
 #include "message.h"
 
+#include "compression.h"
 #include "globalconst.h"
 #include "xmlscan.h"
 
@@ -156,9 +157,19 @@ bool TMyMessage::unSerialize(const QByteArray& input)
 
 bool TMyMessage::readDocument(const QByteArray& input)
 {
+    if (fCompressed) {
+        // A compressed record is unpacked first and then read as a plain
+        // one, so that a long "data" field takes the quick way as well.
+        QByteArray plain;
+        TMyZLibCompressor::gzipDecompress(input, plain);
+        fCompressed = false;
+        const bool result = readDocument(plain);
+        fCompressed = true;
+        return result;
+    }
     qsizetype start = 0;
     qsizetype end = 0;
-    if (fCompressed || !findPlainData(input, start, end) || end - start < kQuickDataBytes)
+    if (!findPlainData(input, start, end) || end - start < kQuickDataBytes)
         return TMyXmlBase::unSerialize(input);
     // The record without the field's text reads as the whole record would,
     // the field aside, which is Base64 text exactly as the reader would

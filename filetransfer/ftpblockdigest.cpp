@@ -8,12 +8,16 @@
 
 namespace {
 
-QString digestOf(QFile& file, qint64 position, qint64 size)
+// Reads into `buffer`, whose memory is kept from block to block.
+QString digestOf(QFile& file, qint64 position, qint64 size, QByteArray& buffer)
 {
-    QByteArray bytes;
-    if (file.seek(position))
-        bytes = file.read(size);
-    return THashUtils::md5fromData(bytes);
+    qint64 got = 0;
+    if (size > 0 && file.seek(position)) {
+        if (buffer.size() < size)
+            buffer.resize(size);
+        got = qMax<qint64>(0, file.read(buffer.data(), size));
+    }
+    return THashUtils::md5fromData(QByteArrayView(buffer.constData(), got));
 }
 
 } // namespace
@@ -45,7 +49,7 @@ QString TFtpBlockDigest::digest(QFile& file, const QString& path, qint64 positio
         }
     }
     const qint64 was = file.pos();
-    const QString result = digestOf(file, position, size);
+    const QString result = digestOf(file, position, size, fOwnerBuffer);
     file.seek(was);
     return result;
 }
@@ -56,7 +60,12 @@ void TFtpBlockDigest::prefetch(const QString& path, qint64 position, qint64 size
         return;
     {
         std::lock_guard lock(fMutex);
-        fWanted = TBlock{path, position, size};
+        const TBlock block{path, position, size};
+        // Asked for again (an upload asks with its offer and again with the
+        // data): what is under way or done stays.
+        if (fWanted == block || fDone == block)
+            return;
+        fWanted = block;
         fDone = TBlock();
         if (!fThread.joinable())
             fThread = std::thread([this] { run(); });
@@ -75,6 +84,7 @@ void TFtpBlockDigest::drop()
 
 void TFtpBlockDigest::run()
 {
+    QByteArray buffer;
     std::unique_lock lock(fMutex);
     for (;;) {
         fWake.wait(lock, [this] { return fStop || (fWanted.size >= 0 && !fBusy); });
@@ -85,7 +95,7 @@ void TFtpBlockDigest::run()
         lock.unlock();
         QString result;
         if (auto file = FtpLocalFs::openFile(block.path, QIODevice::ReadOnly))
-            result = digestOf(*file, block.position, block.size);
+            result = digestOf(*file, block.position, block.size, buffer);
         lock.lock();
         fBusy = false;
         if (fWanted == block) {

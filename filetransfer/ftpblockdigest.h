@@ -53,5 +53,6 @@ private:
     QString fResult;
     bool fBusy = false;     // the helper is computing fWanted
     bool fStop = false;
+    QByteArray fOwnerBuffer; // the owner's reads, kept from block to block
     std::thread fThread;    // started with the first prefetch
 };

@@ -475,6 +475,11 @@ bool TMsgTransportThread::TOutputDataThread::takeBatch(QByteArray& batch)
 
 namespace {
 
+// A batch longer than this (one long message, such as a file block) is cut
+// into blocks of this size, so that its compression, encryption, writing and
+// the peer's decoding overlap.
+constexpr qsizetype kMaxPieceBytes = 128 * 1024;
+
 // Largest buffer a step of the writer keeps for the next block; the memory
 // of a block that one long message made is not kept.
 constexpr qsizetype kKeepBytes = 4 * TMsgTransportThread::MaxBatchBytes;
@@ -634,8 +639,8 @@ void TMsgTransportThread::TOutputDataThread::run()
 
     TBlockQueue toSealer;
     TBlockQueue toSender;
-    // Encryption runs one block at a time under the key store's lock, so it
-    // is the one step that cannot be spread; every other step runs beside it.
+    // Each step runs beside the others: the writer compresses the next
+    // block while the sealer encrypts one and the sender writes another.
     QByteArray sealerWork;
     TWriterStep sealer(toSealer, &toSender, [&](TBlock& block) { return seal(block, sealerWork); });
     TWriterStep sender(toSender, nullptr, [&](TBlock& block) {
@@ -684,15 +689,28 @@ void TMsgTransportThread::TOutputDataThread::run()
             rounds = 0;
         }
         while (takeBatch(batch)) {
-            block.keepAlive = false;
-            block.keyHandle = fKeyHandle;
-            if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
-                return;
-            if (!handOver(block))
-                return;
+            // A batch longer than a piece (one long message) goes out in
+            // pieces, one block each: the receiver appends every block to
+            // one buffer, so a message may span blocks. The next piece is
+            // compressed while the one before is encrypted and written and
+            // the peer decodes the one before that.
+            qsizetype at = 0;
+            do {
+                const qsizetype rest = batch.size() - at;
+                const qsizetype take = rest <= kMaxPieceBytes + kMaxPieceBytes / 2 ? rest : kMaxPieceBytes;
+                block.keepAlive = false;
+                block.keyHandle = fKeyHandle;
+                const QByteArray piece = take == batch.size() ? batch
+                                                              : QByteArray::fromRawData(batch.constData() + at, take);
+                if (TMsgBlockCodec::packBatch(piece, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
+                    return;
+                if (!handOver(block))
+                    return;
+                at += take;
+                if (isInterruptionRequested())
+                    return;
+            } while (at < batch.size());
             rounds = 0;
-            if (isInterruptionRequested())
-                return;
         }
     }
 }

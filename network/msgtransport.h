@@ -152,7 +152,7 @@ public:
     static constexpr int PollMs = 100;
     static constexpr int ThrottlePauseMs = 5;
     // Queued messages go out in blocks of whole messages of at most this
-    // many bytes (a longer message in a block of its own). Small messages
+    // many bytes (a longer message in pieces of 128 KiB, each a block). Small messages
     // queued together still share one block; a stream of large ones is cut
     // into blocks that compression, encryption, the socket and the peer work
     // on side by side, each block small enough to stay in the cache on its

@@ -219,7 +219,7 @@ QByteArray HostFtpMessage::encode() const
     doc += QLatin1String("</") + QLatin1String(root) + QLatin1String(">\n");
     QByteArray bytes = doc.toUtf8();
     if (record == Record::Chunk)
-        bytes = zlibCompress(bytes, 1);
+        bytes = zlibCompressHuffman(bytes);
     if (!envelope)
         return bytes;
     QByteArray out;
@@ -313,21 +313,46 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
                 ++r.blocksWithBytesSent;
         });
     }
-    const Packing packing = zstd ? Packing::Zstd : Packing::Zlib;
     const QByteArray bytes = encodeMessage(code, message.encode());
     // A large message goes out in pieces, one block each, each written as
     // soon as it is packed: the viewer decodes one while the next is packed
-    // (the stream carries a message across blocks).
+    // (the stream carries a message across blocks). The Host compresses at
+    // the fastest level of zstd, and zlib with Huffman coding only, which
+    // the viewer reads as any other; each block is built in buffers kept
+    // from message to message, with room for its length in front, and
+    // written in one call.
     qsizetype at = 0;
     do {
         const qsizetype rest = bytes.size() - at;
         const qsizetype take = rest <= 2 * kPieceBytes ? rest : kPieceBytes;
-        const QByteArray body = packBlockBody(bytes.mid(at, take), packing, key, 1);
-        if (body.isEmpty() || !stream.writeBytes(frameBlock(body), kTimeoutMs))
+        if (!packPiece(bytes.constData() + at, take, fBuffers) || !stream.writeBytes(fBuffers.framed, kTimeoutMs))
             return false;
         at += take;
     } while (at < bytes.size());
     fLastWrite = steadyMs();
+    return true;
+}
+
+bool HostFtpSession::packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const
+{
+    constexpr qsizetype kLength = 8;
+    const bool sealed = !key.isEmpty();
+    QByteArray& framed = buffers.framed;
+    QByteArray& packed = sealed ? buffers.packed : framed;
+    const qsizetype front = sealed ? 0 : kLength;
+    if (zstd) {
+        if (!zstdCompressInto(data, size, 1, packed, front))
+            return false;
+    } else {
+        const QByteArray stream = zlibCompressHuffman(QByteArray::fromRawData(data, size));
+        if (stream.isEmpty())
+            return false;
+        packed.resize(front);
+        packed.append(stream);
+    }
+    if (sealed && !aesBlobEncryptInto(key, packed.constData(), packed.size(), framed, kLength))
+        return false;
+    qToBigEndian<qint64>(framed.size() - kLength, framed.data());
     return true;
 }
 

@@ -169,7 +169,17 @@ public:
     bool endChannel = false;
 
 private:
+    // The buffers of a piece of a message, kept from message to message.
+    struct PieceBuffers
+    {
+        QByteArray packed; // compressed, before encryption
+        QByteArray framed; // the block with its length in front
+    };
+    // One piece of a message as a framed block in `buffers.framed`.
+    bool packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const;
+
     qint64 fLastWrite = 0;
+    PieceBuffers fBuffers;
 };
 
 class HostFileTransfer

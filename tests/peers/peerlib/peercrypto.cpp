@@ -8,6 +8,8 @@
 #include <zlib.h>
 #include <zstd.h>
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <memory>
 
@@ -25,6 +27,11 @@ using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, Deleter<EVP_CIPHER_CTX, EVP_CI
 void freeDctx(ZSTD_DCtx* c)
 {
     ZSTD_freeDCtx(c);
+}
+
+void freeCctx(ZSTD_CCtx* c)
+{
+    ZSTD_freeCCtx(c);
 }
 
 const unsigned char* u(const QByteArray& b)
@@ -90,10 +97,12 @@ bool aesBlobDecrypt(const QByteArray& key, const QByteArray& blob, QByteArray& p
     return cbc(false, key.constData(), blob.constData() + 4, blob.constData() + 20, blob.size() - 20, plain, true);
 }
 
-QByteArray zlibCompress(const QByteArray& input, int level)
+namespace {
+
+QByteArray deflateWith(const QByteArray& input, int level, int strategy)
 {
     z_stream zs{};
-    if (deflateInit(&zs, level) != Z_OK)
+    if (deflateInit2(&zs, level, Z_DEFLATED, MAX_WBITS, 8, strategy) != Z_OK)
         return {};
     QByteArray out(qsizetype(deflateBound(&zs, uLong(input.size()))), Qt::Uninitialized);
     zs.next_in = const_cast<Bytef*>(u(input));
@@ -107,6 +116,18 @@ QByteArray zlibCompress(const QByteArray& input, int level)
         return {};
     out.resize(produced);
     return out;
+}
+
+} // namespace
+
+QByteArray zlibCompress(const QByteArray& input, int level)
+{
+    return deflateWith(input, level, Z_DEFAULT_STRATEGY);
+}
+
+QByteArray zlibCompressHuffman(const QByteArray& input)
+{
+    return deflateWith(input, 1, Z_HUFFMAN_ONLY);
 }
 
 bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
@@ -192,6 +213,43 @@ QByteArray md5Hex(const char* data, qsizetype size)
     if (EVP_Digest(data, size_t(size), digest, &length, EVP_md5(), nullptr) != 1)
         return {};
     return QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex();
+}
+
+bool aesBlobEncryptInto(const QByteArray& key, const char* plain, qsizetype n, QByteArray& out, qsizetype front)
+{
+    if (key.size() != 32 || n < 0 || front < 0)
+        return false;
+    unsigned char iv[16];
+    if (RAND_bytes(iv, int(sizeof iv)) != 1)
+        return false;
+    thread_local CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, u(key), iv) != 1)
+        return false;
+    out.resize(front + 20 + n + 16);
+    auto* o = reinterpret_cast<unsigned char*>(out.data()) + front;
+    qToLittleEndian<qint32>(kBlobHeader, o);
+    std::copy(iv, iv + 16, o + 4);
+    int n1 = 0, n2 = 0;
+    if (n > 0 &&
+        (EVP_EncryptUpdate(ctx.get(), o + 20, &n1, reinterpret_cast<const unsigned char*>(plain), int(n)) != 1 ||
+         EVP_EncryptFinal_ex(ctx.get(), o + 20 + n1, &n2) != 1))
+        return false;
+    out.resize(front + 20 + n1 + n2);
+    return true;
+}
+
+bool zstdCompressInto(const char* input, qsizetype n, int level, QByteArray& out, qsizetype front)
+{
+    thread_local std::unique_ptr<ZSTD_CCtx, Deleter<ZSTD_CCtx, freeCctx>> ctx(ZSTD_createCCtx());
+    if (!ctx || n < 0 || front < 0)
+        return false;
+    out.resize(front + qsizetype(ZSTD_compressBound(size_t(n))));
+    const size_t made = ZSTD_compressCCtx(ctx.get(), out.data() + front, size_t(out.size() - front), input,
+                                          size_t(n), level);
+    if (ZSTD_isError(made))
+        return false;
+    out.resize(front + qsizetype(made));
+    return true;
 }
 
 QByteArray randomBytes(int n)

@@ -27,6 +27,10 @@ bool aesCbc(bool encrypt, const QByteArray& key, const QByteArray& iv, const QBy
 
 // Bare zlib stream (RFC 1950) of the input at the given zlib level.
 QByteArray zlibCompress(const QByteArray& input, int level = -1);
+// The same with Huffman coding only, no string matching: many times faster,
+// and as small for text without repeats (Base64 of random bytes) or bytes
+// already compressed. Any zlib reader reads it.
+QByteArray zlibCompressHuffman(const QByteArray& input);
 // False on a damaged or truncated stream or when the output passes `cap`.
 // Like the decryption, the output is written in place.
 bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap = kPeerDecompressCap);
@@ -34,6 +38,11 @@ bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap = kP
 QByteArray zstdCompress(const QByteArray& input, int level = 3);
 // First frame only; false on damage, truncation or more than `cap` bytes.
 bool zstdDecompress(const QByteArray& input, QByteArray& output, qint64 cap = kPeerDecompressCap);
+
+// The same, written after the first `front` bytes of `out`, whose memory is
+// kept from call to call; the context is kept per thread. False on failure.
+bool aesBlobEncryptInto(const QByteArray& key, const char* plain, qsizetype n, QByteArray& out, qsizetype front);
+bool zstdCompressInto(const char* input, qsizetype n, int level, QByteArray& out, qsizetype front);
 
 QByteArray randomBytes(int n);
 
