@@ -23,13 +23,16 @@
 #include "session/connectionmanager.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
 #include <QSet>
 #include <QStandardItem>
+#include <QStyle>
 #include <QTreeView>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -999,14 +1002,22 @@ void TAddressBookUiController::initItemsTreeHeader()
     static constexpr std::array<int, Count> order = {Title,  Ping,     Host,   LastIp,         InternetId,
                                                      Version, User,    SortOrder, ConnectionType, Status,
                                                      UpdateRequired, Comment, AutoLogon, Os};
+    // The default widths are a minimum: a column is as wide as its title
+    // (with room for the sort arrow) and the fixed texts of its cells need in
+    // the language shown.
+    header->setSortIndicatorShown(true);
+    const int textMargin = fItemsTree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &fItemsTree) + 1;
+    const QFontMetrics cellMetrics = fItemsTree.fontMetrics();
     for (const int column : order) {
         const TColumnInfo& info = columnInfos()[size_t(column)];
-        header->resizeSection(column, info.width);
+        int width = std::max(info.width, header->sectionSizeHint(column));
+        for (const QString& text : fixedCellTexts(column))
+            width = std::max(width, cellMetrics.horizontalAdvance(text) + 2 * textMargin);
+        header->resizeSection(column, width);
         if (!info.shown)
             header->setSectionHidden(column, true);
     }
     header->moveSection(header->visualIndex(Os), header->visualIndex(Version) + 1);
-    header->setSortIndicatorShown(true);
     header->setSectionsClickable(true);
     fGroupsModel->setColumnCount(1);
     fGroupsModel->setHorizontalHeaderLabels({QStringLiteral("Title")});

@@ -55,6 +55,21 @@ QString title(int column)
     return QCoreApplication::translate("", info.english);
 }
 
+QStringList fixedCellTexts(int column)
+{
+    switch (column) {
+    case ConnectionType:
+        return {QCoreApplication::translate("ConnectionColumns", "Direct"),
+                QCoreApplication::translate("ConnectionColumns", "Internet-ID: public")};
+    case Status:
+        return {QCoreApplication::translate("ConnectionColumns", "Logged on"),
+                QCoreApplication::translate("ConnectionColumns", "Online"),
+                QCoreApplication::translate("ConnectionColumns", "Offline/Unknown")};
+    default:
+        return {};
+    }
+}
+
 std::array<QString, Count> cellTexts(TConnection& c)
 {
     std::array<QString, Count> texts;

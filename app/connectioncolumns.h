@@ -3,6 +3,7 @@
 #include "widgets/iconlib.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -46,6 +47,10 @@ const std::array<TColumnInfo, Count>& columnInfos();
 // English title), or the English title when the installed translations have
 // none.
 QString title(int column);
+
+// The fixed texts a column's cells may show (connection types and states),
+// translated; empty for the columns whose cells show a connection's own data.
+QStringList fixedCellTexts(int column);
 
 // The texts of a connection's cells, in column order; read under the
 // connection's lock.

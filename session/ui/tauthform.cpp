@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMargins>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -37,6 +38,15 @@ struct TPollScope
     ~TPollScope() { --fDepth; }
     qint32& fDepth;
 };
+
+// Layouts keep their left and right margins in a right-to-left window; the
+// uneven margins of this window go to the mirrored sides there.
+void setMirroredMargins(QLayout& layout, const QWidget& window, const QMargins& margins)
+{
+    layout.setContentsMargins(window.isRightToLeft()
+                                  ? QMargins(margins.right(), margins.top(), margins.left(), margins.bottom())
+                                  : margins);
+}
 
 } // namespace
 
@@ -111,6 +121,7 @@ TAuthForm::TAuthForm(TConnectionManager& manager, TViewerAuthThread& thread, con
       fUi(std::make_unique<Ui::TAuthForm>())
 {
     fUi->setupUi(this);
+    setMirroredMargins(*fUi->rightLayout, *this, fUi->rightLayout->contentsMargins());
 
     QFont stateFont = fUi->lbState->font();
     if (stateFont.pointSizeF() > 0)
@@ -435,7 +446,7 @@ void TAuthForm::showFrame(QWidget* frame)
     layout->addWidget(frame);
     frame->setContentsMargins(0, 0, 0, 0);
     if (QLayout* own = frame->layout())
-        own->setContentsMargins(2, 3, 9, 4);
+        setMirroredMargins(*own, *this, QMargins(2, 3, 9, 4));
     if (auto* f = dynamic_cast<ILogonFrame*>(frame))
         f->displayIt();
     frame->show();

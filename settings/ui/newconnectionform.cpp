@@ -13,6 +13,12 @@ TNewConnectionForm::TNewConnectionForm(QWidget* parent)
     , ui(new Ui_TNewConnectionForm)
 {
     ui->setupUi(this);
+    // A rich-text label lays its paragraph out left to right unless told
+    // otherwise, even in a right-to-left window.
+    if (ui->lbAddress->isRightToLeft()) {
+        QString text = ui->lbAddress->text();
+        ui->lbAddress->setText(text.replace(QStringLiteral("<p>"), QStringLiteral("<p dir=\"rtl\">")));
+    }
     ui->leAddress->setFocus();
     updateUi();
 }

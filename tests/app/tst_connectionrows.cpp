@@ -252,6 +252,26 @@ void TstConnectionRows::updateRequiredFollowsTheTargets()
     GlobalViewer::Opt = nullptr;
 }
 
+namespace {
+
+// Every shown column is at least its default width and shows its whole title
+// and each of its fixed cell texts, in the language installed.
+void checkColumnsFit(QTreeView& items)
+{
+    QHeaderView* header = items.header();
+    for (int column = 0; column < Count; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int width = header->sectionSize(column);
+        QVERIFY2(width >= columnInfos()[size_t(column)].width, qPrintable(title(column)));
+        QVERIFY2(width >= header->fontMetrics().horizontalAdvance(title(column)), qPrintable(title(column)));
+        for (const QString& text : fixedCellTexts(column))
+            QVERIFY2(width > items.fontMetrics().horizontalAdvance(text), qPrintable(text));
+    }
+}
+
+} // namespace
+
 void TstConnectionRows::headerColumns()
 {
     TAbFixture f;
@@ -264,9 +284,11 @@ void TstConnectionRows::headerColumns()
         for (int column = 0; column < Count; ++column) {
             titles.append(f.controller->itemsModel().headerData(column, Qt::Horizontal).toString());
             QCOMPARE(header->isSectionHidden(column), !columnInfos()[size_t(column)].shown);
-            if (columnInfos()[size_t(column)].shown)
-                QCOMPARE(header->sectionSize(column), columnInfos()[size_t(column)].width);
         }
+        checkColumnsFit(f.items);
+        // Wide enough already: the default width.
+        QCOMPARE(header->sectionSize(Title), columnInfos()[Title].width);
+        QCOMPARE(header->sectionSize(User), columnInfos()[User].width);
         QCOMPARE(titles, (QStringList{"Title", "IP address/DNS", "Internet-ID", "Connection type", "Status", "Ping",
                                       "Sort order", "Auto-logon", "Last IP", "User", "Version", "Update required",
                                       "Comment", "OS"}));
@@ -303,6 +325,7 @@ void TstConnectionRows::headerTitlesTranslated()
     QCOMPARE(header(ConnectionType), QStringLiteral("Verbindungsart"));
     QCOMPARE(header(Os), QStringLiteral("Betriebssystem"));
     QCOMPARE(header(InternetId), QStringLiteral("Internet-ID"));
+    checkColumnsFit(f.items);
 
     QVERIFY(QCoreApplication::removeTranslator(&german));
     QCOMPARE(title(Os), QStringLiteral("OS"));

@@ -39,6 +39,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <atomic>
@@ -78,6 +81,8 @@ private slots:
     void init();
     void cleanup();
     void savedPasswordSubmittedUnseen();
+    void mirroredRightToLeft_data();
+    void mirroredRightToLeft();
     void typedCredentials_data();
     void typedCredentials();
     void refusalShownWithTheNewPrompt_data();
@@ -256,6 +261,40 @@ void TstAuthForm::savedPasswordSubmittedUnseen()
     QCOMPARE(fConnection->certificate, fLogon->certificate().certPem);
     QCOMPARE(fLogon->logons().size(), 1);
     QCOMPARE(fLogon->logons().first().credentialKind, 1);
+}
+
+void TstAuthForm::mirroredRightToLeft_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TstAuthForm::mirroredRightToLeft()
+{
+    // The key beside the credentials, the window's outer margin on the far
+    // side of the field and the buttons, in both directions.
+    QFETCH(bool, rightToLeft);
+    QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    TAuthForm* form = startLogon();
+    QVERIFY(form);
+    QTRY_VERIFY_WITH_TIMEOUT(form->isVisible(), kWaitMs);
+    auto* buttons = form->findChild<QDialogButtonBox*>("buttonBox");
+    QTRY_VERIFY_WITH_TIMEOUT(buttons->button(QDialogButtonBox::Ok)->isEnabled(), kWaitMs);
+    auto* frame = form->findChild<TLogonSimplePwdFrame*>();
+    QVERIFY(frame && frame->isVisibleTo(form));
+    const auto inWindow = [form](QWidget* w) { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); };
+    const QRect key = inWindow(form->findChild<QWidget*>("pnLeft"));
+    const QRect field = inWindow(frame->findChild<QLineEdit*>("edPassword"));
+    const QRect row = inWindow(buttons);
+    QCOMPARE(key.center().x() > form->width() / 2, rightToLeft);
+    const QRect inner = form->rect().adjusted(9, 0, -9, 0);
+    QVERIFY2(inner.contains(field) && inner.contains(row), qPrintable(QStringLiteral("%1 %2 in %3").arg(
+        QDebug::toString(field), QDebug::toString(row), QString::number(form->width()))));
+    QVERIFY(!key.intersects(field) && !key.intersects(row));
+    // The whole frame is shown, its label too.
+    QVERIFY(frame->parentWidget()->rect().contains(frame->geometry()));
 }
 
 void TstAuthForm::typedCredentials_data()

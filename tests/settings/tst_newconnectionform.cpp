@@ -14,7 +14,11 @@
 #include <QPushButton>
 #include <QDesktopServices>
 #include <QSignalSpy>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QUrl>
 
 namespace {
@@ -54,6 +58,7 @@ private slots:
     void keysAndButtons_data();
     void keysAndButtons();
     void helpLinkOpensPage();
+    void addressLabelRightToLeft();
 };
 
 void TstNewConnectionForm::form()
@@ -176,4 +181,20 @@ void TstNewConnectionForm::helpLinkOpensPage()
 }
 
 QTEST_MAIN(TstNewConnectionForm)
+void TstNewConnectionForm::addressLabelRightToLeft()
+{
+    // The rich-text address label reads from the right in a right-to-left
+    // window, its link kept.
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+    TNewConnectionForm form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* label = form.findChild<QLabel*>("lbAddress");
+    QVERIFY(label->text().contains(QStringLiteral("<a href=")));
+    auto* document = label->findChild<QTextDocument*>();
+    QVERIFY(document);
+    QCOMPARE(document->firstBlock().textDirection(), Qt::RightToLeft);
+}
+
 #include "tst_newconnectionform.moc"
