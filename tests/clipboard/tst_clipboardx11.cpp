@@ -40,20 +40,11 @@
 namespace {
 
 using namespace clipboardtest;
+using xvmtest::uriListPaths;
 
 QClipboard* clipboard()
 {
     return QGuiApplication::clipboard();
-}
-
-// The local paths of a URI list as another program reads it.
-QStringList uriListPaths(const QByteArray& list)
-{
-    QStringList paths;
-    for (const QByteArray& line : list.split('\n'))
-        if (!line.trimmed().isEmpty())
-            paths.append(QUrl::fromEncoded(line.trimmed()).toLocalFile());
-    return paths;
 }
 
 QByteArray hostBytes(int size, char seed)

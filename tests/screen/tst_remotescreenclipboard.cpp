@@ -120,15 +120,6 @@ QByteArray uriList(const QStringList& paths)
     return uris;
 }
 
-QStringList uriListPaths(const QByteArray& list)
-{
-    QStringList paths;
-    for (const QByteArray& line : list.split('\n'))
-        if (!line.trimmed().isEmpty())
-            paths.append(QUrl::fromEncoded(line.trimmed()).toLocalFile());
-    return paths;
-}
-
 QByteArray pattern(int size, int seed)
 {
     QByteArray b(size, Qt::Uninitialized);

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 #include <vector>
@@ -115,5 +116,15 @@ private:
     const QString fSelection;
     std::vector<std::unique_ptr<QProcess>> fOwners;
 };
+
+// The local paths of a URI list as another program reads it.
+inline QStringList uriListPaths(const QByteArray& list)
+{
+    QStringList paths;
+    for (const QByteArray& line : list.split('\n'))
+        if (!line.trimmed().isEmpty())
+            paths.append(QUrl::fromEncoded(line.trimmed()).toLocalFile());
+    return paths;
+}
 
 } // namespace xvmtest
