@@ -6,9 +6,9 @@
 // window's receiver fetches every file over the clipboard-file link into
 // its placeholders; timed from the Host's change notice to the links on the
 // clipboard (every byte on disk). Here to Host: the files are copied here
-// and offered, and the Host reads them through code-11 requests (folder
-// listings and 1 MiB reads, one at a time, as a Host does); timed from the
-// first request to the last byte.
+// and offered, and the Host reads them through code-11 requests (the
+// folder listings one at a time, then 1 MiB reads with several outstanding,
+// as an efficient Host does); timed from the first request to the last byte.
 //
 // References, measured in the same run: the file manager's download of the
 // same files from the same test Host (the figure of `bench/run ftp`), and a
@@ -44,6 +44,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <deque>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -212,30 +213,66 @@ double hostToHere(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& host, co
     return linked ? seconds : -1;
 }
 
-// Reads one offered entry as a Host does: "L" for a folder, "R" in 1 MiB
-// parts for a file. False on any answer other than done.
-bool hostReads(xvmpeer::HostScreen& screen, const TClipboardFileEntry& entry, qint64& bytes)
+// Lists one offered entry as a Host does before it copies: "L" for a
+// folder, down to every file below it. False on any answer other than done.
+bool hostLists(xvmpeer::HostScreen& screen, const TClipboardFileEntry& entry, QList<TClipboardFileEntry>& files)
 {
-    xvmpeer::WireMessage answer;
-    if (entry.isDir) {
-        if (!screen.takeClipboardAnswer(screen.requestClipboardFile("L", entry.path), answer, 60000) ||
-            answer.intParam != 0)
-            return false;
-        TClipboardFileList listing;
-        listing.unSerialize(answer.data, 1 << 20, 1 << 30);
-        for (const TClipboardFileEntry& child : listing.entries)
-            if (!hostReads(screen, child, bytes))
-                return false;
+    if (!entry.isDir) {
+        files.append(entry);
         return true;
     }
-    for (qint64 at = 0;; at += 1048576) {
-        if (!screen.takeClipboardAnswer(screen.requestClipboardFile("R", entry.path, at, 1048576), answer, 60000) ||
-            answer.intParam != 0)
+    xvmpeer::WireMessage answer;
+    if (!screen.takeClipboardAnswer(screen.requestClipboardFile("L", entry.path), answer, 60000) ||
+        answer.intParam != 0)
+        return false;
+    TClipboardFileList listing;
+    listing.unSerialize(answer.data, 1 << 20, 1 << 30);
+    for (const TClipboardFileEntry& child : listing.entries)
+        if (!hostLists(screen, child, files))
+            return false;
+    return true;
+}
+
+// Reads the listed files as an efficient Host does: "R" in 1 MiB parts,
+// with several requests outstanding (the window queues them and answers
+// one after the other); a file ends at its listed size or at a short
+// answer. False on any answer other than done.
+bool hostReads(xvmpeer::HostScreen& screen, const QList<TClipboardFileEntry>& files, qint64& bytes)
+{
+    constexpr int kOutstanding = 8;
+    constexpr qint64 kPart = 1048576;
+    struct Pending
+    {
+        qint32 id;
+        int file;
+    };
+    std::deque<Pending> pending;
+    QList<qint64> next(files.size(), 0);
+    QList<bool> ended(files.size(), false);
+    int file = 0;
+    const auto issue = [&] {
+        while (int(pending.size()) < kOutstanding && file < files.size()) {
+            if (ended[file] || next[file] >= std::max<qint64>(files[file].size, 1)) {
+                ++file;
+                continue;
+            }
+            pending.push_back({screen.requestClipboardFile("R", files[file].path, next[file], kPart), file});
+            next[file] += kPart;
+        }
+    };
+    issue();
+    while (!pending.empty()) {
+        const Pending oldest = pending.front();
+        pending.pop_front();
+        xvmpeer::WireMessage answer;
+        if (!screen.takeClipboardAnswer(oldest.id, answer, 60000) || answer.intParam != 0)
             return false;
         bytes += answer.attachment.size();
-        if (answer.attachment.size() < 1048576)
-            return true;
+        if (answer.attachment.size() < kPart)
+            ended[oldest.file] = true;
+        issue();
     }
+    return true;
 }
 
 // Here to Host; seconds, or -1.
@@ -274,11 +311,14 @@ double hereToHost(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& host, co
     // window's events going meanwhile.
     std::thread reader([&] {
         qint64 total = 0;
+        QList<TClipboardFileEntry> files;
         for (const TClipboardFileEntry& entry : offer.entries)
-            if (!hostReads(host.screen(), entry, total)) {
+            if (!hostLists(host.screen(), entry, files)) {
                 ok = false;
                 break;
             }
+        if (ok && !hostReads(host.screen(), files, total))
+            ok = false;
         bytes = total;
         finished = true;
     });

@@ -9,6 +9,13 @@
 
 #include <memory>
 
+namespace {
+
+// How long the worker waits while an answer still waits to be sent.
+constexpr int BusyWaitMs = 1;
+
+} // namespace
+
 TClipboardFilesServeThread::TClipboardFilesServeThread(QObject* parent, THandler handler)
     : QThread(parent), fHandler(handler ? std::move(handler) : THandler(&TClipboardFilesSource::handleRequest))
 {
@@ -87,9 +94,12 @@ void TClipboardFilesServeThread::run()
                     fWake.wait(&fLock, QDeadlineTimer(1000));
                     continue;
                 }
-                // One answer at a time in the channel's send list.
+                // One answer at a time in the channel's send list. The
+                // output thread takes it within a millisecond, and a Host
+                // that keeps several requests outstanding has the next one
+                // queued already: look again that soon.
                 if (fTarget && fTarget->isMessagesToSend()) {
-                    fWake.wait(&fLock, QDeadlineTimer(10));
+                    fWake.wait(&fLock, QDeadlineTimer(BusyWaitMs));
                     continue;
                 }
                 break;

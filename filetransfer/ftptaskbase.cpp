@@ -79,6 +79,8 @@ void TMyFtpTaskBase::sendMessage(TMyFtpMessageBase* message)
         return;
     QMutexLocker lock(&sendMutex);
     sendQueue.emplace_back(message);
+    if (sendWake)
+        sendWake->wakeWaiters();
 }
 
 void TMyFtpTaskBase::closeCurrentFile()
@@ -224,11 +226,19 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& io, unsigned int keyHandle)
         std::unique_ptr<TMsgTransportThread>& transport;
         ~TStop()
         {
+            {
+                QMutexLocker lock(&task.sendMutex);
+                task.sendWake = nullptr;
+            }
             task.closeRequested = true;
             transport->requestInterruption();
             transport->wait();
         }
     } stop{*this, transport};
+    {
+        QMutexLocker lock(&sendMutex);
+        sendWake = transport.get();
+    }
     postInitMessage();
     initDone = true;
     TLoop(*this, *transport).run();

@@ -29,6 +29,7 @@
 namespace network {
 class TIOHandlerQt;
 }
+class TMsgTransportThread;
 
 class TMyFtpTaskBase
 {
@@ -104,6 +105,9 @@ public:
 protected:
     QRecursiveMutex sendMutex;
     std::deque<std::unique_ptr<TMyFtpMessageBase>> sendQueue;
+    // The running loop's transport (under sendMutex): a message queued from
+    // another thread wakes the loop's idle sleep through it.
+    TMsgTransportThread* sendWake = nullptr;
     QRecursiveMutex mainThreadMutex;
     std::deque<std::pair<unsigned int, QByteArray>> mainThreadQueue;
     QRecursiveMutex logMutex;

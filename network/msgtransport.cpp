@@ -353,6 +353,11 @@ void TMsgTransportThread::noteArrival()
     fArrival.wakeAll();
 }
 
+void TMsgTransportThread::wakeWaiters()
+{
+    noteArrival();
+}
+
 quint64 TMsgTransportThread::arrivals() const
 {
     QMutexLocker lock(&fArrivalMutex);

@@ -189,6 +189,9 @@ public:
     // Waits until the count passes `seen`, the transport ends or `ms` pass;
     // true when the count passed. Any thread.
     bool waitForArrival(quint64 seen, int ms);
+    // Ends a waitForArrival at once as if a batch had arrived: an owner that
+    // has queued something to send stops sleeping. Any thread.
+    void wakeWaiters();
 
     network::TIOHandlerQt& fHandler;
     // Session-key handle; 0 = blocks are not encrypted. May change while the

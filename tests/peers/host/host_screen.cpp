@@ -662,13 +662,15 @@ void HostScreen::handleMessage(qint32 kind, const QByteArray& blob, ByteStream&)
         error(QStringLiteral("kind %1 message does not decrypt").arg(kind));
         return;
     }
-    if (!WireMessage::fromXml(plain, message)) {
-        // The binary envelope: the document and an attachment.
-        HostFtpMessage enveloped;
-        if (!HostFtpMessage::decode(plain, enveloped) || !enveloped.envelope) {
-            error(QStringLiteral("kind %1 message does not read").arg(kind));
-            return;
-        }
+    // The binary envelope (the document and an attachment) is told apart by
+    // its first bytes, so the XML reader never runs over a large attachment.
+    HostFtpMessage enveloped;
+    const bool isEnvelope = !plain.startsWith('<') && HostFtpMessage::decode(plain, enveloped) && enveloped.envelope;
+    if (!isEnvelope && !WireMessage::fromXml(plain, message)) {
+        error(QStringLiteral("kind %1 message does not read").arg(kind));
+        return;
+    }
+    if (isEnvelope) {
         message.code = enveloped.code;
         message.stringParam = enveloped.stringParam;
         message.stringParam2 = enveloped.stringParam2;
