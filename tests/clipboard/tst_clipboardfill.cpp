@@ -472,7 +472,9 @@ void TstClipboardFill::cancelledByRemoval()
     const int wakes = fSource->wakes.load();
     fManager->removeSource(fSource.get());
     program.join();
-    QCOMPARE(mode, mode_t(0));
+    // The program reads after the cancelled fill: it finds the file
+    // unreadable (mode 0), or already gone when the removal came first.
+    QVERIFY2(mode == mode_t(0) || mode == mode_t(-1), qPrintable(QString::number(mode, 8)));
     QCOMPARE(seen, QByteArray());
     QTRY_VERIFY(fSource->wakes.load() > wakes);
     QCOMPARE(log(), QStringList{"Clipboard files: \"a.txt\" is not received - cancelled"});
