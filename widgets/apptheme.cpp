@@ -1,6 +1,7 @@
 #include "apptheme.h"
 
 #include "colorschemehints.h"
+#include "indicatorstyle.h"
 #include "themedsvgiconengine.h"
 
 #include <QApplication>
@@ -146,6 +147,7 @@ void TAppTheme::init(TMode savedMode)
     if (!TThemedSvgIconEngine::isActive())
         qInfo("Theme: stock SVG icon engine is in use, icons will not follow the theme");
 
+    TIndicatorStyle::install();
     theme->applyScheme();
     theme->refreshState();
     theme->fReady = true;

@@ -3,10 +3,15 @@
 
 #include "widgets/apptheme.h"
 #include "widgets/colorschemehints.h"
+#include "widgets/indicatorstyle.h"
 #include "widgets/pluginpaths.h"
 #include "widgets/themedsvgiconengine.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -16,6 +21,7 @@
 #include <QStyle>
 #include <QTest>
 
+#include <memory>
 #include <vector>
 
 Q_DECLARE_METATYPE(TAppTheme::TMode)
@@ -151,6 +157,8 @@ private slots:
     void darkStandardIconsAreReinked_data();
     void darkStandardIconsAreReinked();
     void darkFusionIconsKeepTheirPicture();
+    void indicatorsVisibleOnDarkPalette_data();
+    void indicatorsVisibleOnDarkPalette();
     void setModeWithCurrentModeDoesNothing();
     void setModeSwitchesAndNotifiesOnce_data();
     void setModeSwitchesAndNotifiesOnce();
@@ -301,7 +309,9 @@ void TestAppTheme::darkFusionIconsKeepTheirPicture()
     // title-bar glyphs are re-inked.
     TAppTheme* theme = TAppTheme::instance();
     QVERIFY(theme->isDark());
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    const auto* proxy = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(proxy);
+    QCOMPARE(proxy->baseStyle()->name(), QStringLiteral("fusion"));
     for (QStyle::StandardPixmap which : {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward}) {
         const QImage stock = QApplication::style()->standardIcon(which).pixmap(32).toImage();
         const QImage themed = theme->standardIcon(which, nullptr).pixmap(32).toImage();
@@ -314,6 +324,71 @@ void TestAppTheme::darkFusionIconsKeepTheirPicture()
     QVERIFY(allVisiblePixelsAre(close.pixmap(sizes.first()).toImage(), DarkInk));
     // A standard pixmap the style has no icon for stays null.
     QVERIFY(theme->standardIcon(QStyle::SP_CustomBase, nullptr).isNull());
+}
+
+void TestAppTheme::indicatorsVisibleOnDarkPalette_data()
+{
+    QTest::addColumn<bool>("radio");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("check box, dark") << false << true;
+    QTest::newRow("radio button, dark") << true << true;
+    QTest::newRow("check box, light") << false << false;
+    QTest::newRow("radio button, light") << true << false;
+}
+
+void TestAppTheme::indicatorsVisibleOnDarkPalette()
+{
+    // An unchecked indicator is told from its surroundings by its rim only.
+    // On the dark palette Fusion's own rim is within a few steps of the
+    // window and of the fill; the application style's rim stands out. On
+    // the light palette the application style draws exactly as Fusion.
+    QFETCH(bool, radio);
+    QFETCH(bool, dark);
+    QCOMPARE(TAppTheme::instance()->isDark(), true);
+    QVERIFY(qobject_cast<TIndicatorStyle*>(QApplication::style()));
+    const QPalette palette = dark ? TColorSchemeHints::darkPalette() : TColorSchemeHints::lightPalette();
+    std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("fusion")));
+    QVERIFY(fusion);
+
+    const auto draw = [&](QStyle* style) {
+        std::unique_ptr<QAbstractButton> button;
+        if (radio)
+            button = std::make_unique<QRadioButton>(QStringLiteral("Option"));
+        else
+            button = std::make_unique<QCheckBox>(QStringLiteral("Option"));
+        button->setStyle(style);
+        button->setPalette(palette);
+        button->resize(button->sizeHint());
+        QStyleOptionButton option;
+        option.initFrom(button.get());
+        const QRect indicator =
+            style->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option,
+                                  button.get());
+        return button->grab().toImage().copy(indicator);
+    };
+    // The indicator's pixel furthest in lightness from both the window and
+    // the fill: the rim, as seen against what surrounds it.
+    const auto rimContrast = [&](const QImage& image) {
+        const int window = palette.color(QPalette::Window).lightness();
+        const int base = palette.color(QPalette::Base).lightness();
+        int best = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const int l = QColor(image.pixel(x, y)).lightness();
+                best = std::max(best, std::min(qAbs(l - window), qAbs(l - base)));
+            }
+        return best;
+    };
+
+    const QImage ours = draw(QApplication::style());
+    const QImage stock = draw(fusion.get());
+    QVERIFY(!ours.isNull());
+    if (dark) {
+        QVERIFY2(rimContrast(stock) < 20, qPrintable(QString::number(rimContrast(stock))));
+        QVERIFY2(rimContrast(ours) >= 50, qPrintable(QString::number(rimContrast(ours))));
+    } else {
+        QCOMPARE(ours, stock);
+    }
 }
 
 void TestAppTheme::setModeWithCurrentModeDoesNothing()
