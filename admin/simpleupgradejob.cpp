@@ -616,7 +616,9 @@ void TSimpleUpgradeJob::finishByTimeout(TSimpleUpgradeItem& item)
 
 void TSimpleUpgradeJob::setState(TSimpleUpgradeItem& item, TSuState state, const QString& detail)
 {
-    const bool ownLogonLeft = item.state == TSuState::LoggingIn && item.ownLogon && isFinalState(state);
+    // A stop leaves logons under way running: their results are ignored.
+    const bool ownLogonLeft = item.state == TSuState::LoggingIn && item.ownLogon && isFinalState(state)
+                              && state != TSuState::Stopped;
     item.state = state;
     item.detail = detail;
     if (isFinalState(state)) {

@@ -692,11 +692,12 @@ void TstUpgradeJob::settledItemEndsItsLogon_data()
         b.start({&c});
         b.advance(301);
     }) << int(S::CannotConnect) << true;
+    // Nothing to end: the logon succeeded, none was the job's, or the person
+    // stopped the job (logons under way run on; their results are ignored).
     QTest::newRow("stopped") << Script([](Bench& b, TConnection& c) {
         b.start({&c});
         b.job->stop();
-    }) << int(S::Stopped) << true;
-    // Nothing to end: the logon succeeded, or none was the job's.
+    }) << int(S::Stopped) << false;
     QTest::newRow("logged on, then sent") << Script([](Bench& b, TConnection& c) {
         b.start({&c});
         b.finishLogon(c, true, true, 70910);
