@@ -154,6 +154,7 @@ TSimpleUpgradeJob::TEnvironment TSimpleUpgradeJob::programEnvironment(TConnectio
     environment.logOn = [&manager](TConnection& connection, bool interactive) {
         manager.tryLogin(connection, 0, true, interactive, nullptr);
     };
+    environment.endLogon = [&manager](const QString& connectionId) { manager.closeLogonWindow(connectionId); };
     environment.sendUpgradeCommand = [](const QString& connectionId,
                                         std::function<void(TCommandProcessorThread&)> done) {
         TCommandProcessorThread::sendMessage(connectionId, UpgradeCommand, QString(), QString(), QString(), QString(),
@@ -403,9 +404,11 @@ void TSimpleUpgradeJob::startItem(TSimpleUpgradeItem& item)
         return;
     }
     bool loggedOn = false;
+    bool logonRunning = false;
     {
         TMyXmlLocker locker(connection);
         loggedOn = connection->fLoggedOn;
+        logonRunning = connection->fLogonRunning;
     }
     if (loggedOn) {
         sendCommand(item);
@@ -413,6 +416,9 @@ void TSimpleUpgradeJob::startItem(TSimpleUpgradeItem& item)
     }
     item.state = TSuState::LoggingIn;
     item.detail = text(DetLoggingIn);
+    // A logon already running (the person's own) counts as the item's, but
+    // its window stays the person's.
+    item.ownLogon = !logonRunning;
     Q_EMIT changed();
     fEnv.logOn(*connection, true);
 }
@@ -610,6 +616,9 @@ void TSimpleUpgradeJob::finishByTimeout(TSimpleUpgradeItem& item)
 
 void TSimpleUpgradeJob::setState(TSimpleUpgradeItem& item, TSuState state, const QString& detail)
 {
+    // A stop leaves logons under way running: their results are ignored.
+    const bool ownLogonLeft = item.state == TSuState::LoggingIn && item.ownLogon && isFinalState(state)
+                              && state != TSuState::Stopped;
     item.state = state;
     item.detail = detail;
     if (isFinalState(state)) {
@@ -617,6 +626,12 @@ void TSimpleUpgradeJob::setState(TSimpleUpgradeItem& item, TSuState state, const
         item.probing = false;
         log(QStringLiteral("%1 (%2): %3. %4").arg(item.caption, item.address, stateCaption(state), detail));
     }
+    // Settled while logging on: the job no longer waits for its logon, so
+    // the logon window neither asks the person nor tries again for a Host
+    // the report already gives up on. (The item is settled first: the end
+    // of that logon finds nothing to do.)
+    if (ownLogonLeft && fEnv.endLogon)
+        fEnv.endLogon(item.connectionId);
     Q_EMIT changed();
 }
 

@@ -50,6 +50,7 @@ struct TSimpleUpgradeItem
     bool probing = false;     // a probe's logon is started and not yet answered
     bool wentOffline = false; // the Host was seen offline after the delivery
     bool online = true;       // the Host was seen online when last looked at
+    bool ownLogon = false;    // the logon before sending is the job's own, with its window
 
     bool isSkipped() const;
 };
@@ -98,6 +99,9 @@ public:
         // A logon of the connection with next action 0 and need-logon set;
         // `interactive`: the logon window may show itself.
         std::function<void(TConnection& connection, bool interactive)> logOn;
+        // The logon window of a logon that logOn started closes: the logon
+        // stops and tries no more.
+        std::function<void(const QString& connectionId)> endLogon;
         // Command 27 to the connection; `done` runs on the GUI thread when
         // the command thread has ended (never when no connection has the id).
         std::function<void(const QString& connectionId, std::function<void(TCommandProcessorThread&)> done)>
@@ -144,8 +148,10 @@ public:
     // replaced by versionToText of the target. Nothing while running.
     void start(const QList<TConnection*>& connections, int targetVersion, const QString& targetText,
                bool includeUpToDate);
-    // Settles every active item as stopped and ends the run. Logons and
-    // commands under way go on; their results are ignored.
+    // Settles every active item as stopped and ends the run. Probes and
+    // commands under way go on; their results are ignored. (A logon the job
+    // started before sending ends with its window whenever its item
+    // settles: nobody waits for it any more.)
     void stop();
 
     // The connection ids of the failed items whose connection still exists.

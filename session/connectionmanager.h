@@ -323,6 +323,10 @@ public:
     // on; the logoff it waited for is stopped. False when the thread does
     // not wait (it runs or has ended): the caller stops it itself.
     bool cancelWaitingLogon(TViewerAuthThread& thread);
+    // Closes the logon window of the connection, when one is open: the
+    // logon it follows stops and no new attempt comes after it. For a
+    // caller that started a logon with a window and no longer waits for it.
+    void closeLogonWindow(const QString& runtimeId) { Q_EMIT logonWindowCloseRequested(runtimeId); }
     // Log text of a final logon status.
     static QString logonStatusText(qint32 status);
     // The logons and logoffs running and waiting (tests and diagnostics).
@@ -349,6 +353,8 @@ Q_SIGNALS:
     void startActionRequired(const QString& id, int action);
     void connectionViewUpdated(const QString& id);
     void authThreadFinished(TViewerAuthThread* thread);
+    // closeLogonWindow: the logon window of the connection closes.
+    void logonWindowCloseRequested(const QString& runtimeId);
 
     // The tree's structure changed (see TTreeChange): emitted when the
     // operation that changed it has ended, on the user-interface thread,

@@ -107,6 +107,10 @@ void TAuthForm::install(TConnectionManager& manager)
             thread.fAuth->fCredentials->uid = form->uid();
         }
         connect(&manager, &TConnectionManager::authThreadFinished, form, &TAuthForm::authThreadFinishedHandler);
+        connect(&manager, &TConnectionManager::logonWindowCloseRequested, form, [form](const QString& id) {
+            if (id == form->fConnectionId)
+                form->close();
+        });
     });
 }
 

@@ -42,6 +42,7 @@ public:
             c.fLogonRunning = true;
             logons.append({c.fRuntimeId, interactive});
         };
+        env.endLogon = [this](const QString& id) { endedLogons.append(id); };
         env.sendUpgradeCommand = [this](const QString& id, std::function<void(TCommandProcessorThread&)> done) {
             commands.append({id, std::move(done)});
         };
@@ -135,6 +136,7 @@ public:
     TConnectionManager manager;
     QDateTime now{QDate(2026, 12, 15), QTime(10, 0)};
     QList<QPair<QString, bool>> logons;
+    QStringList endedLogons; // the job closed the logon window of these
     QList<QPair<QString, std::function<void(TCommandProcessorThread&)>>> commands;
     std::unique_ptr<TSimpleUpgradeJob> job;
 };
@@ -159,6 +161,8 @@ private slots:
     void outstandingProbeForgotten();
     void noTargetNeedsAHigherBuild();
     void stopIgnoresLateResults();
+    void settledItemEndsItsLogon_data();
+    void settledItemEndsItsLogon();
     void logLinesOfARun();
     void report();
     void failedConnectionIds();
@@ -666,6 +670,73 @@ void TstUpgradeJob::stopIgnoresLateResults()
     bench.start({done}, 70930);
     QVERIFY(!bench.job->isStopped());
     QCOMPARE(bench.job->items().size(), 1);
+}
+
+void TstUpgradeJob::settledItemEndsItsLogon_data()
+{
+    QTest::addColumn<Script>("script");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("ended");
+
+    // The job's own logon before sending: its window closes when the item
+    // settles, so that it neither asks the person nor tries again.
+    QTest::newRow("refused") << Script([](Bench& b, TConnection& c) {
+        b.start({&c});
+        b.finishLogon(c, false, true);
+    }) << int(S::CannotConnect) << true;
+    QTest::newRow("unreachable") << Script([](Bench& b, TConnection& c) {
+        b.start({&c});
+        b.finishLogon(c, false, false);
+    }) << int(S::CannotConnect) << true;
+    QTest::newRow("more than 300 s") << Script([](Bench& b, TConnection& c) {
+        b.start({&c});
+        b.advance(301);
+    }) << int(S::CannotConnect) << true;
+    // Nothing to end: the logon succeeded, none was the job's, or the person
+    // stopped the job (logons under way run on; their results are ignored).
+    QTest::newRow("stopped") << Script([](Bench& b, TConnection& c) {
+        b.start({&c});
+        b.job->stop();
+    }) << int(S::Stopped) << false;
+    QTest::newRow("logged on, then sent") << Script([](Bench& b, TConnection& c) {
+        b.start({&c});
+        b.finishLogon(c, true, true, 70910);
+        b.finishCommand(c, true, false);
+    }) << int(S::CannotConnect) << false;
+    QTest::newRow("the person's logon, more than 300 s") << Script([](Bench& b, TConnection& c) {
+        c.fLogonRunning = true;
+        b.start({&c});
+        b.advance(301);
+    }) << int(S::CannotConnect) << false;
+    QTest::newRow("the person's logon fails") << Script([](Bench& b, TConnection& c) {
+        c.fLogonRunning = true;
+        b.start({&c});
+        b.finishLogon(c, false, false);
+    }) << int(S::CannotConnect) << false;
+    QTest::newRow("stopped while probing") << Script([](Bench& b, TConnection& c) {
+        b.toWaiting(c);
+        b.advance(45);
+        QVERIFY(b.item().probing);
+        b.job->stop();
+    }) << int(S::Stopped) << false;
+}
+
+void TstUpgradeJob::settledItemEndsItsLogon()
+{
+    QFETCH(Script, script);
+    QFETCH(int, state);
+    QFETCH(bool, ended);
+    Bench bench;
+    TConnection* c = bench.add(QStringLiteral("PC-12"));
+    script(bench, *c);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(int(bench.item().state), state);
+    QCOMPARE(bench.endedLogons, ended ? QStringList{c->fRuntimeId} : QStringList());
+    // Late results and ticks end nothing more.
+    bench.finishLogon(*c, false, false);
+    bench.advance(1000);
+    QCOMPARE(bench.endedLogons.size(), ended ? 1 : 0);
 }
 
 void TstUpgradeJob::logLinesOfARun()

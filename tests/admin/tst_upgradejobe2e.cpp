@@ -4,11 +4,16 @@
 // the delivery, the wait 12 s): one Host answers command 27 and comes back with the target build,
 // another drops the command's connection and comes back with the same
 // build. And a run stopped while a probe's logon is under way, whose late
-// result changes nothing.
+// result changes nothing. And two Hosts the job settles as "Cannot connect"
+// while logging on, whose logon windows end with that.
 
 #include "upgradee2efixture.h"
 
+#include <QApplication>
+#include <QHash>
+#include <QHostAddress>
 #include <QSignalSpy>
+#include <QTcpServer>
 
 using xvmpeer::HostLogon;
 using xvmpeer::HostUpgrade;
@@ -18,6 +23,17 @@ using S = TSuState;
 namespace {
 
 constexpr int kWaitMs = xvmtest::kUpgradeWaitMs;
+
+// The logon windows open (closed ones are deleted).
+QList<TAuthForm*> logonWindows()
+{
+    QList<TAuthForm*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TAuthForm*>(widget))
+            windows.append(window);
+    }
+    return windows;
+}
 
 } // namespace
 
@@ -30,6 +46,7 @@ private slots:
     void cleanup();
     void runAgainstHosts();
     void stopWhileProbing();
+    void settledHostsEndTheirLogons();
 };
 
 void TstUpgradeJobE2e::init()
@@ -138,6 +155,55 @@ void TstUpgradeJobE2e::stopWhileProbing()
     QCOMPARE(fJob->items().first()->state, S::Stopped);
     QCOMPARE(fJob->items().first()->detail, QStringLiteral("stopped by user"));
     QCOMPARE(fLog.lines().filter(QStringLiteral("Update Hosts: ")), linesAtStop);
+}
+
+void TstUpgradeJobE2e::settledHostsEndTheirLogons()
+{
+    // Nothing listens on PC-Closed's port; PC-NoPass's Host asks for a
+    // password the address book does not hold, so its logon window asks the
+    // person, who does not answer. Once the job has settled a Host as
+    // "Cannot connect", its logon window is gone: it neither tries again nor
+    // goes on asking for a Host the report has given up on.
+    HostRig rig;
+    QVERIFY(rig.start());
+    TConnection* closed = connectionTo(rig, QStringLiteral("PC-Closed"));
+    TConnection* noPass = connectionTo(rig, QStringLiteral("PC-NoPass"));
+    QVERIFY(closed && noPass);
+    {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        closed->Port = probe.serverPort();
+    }
+    noPass->SavePass = false;
+    noPass->setPassword(QString());
+    QHash<QString, int> logons;
+    const QObject counting; // the count ends with this test
+    connect(fManager.get(), &TConnectionManager::authThreadFinished, &counting,
+            [&logons](TViewerAuthThread* thread) { ++logons[thread->fConnectionId]; });
+
+    makeJob();
+    fJob->start({closed, noPass}, 70920, QString(), false);
+    QCOMPARE(fJob->countState(S::LoggingIn), 2);
+    const TSimpleUpgradeItem& itemClosed = *fJob->items().at(0);
+    const TSimpleUpgradeItem& itemNoPass = *fJob->items().at(1);
+
+    // The closed port: settled when the first attempt fails.
+    QTRY_COMPARE_WITH_TIMEOUT(itemClosed.state, S::CannotConnect, kWaitMs);
+    QCOMPARE(itemClosed.detail, QStringLiteral("Host offline, command not sent"));
+    // The password: the window asks until the job gives up after its 300 s.
+    QTRY_VERIFY_WITH_TIMEOUT(!logonWindows().isEmpty() && logonWindows().first()->isVisible(), kWaitMs);
+    QCOMPARE(itemNoPass.state, S::LoggingIn);
+    QTRY_COMPARE_WITH_TIMEOUT(itemNoPass.state, S::CannotConnect, kWaitMs);
+    QCOMPARE(itemNoPass.detail, QStringLiteral("login did not complete, command not sent"));
+    QVERIFY(fJob->isFinished());
+
+    // No logon window is left and none of the two logs on any more: each
+    // Host had the one logon the job started.
+    QTRY_VERIFY(logonWindows().isEmpty());
+    QTRY_VERIFY(!closed->fLogonRunning && !noPass->fLogonRunning);
+    QCOMPARE(logons.value(closed->fRuntimeId), 1);
+    QCOMPARE(logons.value(noPass->fRuntimeId), 1);
+    QCOMPARE(rig.upgradeCommands(), 0);
 }
 
 QTEST_MAIN(TstUpgradeJobE2e)
