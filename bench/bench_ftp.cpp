@@ -14,6 +14,31 @@
 // the older form is printed case by case. For comparison, `scp` copies the
 // same file both ways through an sshd that this program starts on loopback
 // with keys made at run time.
+//
+// Where the time goes (256 MiB, load about 2, a shared virtual machine):
+// a copy to a new file moves each 512 KiB block in turn, one request or
+// offer outstanding at a time, so every step of a block is on its path.
+// - Upload, new copy, about 3.4 ms a block: the offer and its short answer
+//   take about 1.1 ms (four threads wake in turn: the viewer's writer, the
+//   Host, the viewer's reader and the task's worker; waking a thread is
+//   dear on this machine: perf sched showed 0.13 to 0.4 ms from wake-up to
+//   running; the worker now looks for the answer up to 2 ms before it
+//   sleeps, which took 10 to 30 % off both new-copy cases), the block data
+//   and its answer about 1.9 ms (the viewer seals its four pieces on three
+//   threads; the Host decrypts and decodes them on one, about 0.4 ms, and
+//   writes the block behind its answer), and the next offer about 0.45 ms
+//   (its digest, computed ahead, and the XML records of the answers and the
+//   offer).
+// - Download, new copy: the Host answers a block in about 0.8 ms (its
+//   pieces encrypted side by side; 1.9 ms one after the other); the viewer
+//   writes each block into a new file, and pages taken fresh for the page
+//   cache are slow here (a `dd` of 1 GiB into a new file: 340 MB/s to
+//   5.7 GB/s from one run to the next).
+// - Identical copies digest 2 MiB blocks on both sides, each side one
+//   block ahead: MD5's speed bounds them.
+// - The XML form moves each block as Base64 inside a zlib-compressed record
+//   on a zlib transport, many times slower (not profiled; printed, not part
+//   of the ratio).
 #include "benchsupport.h"
 
 #include "ftptestsupport.h"

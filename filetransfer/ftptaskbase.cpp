@@ -9,6 +9,7 @@
 
 #include <QThread>
 
+#include <chrono>
 #include <limits>
 
 TMyFtpTaskBase::TMyFtpTaskBase(unsigned int kind)
@@ -175,12 +176,29 @@ public:
                     ms += 100;
                 // An idle round sleeps, and wakes early when a message comes:
                 // a transfer waits for each answer, and must not wait longer.
+                // Right after a message it first looks again for a short
+                // while without sleeping: an answer often comes within that
+                // time, and a thread woken from its sleep starts late on a
+                // busy machine.
+                // (The real clock: the tick count may be a test's.)
+                if (idle == 1) {
+                    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(SpinMs);
+                    while (fTransport.arrivals() == seen && std::chrono::steady_clock::now() < until &&
+                           !fTask.closeRequested && !hasQueuedMessages())
+                        QThread::yieldCurrentThread();
+                }
                 fTransport.waitForArrival(seen, ms);
             }
         }
     }
 
 private:
+    bool hasQueuedMessages()
+    {
+        QMutexLocker lock(&fTask.sendMutex);
+        return !fTask.sendQueue.empty();
+    }
+
     bool hasMainThreadWork()
     {
         QMutexLocker lock(&fTask.mainThreadMutex);

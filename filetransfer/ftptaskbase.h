@@ -36,6 +36,9 @@ class TMyFtpTaskBase
 public:
     // The loop checks for a close at most this often.
     static constexpr qint64 CloseCheckMs = 200;
+    // After a message, the loop looks for the next one this long before it
+    // sleeps.
+    static constexpr qint64 SpinMs = 2;
 
     explicit TMyFtpTaskBase(unsigned int kind);
 

@@ -10,9 +10,11 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <mutex>
 #include <thread>
 
@@ -501,6 +503,7 @@ struct TBlock
     QByteArray bytes;
     uint32_t keyHandle = 0;
     bool keepAlive = false;
+    quint64 seq = 0; // the order in which the block goes out
 };
 
 // The queue between two steps of the writer, holding at most PipelineDepth
@@ -510,25 +513,42 @@ struct TBlock
 // keeps the memory of the block the step after is done with, and push()
 // hands it to the step before for its next block. close() ends the waits on
 // both sides for good.
+//
+// An ordered queue, which several threads fill in any order, gives its
+// blocks out by their sequence number, each once the one before has gone;
+// the block that is due next is always let in, so that a full queue of
+// later blocks cannot hold it out.
 class TBlockQueue
 {
 public:
+    explicit TBlockQueue(bool ordered = false) : fOrdered(ordered) {}
+
     bool push(TBlock& block)
     {
         std::unique_lock lock(fMutex);
         ++fPushWaiting;
-        fRoom.wait(lock, [this] { return fClosed || int(fBlocks.size()) < TMsgTransportThread::PipelineDepth; });
+        fRoom.wait(lock, [&] {
+            return fClosed || int(fBlocks.size()) < TMsgTransportThread::PipelineDepth ||
+                   (fOrdered && block.seq == fNextSeq);
+        });
         --fPushWaiting;
         if (fClosed)
             return false;
-        fBlocks.push_back(std::move(block));
+        if (fOrdered) {
+            auto at = fBlocks.end();
+            while (at != fBlocks.begin() && std::prev(at)->seq > block.seq)
+                --at;
+            fBlocks.insert(at, std::move(block));
+        } else {
+            fBlocks.push_back(std::move(block));
+        }
         block = TBlock();
         if (!fFree.empty()) {
             block.bytes.swap(fFree.back());
             fFree.pop_back();
         }
         if (fPopWaiting > 0)
-            fFilled.notify_one();
+            fFilled.notify_all();
         return true;
     }
 
@@ -536,7 +556,9 @@ public:
     {
         std::unique_lock lock(fMutex);
         ++fPopWaiting;
-        fFilled.wait(lock, [this] { return fClosed || !fBlocks.empty(); });
+        fFilled.wait(lock, [this] {
+            return fClosed || (!fBlocks.empty() && (!fOrdered || fBlocks.front().seq == fNextSeq));
+        });
         --fPopWaiting;
         if (fClosed)
             return false;
@@ -547,8 +569,9 @@ public:
         }
         block = std::move(fBlocks.front());
         fBlocks.pop_front();
-        if (fPushWaiting > 0 && int(fBlocks.size()) <= TMsgTransportThread::PipelineDepth / 2)
-            fRoom.notify_one();
+        ++fNextSeq;
+        if (fPushWaiting > 0 && (fOrdered || int(fBlocks.size()) <= TMsgTransportThread::PipelineDepth / 2))
+            fRoom.notify_all();
         return true;
     }
 
@@ -571,6 +594,8 @@ public:
 private:
     static constexpr int kFreeBuffers = TMsgTransportThread::PipelineDepth + 2;
 
+    const bool fOrdered;
+    quint64 fNextSeq = 0; // ordered: the block that goes out next
     std::mutex fMutex;
     std::condition_variable fRoom;
     std::condition_variable fFilled;
@@ -643,16 +668,22 @@ void TMsgTransportThread::TOutputDataThread::run()
     std::atomic<int> inFlight{0};
 
     TBlockQueue toSealer;
-    TBlockQueue toSender;
+    TBlockQueue toSender(true);
     // Each step runs beside the others: the writer compresses the next
-    // block while the sealer encrypts one and the sender writes another.
-    QByteArray sealerWork;
-    TWriterStep sealer(toSealer, &toSender, [&](TBlock& block) { return seal(block, sealerWork); });
+    // block while sealers encrypt the ones before and the sender writes
+    // them out in order. Each block is encrypted on its own, so the pieces
+    // of one long message are encrypted side by side.
+    std::array<QByteArray, Sealers> sealerWork;
+    std::vector<std::unique_ptr<TWriterStep>> sealers;
+    for (QByteArray& work : sealerWork)
+        sealers.push_back(std::make_unique<TWriterStep>(toSealer, &toSender,
+                                                        [&seal, &work](TBlock& block) { return seal(block, work); }));
     TWriterStep sender(toSender, nullptr, [&](TBlock& block) {
         const bool ok = write(block);
         inFlight.fetch_sub(1, std::memory_order_release);
         return ok;
     });
+    quint64 nextSeq = 0;
 
     QByteArray ownWork;
     const auto handOver = [&](TBlock& block) {
@@ -665,6 +696,7 @@ void TMsgTransportThread::TOutputDataThread::run()
                 return true;
         } else {
             inFlight.fetch_add(1, std::memory_order_relaxed);
+            block.seq = nextSeq++;
             if (toSealer.push(block))
                 return true;
         }

@@ -161,6 +161,8 @@ public:
     static constexpr qsizetype MaxBatchBytes = 256 * 1024;
     // Blocks the writer's steps hold between them; the writer waits for room.
     static constexpr int PipelineDepth = 4;
+    // Threads that encrypt blocks side by side for the writer.
+    static constexpr int Sealers = 3;
 
     class TInputDataThread;
     class TOutputDataThread;

@@ -150,6 +150,7 @@ private slots:
     void closeFromAnotherThreadEndsIdleLoop();
     void messagesQueuedBeforeStartGoFirst();
     void receivedHandledInOrderAndAnswered();
+    void queuedWhileTheLoopLooksAgain();
     void mainThreadQueue();
     void closeChecksFollowTheClock();
     void channelThatIsNotConnected();
@@ -215,6 +216,34 @@ void TstFtpTaskBase::receivedHandledInOrderAndAnswered()
     QList<int> codes;
     QTRY_VERIFY((codes += loop.peerCodes()).size() >= 4);
     QCOMPARE(codes, (QList<int>{10, 1021, 1022, 1023}));
+}
+
+// Right after a message the loop looks for the next one before it sleeps:
+// messages queued from another thread meanwhile still go out, in order, and
+// a close there ends the loop.
+void TstFtpTaskBase::queuedWhileTheLoopLooksAgain()
+{
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    QList<int> codes;
+    QList<int> expected{10};
+    QTRY_COMPARE((codes += loop.peerCodes()), expected);
+    for (int i = 0; i < 50; ++i) {
+        loop.peer.send(100 + i, "x");
+        QTRY_COMPARE(loop.task.processed.load(), i + 1);
+        loop.task.sendMessage(new TCountedMessage(2000 + i));
+        loop.task.sendMessage(new TCountedMessage(3000 + i));
+        expected << 2000 + i << 3000 + i;
+        QTRY_VERIFY((codes += loop.peerCodes()).size() >= expected.size());
+    }
+    QCOMPARE(codes, expected);
+    loop.peer.send(999, "last");
+    QTRY_COMPARE(loop.task.processed.load(), 51);
+    loop.task.close();
+    QTRY_VERIFY_WITH_TIMEOUT(loop.returned, 5000);
+    QCOMPARE(loop.task.received().size(), 51);
 }
 
 void TstFtpTaskBase::mainThreadQueue()

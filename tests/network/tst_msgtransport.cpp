@@ -175,22 +175,31 @@ private Q_SLOTS:
     }
 
     // A stream of large messages is cut into many blocks that the writer's
-    // steps work on side by side; they arrive whole and in order.
+    // steps work on side by side, several blocks encrypted at once; they
+    // arrive whole and in order. Long messages (several blocks each) between
+    // short ones give blocks that take very different times to encrypt.
     void bulkArrivesInOrder_data()
     {
         QTest::addColumn<bool>("zstd");
-        QTest::newRow("zlib, session key") << false;
-        QTest::newRow("zstd, session key") << true;
+        QTest::addColumn<bool>("mixed");
+        QTest::newRow("zlib, session key") << false << false;
+        QTest::newRow("zstd, session key") << true << false;
+        QTest::newRow("zstd, session key, long and short") << true << true;
     }
 
     void bulkArrivesInOrder()
     {
         QFETCH(bool, zstd);
+        QFETCH(bool, mixed);
         Channel ch(true, zstd);
         QVERIFY(ch.open());
         QList<PeerMessage> sent;
-        for (int i = 0; i < 120; ++i)
-            sent.append({i, randomBytes(20000 + (i * 7919) % 90000)});
+        for (int i = 0; i < 120; ++i) {
+            const int size = !mixed ? 20000 + (i * 7919) % 90000
+                             : i % 3 == 0 ? 300000 + (i * 7919) % 400000
+                                          : 10 + (i * 131) % 3000;
+            sent.append({i, randomBytes(size)});
+        }
         for (const PeerMessage& m : std::as_const(sent))
             ch.transport->send(m.code, m.payload);
         QTRY_COMPARE_WITH_TIMEOUT(ch.peer.receivedCount(), sent.size(), 30000);

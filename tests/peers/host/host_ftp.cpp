@@ -10,6 +10,10 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <condition_variable>
+#include <thread>
+#include <vector>
+
 namespace xvmpeer {
 
 namespace {
@@ -295,11 +299,151 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
 
 // ---- HostFtpSession
 
+// Packs the pieces of one long message on a few threads side by side, as a
+// Host that encrypts with every core it has would: the caller packs pieces
+// too, and writes each as soon as it and the ones before it are done, so
+// that the viewer decodes the first pieces while the last are encrypted.
+class HostFtpSession::PiecePacker
+{
+public:
+    explicit PiecePacker(const HostFtpSession& session) : fSession(session)
+    {
+        const unsigned cores = std::thread::hardware_concurrency();
+        const int helpers = int(qBound(1u, cores > 1 ? cores - 1 : 1u, 3u));
+        for (int i = 0; i < helpers; ++i)
+            fThreads.emplace_back([this] { run(); });
+    }
+
+    ~PiecePacker()
+    {
+        {
+            std::lock_guard lock(fMutex);
+            fStop = true;
+        }
+        fWork.notify_all();
+        for (std::thread& t : fThreads)
+            t.join();
+    }
+
+    // Packs `bytes` cut at `cuts` (the start of each piece) and hands each
+    // framed block to `write` in order; false when a piece does not pack or
+    // a write fails. Returns once no helper works on `bytes` any more.
+    bool send(const QByteArray& bytes, const std::vector<qsizetype>& cuts,
+              const std::function<bool(const QByteArray&)>& write)
+    {
+        const size_t n = cuts.size();
+        {
+            std::lock_guard lock(fMutex);
+            fBytes = &bytes;
+            fCuts = &cuts;
+            if (fBuffers.size() < n)
+                fBuffers.resize(n);
+            fDone.assign(n, 0);
+            fNext = 0;
+            fBusy = 0;
+            fFailed = false;
+            ++fJob;
+        }
+        fWork.notify_all();
+        bool ok = true;
+        size_t written = 0;
+        std::unique_lock lock(fMutex);
+        while (written < n) {
+            if (fFailed) {
+                ok = false;
+                break;
+            }
+            if (fDone[written]) {
+                lock.unlock();
+                ok = write(fBuffers[written].framed);
+                lock.lock();
+                if (!ok) {
+                    fFailed = true;
+                    break;
+                }
+                ++written;
+            } else if (fNext < n) {
+                packOne(lock);
+            } else {
+                fPieceDone.wait(lock);
+            }
+        }
+        // No piece is taken any more; wait for the ones in hand.
+        fNext = n;
+        fPieceDone.wait(lock, [this] { return fBusy == 0; });
+        fBytes = nullptr;
+        fCuts = nullptr;
+        return ok;
+    }
+
+private:
+    // Takes the next piece and packs it; called and returning with the lock.
+    void packOne(std::unique_lock<std::mutex>& lock)
+    {
+        const size_t i = fNext++;
+        ++fBusy;
+        const qsizetype at = (*fCuts)[i];
+        const qsizetype end = i + 1 < fCuts->size() ? (*fCuts)[i + 1] : fBytes->size();
+        const char* data = fBytes->constData() + at;
+        PieceBuffers& buffers = fBuffers[i];
+        lock.unlock();
+        const bool ok = fSession.packPiece(data, end - at, buffers);
+        lock.lock();
+        --fBusy;
+        if (ok)
+            fDone[i] = 1;
+        else
+            fFailed = true;
+        fPieceDone.notify_all();
+    }
+
+    void run()
+    {
+        std::unique_lock lock(fMutex);
+        quint64 seen = fJob;
+        for (;;) {
+            fWork.wait(lock, [&] { return fStop || (fJob != seen && fCuts && fNext < fCuts->size()); });
+            if (fStop)
+                return;
+            while (fCuts && fNext < fCuts->size() && !fFailed)
+                packOne(lock);
+            seen = fJob;
+        }
+    }
+
+    const HostFtpSession& fSession;
+    std::mutex fMutex;
+    std::condition_variable fWork;
+    std::condition_variable fPieceDone;
+    const QByteArray* fBytes = nullptr;
+    const std::vector<qsizetype>* fCuts = nullptr;
+    std::vector<PieceBuffers> fBuffers;
+    std::vector<char> fDone;
+    size_t fNext = 0;
+    int fBusy = 0;
+    bool fFailed = false;
+    bool fStop = false;
+    quint64 fJob = 0;
+    std::vector<std::thread> fThreads; // last: started once the members above exist
+};
+
 HostFtpSession::HostFtpSession(HostFileTransfer& owner, ByteStream& stream, std::shared_ptr<HostFtpRecord> record,
                                qint32 version, bool zstd, const QByteArray& key)
     : owner(owner), stream(stream), record(std::move(record)), version(version), zstd(zstd), key(key),
       fLastWrite(steadyMs())
 {
+}
+
+HostFtpSession::~HostFtpSession()
+{
+    settleWrite();
+}
+
+void HostFtpSession::settleWrite()
+{
+    if (pendingWrite.valid() && !pendingWrite.get())
+        writeFailed = true;
+    pendingPath.clear();
 }
 
 bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
@@ -314,21 +458,31 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
         });
     }
     const QByteArray bytes = encodeMessage(code, message.encode());
-    // A large message goes out in pieces, one block each, each written as
-    // soon as it is packed: the viewer decodes one while the next is packed
-    // (the stream carries a message across blocks). The Host compresses at
-    // the fastest level of zstd, and zlib with Huffman coding only, which
-    // the viewer reads as any other; each block is built in buffers kept
-    // from message to message, with room for its length in front, and
-    // written in one call.
+    // A large message goes out in pieces, one block each (the stream
+    // carries a message across blocks). The Host compresses at the fastest
+    // level of zstd, and zlib with Huffman coding only, which the viewer
+    // reads as any other; each block is built in buffers kept from message
+    // to message, with room for its length in front, and written in one
+    // call. The pieces of a long message are packed side by side and each
+    // is written as soon as it is packed, so the viewer decodes one while
+    // the next are packed.
+    std::vector<qsizetype> cuts;
     qsizetype at = 0;
     do {
+        cuts.push_back(at);
         const qsizetype rest = bytes.size() - at;
-        const qsizetype take = rest <= 2 * kPieceBytes ? rest : kPieceBytes;
-        if (!packPiece(bytes.constData() + at, take, fBuffers) || !stream.writeBytes(fBuffers.framed, kTimeoutMs))
-            return false;
-        at += take;
+        at += rest <= kPieceBytes + kPieceBytes / 2 ? rest : kPieceBytes;
     } while (at < bytes.size());
+    const auto write = [this](const QByteArray& framed) { return stream.writeBytes(framed, kTimeoutMs); };
+    if (cuts.size() == 1) {
+        if (!packPiece(bytes.constData(), bytes.size(), fBuffers) || !write(fBuffers.framed))
+            return false;
+    } else {
+        if (!fPacker)
+            fPacker = std::make_unique<PiecePacker>(*this);
+        if (!fPacker->send(bytes, cuts, write))
+            return false;
+    }
     fLastWrite = steadyMs();
     return true;
 }
@@ -682,6 +836,9 @@ void HostFileTransfer::serve(HostChannel& channel, ByteStream& stream, const std
             }
             if (fReplyDelay > 0)
                 pauseUnlessStopped(stop, fReplyDelay);
+            // Offers and block data see to the write behind themselves.
+            if (m.code != 100 && m.code != 120)
+                session.settleWrite();
             Operation operation;
             if (m.code != fNoAnswer) {
                 std::lock_guard lock(fMutex);

@@ -133,6 +133,9 @@ class HostFtpSession
 public:
     HostFtpSession(HostFileTransfer& owner, ByteStream& stream, std::shared_ptr<HostFtpRecord> record,
                    qint32 version, bool zstd, const QByteArray& key);
+    ~HostFtpSession();
+    HostFtpSession(const HostFtpSession&) = delete;
+    HostFtpSession& operator=(const HostFtpSession&) = delete;
 
     // Queues nothing: writes one message in a block of its own at once.
     bool send(qint32 code, const HostFtpMessage& message);
@@ -165,6 +168,17 @@ public:
         std::future<QByteArray> digest;
     };
     DigestAhead ahead;
+    // Block data (120) is written on a thread of its own while the answer
+    // goes out and the next offer comes in, as a Host that leaves its
+    // writes to a cache: the file the write goes to and its size once
+    // written. Whatever else uses the file waits for the write first.
+    std::future<bool> pendingWrite;
+    QString pendingPath;
+    qint64 pendingSize = 0;
+    // A write behind failed; the next answer to 120 or 110 says so.
+    bool writeFailed = false;
+    // Waits for the write behind, if any.
+    void settleWrite();
     // Set by an operation to end the channel after its answer.
     bool endChannel = false;
 
@@ -175,11 +189,15 @@ private:
         QByteArray packed; // compressed, before encryption
         QByteArray framed; // the block with its length in front
     };
+    class PiecePacker;
+
     // One piece of a message as a framed block in `buffers.framed`.
     bool packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const;
 
     qint64 fLastWrite = 0;
     PieceBuffers fBuffers;
+    // Packs the pieces of a long message side by side; made with the first.
+    std::unique_ptr<PiecePacker> fPacker;
 };
 
 class HostFileTransfer

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <future>
+#include <utility>
 
 #include <sys/stat.h>
 #include <utime.h>
@@ -272,6 +273,12 @@ void HostFileTransfer::installCopyOperations()
         answer.position = message.position;
         answer.fileName = path;
         answer.error = injectedError(100, path);
+        // A block past the end of the file being written: the bytes are
+        // wanted, whatever the write behind does.
+        if (answer.error == 0 && session.pendingWrite.valid() && session.pendingPath == path && serves(path) &&
+            message.size >= 0 && session.pendingSize < message.position + message.size)
+            return session.send(100, answer);
+        session.settleWrite();
         if (answer.error == 0) {
             const bool overwrite = message.int32Param == 1;
             QFile* file = nullptr;
@@ -296,17 +303,26 @@ void HostFileTransfer::installCopyOperations()
     });
 
     fOperations.insert(120, [this, answerId, fileOf](HostFtpSession& session, const HostFtpMessage& message) {
+        session.settleWrite();
         const auto known = session.files.find(message.fileId);
         const QString path = known == session.files.end() ? QString() : known->second;
         HostFtpMessage answer = chunk(120, answerId(message.fileId));
         answer.error = injectedError(120, path);
         QFile* file = path.isEmpty() || answer.error != 0 ? nullptr : fileOf(session, path, QIODevice::ReadWrite);
-        const QByteArray& bytes = message.envelope ? message.attachment : message.data;
+        const QByteArray bytes = message.envelope ? message.attachment : message.data;
         if (session.ahead.digest.valid())
             session.ahead.digest.wait();
         session.ahead = HostFtpSession::DigestAhead();
-        if (answer.error == 0 && (!file || !file->seek(message.position) || file->write(bytes) != bytes.size()))
+        if (answer.error == 0 && std::exchange(session.writeFailed, false))
             answer.error = 20;
+        if (answer.error == 0 && (!file || !file->seek(message.position)))
+            answer.error = 20;
+        if (answer.error == 0) {
+            session.pendingPath = path;
+            session.pendingSize = qMax(file->size(), message.position + bytes.size());
+            session.pendingWrite = std::async(std::launch::async,
+                                              [file, bytes] { return file->write(bytes) == bytes.size(); });
+        }
         return session.send(120, answer);
     });
 
@@ -335,6 +351,8 @@ void HostFileTransfer::installCopyOperations()
         session.files.erase(message.fileId);
         HostFtpMessage answer = chunk(110, answerId(message.fileId));
         answer.error = injectedError(110, path);
+        if (answer.error == 0 && std::exchange(session.writeFailed, false))
+            answer.error = 20;
         return session.send(110, answer);
     });
 
