@@ -4,6 +4,7 @@
 // memory, the access mode, the theme, a Host that stops answering, closing
 // during a wait, hostile listings, the Refresh key and the saved state.
 
+#include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
 #include "widgetgrab.h"
@@ -40,6 +41,8 @@
 
 using xvmpeer::HostFileHeader;
 using xvmtest::FtpHostFixture;
+using xvmtest::rowsOf;
+using xvmtest::listings;
 using xvmtest::SeamFixture;
 
 namespace {
@@ -53,15 +56,6 @@ void touch(const QString& path, const QByteArray& bytes = "x")
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(bytes);
-}
-
-// The names of a pane's rows in the order shown.
-QStringList rowsOf(const TFtpForm::TPane& pane)
-{
-    QStringList out;
-    for (int row = 0; row < pane.proxy->rowCount(); ++row)
-        out << pane.proxy->index(row, 0).data().toString();
-    return out;
 }
 
 QModelIndex rowNamed(const TFtpForm::TPane& pane, const QString& name)
@@ -667,10 +661,7 @@ void TstFtpForm::secondRemoteLoadIsRefusedDuringAWait()
     QVERIFY(!form->doLoadRemote(remoteRoot()));
     QCOMPARE(nested, 0);
     QVERIFY(!viewEnabledDuringWait);
-    int listings = 0;
-    for (const auto& m : fHost->files->records().value(0).received)
-        listings += m.code == 20 ? 1 : 0;
-    QCOMPARE(listings, 2); // the computer root at the start, and the one waited for
+    QCOMPARE(listings(*fHost), 2); // the computer root at the start, and the one waited for
 }
 
 void TstFtpForm::closingDuringAWaitEndsTheTask()

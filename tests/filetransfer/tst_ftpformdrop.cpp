@@ -4,8 +4,10 @@
 // web links and mixtures from outside, a pane at the computer root, and the
 // local copies that would overwrite or swallow their own sources.
 
+#include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
+#include "testdata.h"
 
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ui/ftpcopyform.h"
@@ -30,6 +32,8 @@
 #include <QTreeView>
 
 using xvmtest::FtpHostFixture;
+using xvmtest::rowsOf;
+using xvmtest::select;
 using xvmtest::SeamFixture;
 
 namespace {
@@ -40,33 +44,6 @@ const QString kComputer = QStringLiteral(":COMPUTER:");
 void touch(const QString& path, const QByteArray& bytes = "x")
 {
     xvmtest::writeFile(path, bytes);
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList rowsOf(const TFtpForm::TPane& pane)
-{
-    QStringList out;
-    for (int row = 0; row < pane.proxy->rowCount(); ++row)
-        out << pane.proxy->index(row, 0).data().toString();
-    return out;
-}
-
-void select(TFtpForm::TPane& pane, const QStringList& names)
-{
-    QItemSelectionModel* model = pane.view->selectionModel();
-    model->clearSelection();
-    for (const QString& name : names) {
-        for (int row = 0; row < pane.proxy->rowCount(); ++row) {
-            const QModelIndex index = pane.proxy->index(row, 0);
-            if (index.data().toString() == name)
-                model->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
 }
 
 QList<qint32> taskKinds(const FtpHostFixture& host)
@@ -221,8 +198,8 @@ void TstFtpFormDrop::paneToPane()
     QTRY_VERIFY_WITH_TIMEOUT(!form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
     waitForCopyForms(form);
     const QString into = fromLocal ? remote() + "/in" : home() + "/in";
-    QCOMPARE(readAll(into + "/one.txt"), QByteArray("one"));
-    QCOMPARE(readAll(into + "/dir/two.txt"), QByteArray("two"));
+    QCOMPARE(xvmtest::readFileBytes(into + "/one.txt"), QByteArray("one"));
+    QCOMPARE(xvmtest::readFileBytes(into + "/dir/two.txt"), QByteArray("two"));
     QVERIFY(rowsOf(target).contains("one.txt"));
     // A copy: the sources stay.
     QVERIFY(QFile::exists((fromLocal ? home() : remote()) + "/one.txt"));
@@ -287,10 +264,10 @@ void TstFtpFormDrop::fromOutsideToLocal()
     QVERIFY(result.dropped);
     QCOMPARE(result.action, Qt::CopyAction);
     QTRY_VERIFY_WITH_TIMEOUT(rowsOf(pane).contains("folder"), kWaitMs);
-    QCOMPARE(readAll(home() + "/in/plain.txt"), QByteArray("new"));
-    QCOMPARE(readAll(home() + "/in/folder/.hidden"), QByteArray("hidden"));
-    QCOMPARE(readAll(home() + "/in/folder/deep/inner.txt"), QByteArray("inner"));
-    QCOMPARE(readAll(home() + "/in/second.txt"), QByteArray("second"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/in/plain.txt"), QByteArray("new"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/in/folder/.hidden"), QByteArray("hidden"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/in/folder/deep/inner.txt"), QByteArray("inner"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/in/second.txt"), QByteArray("second"));
     // Copied, not moved.
     QVERIFY(QFile::exists(out + "/folder/deep/inner.txt"));
     QVERIFY(fSeam->asked().isEmpty());
@@ -320,8 +297,8 @@ void TstFtpFormDrop::fromOutsideToRemote()
     waitForCopyForms(form);
     QCOMPARE(fHost->files->records().size(), channels + 1);
     QCOMPARE(taskKinds(*fHost).last(), qint32(FtpProtocol::TaskUpload));
-    QCOMPARE(readAll(remote() + "/in/one.txt"), QByteArray("one"));
-    QCOMPARE(readAll(remote() + "/in/folder/inner.txt"), QByteArray("inner"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/one.txt"), QByteArray("one"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/folder/inner.txt"), QByteArray("inner"));
     QVERIFY(rowsOf(pane).contains("one.txt"));
     QVERIFY(fSeam->asked().isEmpty());
 
@@ -335,7 +312,7 @@ void TstFtpFormDrop::fromOutsideToRemote()
     QTRY_VERIFY_WITH_TIMEOUT(!form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
     waitForCopyForms(form);
     QCOMPARE(fHost->files->records().size(), channels + 2);
-    QCOMPARE(readAll(remote() + "/in/three.txt"), QByteArray("three"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/three.txt"), QByteArray("three"));
     QVERIFY(!rowsOf(pane).contains("three.txt"));
 }
 
@@ -407,8 +384,8 @@ void TstFtpFormDrop::ontoItsOwnFolder()
     dragAndDrop(pane.view, *data);
     QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
     QVERIFY(fSeam->asked().first().text.contains(home() + "/" + dropped));
-    QCOMPARE(readAll(home() + "/one.txt"), QByteArray("keep me"));
-    QCOMPARE(readAll(home() + "/dir/sub/inner.txt"), QByteArray("inner"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/one.txt"), QByteArray("keep me"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/dir/sub/inner.txt"), QByteArray("inner"));
     QVERIFY(!QFileInfo::exists(home() + "/dir/dir"));
     QVERIFY(!QFileInfo::exists(home() + "/dir/sub/dir"));
     QVERIFY(QFile::exists(pane.path + "/none"));
@@ -424,7 +401,7 @@ void TstFtpFormDrop::folderLinksAreCopiedAsLinks()
     touch(out + "/loop/file.txt", "f");
     QVERIFY(QFile::link(out + "/loop", out + "/loop/again"));
     QVERIFY(TFtpForm::copyLocalTree(out + "/loop", home() + "/copy"));
-    QCOMPARE(readAll(home() + "/copy/file.txt"), QByteArray("f"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/copy/file.txt"), QByteArray("f"));
     QVERIFY(QFileInfo(home() + "/copy/again").isSymLink());
     QCOMPARE(QFileInfo(home() + "/copy/again").symLinkTarget(), out + "/loop");
     // Again over the first copy: links and files replaced.

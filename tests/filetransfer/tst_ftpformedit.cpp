@@ -4,8 +4,10 @@
 // change, the reload only while the pane still shows the folder, copies that
 // are gone, and what is not edited.
 
+#include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
+#include "testdata.h"
 
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ui/ftpcopyform.h"
@@ -34,6 +36,8 @@
 #include <QUrl>
 
 using xvmtest::FtpHostFixture;
+using xvmtest::select;
+using xvmtest::listings;
 using xvmtest::SeamFixture;
 
 namespace {
@@ -52,32 +56,11 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-void select(TFtpForm::TPane& pane, const QStringList& names)
-{
-    QItemSelectionModel* model = pane.view->selectionModel();
-    model->clearSelection();
-    for (const QString& name : names) {
-        for (int row = 0; row < pane.proxy->rowCount(); ++row) {
-            const QModelIndex index = pane.proxy->index(row, 0);
-            if (index.data().toString() == name)
-                model->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-}
-
 int tasksOf(const FtpHostFixture& host, qint32 kind)
 {
     int n = 0;
     for (const auto& r : host.files->records())
         n += r.taskKind == kind ? 1 : 0;
-    return n;
-}
-
-int listings(const FtpHostFixture& host)
-{
-    int n = 0;
-    for (const auto& m : host.files->records().value(0).received)
-        n += m.code == FtpProtocol::CodeList ? 1 : 0;
     return n;
 }
 
@@ -104,12 +87,6 @@ SeamFixture::Answerer replace()
         }
         return UiSeam::TAnswer{};
     };
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -251,7 +228,7 @@ void TstFtpFormEdit::editAndUpload()
     TFtpForm* form = open();
     const QString local = editRemote(form, "doc.txt");
     QVERIFY(!local.isEmpty());
-    QCOMPARE(readAll(local), QByteArray("original"));
+    QCOMPARE(xvmtest::readFileBytes(local), QByteArray("original"));
     QCOMPARE(QFileInfo(local).fileName(), QStringLiteral("doc.txt"));
     // A folder of its own, made for this edit, for this user only.
     const QFileInfo folder(QFileInfo(local).absolutePath());
@@ -277,7 +254,7 @@ void TstFtpFormEdit::editAndUpload()
     form->checkEditedFiles();
     waitForCopyForms(form);
     QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 1);
-    QCOMPARE(readAll(remote() + "/doc.txt"), QByteArray("edited"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("edited"));
     QCOMPARE(listings(*fHost), before + 1);
 
     // Editing the same file again: a second, independent copy.
@@ -294,7 +271,7 @@ void TstFtpFormEdit::editAndUpload()
     form->checkEditedFiles();
     waitForCopyForms(form);
     QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 2);
-    QCOMPARE(readAll(remote() + "/doc.txt"), QByteArray("later"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("later"));
     QCOMPARE(listings(*fHost), before);
 
     // A copy the person deleted leaves the table, without a message.
@@ -324,7 +301,7 @@ void TstFtpFormEdit::uploadOnActivation()
     form->activateWindow();
     QTRY_VERIFY_WITH_TIMEOUT(tasksOf(*fHost, FtpProtocol::TaskUpload) == 1, kWaitMs);
     waitForCopyForms(form);
-    QCOMPARE(readAll(remote() + "/other.txt"), QByteArray("changed"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/other.txt"), QByteArray("changed"));
 }
 
 void TstFtpFormEdit::notEdited_data()

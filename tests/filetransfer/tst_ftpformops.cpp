@@ -3,6 +3,7 @@
 // their reloads and deletes, new folder, delete, rename through the name
 // editor, the context menu, refresh, and closing with copy dialogs running.
 
+#include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
 #include "widgetgrab.h"
@@ -32,6 +33,9 @@
 #include <QTreeView>
 
 using xvmtest::FtpHostFixture;
+using xvmtest::rowsOf;
+using xvmtest::select;
+using xvmtest::listings;
 using xvmtest::SeamFixture;
 
 namespace {
@@ -42,37 +46,6 @@ const QString kComputer = QStringLiteral(":COMPUTER:");
 void touch(const QString& path, const QByteArray& bytes = "x")
 {
     xvmtest::writeFile(path, bytes);
-}
-
-QStringList rowsOf(const TFtpForm::TPane& pane)
-{
-    QStringList out;
-    for (int row = 0; row < pane.proxy->rowCount(); ++row)
-        out << pane.proxy->index(row, 0).data().toString();
-    return out;
-}
-
-// Selects the rows with these names, in this order.
-void select(TFtpForm::TPane& pane, const QStringList& names)
-{
-    QItemSelectionModel* model = pane.view->selectionModel();
-    model->clearSelection();
-    for (const QString& name : names) {
-        for (int row = 0; row < pane.proxy->rowCount(); ++row) {
-            const QModelIndex index = pane.proxy->index(row, 0);
-            if (index.data().toString() == name)
-                model->select(index, QItemSelectionModel::Select | QItemSelectionModel::Rows);
-        }
-    }
-}
-
-// Listings the browse channel (the first) was asked for.
-int listings(const FtpHostFixture& host)
-{
-    int n = 0;
-    for (const auto& m : host.files->records().value(0).received)
-        n += m.code == FtpProtocol::CodeList ? 1 : 0;
-    return n;
 }
 
 QList<qint32> taskKinds(const FtpHostFixture& host)
