@@ -148,10 +148,10 @@ public:
     // replaced by versionToText of the target. Nothing while running.
     void start(const QList<TConnection*>& connections, int targetVersion, const QString& targetText,
                bool includeUpToDate);
-    // Settles every active item as stopped and ends the run. Probes and
-    // commands under way go on; their results are ignored. (A logon the job
-    // started before sending ends with its window whenever its item
-    // settles: nobody waits for it any more.)
+    // Settles every active item as stopped and ends the run. Logons, probes
+    // and commands under way go on; their results are ignored. (A logon the
+    // job started before sending ends with its window when the job itself
+    // settles its item: unreachable, refused or out of time.)
     void stop();
 
     // The connection ids of the failed items whose connection still exists.
