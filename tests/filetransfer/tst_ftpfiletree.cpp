@@ -224,7 +224,13 @@ void TstFtpFileTree::accessDeniedAsAnotherUser()
     QVERIFY(::chmod(QFile::encodeName(locked).constData(), 0) == 0);
     QVERIFY(::chmod(QFile::encodeName(lockedFull).constData(), 0) == 0);
 
-    const auto listAsUser = [](const QString& path) {
+    // The other user runs a copy of the helper from the folder it may
+    // enter: the build tree may lie below a folder only its owner enters.
+    const QString helper = dir.path() + QStringLiteral("/ftp_listhelper");
+    QVERIFY(QFile::copy(QStringLiteral(XVM_FTP_LISTHELPER), helper));
+    QVERIFY(::chmod(QFile::encodeName(helper).constData(), 0755) == 0);
+
+    const auto listAsUser = [&helper](const QString& path) {
         QProcess p;
         if (geteuid() == 0) {
             p.setChildProcessModifier([] {
@@ -232,7 +238,7 @@ void TstFtpFileTree::accessDeniedAsAnotherUser()
                     _exit(3);
             });
         }
-        p.start(QStringLiteral(XVM_FTP_LISTHELPER), {path});
+        p.start(helper, {path});
         if (!p.waitForFinished(30000))
             return QByteArray("timeout");
         return p.readAllStandardOutput().trimmed();
