@@ -268,6 +268,9 @@ bool TSyncServerConnectContextOfViewer::processAuthResult(TSyncServerConnect& ac
     const bool accepted = TSyncServerConnectContext::processAuthResult(account, message);
     if (!accepted)
         return false;
+    // The connection works again: a later loss starts the back-off from its
+    // first, short delay.
+    fRetryCount = 0;
     TMyMessage list;
     list.code = MsgABList;
     account.send(&list);

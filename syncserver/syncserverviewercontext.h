@@ -29,7 +29,8 @@ class TSyncServerConnectContextOfViewer : public TSyncServerConnectContext
 {
 public:
     // Back-off after a failed connection: the first four attempts after 1 s,
-    // the next five after 30 s, every later one after 10 min.
+    // the next five after 30 s, every later one after 10 min, counted from
+    // the last accepted login (or the last stop).
     static constexpr int ReconnectShortMs = 1000;
     static constexpr int ReconnectMediumMs = 30000;
     static constexpr int ReconnectLongMs = 600000;
@@ -65,7 +66,8 @@ public:
     void signOut();
 
     // Stops the pending reconnect and every later one until the next
-    // connectServer; the retry count starts again.
+    // connectServer; the retry count starts again (as it does after every
+    // accepted login).
     void stopReConnection();
     // Leaves the stopped state without connecting (connectServer does this).
     void clearReconnectStop() { fReconnectStopped = false; }

@@ -605,8 +605,10 @@ void TestSyncServerViewer::reconnectDelays()
 }
 
 // A lost connection is tried again after the back-off, with the password of
-// the current sign-in, each failure counting one retry further; a stopped
-// reconnect writes no line and schedules nothing.
+// the current sign-in, each failure counting one retry further; an accepted
+// login starts the count afresh, so that a loss after ten failed attempts
+// waits 1 s, not 10 min; a stopped reconnect writes no line and schedules
+// nothing.
 void TestSyncServerViewer::reconnectBackOff()
 {
     Fixture f;
@@ -618,30 +620,34 @@ void TestSyncServerViewer::reconnectBackOff()
         closedPort = probe.port();
     }
     f.account->port = closedPort;
-    // Refused connections: 70, three retries counted up.
+    // Refused connections: 70, ten retries counted up.
     QVERIFY(f.signIn(false, false));
-    QTRY_VERIFY_WITH_TIMEOUT(f.retries.size() >= 3, kWaitMs);
-    QCOMPARE(f.retries.mid(0, 3), (QList<int>{0, 1, 2}));
+    QTRY_VERIFY_WITH_TIMEOUT(f.retries.size() >= 10, kWaitMs);
+    QCOMPARE(f.retries.mid(0, 10), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QVERIFY(f.log.contains(QStringLiteral("VT Server \"127.0.0.1\": connection failed, will retry")));
-    f.context->stopReConnection();
-    QVERIFY(f.ended());
-    QCOMPARE(f.context->retryCount(), 0);
-    QVERIFY(!f.context->reconnectPending());
 
-    // A dropped connection (80) reconnects with the typed password, which
-    // was not saved.
-    QVERIFY(f.start());
-    f.retries.clear();
-    QVERIFY(f.signIn(false, false));
+    // The server comes back: a reconnect signs in with the typed password,
+    // which was not saved, and the count starts again.
+    QVERIFY(f.server.listen());
+    {
+        TMyXmlLocker lock(f.account);
+        f.account->port = f.server.port();
+    }
+    f.server.start();
     QVERIFY(f.signedIn());
     QVERIFY(f.context->logon_password.isEmpty());
+    QCOMPARE(f.server.connections().last().received.value(1).stringParam2, kPassword);
+    QCOMPARE(f.context->retryCount(), 0);
+
+    // A dropped connection (80) is the first retry again: 1 s.
+    f.retries.clear();
     f.server.dropConnections();
     QTRY_COMPARE_WITH_TIMEOUT(f.server.connectionCount(), 2, kWaitMs);
     QVERIFY(f.signedIn());
     QCOMPARE(f.retries, QList<int>{0});
+    QCOMPARE(TSyncServerConnectContextOfViewer::reconnectDelayMs(f.retries.first()), 1000);
     QCOMPARE(f.server.connections().last().received.value(1).stringParam2, kPassword);
-    // An accepted login does not reset the count.
-    QCOMPARE(f.context->retryCount(), 1);
+    QCOMPARE(f.context->retryCount(), 0);
 
     // Stopped: a lost connection leaves no line and nothing pending.
     f.context->stopReConnection();
@@ -649,6 +655,7 @@ void TestSyncServerViewer::reconnectBackOff()
     f.server.dropConnections();
     QVERIFY(f.ended());
     QVERIFY(!f.context->reconnectPending());
+    QCOMPARE(f.context->retryCount(), 0);
     QCOMPARE(f.server.connectionCount(), 2);
     QVERIFY(!f.log.contains(QStringLiteral("will retry")));
 }
