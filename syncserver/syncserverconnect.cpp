@@ -423,6 +423,88 @@ void TSyncServerConnectContext::assignServers(TSyncServerConnectContext& source)
         retire(account);
 }
 
+namespace {
+
+TSyncServerConnect* findExact(const QList<TSyncServerConnect*>& accounts, const QString& id)
+{
+    for (TSyncServerConnect* account : accounts) {
+        if (account->fId == id)
+            return account;
+    }
+    return nullptr;
+}
+
+// The settings the server manager edits.
+struct TEditedSettings
+{
+    QString caption;
+    QString host;
+    qint32 port = 0;
+    bool useIpV6 = false;
+
+    explicit TEditedSettings(TSyncServerConnect& account)
+    {
+        TMyXmlLocker lock(&account);
+        caption = account.caption;
+        host = account.host;
+        port = account.port;
+        useIpV6 = account.use_ip_v_6;
+    }
+};
+
+} // namespace
+
+void TSyncServerConnectContext::applyServerEdits(TSyncServerConnectContext& opened, TSyncServerConnectContext& edited)
+{
+    if (&opened == this || &edited == this)
+        return;
+    QList<TSyncServerConnect*> before;
+    QList<TSyncServerConnect*> after;
+    {
+        TMyXmlLocker locker(&opened);
+        before = opened.fServers;
+    }
+    {
+        TMyXmlLocker locker(&edited);
+        after = edited.fServers;
+    }
+    for (TSyncServerConnect* changed : std::as_const(after)) {
+        TSyncServerConnect* original = findExact(before, changed->fId);
+        if (!original) {
+            auto* account = new TSyncServerConnect();
+            account->assign(*changed);
+            addServer(account);
+            continue;
+        }
+        const TEditedSettings was(*original);
+        const TEditedSettings now(*changed);
+        TMyXmlLocker locker(this);
+        TSyncServerConnect* live = findExact(fServers, changed->fId);
+        if (!live)
+            continue;
+        TMyXmlLocker accountLock(live);
+        if (now.caption != was.caption)
+            live->caption = now.caption;
+        if (now.host != was.host)
+            live->host = now.host;
+        if (now.port != was.port)
+            live->port = now.port;
+        if (now.useIpV6 != was.useIpV6)
+            live->use_ip_v_6 = now.useIpV6;
+    }
+    for (TSyncServerConnect* original : std::as_const(before)) {
+        if (findExact(after, original->fId))
+            continue;
+        TSyncServerConnect* live = nullptr;
+        {
+            TMyXmlLocker locker(this);
+            live = findExact(fServers, original->fId);
+        }
+        if (live)
+            removeServer(live);
+    }
+}
+
 TSyncServerConnect* TSyncServerConnectContext::getLoggedOnServer()
 {
     TMyXmlLocker locker(this);

@@ -230,6 +230,16 @@ public:
     // appended, and accounts the source lacks are removed (as clearServers
     // removes them). Connection and sign-in state stay as they are.
     void assignServers(TSyncServerConnectContext& source);
+    // Applies to this list what was changed in `edited`, a copy of the list
+    // taken as `opened` (both filled with assignServers): accounts added to
+    // the copy are added, accounts taken out of it are removed (as
+    // clearServers removes them), and of an account in both only the
+    // settings that differ between the two copies (caption, host, port,
+    // IPv6) are written. Everything else of a live account (its pinned
+    // certificate, its sign-in and session) stays as it is now, also when
+    // it changed while the copy was being edited; an account that left this
+    // list meanwhile is not brought back.
+    void applyServerEdits(TSyncServerConnectContext& opened, TSyncServerConnectContext& edited);
     // The first account that is signed in (authorised); null when none.
     TSyncServerConnect* getLoggedOnServer();
     // The first account with a connect thread; null when none.

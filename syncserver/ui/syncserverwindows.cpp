@@ -51,7 +51,7 @@ void TSyncServerWindows::openServerManager(QWidget* parent)
     TSyncServerListForm form(fContext, parent);
     if (form.showModal() != 1)
         return;
-    fContext.assignServers(form.servers());
+    form.applyTo(fContext);
     storeInOptions();
 }
 

@@ -24,6 +24,8 @@
 #include "options/opts.h"
 #include "session/connectionmanager.h"
 #include "syncserver/syncserverviewercontext.h"
+#include "syncserver/ui/syncserveraddedit.h"
+#include "syncserver/ui/syncserverlistform.h"
 #include "syncserver/ui/syncservernewlistform.h"
 #include "syncserver/ui/syncserverwindows.h"
 
@@ -35,6 +37,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QAction>
 #include <QTreeWidget>
 
 #include <csignal>
@@ -333,6 +336,7 @@ private slots:
     void storedPassword_data();
     void storedPassword();
     void signInFromDialog();
+    void serverManagerKeepsLiveAccount();
 };
 
 void TestSyncServerViewer::initTestCase()
@@ -975,6 +979,62 @@ void TestSyncServerViewer::signInFromDialog()
     QCOMPARE(stored.selected_connect_id, f.account->fId);
     QCOMPARE(stored.logon_user_name, kUser);
     QVERIFY(stored.getServerConnectById(f.account->fId));
+}
+
+// OK in the server manager writes only what the person changed: an account
+// that signs in while the window is open keeps the certificate it pinned,
+// its session and its password, and takes the new name; the next server
+// with another key is asked about.
+void TestSyncServerViewer::serverManagerKeepsLiveAccount()
+{
+    Fixture f;
+    f.load();
+    QVERIFY(f.start());
+    GlobalViewer::Opt = f.opts.get();
+    auto* windows = dynamic_cast<TSyncServerWindows*>(f.context->prompts());
+    QVERIFY(windows);
+    QVERIFY(f.account->certificate.isEmpty());
+    f.seam->answerNext([&](const UiSeam::TQuestion& q) {
+        auto* form = q.dialog->findChild<TSyncServerListForm*>();
+        if (!form || !f.signIn() || !f.signedIn())
+            return UiSeam::TAnswer{0, {}};
+        f.seam->answerNext([](const UiSeam::TQuestion& q) {
+            auto* dialog = qobject_cast<TSyncServerAddEdit*>(q.dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("leName"));
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Renamed"));
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return UiSeam::TAnswer{dialog->result(), {}};
+        });
+        auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("twServers"));
+        tree->setCurrentItem(tree->topLevelItem(0));
+        form->findChild<QAction*>(QStringLiteral("actEditServer"))->trigger();
+        form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return UiSeam::TAnswer{1, {}};
+    });
+    windows->openServerManager(nullptr);
+    QCOMPARE(f.seam->asked().size(), 2);
+    QCOMPARE(f.account->caption, QStringLiteral("Renamed"));
+    QCOMPARE(f.account->certificate, f.server.certificate().certPem);
+    QVERIFY(f.account->authorized);
+    QCOMPARE(f.account->sid, QStringLiteral("sid-1"));
+    QCOMPARE(f.account->login, kUser);
+    QCOMPARE(f.account->password(), kPassword);
+    // The options have the pinned certificate for their next write.
+    TSyncServerConnectContextOfViewer stored;
+    QVERIFY(f.opts->readKeptRecord(stored));
+    QVERIFY(stored.getServerConnectById(f.account->fId));
+    QCOMPARE(stored.getServerConnectById(f.account->fId)->certificate, f.server.certificate().certPem);
+
+    // The pin holds: a server with another key is asked about.
+    f.context->signOut();
+    QVERIFY(f.ended());
+    f.server.setCertificate(PeerCertificate::generate("another key"));
+    f.seam->answerNext(int(QMessageBox::Cancel));
+    QVERIFY(f.signIn());
+    QVERIFY(f.ended());
+    QCOMPARE(f.askedTitles().value(2), QStringLiteral("Security alert"));
+    QVERIFY(!f.account->authorized);
 }
 
 QTEST_MAIN(TestSyncServerViewer)
