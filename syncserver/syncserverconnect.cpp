@@ -95,6 +95,7 @@ bool TSyncServerConnect::connectToServer(const QString& user, const QString& pas
     threadFinished = false;
     awaitingUser = false;
     fClosing = false;
+    ++fConnectionSerial;
 
     fThread = new TSyncServerConnectThread(*this);
     connectionRunning = true;
@@ -128,6 +129,11 @@ void TSyncServerConnect::disconnectAsync()
 bool TSyncServerConnect::getConnected() const
 {
     return connectionRunning;
+}
+
+bool TSyncServerConnect::isCurrentConnection(quint64 serial) const
+{
+    return serial == fConnectionSerial && connectionRunning && !fClosing && !fRetired;
 }
 
 void TSyncServerConnect::send(TMyMessage* message)
@@ -660,7 +666,8 @@ void TSyncServerConnectContext::dispatchMessages()
             disconnectServerHandler(*account);
         }
         TMyMessage* message = nullptr;
-        while (!account->fRetired && account->getConnected() && !account->fClosing && account->read(message)) {
+        while (!account->fRetired && account->getConnected() && !account->fClosing &&
+               !account->fAskingAboutCertificate && account->read(message)) {
             const std::unique_ptr<TMyMessage> owned(message);
             dispatchOne(*account, *owned);
         }
@@ -741,8 +748,27 @@ bool TSyncServerConnectContext::processAuth(TSyncServerConnect& account, TMyMess
             return false;
         }
         if (!pinned.isEmpty() && !TCommonUtils::isByteArrayEqual(pinned, presented)) {
+            const quint64 asking = account.connectionSerial();
             account.awaitingUser = true;
+            account.fAskingAboutCertificate = true;
             const bool goOn = invalidPublicKeyHandler(account);
+            account.fAskingAboutCertificate = false;
+            if (!account.isCurrentConnection(asking)) {
+                // The connection that presented the certificate ended while
+                // the person was asked. The answer is not one for a later
+                // connection, which checks its own certificate before its
+                // login goes out; nothing is closed here.
+                QString host;
+                {
+                    TMyXmlLocker lock(&account);
+                    host = account.host;
+                }
+                SyncServerLog::log(
+                    QStringLiteral("VT Server \"%1\": the connection ended while its certificate was being confirmed")
+                        .arg(host),
+                    0);
+                return true;
+            }
             account.awaitingUser = false;
             if (!goOn)
                 return false;

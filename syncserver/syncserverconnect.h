@@ -74,6 +74,12 @@ public:
     // The dispatcher closed this connection (until the next connectToServer):
     // it hands no further message of it to the handlers.
     bool closing() const { return fClosing; }
+    // GUI thread: counts the connections connectToServer started, so that
+    // an answer given for one connection is never applied to a later one.
+    quint64 connectionSerial() const { return fConnectionSerial; }
+    // GUI thread: the connection with this serial is the one that runs now,
+    // and the dispatcher has not closed it.
+    bool isCurrentConnection(quint64 serial) const;
     TSyncServerConnectThread* thread() const { return fThread; }
 
     // Queues a copy of the message for the server; a null message is
@@ -162,6 +168,12 @@ private:
     bool fRetired = false;
     // GUI thread: set when the dispatcher closes the connection.
     bool fClosing = false;
+    quint64 fConnectionSerial = 0;
+    // GUI thread: the person is being asked about this account's
+    // certificate. The dispatcher leaves the account's messages waiting
+    // until the answer (also those of a connection started meanwhile), so
+    // that no second question stacks on the first.
+    bool fAskingAboutCertificate = false;
 };
 
 // The viewer's account list ("server_connect_context") and the client side of
@@ -210,7 +222,9 @@ public:
     void startProcessing();
     bool processing() const { return fDispatchTimer.isActive(); }
     // One pass of the dispatcher over every account. The timer calls it; a
-    // handler's nested event loop may call it again before it returns.
+    // handler's nested event loop may call it again before it returns (the
+    // messages of an account whose certificate is being asked about then
+    // wait for the answer).
     void dispatchMessages();
 
     // Removes every account; a connected one is asked to disconnect and
@@ -291,7 +305,9 @@ protected:
     // Once per ended connection.
     virtual void disconnectServerHandler(TSyncServerConnect& account);
     // The server presented a certificate other than the pinned one: true
-    // goes on signing in. The base refuses.
+    // goes on signing in. The base refuses. A handler that asks the person
+    // runs an event loop, in which the connection may end: its answer is
+    // then not applied to whichever connection runs afterwards.
     virtual bool invalidPublicKeyHandler(TSyncServerConnect& account);
 
     // The sign-in step for messages 45 and 50.

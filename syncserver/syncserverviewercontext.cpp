@@ -176,6 +176,7 @@ void TSyncServerConnectContextOfViewer::setReconnectDelayFunction(std::function<
 void TSyncServerConnectContextOfViewer::stopReConnection()
 {
     fReconnectTimer.stop();
+    fReconnectAfterQuestion = false;
     fRetryCount = 0;
     fReconnectStopped = true;
 }
@@ -191,6 +192,12 @@ void TSyncServerConnectContextOfViewer::scheduleReconnect()
 void TSyncServerConnectContextOfViewer::processReConnectTimerHandler()
 {
     fReconnectTimer.stop();
+    if (fKeyQuestions > 0) {
+        // A new connection now would present its certificate while the
+        // person still answers for the old one.
+        fReconnectAfterQuestion = true;
+        return;
+    }
     QString id;
     QString user;
     {
@@ -249,18 +256,34 @@ bool TSyncServerConnectContextOfViewer::invalidPublicKeyHandler(TSyncServerConne
     }
     const QString fingerprint = QString::fromStdString(
         TMyOpenSSLRSA::getCertificateFingerprint(std::string(presented.constData(), size_t(presented.size()))));
-    switch (prompts->askChangedKey(fingerprint)) {
-    case ISyncServerPrompts::TKeyChoice::SaveKey: {
+    const quint64 asking = account.connectionSerial();
+    ++fKeyQuestions;
+    const ISyncServerPrompts::TKeyChoice choice = prompts->askChangedKey(fingerprint);
+    --fKeyQuestions;
+    // Yes pins the certificate whose fingerprint the person saw, also when
+    // its connection ended meanwhile; the reconnect then checks its own
+    // certificate against it.
+    if (choice == ISyncServerPrompts::TKeyChoice::SaveKey) {
         TMyXmlLocker lock(&account);
         account.certificate = presented;
-        return true;
     }
-    case ISyncServerPrompts::TKeyChoice::GoOnUnsaved:
-        return true;
-    case ISyncServerPrompts::TKeyChoice::Abandon:
-        break;
+    if (choice == ISyncServerPrompts::TKeyChoice::Abandon && !account.isCurrentConnection(asking)) {
+        // Cancel abandons the server's connection: the reconnect that its
+        // loss scheduled does not run either.
+        QString selected;
+        {
+            TMyXmlLocker locker(this);
+            selected = selected_connect_id;
+        }
+        if (account.fId.compare(selected, Qt::CaseInsensitive) == 0)
+            stopReConnection();
     }
-    return false;
+    if (fKeyQuestions == 0 && fReconnectAfterQuestion) {
+        fReconnectAfterQuestion = false;
+        if (!fReconnectStopped)
+            fReconnectTimer.start(0);
+    }
+    return choice != ISyncServerPrompts::TKeyChoice::Abandon;
 }
 
 bool TSyncServerConnectContextOfViewer::processAuthResult(TSyncServerConnect& account, TMyMessage& message)

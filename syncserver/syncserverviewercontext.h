@@ -77,7 +77,9 @@ public:
     bool reconnectPending() const { return fReconnectTimer.isActive(); }
     int reconnectIntervalMs() const { return fReconnectTimer.interval(); }
     // The reconnect timer's handler: repeats the current sign-in on the
-    // remembered account, when it still exists.
+    // remembered account, when it still exists. While the person is asked
+    // about a server's certificate the reconnect waits, and runs once the
+    // question is answered (unless the answer abandons the connection).
     void processReConnectTimerHandler();
     // The back-off delay before attempt `retry` + 1 (retry counts from 0).
     static int reconnectDelayMs(int retry);
@@ -150,6 +152,10 @@ private:
     std::shared_ptr<ISyncServerPrompts> fPrompts;
     int fRetryCount = 0;
     bool fReconnectStopped = false;
+    // Certificate questions open now (nested ones counted), and whether the
+    // reconnect timer fired meanwhile.
+    int fKeyQuestions = 0;
+    bool fReconnectAfterQuestion = false;
     QTimer fReconnectTimer;
     std::function<int(int)> fReconnectDelay;
     // Owns the single-shot timers of the offers: they go with the list.

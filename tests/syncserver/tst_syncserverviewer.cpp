@@ -41,6 +41,7 @@
 #include <QTreeWidget>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 using namespace xvmpeer;
@@ -327,6 +328,8 @@ private slots:
     void reconnectBackOff();
     void certificatePrompt_data();
     void certificatePrompt();
+    void connectionLostWhileAsked_data();
+    void connectionLostWhileAsked();
     void disconnectReactions_data();
     void disconnectReactions();
     void refusedLoginShowsBox();
@@ -726,6 +729,84 @@ void TestSyncServerViewer::certificatePrompt()
         QCOMPARE(f.seam->asked().size(), 1);
         QVERIFY(!f.log.contains(QStringLiteral("will retry")));
     }
+}
+
+void TestSyncServerViewer::connectionLostWhileAsked_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("signInMeanwhile");
+    QTest::newRow("Yes, the reconnect waits") << int(QMessageBox::Yes) << false;
+    QTest::newRow("No, the reconnect waits and asks again") << int(QMessageBox::No) << false;
+    QTest::newRow("Cancel abandons the reconnect") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("Yes, signed in again meanwhile") << int(QMessageBox::Yes) << true;
+}
+
+// The server drops the connection while the "Security alert" is open, and
+// the dispatcher runs in the question's event loop. The answer belongs to
+// that connection: the reconnect waits for it, no second alert stacks on the
+// first, and the login goes out on a new connection only after that
+// connection's own certificate check, once.
+void TestSyncServerViewer::connectionLostWhileAsked()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, signInMeanwhile);
+
+    Fixture f;
+    f.load();
+    const QByteArray old = PeerCertificate::generate("the old key").certPem;
+    f.account->certificate = old;
+    const QByteArray presented = f.server.certificate().certPem;
+    bool connectedWhileAsked = true;
+    int questionsWhileAsked = -1;
+    f.seam->answerNext([&](const UiSeam::TQuestion&) {
+        // The question's event loop, with the dispatcher's passes in it.
+        QDeadlineTimer deadline(kWaitMs);
+        const auto passUntil = [&](const std::function<bool()>& done) {
+            while (!deadline.hasExpired() && !done()) {
+                QTest::qWait(20);
+                f.context->dispatchMessages();
+            }
+        };
+        f.server.dropConnections();
+        // The loss is handled and its reconnect is due (the test's back-off
+        // is 50 ms).
+        passUntil([&] { return !f.retries.isEmpty() && !f.context->reconnectPending(); });
+        connectedWhileAsked = f.account->getConnected();
+        if (signInMeanwhile && f.signIn()) {
+            // The new connection's answer to 45 arrives: it waits for the
+            // open question instead of asking a second one.
+            passUntil([&] { return f.account->inputCount() > 0 || f.seam->asked().size() > 1; });
+        }
+        questionsWhileAsked = int(f.seam->asked().size());
+        return UiSeam::TAnswer{answer, {}};
+    });
+    f.seam->answerNext(int(QMessageBox::No));
+    QVERIFY(f.start());
+    QVERIFY(f.signIn());
+    QTRY_VERIFY_WITH_TIMEOUT(questionsWhileAsked >= 0, kWaitMs);
+    QCOMPARE(f.retries, QList<int>{0});
+    QVERIFY(!connectedWhileAsked);
+    QCOMPARE(questionsWhileAsked, 1);
+
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(f.ended());
+        QVERIFY(f.context->reconnectStopped());
+        QVERIFY(!f.context->reconnectPending());
+        QCOMPARE(f.server.connectionCount(), 1);
+        QCOMPARE(f.account->certificate, old);
+        QCOMPARE(f.seam->asked().size(), 1);
+        return;
+    }
+    QVERIFY(f.signedIn());
+    QCOMPARE(f.server.connectionCount(), 2);
+    QCOMPARE(f.account->certificate, answer == QMessageBox::Yes ? presented : old);
+    // "No" pinned nothing: the new connection asks again, after the first
+    // question has closed.
+    QCOMPARE(f.seam->asked().size(), answer == QMessageBox::No ? 2 : 1);
+    const QList<WireMessage> received = f.received();
+    QCOMPARE(received.value(0).code, qint32(TSyncServerConnectContext::MsgHandshake));
+    QCOMPARE(received.value(1).code, qint32(TSyncServerConnectContext::MsgLogin));
+    QCOMPARE(f.count(TSyncServerConnectContext::MsgLogin), 1);
 }
 
 void TestSyncServerViewer::disconnectReactions_data()
