@@ -315,7 +315,26 @@ bool TSyncServerConnectContextOfViewer::processGetABList(TSyncServerConnect& acc
     return read;
 }
 
-bool TSyncServerConnectContextOfViewer::processSetABContent(TSyncServerConnect& /*account*/, TMyMessage& message)
+bool TSyncServerConnectContextOfViewer::syncedWith(TSyncServerConnect& account, TAddressBook& book,
+                                                   const QString& what)
+{
+    QString accountId;
+    QString caption;
+    {
+        QMutexLocker locker(&fManager->lock());
+        accountId = book.server_connect_id;
+        caption = book.caption;
+    }
+    if (getServerConnectById(accountId) == &account)
+        return true;
+    GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": %2 for address book \"%3\" refused: the book is "
+                                         "synchronised with another server")
+                              .arg(hostOf(account), what, TMyXmlBase::xmlSafeText(caption.left(80))),
+                          1);
+    return false;
+}
+
+bool TSyncServerConnectContextOfViewer::processSetABContent(TSyncServerConnect& account, TMyMessage& message)
 {
     if (!fManager)
         return true;
@@ -326,6 +345,9 @@ bool TSyncServerConnectContextOfViewer::processSetABContent(TSyncServerConnect& 
     for (TMyABEntity* entity : std::as_const(list.fAddressBooks)) {
         TAddressBook* book = fManager->getAddressBookById(entity->fId);
         if (!book || !book->active || !book->enable_online_sync)
+            continue;
+        // A server writes only the books synchronised with its own account.
+        if (!syncedWith(account, *book, QStringLiteral("content")))
             continue;
         {
             QMutexLocker locker(&fManager->lock());
@@ -365,7 +387,7 @@ bool TSyncServerConnectContextOfViewer::processABChangedNotify(TSyncServerConnec
     if (!fManager)
         return true;
     TAddressBook* book = fManager->getAddressBookById(bookId);
-    if (book && fManager->isBookConnected(*book))
+    if (book && syncedWith(account, *book, QStringLiteral("a change notice")) && fManager->isBookConnected(*book))
         requestABList(account.fId, bookId);
     return true;
 }

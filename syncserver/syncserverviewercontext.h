@@ -12,6 +12,7 @@
 #include <memory>
 
 class ISyncServerPrompts;
+class TAddressBook;
 class TConnectionManager;
 
 // The account list as the viewer runs it (GlobalViewer::ServerConnectContext):
@@ -142,6 +143,10 @@ protected:
     bool invalidPublicKeyHandler(TSyncServerConnect& account) override;
 
 private:
+    // Whether the book is synchronised with this account; when it is not,
+    // a warning line says that `what` (the server's content or change
+    // notice) was refused.
+    bool syncedWith(TSyncServerConnect& account, TAddressBook& book, const QString& what);
     void notifySignInChanged();
     void scheduleReconnect();
     // The offer of new books for the account with this id, run by its timer.

@@ -323,6 +323,7 @@ private slots:
     void unsafeBookIds();
     void offerForRemovedAccount();
     void changeNotices();
+    void foreignBooksRefused();
     void reconnectDelays_data();
     void reconnectDelays();
     void reconnectBackOff();
@@ -593,6 +594,75 @@ void TestSyncServerViewer::changeNotices()
     QVERIFY(f.waitFor(TSyncServerConnectContext::MsgRequestABContent, requests + 2));
     QCOMPARE(f.contentRequests().value(requests + 1), QStringList{kSynced});
     QCOMPARE(f.count(TSyncServerConnectContext::MsgABList), lists + 1);
+}
+
+// Two accounts on two servers, each with its synchronised book: a server's
+// content (500) and change notice (110) naming the other account's book are
+// refused with a warning line, and its own book still follows it.
+void TestSyncServerViewer::foreignBooksRefused()
+{
+    const QString kOther = QStringLiteral("{b0000000-1111-4222-8333-444455556666}");
+    Fixture f;
+    f.addSyncedBook(kSynced, QStringLiteral("Head office book"));
+    TestAbServer branchServer;
+    branchServer.setAccount(kUser, kPassword);
+    auto* branch = new TSyncServerConnect();
+    branch->caption = QStringLiteral("Branch");
+    branch->host = QStringLiteral("127.0.0.1");
+    f.context->addServer(branch);
+    {
+        auto* book = new TAddressBook();
+        book->id = kOther;
+        book->caption = QStringLiteral("Branch book");
+        book->active = true;
+        book->enable_online_sync = true;
+        book->server_connect_id = branch->fId;
+        book->file_name = TConnectionManager::syncAddressBookFileName(kOther);
+        QVERIFY(TConnectionManager::createNewAddressBookFile(book->file_name));
+        f.opts->address_book_list.fBooks.append(book);
+    }
+    f.load();
+    f.server.setBookList(bookDocument({{kSynced, QStringLiteral("Head office book")}}, false));
+    f.server.setBookContent(bookDocument({{kSynced, QStringLiteral("Head office book"), false, 2}}, true));
+    branchServer.setBookList(bookDocument({{kOther, QStringLiteral("Branch book")}}, false));
+    branchServer.setBookContent(bookDocument({{kOther, QStringLiteral("Branch book"), false, 3}}, true));
+    QVERIFY(f.start());
+    QVERIFY(branchServer.listen());
+    branch->port = branchServer.port();
+    branchServer.start();
+    QVERIFY(f.signIn());
+    QVERIFY(f.context->connectServer(branch, kUser, kPassword));
+    QVERIFY(f.signedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(branch->authorized, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kSynced), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kOther), 3, kWaitMs);
+    const int requests = int(f.contentRequests().size());
+
+    // The head office server sends content and a notice for the branch's
+    // book, then for its own; its own are handled after the others.
+    WireMessage foreign;
+    foreign.code = TSyncServerConnectContext::MsgABContent;
+    foreign.data = bookDocument({{kOther, QStringLiteral("Taken over"), false, 1}}, true);
+    f.server.push(foreign);
+    f.server.push(wire(TSyncServerConnectContext::MsgABChanged, kOther));
+    WireMessage own;
+    own.code = TSyncServerConnectContext::MsgABContent;
+    own.data = bookDocument({{kSynced, QStringLiteral("Head office book"), false, 1}}, true);
+    f.server.push(own);
+    f.server.push(wire(TSyncServerConnectContext::MsgABChanged, kSynced));
+    QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kSynced), 1, kWaitMs);
+    QCOMPARE(f.connectionsOf(kOther), 3);
+    QCOMPARE(f.manager->getAddressBookById(kOther)->caption, QStringLiteral("Branch book"));
+    QVERIFY(f.waitFor(TSyncServerConnectContext::MsgRequestABContent, requests + 1));
+    QCOMPARE(f.contentRequests().mid(requests), QList<QStringList>{QStringList{kSynced}});
+    QVERIFY(f.log.contains(QStringLiteral("1 VT Server \"127.0.0.1\": content for address book \"Branch book\" "
+                                          "refused: the book is synchronised with another server")));
+    QVERIFY(f.log.contains(QStringLiteral("1 VT Server \"127.0.0.1\": a change notice for address book \"Branch "
+                                          "book\" refused: the book is synchronised with another server")));
+    QVERIFY(f.account->getConnected());
+    branch->disconnectAsync();
+    QTRY_VERIFY_WITH_TIMEOUT(!branch->getConnected(), kWaitMs);
+    branchServer.stop();
 }
 
 void TestSyncServerViewer::reconnectDelays_data()
