@@ -27,7 +27,7 @@ class TSyncServerConnectThread;
 //
 // Threads: the account lives on the GUI thread, where connectToServer,
 // disconnectAsync, the finished handler and the dispatcher run. Its connect
-// thread writes receivedCertificate, serverVersion and errorCode 70/80 and
+// thread writes receivedCertificate, serverVersion and errorCode 60/70/80 and
 // appends to the input queue; send() may be called from any thread. The
 // record's lock guards the password, the session id, the transport secret,
 // both certificates, serverVersion, userAccess, abList and both queues.
@@ -44,6 +44,7 @@ public:
         ErrorNone = 0,
         ErrorLoginRefused = 20,  // the login reply refused the credentials
         ErrorNoCertificate = 50, // the server presented no certificate
+        ErrorServerVersion = 60, // the server's version is 69159 or lower
         ErrorConnect = 70,       // the TCP connection failed
         ErrorExchange = 80       // the version exchange, the TLS start or the transport failed, or the sign-in took too long
     };

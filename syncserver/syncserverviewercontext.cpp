@@ -229,6 +229,20 @@ void TSyncServerConnectContextOfViewer::disconnectServerHandler(TSyncServerConne
         if (fPrompts)
             fPrompts->showSignInError(ISyncServerPrompts::TSignInError::PublicKeyError);
         break;
+    case TSyncServerConnect::ErrorServerVersion: {
+        qint32 version = 0;
+        {
+            TMyXmlLocker lock(&account);
+            version = account.serverVersion.version;
+        }
+        GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": sign-in failed - server version %2 is not supported")
+                                  .arg(hostOf(account))
+                                  .arg(version),
+                              2);
+        if (fPrompts)
+            fPrompts->showSignInError(ISyncServerPrompts::TSignInError::ServerVersion);
+        break;
+    }
     case TSyncServerConnect::ErrorConnect:
     case TSyncServerConnect::ErrorExchange:
         if (fReconnectStopped)

@@ -333,7 +333,8 @@ private slots:
     void connectionLostWhileAsked();
     void disconnectReactions_data();
     void disconnectReactions();
-    void refusedLoginShowsBox();
+    void refusedSignInShowsBox_data();
+    void refusedSignInShowsBox();
     void rememberedSignIn_data();
     void rememberedSignIn();
     void automaticSignInAfterRestart();
@@ -892,6 +893,8 @@ void TestSyncServerViewer::disconnectReactions_data()
                         << "Invalid username or password." << false;
     QTest::newRow("50") << 50 << false << "2 " + host + "sign-in failed - public key error" << "Public key error."
                         << false;
+    QTest::newRow("60") << 60 << false << "2 " + host + "sign-in failed - server version 0 is not supported"
+                        << "The server's version is not supported." << false;
     QTest::newRow("70") << 70 << false << "0 " + host + "connection failed, will retry" << "" << true;
     QTest::newRow("80") << 80 << false << "0 " + host + "connection failed, will retry" << "" << true;
     QTest::newRow("80, stopped") << 80 << true << "" << "" << false;
@@ -940,16 +943,41 @@ void TestSyncServerViewer::disconnectReactions()
     f.context->stopReConnection();
 }
 
-// A refused login against the server: the box, and no reconnect.
-void TestSyncServerViewer::refusedLoginShowsBox()
+void TestSyncServerViewer::refusedSignInShowsBox_data()
 {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("serverVersion");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("wrong password") << "wrong" << 70910 << 20 << "Invalid username or password."
+                                    << "1 VT Server \"127.0.0.1\": sign-in failed - invalid username or password";
+    QTest::newRow("server version 69159") << QString(kPassword) << 69159 << 60
+                                          << "The server's version is not supported."
+                                          << "2 VT Server \"127.0.0.1\": sign-in failed - server version 69159 is "
+                                             "not supported";
+}
+
+// A refused login, and a server too old to sign in to: the box and the
+// line, and no reconnect.
+void TestSyncServerViewer::refusedSignInShowsBox()
+{
+    QFETCH(QString, password);
+    QFETCH(int, serverVersion);
+    QFETCH(int, errorCode);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
     Fixture f;
     f.load();
+    f.server.setVersion(serverVersion);
     QVERIFY(f.start());
-    QVERIFY(f.signIn(false, false, QStringLiteral("wrong")));
+    QVERIFY(f.signIn(false, false, password));
     QVERIFY(f.ended());
-    QCOMPARE(f.account->errorCode.load(), 20);
+    QCOMPARE(f.account->errorCode.load(), errorCode);
     QTRY_COMPARE_WITH_TIMEOUT(f.askedTitles(), QStringList{QStringLiteral("Address book error.")}, kWaitMs);
+    QCOMPARE(f.seam->asked().first().text, text);
+    QVERIFY(f.log.lines().contains(line));
     QVERIFY(!f.context->reconnectPending());
     QVERIFY(f.retries.isEmpty());
 }
