@@ -169,15 +169,16 @@ struct Fixture
         });
     }
 
-    // A synchronised book of the account, loaded with its (empty) file.
-    void addSyncedBook(const QString& id, const QString& caption)
+    // A synchronised book of the account (or of `of`), loaded with its
+    // (empty) file.
+    void addSyncedBook(const QString& id, const QString& caption, TSyncServerConnect* of = nullptr)
     {
         auto* book = new TAddressBook();
         book->id = id;
         book->caption = caption;
         book->active = true;
         book->enable_online_sync = true;
-        book->server_connect_id = account->fId;
+        book->server_connect_id = (of ? of : account)->fId;
         book->file_name = TConnectionManager::syncAddressBookFileName(id);
         QVERIFY(TConnectionManager::createNewAddressBookFile(book->file_name));
         opts->address_book_list.fBooks.append(book);
@@ -611,17 +612,7 @@ void TestSyncServerViewer::foreignBooksRefused()
     branch->caption = QStringLiteral("Branch");
     branch->host = QStringLiteral("127.0.0.1");
     f.context->addServer(branch);
-    {
-        auto* book = new TAddressBook();
-        book->id = kOther;
-        book->caption = QStringLiteral("Branch book");
-        book->active = true;
-        book->enable_online_sync = true;
-        book->server_connect_id = branch->fId;
-        book->file_name = TConnectionManager::syncAddressBookFileName(kOther);
-        QVERIFY(TConnectionManager::createNewAddressBookFile(book->file_name));
-        f.opts->address_book_list.fBooks.append(book);
-    }
+    f.addSyncedBook(kOther, QStringLiteral("Branch book"), branch);
     f.load();
     f.server.setBookList(bookDocument({{kSynced, QStringLiteral("Head office book")}}, false));
     f.server.setBookContent(bookDocument({{kSynced, QStringLiteral("Head office book"), false, 2}}, true));
