@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <condition_variable>
-#include <cstdio>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -20,19 +19,6 @@
 #include <type_traits>
 
 namespace network::detail {
-
-// Writes one line of the network layer's own diagnostics.
-inline void printLine(std::FILE* stream, const std::string& text)
-{
-    std::fputs(text.c_str(), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
-}
-
-inline void printError(const std::string& text)
-{
-    printLine(stderr, text);
-}
 
 struct TWaitState
 {

@@ -29,7 +29,6 @@
 
 namespace network {
 
-using detail::printError;
 using std::chrono::milliseconds;
 using Clock = std::chrono::steady_clock;
 
@@ -115,14 +114,26 @@ TTcpSocketBase::~TTcpSocketBase()
         ::close(fPlainFd);
 }
 
+std::string TTcpSocketBase::lastError() const
+{
+    std::lock_guard lock(fErrorMutex);
+    return fLastError;
+}
+
+void TTcpSocketBase::setError(std::string text)
+{
+    std::lock_guard lock(fErrorMutex);
+    fLastError = std::move(text);
+}
+
 void TTcpSocketBase::runIoContext()
 {
     try {
         fIoContext.run();
     } catch (const std::exception& e) {
-        printError(std::string("io_context.run() exception: ") + e.what());
+        setError(std::string("io_context.run() exception: ") + e.what());
     } catch (...) {
-        printError("io_context.run() unknown exception");
+        setError("io_context.run() unknown exception");
     }
     // Not restarted: waiting callers see the context stopped and give up.
     fIoContext.stop();
@@ -145,7 +156,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     const auto endpoints = useProxy ? resolver.resolve(fProxy->host, std::to_string(fProxy->port), ec)
                                     : resolver.resolve(host, port, ec);
     if (ec) {
-        printError("Error resolving address: " + ec.message());
+        setError("Error resolving address: " + ec.message());
         return false;
     }
 
@@ -168,7 +179,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
     });
     if (ec) {
         closeSocketsOnIoThread();
-        printError("Error connecting: " + ec.message());
+        setError("Error connecting: " + ec.message());
         return false;
     }
 
@@ -195,7 +206,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         if (!ok) {
             if (fProxyError.empty())
                 fProxyError = "bad target port";
-            printError("Proxy tunnel failed: " + fProxyError);
+            setError("Proxy tunnel failed: " + fProxyError);
             closeSocketsOnIoThread();
             return false;
         }
@@ -229,7 +240,7 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         return true;
     }, false);
     if (releaseError) {
-        printError("Error connecting: " + releaseError.message());
+        setError("Error connecting: " + releaseError.message());
         return false;
     }
     fConnected = true;
@@ -238,11 +249,11 @@ bool TTcpSocketBase::connectToHost(const std::string& host, const std::string& p
         // missed the descriptor.
         fConnected = false;
         closeSocketsOnIoThread();
-        printError("Error connecting: " + asio::error_code(asio::error::operation_aborted).message());
+        setError("Error connecting: " + asio::error_code(asio::error::operation_aborted).message());
         return false;
     }
     if (!noDelayError.empty())
-        printError("Error setting TCP_NODELAY: " + noDelayError);
+        setError("Error setting TCP_NODELAY: " + noDelayError);
     return true;
 }
 
@@ -277,28 +288,28 @@ bool TTcpSocketBase::loadServerContext()
 {
     fTlsContext.emplace(makeTlsContext());
     if (fServerCertPem.empty() || fServerKeyPem.empty()) {
-        printError("Server certificate or key not set");
+        setError("Server certificate or key not set");
         return false;
     }
     asio::error_code ec;
     fTlsContext->use_certificate(asio::buffer(fServerCertPem), asio::ssl::context::pem, ec);
     if (ec) {
-        printError("Error loading server certificate: " + ec.message());
+        setError("Error loading server certificate: " + ec.message());
         return false;
     }
     fTlsContext->use_private_key(asio::buffer(fServerKeyPem), asio::ssl::context::pem, ec);
     if (ec && ec.category() == asio::error::get_ssl_category()
         && ERR_GET_REASON(static_cast<unsigned long>(ec.value())) == X509_R_KEY_VALUES_MISMATCH) {
         // OpenSSL compares the key with the certificate while loading it.
-        printError("Server key does not match the certificate");
+        setError("Server key does not match the certificate");
         return false;
     }
     if (ec) {
-        printError("Error loading server private key: " + ec.message());
+        setError("Error loading server private key: " + ec.message());
         return false;
     }
     if (SSL_CTX_check_private_key(fTlsContext->native_handle()) != 1) {
-        printError("Server key does not match the certificate");
+        setError("Server key does not match the certificate");
         return false;
     }
     return true;
@@ -313,7 +324,7 @@ bool TTcpSocketBase::doHandshake()
     if (fAsyncUsed || fAborted)
         return false;
     if (!fConnected) {
-        printError("Cannot perform handshake, not connected");
+        setError("Cannot perform handshake, not connected");
         return false;
     }
     const bool server = fTlsRole == 2;
@@ -323,7 +334,7 @@ bool TTcpSocketBase::doHandshake()
         // connection is still plain: its descriptor closes here and now.
         fTlsActive = false;
         closePlainFd();
-        printError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ")
+        setError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ")
                    + "unread data before the handshake");
         return false;
     }
@@ -351,13 +362,11 @@ bool TTcpSocketBase::doHandshake()
     if (ec) {
         fTlsActive = false;
         closeSocketsOnIoThread();
-        printError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ") + ec.message());
+        setError(std::string(server ? "Server handshake failed: " : "Client handshake failed: ") + ec.message());
         return false;
     }
     fTlsAheadValid = false;
     fTlsActive = true;
-    if (server)
-        detail::printLine(stdout, "TLS Handshake successful (Server)");
     return true;
 }
 
@@ -371,12 +380,12 @@ bool TTcpSocketBase::verifyCertificate(bool, asio::ssl::verify_context& context)
         return true;
     BIO* bio = BIO_new(BIO_s_mem());
     if (!bio) {
-        printError("Failed to create BIO for certificate");
+        setError("Failed to create BIO for certificate");
         return false;
     }
     if (PEM_write_bio_X509(bio, certificate) != 1) {
         BIO_free(bio);
-        printError("Failed to write certificate in PEM format");
+        setError("Failed to write certificate in PEM format");
         return false;
     }
     char* data = nullptr;
@@ -851,7 +860,7 @@ bool TTCPSocket::connectToHost(const QString& host, int port, int timeoutMs)
 bool TTCPSocket::readData(qint64 n, QByteArray& out)
 {
     if (n <= 0 || !readQt(out, std::size_t(n))) {
-        printError("Error: Failed to read data from socket.");
+        setError("Failed to read data from socket");
         return false;
     }
     return true;

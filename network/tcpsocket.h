@@ -77,6 +77,11 @@ public:
     // handshake, read or write fails at once.
     void abort();
     bool aborted() const { return fAborted; }
+    // Why the most recent connect, handshake or read failed, in plain
+    // English for a log line ("Error connecting: Connection refused");
+    // empty before the first failure. The socket never prints: its owner
+    // reports a failure through its own error path. Any thread.
+    std::string lastError() const;
     // The socket is stopped with the group (see TSocketStopper); at once when
     // the group has been stopped already. Called once, by the owner.
     void joinStopper(std::shared_ptr<TSocketStopper> stopper);
@@ -106,6 +111,8 @@ protected:
     bool readQt(QByteArray& out, std::size_t n);
     bool writeBytes(const char* data, std::size_t n);
     std::string remoteAddress();
+    // Keeps the reason of a failure for lastError().
+    void setError(std::string text);
 
     std::vector<uint8_t> fServerCertPem;
     std::vector<uint8_t> fServerKeyPem;
@@ -171,6 +178,8 @@ private:
     std::mutex fWriteMutex;
     std::string fRemoteAddress;
     std::string fLocalAddress;
+    mutable std::mutex fErrorMutex;
+    std::string fLastError; // under fErrorMutex
     // Plain TCP reads and writes run on the calling thread as blocking calls
     // on the socket's descriptor, bounded by the descriptor's receive and send
     // time-outs; close() shuts the descriptor down, which ends them at once.

@@ -95,6 +95,7 @@ bool TSyncServerConnect::connectToServer(const QString& user, const QString& pas
     threadFinished = false;
     awaitingUser = false;
     fClosing = false;
+    ++fConnectionSerial;
 
     fThread = new TSyncServerConnectThread(*this);
     connectionRunning = true;
@@ -128,6 +129,11 @@ void TSyncServerConnect::disconnectAsync()
 bool TSyncServerConnect::getConnected() const
 {
     return connectionRunning;
+}
+
+bool TSyncServerConnect::isCurrentConnection(quint64 serial) const
+{
+    return serial == fConnectionSerial && connectionRunning && !fClosing && !fRetired;
 }
 
 void TSyncServerConnect::send(TMyMessage* message)
@@ -423,6 +429,88 @@ void TSyncServerConnectContext::assignServers(TSyncServerConnectContext& source)
         retire(account);
 }
 
+namespace {
+
+TSyncServerConnect* findExact(const QList<TSyncServerConnect*>& accounts, const QString& id)
+{
+    for (TSyncServerConnect* account : accounts) {
+        if (account->fId == id)
+            return account;
+    }
+    return nullptr;
+}
+
+// The settings the server manager edits.
+struct TEditedSettings
+{
+    QString caption;
+    QString host;
+    qint32 port = 0;
+    bool useIpV6 = false;
+
+    explicit TEditedSettings(TSyncServerConnect& account)
+    {
+        TMyXmlLocker lock(&account);
+        caption = account.caption;
+        host = account.host;
+        port = account.port;
+        useIpV6 = account.use_ip_v_6;
+    }
+};
+
+} // namespace
+
+void TSyncServerConnectContext::applyServerEdits(TSyncServerConnectContext& opened, TSyncServerConnectContext& edited)
+{
+    if (&opened == this || &edited == this)
+        return;
+    QList<TSyncServerConnect*> before;
+    QList<TSyncServerConnect*> after;
+    {
+        TMyXmlLocker locker(&opened);
+        before = opened.fServers;
+    }
+    {
+        TMyXmlLocker locker(&edited);
+        after = edited.fServers;
+    }
+    for (TSyncServerConnect* changed : std::as_const(after)) {
+        TSyncServerConnect* original = findExact(before, changed->fId);
+        if (!original) {
+            auto* account = new TSyncServerConnect();
+            account->assign(*changed);
+            addServer(account);
+            continue;
+        }
+        const TEditedSettings was(*original);
+        const TEditedSettings now(*changed);
+        TMyXmlLocker locker(this);
+        TSyncServerConnect* live = findExact(fServers, changed->fId);
+        if (!live)
+            continue;
+        TMyXmlLocker accountLock(live);
+        if (now.caption != was.caption)
+            live->caption = now.caption;
+        if (now.host != was.host)
+            live->host = now.host;
+        if (now.port != was.port)
+            live->port = now.port;
+        if (now.useIpV6 != was.useIpV6)
+            live->use_ip_v_6 = now.useIpV6;
+    }
+    for (TSyncServerConnect* original : std::as_const(before)) {
+        if (findExact(after, original->fId))
+            continue;
+        TSyncServerConnect* live = nullptr;
+        {
+            TMyXmlLocker locker(this);
+            live = findExact(fServers, original->fId);
+        }
+        if (live)
+            removeServer(live);
+    }
+}
+
 TSyncServerConnect* TSyncServerConnectContext::getLoggedOnServer()
 {
     TMyXmlLocker locker(this);
@@ -578,7 +666,8 @@ void TSyncServerConnectContext::dispatchMessages()
             disconnectServerHandler(*account);
         }
         TMyMessage* message = nullptr;
-        while (!account->fRetired && account->getConnected() && !account->fClosing && account->read(message)) {
+        while (!account->fRetired && account->getConnected() && !account->fClosing &&
+               !account->fAskingAboutCertificate && account->read(message)) {
             const std::unique_ptr<TMyMessage> owned(message);
             dispatchOne(*account, *owned);
         }
@@ -659,8 +748,27 @@ bool TSyncServerConnectContext::processAuth(TSyncServerConnect& account, TMyMess
             return false;
         }
         if (!pinned.isEmpty() && !TCommonUtils::isByteArrayEqual(pinned, presented)) {
+            const quint64 asking = account.connectionSerial();
             account.awaitingUser = true;
+            account.fAskingAboutCertificate = true;
             const bool goOn = invalidPublicKeyHandler(account);
+            account.fAskingAboutCertificate = false;
+            if (!account.isCurrentConnection(asking)) {
+                // The connection that presented the certificate ended while
+                // the person was asked. The answer is not one for a later
+                // connection, which checks its own certificate before its
+                // login goes out; nothing is closed here.
+                QString host;
+                {
+                    TMyXmlLocker lock(&account);
+                    host = account.host;
+                }
+                SyncServerLog::log(
+                    QStringLiteral("VT Server \"%1\": the connection ended while its certificate was being confirmed")
+                        .arg(host),
+                    0);
+                return true;
+            }
             account.awaitingUser = false;
             if (!goOn)
                 return false;

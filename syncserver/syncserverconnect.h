@@ -27,7 +27,7 @@ class TSyncServerConnectThread;
 //
 // Threads: the account lives on the GUI thread, where connectToServer,
 // disconnectAsync, the finished handler and the dispatcher run. Its connect
-// thread writes receivedCertificate, serverVersion and errorCode 70/80 and
+// thread writes receivedCertificate, serverVersion and errorCode 60/70/80 and
 // appends to the input queue; send() may be called from any thread. The
 // record's lock guards the password, the session id, the transport secret,
 // both certificates, serverVersion, userAccess, abList and both queues.
@@ -44,6 +44,7 @@ public:
         ErrorNone = 0,
         ErrorLoginRefused = 20,  // the login reply refused the credentials
         ErrorNoCertificate = 50, // the server presented no certificate
+        ErrorServerVersion = 60, // the server's version is 69159 or lower
         ErrorConnect = 70,       // the TCP connection failed
         ErrorExchange = 80       // the version exchange, the TLS start or the transport failed, or the sign-in took too long
     };
@@ -74,6 +75,12 @@ public:
     // The dispatcher closed this connection (until the next connectToServer):
     // it hands no further message of it to the handlers.
     bool closing() const { return fClosing; }
+    // GUI thread: counts the connections connectToServer started, so that
+    // an answer given for one connection is never applied to a later one.
+    quint64 connectionSerial() const { return fConnectionSerial; }
+    // GUI thread: the connection with this serial is the one that runs now,
+    // and the dispatcher has not closed it.
+    bool isCurrentConnection(quint64 serial) const;
     TSyncServerConnectThread* thread() const { return fThread; }
 
     // Queues a copy of the message for the server; a null message is
@@ -162,6 +169,12 @@ private:
     bool fRetired = false;
     // GUI thread: set when the dispatcher closes the connection.
     bool fClosing = false;
+    quint64 fConnectionSerial = 0;
+    // GUI thread: the person is being asked about this account's
+    // certificate. The dispatcher leaves the account's messages waiting
+    // until the answer (also those of a connection started meanwhile), so
+    // that no second question stacks on the first.
+    bool fAskingAboutCertificate = false;
 };
 
 // The viewer's account list ("server_connect_context") and the client side of
@@ -210,7 +223,9 @@ public:
     void startProcessing();
     bool processing() const { return fDispatchTimer.isActive(); }
     // One pass of the dispatcher over every account. The timer calls it; a
-    // handler's nested event loop may call it again before it returns.
+    // handler's nested event loop may call it again before it returns (the
+    // messages of an account whose certificate is being asked about then
+    // wait for the answer).
     void dispatchMessages();
 
     // Removes every account; a connected one is asked to disconnect and
@@ -230,6 +245,16 @@ public:
     // appended, and accounts the source lacks are removed (as clearServers
     // removes them). Connection and sign-in state stay as they are.
     void assignServers(TSyncServerConnectContext& source);
+    // Applies to this list what was changed in `edited`, a copy of the list
+    // taken as `opened` (both filled with assignServers): accounts added to
+    // the copy are added, accounts taken out of it are removed (as
+    // clearServers removes them), and of an account in both only the
+    // settings that differ between the two copies (caption, host, port,
+    // IPv6) are written. Everything else of a live account (its pinned
+    // certificate, its sign-in and session) stays as it is now, also when
+    // it changed while the copy was being edited; an account that left this
+    // list meanwhile is not brought back.
+    void applyServerEdits(TSyncServerConnectContext& opened, TSyncServerConnectContext& edited);
     // The first account that is signed in (authorised); null when none.
     TSyncServerConnect* getLoggedOnServer();
     // The first account with a connect thread; null when none.
@@ -281,7 +306,9 @@ protected:
     // Once per ended connection.
     virtual void disconnectServerHandler(TSyncServerConnect& account);
     // The server presented a certificate other than the pinned one: true
-    // goes on signing in. The base refuses.
+    // goes on signing in. The base refuses. A handler that asks the person
+    // runs an event loop, in which the connection may end: its answer is
+    // then not applied to whichever connection runs afterwards.
     virtual bool invalidPublicKeyHandler(TSyncServerConnect& account);
 
     // The sign-in step for messages 45 and 50.

@@ -157,8 +157,15 @@ void TSyncServerConnectThread::run()
             return;
         serverVersion = fAccount.serverVersion.version;
     }
-    if (serverVersion < MinServerVersion)
+    if (serverVersion < MinServerVersion) {
+        // Older servers speak another protocol: tried again, they would
+        // refuse again.
+        fail(TSyncServerConnect::ErrorServerVersion);
+        logLine(QStringLiteral("Sync server connection. Version not supported: %1 version: %2")
+                    .arg(where)
+                    .arg(serverVersion));
         return;
+    }
     logLine(QStringLiteral("Sync server connection. Version received: %1 version: %2").arg(where).arg(serverVersion));
     runOpenSSLProcessor(socket);
     socket.close();

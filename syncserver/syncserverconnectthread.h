@@ -21,10 +21,11 @@ class TIOHandlerQt;
 // runs the TLS batch transport as its client and then, every 150 ms, moves
 // received frames into the account's input queue and the account's output
 // queue into the transport, until the connection ends. It reports only
-// through the account: errorCode 70 (no TCP connection) and 80 (a failed
-// exchange, a transport that failed or stopped early, an input queue past
-// its bounds, a sign-in not accepted in time), the queues, the certificate
-// the server presented and the server's version.
+// through the account: errorCode 70 (no TCP connection), 60 (a server of
+// version 69159 or lower) and 80 (a failed exchange, a transport that
+// failed or stopped early, an input queue past its bounds, a sign-in not
+// accepted in time), the queues, the certificate the server presented and
+// the server's version.
 //
 // Created, started and deleted on the GUI thread by the account, which
 // outlives it.

@@ -20,8 +20,9 @@ class ISyncServerPrompts
 public:
     // A sign-in that failed for a reason the person must act on.
     enum class TSignInError {
-        LoginRefused,  // "Invalid username or password."
-        PublicKeyError // "Public key error."
+        LoginRefused,   // "Invalid username or password."
+        PublicKeyError, // "Public key error."
+        ServerVersion   // "The server's version is not supported."
     };
     // The answer to a changed server certificate.
     enum class TKeyChoice {

@@ -176,6 +176,7 @@ void TSyncServerConnectContextOfViewer::setReconnectDelayFunction(std::function<
 void TSyncServerConnectContextOfViewer::stopReConnection()
 {
     fReconnectTimer.stop();
+    fReconnectAfterQuestion = false;
     fRetryCount = 0;
     fReconnectStopped = true;
 }
@@ -191,6 +192,12 @@ void TSyncServerConnectContextOfViewer::scheduleReconnect()
 void TSyncServerConnectContextOfViewer::processReConnectTimerHandler()
 {
     fReconnectTimer.stop();
+    if (fKeyQuestions > 0) {
+        // A new connection now would present its certificate while the
+        // person still answers for the old one.
+        fReconnectAfterQuestion = true;
+        return;
+    }
     QString id;
     QString user;
     {
@@ -222,6 +229,20 @@ void TSyncServerConnectContextOfViewer::disconnectServerHandler(TSyncServerConne
         if (fPrompts)
             fPrompts->showSignInError(ISyncServerPrompts::TSignInError::PublicKeyError);
         break;
+    case TSyncServerConnect::ErrorServerVersion: {
+        qint32 version = 0;
+        {
+            TMyXmlLocker lock(&account);
+            version = account.serverVersion.version;
+        }
+        GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": sign-in failed - server version %2 is not supported")
+                                  .arg(hostOf(account))
+                                  .arg(version),
+                              2);
+        if (fPrompts)
+            fPrompts->showSignInError(ISyncServerPrompts::TSignInError::ServerVersion);
+        break;
+    }
     case TSyncServerConnect::ErrorConnect:
     case TSyncServerConnect::ErrorExchange:
         if (fReconnectStopped)
@@ -249,18 +270,34 @@ bool TSyncServerConnectContextOfViewer::invalidPublicKeyHandler(TSyncServerConne
     }
     const QString fingerprint = QString::fromStdString(
         TMyOpenSSLRSA::getCertificateFingerprint(std::string(presented.constData(), size_t(presented.size()))));
-    switch (prompts->askChangedKey(fingerprint)) {
-    case ISyncServerPrompts::TKeyChoice::SaveKey: {
+    const quint64 asking = account.connectionSerial();
+    ++fKeyQuestions;
+    const ISyncServerPrompts::TKeyChoice choice = prompts->askChangedKey(fingerprint);
+    --fKeyQuestions;
+    // Yes pins the certificate whose fingerprint the person saw, also when
+    // its connection ended meanwhile; the reconnect then checks its own
+    // certificate against it.
+    if (choice == ISyncServerPrompts::TKeyChoice::SaveKey) {
         TMyXmlLocker lock(&account);
         account.certificate = presented;
-        return true;
     }
-    case ISyncServerPrompts::TKeyChoice::GoOnUnsaved:
-        return true;
-    case ISyncServerPrompts::TKeyChoice::Abandon:
-        break;
+    if (choice == ISyncServerPrompts::TKeyChoice::Abandon && !account.isCurrentConnection(asking)) {
+        // Cancel abandons the server's connection: the reconnect that its
+        // loss scheduled does not run either.
+        QString selected;
+        {
+            TMyXmlLocker locker(this);
+            selected = selected_connect_id;
+        }
+        if (account.fId.compare(selected, Qt::CaseInsensitive) == 0)
+            stopReConnection();
     }
-    return false;
+    if (fKeyQuestions == 0 && fReconnectAfterQuestion) {
+        fReconnectAfterQuestion = false;
+        if (!fReconnectStopped)
+            fReconnectTimer.start(0);
+    }
+    return choice != ISyncServerPrompts::TKeyChoice::Abandon;
 }
 
 bool TSyncServerConnectContextOfViewer::processAuthResult(TSyncServerConnect& account, TMyMessage& message)
@@ -268,6 +305,9 @@ bool TSyncServerConnectContextOfViewer::processAuthResult(TSyncServerConnect& ac
     const bool accepted = TSyncServerConnectContext::processAuthResult(account, message);
     if (!accepted)
         return false;
+    // The connection works again: a later loss starts the back-off from its
+    // first, short delay.
+    fRetryCount = 0;
     TMyMessage list;
     list.code = MsgABList;
     account.send(&list);
@@ -289,7 +329,26 @@ bool TSyncServerConnectContextOfViewer::processGetABList(TSyncServerConnect& acc
     return read;
 }
 
-bool TSyncServerConnectContextOfViewer::processSetABContent(TSyncServerConnect& /*account*/, TMyMessage& message)
+bool TSyncServerConnectContextOfViewer::syncedWith(TSyncServerConnect& account, TAddressBook& book,
+                                                   const QString& what)
+{
+    QString accountId;
+    QString caption;
+    {
+        QMutexLocker locker(&fManager->lock());
+        accountId = book.server_connect_id;
+        caption = book.caption;
+    }
+    if (getServerConnectById(accountId) == &account)
+        return true;
+    GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": %2 for address book \"%3\" refused: the book is "
+                                         "synchronised with another server")
+                              .arg(hostOf(account), what, TMyXmlBase::xmlSafeText(caption.left(80))),
+                          1);
+    return false;
+}
+
+bool TSyncServerConnectContextOfViewer::processSetABContent(TSyncServerConnect& account, TMyMessage& message)
 {
     if (!fManager)
         return true;
@@ -300,6 +359,9 @@ bool TSyncServerConnectContextOfViewer::processSetABContent(TSyncServerConnect& 
     for (TMyABEntity* entity : std::as_const(list.fAddressBooks)) {
         TAddressBook* book = fManager->getAddressBookById(entity->fId);
         if (!book || !book->active || !book->enable_online_sync)
+            continue;
+        // A server writes only the books synchronised with its own account.
+        if (!syncedWith(account, *book, QStringLiteral("content")))
             continue;
         {
             QMutexLocker locker(&fManager->lock());
@@ -339,7 +401,7 @@ bool TSyncServerConnectContextOfViewer::processABChangedNotify(TSyncServerConnec
     if (!fManager)
         return true;
     TAddressBook* book = fManager->getAddressBookById(bookId);
-    if (book && fManager->isBookConnected(*book))
+    if (book && syncedWith(account, *book, QStringLiteral("a change notice")) && fManager->isBookConnected(*book))
         requestABList(account.fId, bookId);
     return true;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class ISyncServerPrompts;
+class TAddressBook;
 class TConnectionManager;
 
 // The account list as the viewer runs it (GlobalViewer::ServerConnectContext):
@@ -29,7 +30,8 @@ class TSyncServerConnectContextOfViewer : public TSyncServerConnectContext
 {
 public:
     // Back-off after a failed connection: the first four attempts after 1 s,
-    // the next five after 30 s, every later one after 10 min.
+    // the next five after 30 s, every later one after 10 min, counted from
+    // the last accepted login (or the last stop).
     static constexpr int ReconnectShortMs = 1000;
     static constexpr int ReconnectMediumMs = 30000;
     static constexpr int ReconnectLongMs = 600000;
@@ -65,7 +67,8 @@ public:
     void signOut();
 
     // Stops the pending reconnect and every later one until the next
-    // connectServer; the retry count starts again.
+    // connectServer; the retry count starts again (as it does after every
+    // accepted login).
     void stopReConnection();
     // Leaves the stopped state without connecting (connectServer does this).
     void clearReconnectStop() { fReconnectStopped = false; }
@@ -75,7 +78,9 @@ public:
     bool reconnectPending() const { return fReconnectTimer.isActive(); }
     int reconnectIntervalMs() const { return fReconnectTimer.interval(); }
     // The reconnect timer's handler: repeats the current sign-in on the
-    // remembered account, when it still exists.
+    // remembered account, when it still exists. While the person is asked
+    // about a server's certificate the reconnect waits, and runs once the
+    // question is answered (unless the answer abandons the connection).
     void processReConnectTimerHandler();
     // The back-off delay before attempt `retry` + 1 (retry counts from 0).
     static int reconnectDelayMs(int retry);
@@ -138,6 +143,10 @@ protected:
     bool invalidPublicKeyHandler(TSyncServerConnect& account) override;
 
 private:
+    // Whether the book is synchronised with this account; when it is not,
+    // a warning line says that `what` (the server's content or change
+    // notice) was refused.
+    bool syncedWith(TSyncServerConnect& account, TAddressBook& book, const QString& what);
     void notifySignInChanged();
     void scheduleReconnect();
     // The offer of new books for the account with this id, run by its timer.
@@ -148,6 +157,10 @@ private:
     std::shared_ptr<ISyncServerPrompts> fPrompts;
     int fRetryCount = 0;
     bool fReconnectStopped = false;
+    // Certificate questions open now (nested ones counted), and whether the
+    // reconnect timer fired meanwhile.
+    int fKeyQuestions = 0;
+    bool fReconnectAfterQuestion = false;
     QTimer fReconnectTimer;
     std::function<int(int)> fReconnectDelay;
     // Owns the single-shot timers of the offers: they go with the list.

@@ -2883,6 +2883,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation>تخطي</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>إصدار الخادم غير مدعوم.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

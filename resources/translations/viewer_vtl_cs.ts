@@ -2865,6 +2865,10 @@ Limit velikosti pro úpravy je %2.</translation>
         <source>Skip</source>
         <translation>Přeskočit</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Verze serveru není podporována.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

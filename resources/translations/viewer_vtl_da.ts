@@ -2859,6 +2859,10 @@ Størrelsesgrænsen for redigering er %2.</translation>
         <source>Skip</source>
         <translation>Spring over</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Serverens version understøttes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

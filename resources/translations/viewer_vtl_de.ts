@@ -2859,6 +2859,10 @@ Die Größengrenze zum Bearbeiten beträgt %2.</translation>
         <source>Skip</source>
         <translation>Überspringen</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Die Version des Servers wird nicht unterstützt.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

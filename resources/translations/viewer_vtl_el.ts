@@ -2859,6 +2859,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation>Παράλειψη</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Η έκδοση του διακομιστή δεν υποστηρίζεται.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

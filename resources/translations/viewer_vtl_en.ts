@@ -2847,6 +2847,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

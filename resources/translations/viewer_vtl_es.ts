@@ -2859,6 +2859,10 @@ El límite de tamaño para editar es %2.</translation>
         <source>Skip</source>
         <translation>Omitir</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>La versión del servidor no es compatible.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

@@ -2859,6 +2859,10 @@ La taille maximale pour la modification est de %2.</translation>
         <source>Skip</source>
         <translation>Ignorer</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>La version du serveur n&apos;est pas prise en charge.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

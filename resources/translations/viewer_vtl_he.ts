@@ -2859,6 +2859,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation>דלג</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>גרסת השרת אינה נתמכת.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

@@ -2859,6 +2859,10 @@ Il limite di dimensione per la modifica è %2.</translation>
         <source>Skip</source>
         <translation>Ignora</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>La versione del server non è supportata.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

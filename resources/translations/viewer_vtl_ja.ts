@@ -2853,6 +2853,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation>スキップ</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>サーバーのバージョンはサポートされていません。</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

@@ -2853,6 +2853,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation>건너뛰기</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>서버 버전이 지원되지 않습니다.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

@@ -2853,6 +2853,10 @@ Had saiz untuk edit ialah %2.</translation>
         <source>Skip</source>
         <translation>Langkau</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Versi pelayan tidak disokong.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

@@ -2859,6 +2859,10 @@ Størrelsesgrensen for redigering er %2.</translation>
         <source>Skip</source>
         <translation>Hopp over</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Serverens versjon støttes ikke.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

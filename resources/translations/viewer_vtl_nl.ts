@@ -2859,6 +2859,10 @@ De maximale grootte om te bewerken is %2.</translation>
         <source>Skip</source>
         <translation>Overslaan</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>De versie van de server wordt niet ondersteund.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

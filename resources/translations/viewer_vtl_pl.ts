@@ -2865,6 +2865,10 @@ Limit rozmiaru do edycji wynosi %2.</translation>
         <source>Skip</source>
         <translation>Pomiń</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Wersja serwera nie jest obsługiwana.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

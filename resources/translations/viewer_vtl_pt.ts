@@ -2859,6 +2859,10 @@ O limite de tamanho para edição é %2.</translation>
         <source>Skip</source>
         <translation>Ignorar</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>A versão do servidor não é suportada.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

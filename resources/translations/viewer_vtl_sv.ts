@@ -2859,6 +2859,10 @@ Storleksgränsen för redigering är %2.</translation>
         <source>Skip</source>
         <translation>Hoppa över</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Serverns version stöds inte.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

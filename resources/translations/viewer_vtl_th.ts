@@ -2853,6 +2853,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation>ข้าม</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>ไม่รองรับเวอร์ชันของเซิร์ฟเวอร์</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

@@ -2853,6 +2853,10 @@ Düzenleme için boyut sınırı %2.</translation>
         <source>Skip</source>
         <translation>Atla</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Sunucunun sürümü desteklenmiyor.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

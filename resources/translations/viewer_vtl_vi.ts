@@ -2853,6 +2853,10 @@ Giới hạn kích thước để sửa là %2.</translation>
         <source>Skip</source>
         <translation>Bỏ qua</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>Phiên bản của máy chủ không được hỗ trợ.</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

@@ -2853,6 +2853,10 @@ The edit size limit is %2.</source>
         <source>Skip</source>
         <translation>略過</translation>
     </message>
+    <message>
+        <source>The server&apos;s version is not supported.</source>
+        <translation>不支援此伺服器的版本。</translation>
+    </message>
 </context>
 <context>
     <name>TTerminalForm</name>

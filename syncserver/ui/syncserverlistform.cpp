@@ -18,9 +18,15 @@ TSyncServerListForm::TSyncServerListForm(TSyncServerConnectContext& source, QWid
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     // The first column exists before the form sets the default width.
     ui->twServers->header()->resizeSection(0, ui->twServers->header()->defaultSectionSize());
+    fOpened.assignServers(source);
     fServers.assignServers(source);
     syncList();
     updateUi();
+}
+
+void TSyncServerListForm::applyTo(TSyncServerConnectContext& live)
+{
+    live.applyServerEdits(fOpened, fServers);
 }
 
 TSyncServerListForm::~TSyncServerListForm()

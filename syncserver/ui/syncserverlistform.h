@@ -8,10 +8,11 @@ class Ui_TSyncServerListForm;
 
 // "Server manager": the address-book server accounts, with Add, Edit and
 // Remove. It edits a copy of an account list (servers()); the caller applies
-// the copy (TSyncServerConnectContext::assignServers) only when showModal()
-// returned 1 (OK); Cancel or closing the window leaves the caller's list as
-// it was. An account removed here is removed from the live list only when
-// the copy is applied.
+// the edits (applyTo) only when showModal() returned 1 (OK); Cancel or
+// closing the window leaves the caller's list as it was. An account removed
+// here is removed from the live list only when the edits are applied, and
+// applying writes only what the person changed: the live accounts go on
+// signing in and pinning certificates while the window is open.
 //
 // Opened modally (showModal); GUI thread only.
 class TSyncServerListForm : public TMainWindowDialog
@@ -27,6 +28,9 @@ public:
 
     // The edited copy, owned by the window.
     TSyncServerConnectContext& servers() { return fServers; }
+    // Applies the person's edits to the list the window was opened on
+    // (TSyncServerConnectContext::applyServerEdits).
+    void applyTo(TSyncServerConnectContext& live);
 
     // Lists the copy's accounts in its order; the current row stays current.
     void syncList();
@@ -46,6 +50,8 @@ public slots:
     void on_buttonBox_rejected();
 
 private:
+    // The list as it was when the window opened, and the edited copy.
+    TSyncServerConnectContext fOpened;
     TSyncServerConnectContext fServers;
     Ui_TSyncServerListForm* ui = nullptr;
 };

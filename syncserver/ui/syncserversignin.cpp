@@ -117,7 +117,7 @@ void TSyncServerSignIn::on_pbServers_clicked()
     TSyncServerListForm manager(fContext, this);
     if (manager.showModal() != 1)
         return;
-    fContext.assignServers(manager.servers());
+    manager.applyTo(fContext);
     load();
 }
 

@@ -51,7 +51,7 @@ void TSyncServerWindows::openServerManager(QWidget* parent)
     TSyncServerListForm form(fContext, parent);
     if (form.showModal() != 1)
         return;
-    fContext.assignServers(form.servers());
+    form.applyTo(fContext);
     storeInOptions();
 }
 
@@ -85,8 +85,18 @@ void TSyncServerWindows::openSignIn(QWidget* parent)
 
 void TSyncServerWindows::showSignInError(TSignInError error)
 {
-    const QString message = error == TSignInError::LoginRefused ? tr("Invalid username or password.")
-                                                                : tr("Public key error.");
+    QString message;
+    switch (error) {
+    case TSignInError::LoginRefused:
+        message = tr("Invalid username or password.");
+        break;
+    case TSignInError::PublicKeyError:
+        message = tr("Public key error.");
+        break;
+    case TSignInError::ServerVersion:
+        message = tr("The server's version is not supported.");
+        break;
+    }
     auto* box = new QMessageBox(QMessageBox::Warning, tr("Address book error."), message, QMessageBox::Ok,
                                 GlobalViewer::AppMainForm);
     Modal::show(box);

@@ -13,6 +13,13 @@
 
 namespace xvmtest {
 
+// The reason a socket keeps for its last failure (lastError()).
+template <typename Socket>
+QByteArray lastErrorOf(const Socket& socket)
+{
+    return QByteArray::fromStdString(socket.lastError());
+}
+
 // Catches what the code under test writes to standard error while it lives.
 class StdErrCapture
 {

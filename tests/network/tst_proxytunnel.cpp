@@ -11,6 +11,7 @@
 using network::TProxyParams;
 using network::TTCPSocket;
 using xvmtest::StdErrCapture;
+using xvmtest::lastErrorOf;
 using xvmtest::hex;
 
 namespace {
@@ -150,7 +151,8 @@ void TestProxyTunnel::httpRefusals()
     StdErrCapture err;
     QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), 5650));
     QVERIFY2(QString::fromStdString(socket.fProxyError).startsWith(error), socket.fProxyError.c_str());
-    QVERIFY(err.text().contains("Proxy tunnel failed: " + error.toUtf8()));
+    QVERIFY(lastErrorOf(socket).startsWith("Proxy tunnel failed: " + error.toUtf8()));
+    QCOMPARE(err.text(), QByteArray());
     QVERIFY(!socket.connected());
 }
 
@@ -181,7 +183,8 @@ void TestProxyTunnel::socks5ReplyCodes()
     StdErrCapture err;
     QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), 5650));
     QCOMPARE(QString::fromStdString(socket.fProxyError), QStringLiteral("SOCKS5 connect failed: ") + text);
-    QVERIFY(err.text().contains("Proxy tunnel failed: SOCKS5 connect failed: " + text.toUtf8() + "\n"));
+    QCOMPARE(lastErrorOf(socket), "Proxy tunnel failed: SOCKS5 connect failed: " + text.toUtf8());
+    QCOMPARE(err.text(), QByteArray());
     QCOMPARE(proxy.received(), hex("05 01 00  05 01 00 01 7F 00 00 01 16 12"));
 }
 
@@ -282,7 +285,8 @@ void TestProxyTunnel::badTargetPortOrType()
     StdErrCapture err;
     QVERIFY(!socket.connectToHost(std::string("127.0.0.1"), port.toStdString(), 0));
     QCOMPARE(QString::fromStdString(socket.fProxyError), error);
-    QVERIFY(err.text().contains("Proxy tunnel failed: " + error.toUtf8() + "\n"));
+    QCOMPARE(lastErrorOf(socket), "Proxy tunnel failed: " + error.toUtf8());
+    QCOMPARE(err.text(), QByteArray());
     // Nothing was sent to the proxy.
     QCOMPARE(proxy.received(), QByteArray());
 }

@@ -28,6 +28,7 @@
 using network::TTCPSocket;
 using xvmtest::LoopbackPeer;
 using xvmtest::StdErrCapture;
+using xvmtest::lastErrorOf;
 using xvmtest::TlsServerProcess;
 using xvmtest::hex;
 
@@ -279,12 +280,13 @@ void TestTcpSocket::plainBytesBeforeHandshake()
     if (!server) {
         QTRY_VERIFY(socket.checkForDataOnSource(0));
         QVERIFY(!socket.doHandshake());
-        QVERIFY(err.text().startsWith("Client handshake failed: "));
+        QVERIFY(lastErrorOf(socket).startsWith("Client handshake failed: "));
+        QCOMPARE(err.text(), QByteArray());
         QVERIFY(!socket.writeData("x"));
         QVERIFY(!socket.connected());
         return;
     }
-    QVERIFY2(socket.doHandshake(), err.text().constData());
+    QVERIFY2(socket.doHandshake(), lastErrorOf(socket).constData());
     QByteArray ping;
     QVERIFY(socket.readData(4, ping));
     QCOMPARE(ping, QByteArray("ping"));
@@ -302,7 +304,8 @@ void TestTcpSocket::partialReadTimesOut()
     int value = 99;
     QVERIFY(!socket.readInt32(value, true));
     QCOMPARE(value, 99);
-    QVERIFY(err.text().contains("Error: Failed to read data from socket.\n"));
+    QCOMPARE(lastErrorOf(socket), QByteArray("Failed to read data from socket"));
+    QCOMPARE(err.text(), QByteArray());
     QVERIFY(!socket.connected());
     // The socket counts as closed from now on.
     QByteArray out("keep");
@@ -333,7 +336,8 @@ void TestTcpSocket::emptyWriteAndZeroRead()
     QVERIFY(!socket.readData(0, out));
     QVERIFY(!socket.readData(-1, out));
     QCOMPARE(out, QByteArray("keep"));
-    QCOMPARE(err.text().count("Error: Failed to read data from socket.\n"), 2);
+    QCOMPARE(lastErrorOf(socket), QByteArray("Failed to read data from socket"));
+    QCOMPARE(err.text(), QByteArray());
     QVERIFY(socket.connected());
 }
 
@@ -406,7 +410,8 @@ void TestTcpSocket::connectFailures()
         TTCPSocket socket;
         StdErrCapture err;
         QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), closedPort()));
-        QVERIFY(err.text().startsWith("Error connecting: "));
+        QVERIFY(lastErrorOf(socket).startsWith("Error connecting: "));
+        QCOMPARE(err.text(), QByteArray());
         QVERIFY(!socket.connected());
     }
     {
@@ -414,7 +419,8 @@ void TestTcpSocket::connectFailures()
         TTCPSocket socket;
         StdErrCapture err;
         QVERIFY(!socket.connectToHost(std::string("127.0.0.1"), std::string("no-such-service-xvm"), 0));
-        QVERIFY(err.text().startsWith("Error resolving address: "));
+        QVERIFY(lastErrorOf(socket).startsWith("Error resolving address: "));
+        QCOMPARE(err.text(), QByteArray());
     }
 }
 
@@ -426,7 +432,8 @@ void TestTcpSocket::connectTimesOut()
     TTCPSocket socket(kShortMs);
     StdErrCapture err;
     QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), full.port(), 0));
-    QVERIFY(err.text().startsWith("Error connecting: "));
+    QVERIFY(lastErrorOf(socket).startsWith("Error connecting: "));
+    QCOMPARE(err.text(), QByteArray());
     QVERIFY(!socket.connected());
 }
 
@@ -550,7 +557,8 @@ void TestTcpSocket::handshakeNeedsConnection()
     TTCPSocket socket;
     StdErrCapture err;
     QVERIFY(!socket.doHandshake());
-    QVERIFY(err.text().contains("Cannot perform handshake, not connected\n"));
+    QCOMPARE(lastErrorOf(socket), QByteArray("Cannot perform handshake, not connected"));
+    QCOMPARE(err.text(), QByteArray());
 }
 
 void TestTcpSocket::tlsClient_data()
@@ -576,7 +584,8 @@ void TestTcpSocket::tlsClient()
     StdErrCapture err;
     QCOMPARE(socket.doHandshake(), accepted);
     if (!accepted) {
-        QVERIFY(err.text().startsWith("Client handshake failed: "));
+        QVERIFY(lastErrorOf(socket).startsWith("Client handshake failed: "));
+        QCOMPARE(err.text(), QByteArray());
         return;
     }
     // The self-signed leaf is kept as it was sent, for pinning by the owner.
@@ -608,7 +617,8 @@ void TestTcpSocket::tlsHandshakeTimesOut()
     QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
     StdErrCapture err;
     QVERIFY(!socket.doHandshake());
-    QVERIFY(err.text().startsWith("Client handshake failed: "));
+    QVERIFY(lastErrorOf(socket).startsWith("Client handshake failed: "));
+    QCOMPARE(err.text(), QByteArray());
     QVERIFY(!socket.writeData("x"));
 }
 
@@ -639,8 +649,8 @@ void TestTcpSocket::tlsServerRoleErrors_data()
 {
     QTest::addColumn<int>("setup"); // 0 nothing set, 1 key of another certificate, 2 damaged certificate
     QTest::addColumn<QByteArray>("message");
-    QTest::newRow("nothing set") << 0 << QByteArray("Server certificate or key not set\n");
-    QTest::newRow("wrong key") << 1 << QByteArray("Server key does not match the certificate\n");
+    QTest::newRow("nothing set") << 0 << QByteArray("Server certificate or key not set");
+    QTest::newRow("wrong key") << 1 << QByteArray("Server key does not match the certificate");
     QTest::newRow("damaged certificate") << 2 << QByteArray("Error loading server certificate: ");
 }
 
@@ -667,7 +677,8 @@ void TestTcpSocket::tlsServerRoleErrors()
     }
     StdErrCapture err;
     QVERIFY(!socket.doHandshake());
-    QVERIFY2(err.text().startsWith(message), err.text().constData());
+    QVERIFY2(lastErrorOf(socket).startsWith(message), lastErrorOf(socket).constData());
+    QCOMPARE(err.text(), QByteArray());
 }
 
 void TestTcpSocket::asyncInterface()

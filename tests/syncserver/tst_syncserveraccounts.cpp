@@ -46,6 +46,7 @@ private slots:
     void initTestCase();
     void storedPassword();
     void matchingById();
+    void serverEdits();
     void phrases();
     void loggedOnServerInfo();
     void dispatch_data();
@@ -118,6 +119,54 @@ void TestSyncServerAccounts::matchingById()
     QVERIFY(!m);
     a.disconnectAsync();
     QVERIFY(!a.getConnected());
+}
+
+// Applying the server manager's edits: what the copy changed, and nothing
+// else of the live accounts, which went on while it was edited.
+void TestSyncServerAccounts::serverEdits()
+{
+    TSyncServerConnectContext live;
+    for (const char* id : {"{kept}", "{edited}", "{removed}", "{gone}"}) {
+        TSyncServerConnect* a = account(QString::fromLatin1(id));
+        a->caption = QString::fromLatin1(id);
+        a->host = QStringLiteral("192.0.2.1");
+        live.addServer(a);
+    }
+    TSyncServerConnectContext opened;
+    TSyncServerConnectContext edited;
+    opened.assignServers(live);
+    edited.assignServers(live);
+    edited.getServerConnectById(QStringLiteral("{edited}"))->port = 6000;
+    edited.getServerConnectById(QStringLiteral("{gone}"))->caption = QStringLiteral("edited after it went");
+    edited.removeServer(edited.getServerConnectById(QStringLiteral("{removed}")));
+    TSyncServerConnect* added = account(QStringLiteral("{added}"));
+    added->caption = QStringLiteral("New");
+    edited.addServer(added);
+
+    // Meanwhile: a pin, a sign-in and a new host of another origin, an
+    // account removed and one added.
+    TSyncServerConnect* liveEdited = live.getServerConnectById(QStringLiteral("{edited}"));
+    liveEdited->certificate = kCertificate;
+    liveEdited->sid = QStringLiteral("sid-now");
+    liveEdited->login = QStringLiteral("alice");
+    liveEdited->setPassword(QStringLiteral("now"));
+    live.getServerConnectById(QStringLiteral("{kept}"))->host = QStringLiteral("192.0.2.2");
+    live.removeServer(live.getServerConnectById(QStringLiteral("{gone}")));
+    live.addServer(account(QStringLiteral("{meanwhile}")));
+
+    live.applyServerEdits(opened, edited);
+    QStringList ids;
+    for (TSyncServerConnect* a : std::as_const(live.fServers))
+        ids.append(a->fId);
+    QCOMPARE(ids, (QStringList{"{kept}", "{edited}", "{meanwhile}", "{added}"}));
+    QCOMPARE(liveEdited->port, 6000);
+    QCOMPARE(liveEdited->caption, QStringLiteral("{edited}"));
+    QCOMPARE(liveEdited->certificate, kCertificate);
+    QCOMPARE(liveEdited->sid, QStringLiteral("sid-now"));
+    QCOMPARE(liveEdited->login, QStringLiteral("alice"));
+    QCOMPARE(liveEdited->password(), QStringLiteral("now"));
+    QCOMPARE(live.getServerConnectById(QStringLiteral("{kept}"))->host, QStringLiteral("192.0.2.2"));
+    QCOMPARE(live.getServerConnectById(QStringLiteral("{added}"))->caption, QStringLiteral("New"));
 }
 
 void TestSyncServerAccounts::phrases()

@@ -250,7 +250,7 @@ void TestSyncServerConnect::versionExchange_data()
     QTest::addColumn<int>("errorCode");
     QTest::addColumn<bool>("tls");
 
-    QTest::newRow("69159 ends after the exchange") << 69159 << qint64(0) << qint64(0) << 0 << false;
+    QTest::newRow("69159 ends after the exchange") << 69159 << qint64(0) << qint64(0) << 60 << false;
     QTest::newRow("69160 goes on to TLS") << 69160 << qint64(0) << qint64(0) << 0 << true;
     QTest::newRow("length 0") << 70910 << qint64(0) << qint64(-1) << 80 << false;
     QTest::newRow("length 1048577") << 70910 << qint64(1048577) << qint64(0) << 80 << false;

@@ -318,7 +318,7 @@ void TestSyncServerDialogs::managerAddThenCancel()
     }));
     TSyncServerListForm form(*fContext);
     QCOMPARE(form.showModal(), 1);
-    fContext->assignServers(form.servers());
+    form.applyTo(*fContext);
     QCOMPARE(fContext->serverCount(), 2);
     QCOMPARE(fContext->fServers.last()->caption, QStringLiteral("Branch"));
     QCOMPARE(fContext->fServers.last()->host, QStringLiteral("192.0.2.11"));
@@ -344,7 +344,7 @@ void TestSyncServerDialogs::managerEditPort()
     QCOMPARE(title, QStringLiteral("Edit server: Main"));
     QCOMPARE(tree->currentItem(), tree->topLevelItem(0));
     QCOMPARE(tree->currentItem()->text(1), QStringLiteral("192.0.2.1:6000"));
-    fContext->assignServers(form.servers());
+    form.applyTo(*fContext);
     QCOMPARE(live->port, 6000);
     QCOMPARE(live->fId, QStringLiteral("{1}"));
     QCOMPARE(live->certificate, pem);
@@ -380,7 +380,7 @@ void TestSyncServerDialogs::managerRemove()
     child<QAction>(form, "actRemoveServer")->trigger();
     QCOMPARE(rows(*tree), QStringList{"Main"});
     QCOMPARE(fContext->serverCount(), 2);
-    fContext->assignServers(form.servers());
+    form.applyTo(*fContext);
     QCOMPARE(fContext->serverCount(), 1);
     QVERIFY(!fContext->getServerConnectById(QStringLiteral("{2}")));
 }

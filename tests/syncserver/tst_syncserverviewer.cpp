@@ -24,6 +24,8 @@
 #include "options/opts.h"
 #include "session/connectionmanager.h"
 #include "syncserver/syncserverviewercontext.h"
+#include "syncserver/ui/syncserveraddedit.h"
+#include "syncserver/ui/syncserverlistform.h"
 #include "syncserver/ui/syncservernewlistform.h"
 #include "syncserver/ui/syncserverwindows.h"
 
@@ -35,9 +37,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QAction>
 #include <QTreeWidget>
 
 #include <csignal>
+#include <functional>
 #include <memory>
 
 using namespace xvmpeer;
@@ -165,15 +169,16 @@ struct Fixture
         });
     }
 
-    // A synchronised book of the account, loaded with its (empty) file.
-    void addSyncedBook(const QString& id, const QString& caption)
+    // A synchronised book of the account (or of `of`), loaded with its
+    // (empty) file.
+    void addSyncedBook(const QString& id, const QString& caption, TSyncServerConnect* of = nullptr)
     {
         auto* book = new TAddressBook();
         book->id = id;
         book->caption = caption;
         book->active = true;
         book->enable_online_sync = true;
-        book->server_connect_id = account->fId;
+        book->server_connect_id = (of ? of : account)->fId;
         book->file_name = TConnectionManager::syncAddressBookFileName(id);
         QVERIFY(TConnectionManager::createNewAddressBookFile(book->file_name));
         opts->address_book_list.fBooks.append(book);
@@ -319,20 +324,25 @@ private slots:
     void unsafeBookIds();
     void offerForRemovedAccount();
     void changeNotices();
+    void foreignBooksRefused();
     void reconnectDelays_data();
     void reconnectDelays();
     void reconnectBackOff();
     void certificatePrompt_data();
     void certificatePrompt();
+    void connectionLostWhileAsked_data();
+    void connectionLostWhileAsked();
     void disconnectReactions_data();
     void disconnectReactions();
-    void refusedLoginShowsBox();
+    void refusedSignInShowsBox_data();
+    void refusedSignInShowsBox();
     void rememberedSignIn_data();
     void rememberedSignIn();
     void automaticSignInAfterRestart();
     void storedPassword_data();
     void storedPassword();
     void signInFromDialog();
+    void serverManagerKeepsLiveAccount();
 };
 
 void TestSyncServerViewer::initTestCase()
@@ -588,6 +598,65 @@ void TestSyncServerViewer::changeNotices()
     QCOMPARE(f.count(TSyncServerConnectContext::MsgABList), lists + 1);
 }
 
+// Two accounts on two servers, each with its synchronised book: a server's
+// content (500) and change notice (110) naming the other account's book are
+// refused with a warning line, and its own book still follows it.
+void TestSyncServerViewer::foreignBooksRefused()
+{
+    const QString kOther = QStringLiteral("{b0000000-1111-4222-8333-444455556666}");
+    Fixture f;
+    f.addSyncedBook(kSynced, QStringLiteral("Head office book"));
+    TestAbServer branchServer;
+    branchServer.setAccount(kUser, kPassword);
+    auto* branch = new TSyncServerConnect();
+    branch->caption = QStringLiteral("Branch");
+    branch->host = QStringLiteral("127.0.0.1");
+    f.context->addServer(branch);
+    f.addSyncedBook(kOther, QStringLiteral("Branch book"), branch);
+    f.load();
+    f.server.setBookList(bookDocument({{kSynced, QStringLiteral("Head office book")}}, false));
+    f.server.setBookContent(bookDocument({{kSynced, QStringLiteral("Head office book"), false, 2}}, true));
+    branchServer.setBookList(bookDocument({{kOther, QStringLiteral("Branch book")}}, false));
+    branchServer.setBookContent(bookDocument({{kOther, QStringLiteral("Branch book"), false, 3}}, true));
+    QVERIFY(f.start());
+    QVERIFY(branchServer.listen());
+    branch->port = branchServer.port();
+    branchServer.start();
+    QVERIFY(f.signIn());
+    QVERIFY(f.context->connectServer(branch, kUser, kPassword));
+    QVERIFY(f.signedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(branch->authorized, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kSynced), 2, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kOther), 3, kWaitMs);
+    const int requests = int(f.contentRequests().size());
+
+    // The head office server sends content and a notice for the branch's
+    // book, then for its own; its own are handled after the others.
+    WireMessage foreign;
+    foreign.code = TSyncServerConnectContext::MsgABContent;
+    foreign.data = bookDocument({{kOther, QStringLiteral("Taken over"), false, 1}}, true);
+    f.server.push(foreign);
+    f.server.push(wire(TSyncServerConnectContext::MsgABChanged, kOther));
+    WireMessage own;
+    own.code = TSyncServerConnectContext::MsgABContent;
+    own.data = bookDocument({{kSynced, QStringLiteral("Head office book"), false, 1}}, true);
+    f.server.push(own);
+    f.server.push(wire(TSyncServerConnectContext::MsgABChanged, kSynced));
+    QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kSynced), 1, kWaitMs);
+    QCOMPARE(f.connectionsOf(kOther), 3);
+    QCOMPARE(f.manager->getAddressBookById(kOther)->caption, QStringLiteral("Branch book"));
+    QVERIFY(f.waitFor(TSyncServerConnectContext::MsgRequestABContent, requests + 1));
+    QCOMPARE(f.contentRequests().mid(requests), QList<QStringList>{QStringList{kSynced}});
+    QVERIFY(f.log.contains(QStringLiteral("1 VT Server \"127.0.0.1\": content for address book \"Branch book\" "
+                                          "refused: the book is synchronised with another server")));
+    QVERIFY(f.log.contains(QStringLiteral("1 VT Server \"127.0.0.1\": a change notice for address book \"Branch "
+                                          "book\" refused: the book is synchronised with another server")));
+    QVERIFY(f.account->getConnected());
+    branch->disconnectAsync();
+    QTRY_VERIFY_WITH_TIMEOUT(!branch->getConnected(), kWaitMs);
+    branchServer.stop();
+}
+
 void TestSyncServerViewer::reconnectDelays_data()
 {
     QTest::addColumn<int>("retry");
@@ -605,8 +674,10 @@ void TestSyncServerViewer::reconnectDelays()
 }
 
 // A lost connection is tried again after the back-off, with the password of
-// the current sign-in, each failure counting one retry further; a stopped
-// reconnect writes no line and schedules nothing.
+// the current sign-in, each failure counting one retry further; an accepted
+// login starts the count afresh, so that a loss after ten failed attempts
+// waits 1 s, not 10 min; a stopped reconnect writes no line and schedules
+// nothing.
 void TestSyncServerViewer::reconnectBackOff()
 {
     Fixture f;
@@ -618,30 +689,34 @@ void TestSyncServerViewer::reconnectBackOff()
         closedPort = probe.port();
     }
     f.account->port = closedPort;
-    // Refused connections: 70, three retries counted up.
+    // Refused connections: 70, ten retries counted up.
     QVERIFY(f.signIn(false, false));
-    QTRY_VERIFY_WITH_TIMEOUT(f.retries.size() >= 3, kWaitMs);
-    QCOMPARE(f.retries.mid(0, 3), (QList<int>{0, 1, 2}));
+    QTRY_VERIFY_WITH_TIMEOUT(f.retries.size() >= 10, kWaitMs);
+    QCOMPARE(f.retries.mid(0, 10), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
     QVERIFY(f.log.contains(QStringLiteral("VT Server \"127.0.0.1\": connection failed, will retry")));
-    f.context->stopReConnection();
-    QVERIFY(f.ended());
-    QCOMPARE(f.context->retryCount(), 0);
-    QVERIFY(!f.context->reconnectPending());
 
-    // A dropped connection (80) reconnects with the typed password, which
-    // was not saved.
-    QVERIFY(f.start());
-    f.retries.clear();
-    QVERIFY(f.signIn(false, false));
+    // The server comes back: a reconnect signs in with the typed password,
+    // which was not saved, and the count starts again.
+    QVERIFY(f.server.listen());
+    {
+        TMyXmlLocker lock(f.account);
+        f.account->port = f.server.port();
+    }
+    f.server.start();
     QVERIFY(f.signedIn());
     QVERIFY(f.context->logon_password.isEmpty());
+    QCOMPARE(f.server.connections().last().received.value(1).stringParam2, kPassword);
+    QCOMPARE(f.context->retryCount(), 0);
+
+    // A dropped connection (80) is the first retry again: 1 s.
+    f.retries.clear();
     f.server.dropConnections();
     QTRY_COMPARE_WITH_TIMEOUT(f.server.connectionCount(), 2, kWaitMs);
     QVERIFY(f.signedIn());
     QCOMPARE(f.retries, QList<int>{0});
+    QCOMPARE(TSyncServerConnectContextOfViewer::reconnectDelayMs(f.retries.first()), 1000);
     QCOMPARE(f.server.connections().last().received.value(1).stringParam2, kPassword);
-    // An accepted login does not reset the count.
-    QCOMPARE(f.context->retryCount(), 1);
+    QCOMPARE(f.context->retryCount(), 0);
 
     // Stopped: a lost connection leaves no line and nothing pending.
     f.context->stopReConnection();
@@ -649,6 +724,7 @@ void TestSyncServerViewer::reconnectBackOff()
     f.server.dropConnections();
     QVERIFY(f.ended());
     QVERIFY(!f.context->reconnectPending());
+    QCOMPARE(f.context->retryCount(), 0);
     QCOMPARE(f.server.connectionCount(), 2);
     QVERIFY(!f.log.contains(QStringLiteral("will retry")));
 }
@@ -717,6 +793,84 @@ void TestSyncServerViewer::certificatePrompt()
     }
 }
 
+void TestSyncServerViewer::connectionLostWhileAsked_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("signInMeanwhile");
+    QTest::newRow("Yes, the reconnect waits") << int(QMessageBox::Yes) << false;
+    QTest::newRow("No, the reconnect waits and asks again") << int(QMessageBox::No) << false;
+    QTest::newRow("Cancel abandons the reconnect") << int(QMessageBox::Cancel) << false;
+    QTest::newRow("Yes, signed in again meanwhile") << int(QMessageBox::Yes) << true;
+}
+
+// The server drops the connection while the "Security alert" is open, and
+// the dispatcher runs in the question's event loop. The answer belongs to
+// that connection: the reconnect waits for it, no second alert stacks on the
+// first, and the login goes out on a new connection only after that
+// connection's own certificate check, once.
+void TestSyncServerViewer::connectionLostWhileAsked()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, signInMeanwhile);
+
+    Fixture f;
+    f.load();
+    const QByteArray old = PeerCertificate::generate("the old key").certPem;
+    f.account->certificate = old;
+    const QByteArray presented = f.server.certificate().certPem;
+    bool connectedWhileAsked = true;
+    int questionsWhileAsked = -1;
+    f.seam->answerNext([&](const UiSeam::TQuestion&) {
+        // The question's event loop, with the dispatcher's passes in it.
+        QDeadlineTimer deadline(kWaitMs);
+        const auto passUntil = [&](const std::function<bool()>& done) {
+            while (!deadline.hasExpired() && !done()) {
+                QTest::qWait(20);
+                f.context->dispatchMessages();
+            }
+        };
+        f.server.dropConnections();
+        // The loss is handled and its reconnect is due (the test's back-off
+        // is 50 ms).
+        passUntil([&] { return !f.retries.isEmpty() && !f.context->reconnectPending(); });
+        connectedWhileAsked = f.account->getConnected();
+        if (signInMeanwhile && f.signIn()) {
+            // The new connection's answer to 45 arrives: it waits for the
+            // open question instead of asking a second one.
+            passUntil([&] { return f.account->inputCount() > 0 || f.seam->asked().size() > 1; });
+        }
+        questionsWhileAsked = int(f.seam->asked().size());
+        return UiSeam::TAnswer{answer, {}};
+    });
+    f.seam->answerNext(int(QMessageBox::No));
+    QVERIFY(f.start());
+    QVERIFY(f.signIn());
+    QTRY_VERIFY_WITH_TIMEOUT(questionsWhileAsked >= 0, kWaitMs);
+    QCOMPARE(f.retries, QList<int>{0});
+    QVERIFY(!connectedWhileAsked);
+    QCOMPARE(questionsWhileAsked, 1);
+
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(f.ended());
+        QVERIFY(f.context->reconnectStopped());
+        QVERIFY(!f.context->reconnectPending());
+        QCOMPARE(f.server.connectionCount(), 1);
+        QCOMPARE(f.account->certificate, old);
+        QCOMPARE(f.seam->asked().size(), 1);
+        return;
+    }
+    QVERIFY(f.signedIn());
+    QCOMPARE(f.server.connectionCount(), 2);
+    QCOMPARE(f.account->certificate, answer == QMessageBox::Yes ? presented : old);
+    // "No" pinned nothing: the new connection asks again, after the first
+    // question has closed.
+    QCOMPARE(f.seam->asked().size(), answer == QMessageBox::No ? 2 : 1);
+    const QList<WireMessage> received = f.received();
+    QCOMPARE(received.value(0).code, qint32(TSyncServerConnectContext::MsgHandshake));
+    QCOMPARE(received.value(1).code, qint32(TSyncServerConnectContext::MsgLogin));
+    QCOMPARE(f.count(TSyncServerConnectContext::MsgLogin), 1);
+}
+
 void TestSyncServerViewer::disconnectReactions_data()
 {
     QTest::addColumn<int>("errorCode");
@@ -730,6 +884,8 @@ void TestSyncServerViewer::disconnectReactions_data()
                         << "Invalid username or password." << false;
     QTest::newRow("50") << 50 << false << "2 " + host + "sign-in failed - public key error" << "Public key error."
                         << false;
+    QTest::newRow("60") << 60 << false << "2 " + host + "sign-in failed - server version 0 is not supported"
+                        << "The server's version is not supported." << false;
     QTest::newRow("70") << 70 << false << "0 " + host + "connection failed, will retry" << "" << true;
     QTest::newRow("80") << 80 << false << "0 " + host + "connection failed, will retry" << "" << true;
     QTest::newRow("80, stopped") << 80 << true << "" << "" << false;
@@ -778,16 +934,41 @@ void TestSyncServerViewer::disconnectReactions()
     f.context->stopReConnection();
 }
 
-// A refused login against the server: the box, and no reconnect.
-void TestSyncServerViewer::refusedLoginShowsBox()
+void TestSyncServerViewer::refusedSignInShowsBox_data()
 {
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("serverVersion");
+    QTest::addColumn<int>("errorCode");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("wrong password") << "wrong" << 70910 << 20 << "Invalid username or password."
+                                    << "1 VT Server \"127.0.0.1\": sign-in failed - invalid username or password";
+    QTest::newRow("server version 69159") << QString(kPassword) << 69159 << 60
+                                          << "The server's version is not supported."
+                                          << "2 VT Server \"127.0.0.1\": sign-in failed - server version 69159 is "
+                                             "not supported";
+}
+
+// A refused login, and a server too old to sign in to: the box and the
+// line, and no reconnect.
+void TestSyncServerViewer::refusedSignInShowsBox()
+{
+    QFETCH(QString, password);
+    QFETCH(int, serverVersion);
+    QFETCH(int, errorCode);
+    QFETCH(QString, text);
+    QFETCH(QString, line);
+
     Fixture f;
     f.load();
+    f.server.setVersion(serverVersion);
     QVERIFY(f.start());
-    QVERIFY(f.signIn(false, false, QStringLiteral("wrong")));
+    QVERIFY(f.signIn(false, false, password));
     QVERIFY(f.ended());
-    QCOMPARE(f.account->errorCode.load(), 20);
+    QCOMPARE(f.account->errorCode.load(), errorCode);
     QTRY_COMPARE_WITH_TIMEOUT(f.askedTitles(), QStringList{QStringLiteral("Address book error.")}, kWaitMs);
+    QCOMPARE(f.seam->asked().first().text, text);
+    QVERIFY(f.log.lines().contains(line));
     QVERIFY(!f.context->reconnectPending());
     QVERIFY(f.retries.isEmpty());
 }
@@ -968,6 +1149,62 @@ void TestSyncServerViewer::signInFromDialog()
     QCOMPARE(stored.selected_connect_id, f.account->fId);
     QCOMPARE(stored.logon_user_name, kUser);
     QVERIFY(stored.getServerConnectById(f.account->fId));
+}
+
+// OK in the server manager writes only what the person changed: an account
+// that signs in while the window is open keeps the certificate it pinned,
+// its session and its password, and takes the new name; the next server
+// with another key is asked about.
+void TestSyncServerViewer::serverManagerKeepsLiveAccount()
+{
+    Fixture f;
+    f.load();
+    QVERIFY(f.start());
+    GlobalViewer::Opt = f.opts.get();
+    auto* windows = dynamic_cast<TSyncServerWindows*>(f.context->prompts());
+    QVERIFY(windows);
+    QVERIFY(f.account->certificate.isEmpty());
+    f.seam->answerNext([&](const UiSeam::TQuestion& q) {
+        auto* form = q.dialog->findChild<TSyncServerListForm*>();
+        if (!form || !f.signIn() || !f.signedIn())
+            return UiSeam::TAnswer{0, {}};
+        f.seam->answerNext([](const UiSeam::TQuestion& q) {
+            auto* dialog = qobject_cast<TSyncServerAddEdit*>(q.dialog);
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("leName"));
+            name->selectAll();
+            QTest::keyClicks(name, QStringLiteral("Renamed"));
+            dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+            return UiSeam::TAnswer{dialog->result(), {}};
+        });
+        auto* tree = form->findChild<QTreeWidget*>(QStringLiteral("twServers"));
+        tree->setCurrentItem(tree->topLevelItem(0));
+        form->findChild<QAction*>(QStringLiteral("actEditServer"))->trigger();
+        form->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        return UiSeam::TAnswer{1, {}};
+    });
+    windows->openServerManager(nullptr);
+    QCOMPARE(f.seam->asked().size(), 2);
+    QCOMPARE(f.account->caption, QStringLiteral("Renamed"));
+    QCOMPARE(f.account->certificate, f.server.certificate().certPem);
+    QVERIFY(f.account->authorized);
+    QCOMPARE(f.account->sid, QStringLiteral("sid-1"));
+    QCOMPARE(f.account->login, kUser);
+    QCOMPARE(f.account->password(), kPassword);
+    // The options have the pinned certificate for their next write.
+    TSyncServerConnectContextOfViewer stored;
+    QVERIFY(f.opts->readKeptRecord(stored));
+    QVERIFY(stored.getServerConnectById(f.account->fId));
+    QCOMPARE(stored.getServerConnectById(f.account->fId)->certificate, f.server.certificate().certPem);
+
+    // The pin holds: a server with another key is asked about.
+    f.context->signOut();
+    QVERIFY(f.ended());
+    f.server.setCertificate(PeerCertificate::generate("another key"));
+    f.seam->answerNext(int(QMessageBox::Cancel));
+    QVERIFY(f.signIn());
+    QVERIFY(f.ended());
+    QCOMPARE(f.askedTitles().value(2), QStringLiteral("Security alert"));
+    QVERIFY(!f.account->authorized);
 }
 
 QTEST_MAIN(TestSyncServerViewer)
