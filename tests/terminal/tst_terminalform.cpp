@@ -28,6 +28,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +92,7 @@ private slots:
     void replacedTaskIgnored();
     void closeWhileRunning();
     void settingsSaved();
+    void pasteReachesTheShellAsText();
     void loginDialog_data();
     void loginDialog();
 
@@ -616,6 +619,28 @@ void TstTerminalForm::settingsSaved()
     QCOMPARE(fOpts->terminal_shell, QStringLiteral("bash"));
     QCOMPARE(fOpts->terminal_user_context, 0);
     QVERIFY(!fOpts->terminal_form_geometry.isEmpty());
+}
+
+void TstTerminalForm::pasteReachesTheShellAsText()
+{
+    TTerminalForm& form = *open();
+    waitRunning(form);
+    // The shell asks for bracketed paste, as bash does at its prompt.
+    fTerminal->sendData("\033[?2004hprompt$ ");
+    QTRY_VERIFY_WITH_TIMEOUT(screenText(*form.view()).contains(QStringLiteral("prompt$")), kSessionMs);
+    fTerminal->clearRecords();
+    // A paste that would end the bracketed paste early and run the rest.
+    QGuiApplication::clipboard()->setText(QStringLiteral("echo safe\x1b[201~touch owned\x03\n"));
+    action(QStringLiteral("actPaste"))->trigger();
+    const QByteArray expected("\033[200~echo safe[201~touch owned\r\033[201~");
+    const auto sent = [this] {
+        QByteArray bytes;
+        for (const WireMessage& message : fTerminal->received(TP::CodeData))
+            bytes += message.data;
+        return bytes;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(sent().size(), expected.size(), kSessionMs);
+    QCOMPARE(sent(), expected);
 }
 
 void TstTerminalForm::loginDialog_data()
