@@ -76,6 +76,10 @@ public:
     bool authorizationLost() const { return fAuthorizationLost; }
     bool unsupported() const { return fUnsupported; }
     bool osAccountRefused() const { return fOsAccountRefused; }
+    // Under an OS account (context 2): the Host ended the session (its
+    // message 30) or the channel before it ever started it, which is how a
+    // Host turns down the user name and password it was given.
+    bool signInRefused() const { return fSignInRefused; }
     bool sessionRunning() const { return fSessionRunning; }
     // Whether the task still keeps an OS password. Before start() or after
     // the thread has finished only.
@@ -149,6 +153,8 @@ private:
     std::atomic<bool> fSessionRunning{false};
     std::atomic<bool> fUnsupported{false};
     std::atomic<bool> fOsAccountRefused{false};
+    std::atomic<bool> fSignInRefused{false};
+    bool fHostStarted = false; // task thread only: the Host's message 10 came
     QString fLogPrefix; // task thread only
 
     QMutex fTransportMutex;

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -655,6 +656,7 @@ void TTerminalForm::setStatus(TStatus status)
     case StatusSessionStopped: text = tr("Session stopped"); role = TAppTheme::StatusWarning; break;
     case StatusConnectionLost: text = tr("Connection lost"); role = TAppTheme::StatusError; break;
     case StatusAuthorizationFailed: text = tr("Authorization failed"); role = TAppTheme::StatusError; break;
+    case StatusSignInRefused: text = tr("Sign-in refused"); role = TAppTheme::StatusError; break;
     }
     fStatusLabel->setText(text);
     fStatusLabel->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(TAppTheme::instance()->colorName(role)));
@@ -703,6 +705,10 @@ void TTerminalForm::onTaskState(Task* task, int state)
             log(QStringLiteral("Terminal \"%1\": OS account sign-in is not offered by the Host").arg(caption), 1);
             break;
         }
+        if (task->signInRefused()) {
+            onSignInRefused();
+            break;
+        }
         const bool authorizationLost = task->authorizationLost();
         setStatus(authorizationLost ? StatusAuthorizationFailed : StatusConnectionLost);
         if (task->unsupported()) {
@@ -719,6 +725,22 @@ void TTerminalForm::onTaskState(Task* task, int state)
     default:
         break;
     }
+}
+
+void TTerminalForm::onSignInRefused()
+{
+    const QString refused = tr("The remote computer refused the sign-in as \"%1\".").arg(fOsUserName);
+    notice(refused);
+    setStatus(StatusSignInRefused);
+    clearOsAccount();
+    const QMessageBox::StandardButton answer =
+        Modal::message(this, QMessageBox::Warning, tr("Sign in with an OS account"),
+                       refused + QStringLiteral("\n\n") +
+                           tr("Check the user name and the password, then sign in again."),
+                       QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+    // Cancelled, Start asks for the password again.
+    if (answer == QMessageBox::Retry && !fClosing && promptOsAccount())
+        startTask();
 }
 
 void TTerminalForm::onSessionStarted()

@@ -42,7 +42,8 @@ public:
         StatusSessionRunning = 3,
         StatusSessionStopped = 4,
         StatusConnectionLost = 5,
-        StatusAuthorizationFailed = 6
+        StatusAuthorizationFailed = 6,
+        StatusSignInRefused = 7
     };
 
     struct TShellItem
@@ -111,6 +112,9 @@ private:
     void checkContextAction(int context);
 
     void onTaskState(TTerminalTaskViewer* task, int state);
+    // The Host turned the OS account down: says so and offers to sign in
+    // again.
+    void onSignInRefused();
     void onSessionStarted();
     void onSessionStopped();
     void onCapabilities(int flags, const QStringList& shells, const QStringList& labels, const QString& currentUser);

@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -86,6 +87,7 @@ private slots:
     void restartKeepsScrollback();
     void osAccount();
     void osAccountRefused();
+    void signInRefusedOffersRetry();
     void capabilitiesBringShells();
     void storedChoices_data();
     void storedChoices();
@@ -485,6 +487,60 @@ void TstTerminalForm::osAccountRefused()
     QVERIFY(!form.holdsOsPassword());
     QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": OS account sign-in is not offered by the Host")), 1);
     QCOMPARE(fTerminal->receivedCount(TP::CodeStart), 1);
+}
+
+void TstTerminalForm::signInRefusedOffersRetry()
+{
+    fTerminal->setOsAccount(QStringLiteral("alice"), QStringLiteral("right"));
+    TTerminalForm& form = *open();
+    waitRunning(form);
+    const auto signIn = [](const QString& password) {
+        return [password](const UiSeam::TQuestion& question) {
+            question.dialog->findChild<QLineEdit*>(QStringLiteral("edUserName"))->setText(QStringLiteral("alice"));
+            question.dialog->findChild<QLineEdit*>(QStringLiteral("edPassword"))->setText(password);
+            return UiSeam::TAnswer{QDialog::Accepted, {}};
+        };
+    };
+    // A wrong password: the Host turns the account down; the person is
+    // told and tries again.
+    fSeam->answerNext(signIn(QStringLiteral("wrong")));
+    fSeam->answerNext(QMessageBox::Retry);
+    fSeam->answerNext(signIn(QStringLiteral("right")));
+    action(QStringLiteral("actContextOsAccount"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 3, kSessionMs);
+    const xvmtest::SeamFixture::Asked told = fSeam->asked().at(1);
+    QCOMPARE(told.className, QStringLiteral("QMessageBox"));
+    QCOMPARE(told.title, QStringLiteral("Sign in with an OS account"));
+    QVERIFY2(told.text.startsWith(QStringLiteral("The remote computer refused the sign-in as \"alice\".")),
+             qPrintable(told.text));
+    QVERIFY(screenText(*form.view())
+                .contains(QStringLiteral("*** The remote computer refused the sign-in as \"alice\". ***")));
+    QVERIFY(!screenText(*form.view()).contains(QStringLiteral("Connection closed")));
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": the sign-in as \"alice\" was refused")), 1);
+    QCOMPARE(fSeam->asked().at(2).className, QStringLiteral("TTerminalOsLoginDialog"));
+    // The second sign-in starts the session under the account.
+    waitRunning(form);
+    QCOMPARE(form.userContext(), 2);
+    const QList<WireMessage> starts = fTerminal->received(TP::CodeStart);
+    QCOMPARE(starts.size(), 3);
+    QCOMPARE(starts.last().stringParam3, QStringLiteral("right"));
+    QVERIFY(!form.holdsOsPassword());
+
+    // Refused again and not retried: the status says so, and Start asks
+    // for the password again.
+    fSeam->answerNext(signIn(QStringLiteral("wrong")));
+    fSeam->answerNext(QMessageBox::Cancel);
+    action(QStringLiteral("actStart"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(int(form.status()), int(TTerminalForm::StatusSignInRefused), kSessionMs);
+    QCOMPARE(status(), QStringLiteral("Sign-in refused"));
+    QCOMPARE(fSeam->asked().size(), 5);
+    QTRY_VERIFY(!form.task());
+    QCOMPARE(action(QStringLiteral("actStart"))->text(), QStringLiteral("Start"));
+    QCOMPARE(form.userContext(), 2);
+    fSeam->answerNext(QDialog::Rejected);
+    action(QStringLiteral("actStart"))->trigger();
+    QCOMPARE(fSeam->asked().size(), 6);
+    QCOMPARE(fSeam->asked().last().className, QStringLiteral("TTerminalOsLoginDialog"));
 }
 
 void TstTerminalForm::capabilitiesBringShells()
