@@ -27,11 +27,13 @@
 #include "settings/optionsvalues.h"
 #include "syncserver/syncserverviewercontext.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QProcess>
@@ -40,6 +42,7 @@
 #include <QSysInfo>
 #include <QWindow>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <array>
@@ -202,6 +205,15 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
     ui->tvConnections->addAction(ui->actDeleteItem);
     ui->tvGroups->addAction(ui->actRenameItem);
     ui->tvGroups->addAction(ui->actDeleteItem);
+    // Their enabled state follows both selections and the focus (a model
+    // reset clears a selection without a signal of its own).
+    for (QTreeView* tree : {static_cast<QTreeView*>(ui->tvConnections), static_cast<QTreeView*>(ui->tvGroups)}) {
+        connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateItemActions);
+        connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::updateItemActions);
+        connect(tree->model(), &QAbstractItemModel::modelReset, this, &MainWindow::updateItemActions);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateItemActions);
+    updateItemActions();
 
     if (booksNow) {
         checkIdStates();
@@ -258,6 +270,13 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
 
 MainWindow::~MainWindow()
 {
+    // Delete and Rename stop following the trees and the focus, which
+    // change while the window's parts go.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::updateItemActions);
+    for (QTreeView* tree : {static_cast<QTreeView*>(ui->tvConnections), static_cast<QTreeView*>(ui->tvGroups)}) {
+        tree->selectionModel()->disconnect(this);
+        tree->model()->disconnect(this);
+    }
     fSaveOptionsTimer.stop();
     // Announcement downloads still under way end here, before the options
     // they write go; the panel goes with the window.

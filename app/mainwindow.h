@@ -129,6 +129,10 @@ public:
     // read-only item (also further down a folder) is refused as a whole.
     // Deletions in synchronised books are posted to their servers.
     void doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>& groups);
+    // Delete and Rename act in the groups tree while it has the focus, else
+    // in the items tree; each is enabled only while that tree's selection
+    // gives it something to act on. Follows the focus and both selections.
+    void updateItemActions();
     // The menu a context-menu request on a tree opens, by the tree's
     // selection; null for none.
     QMenu* itemsContextMenu();
@@ -212,6 +216,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Where Delete and Rename act: the groups tree while it has the focus.
+    bool itemActionsInGroupsTree() const;
     // TStart::BooksAfterFirstPicture: loads the books once the window
     // system has exposed the window (its first picture is painted then), or
     // after FirstPictureWaitMs.
