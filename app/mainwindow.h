@@ -77,11 +77,14 @@ public:
     explicit MainWindow(QWidget* parent = nullptr, TStart start = TStart::Complete);
     ~MainWindow() override;
 
-    // The end of the program, once its main loop has ended: the session
-    // windows still open end, logoffs on their way get their moment and are
-    // stopped, and everything is written (writeAtEnd). The window is then
-    // destroyed as the last thing before the process ends, and leaves the
-    // items of its trees to that end (TAddressBookUiController::
+    // The end of the program, once its main loop has ended: the file
+    // managers and terminals still open end through their own close
+    // (TWorkWindows), the session windows end, logoffs on their way and the
+    // terminals' tasks being stopped share one grace (QuitLogoffGraceMs)
+    // before what still runs is stopped and waited for, and everything is
+    // written (writeAtEnd). Nothing of the windows runs after it. The window
+    // is then destroyed as the last thing before the process ends, and
+    // leaves the items of its trees to that end (TAddressBookUiController::
     // leaveItemsToProcessEnd): freeing those of a large book one by one
     // takes longer than all the rest of the end.
     void endProgram();

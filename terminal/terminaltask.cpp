@@ -188,6 +188,11 @@ void TTerminalTaskViewer::shutdown()
     }
     // Opening the channel, or tearing it down: every socket of the task's
     // contexts is aborted, so that a connect or a read returns at once.
+    stopNow();
+}
+
+void TTerminalTaskViewer::stopNow()
+{
     if (GlobalViewer::ContextManager)
         GlobalViewer::ContextManager->stopThread(*this);
     else

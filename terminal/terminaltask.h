@@ -100,6 +100,10 @@ public:
     // Host, and within moments where it is opening the channel (the
     // channel's sockets are aborted then).
     void shutdown();
+    // Ends the task within moments whatever the Host does, also where it
+    // still sends or tears the channel down: every socket of its channel is
+    // aborted. For the end of the program, once a shutdown had its time.
+    void stopNow();
 
     std::atomic<qint64> pendingBytes{0};
     std::atomic<qint64> consumedBytes{0};

@@ -608,13 +608,6 @@ void TTerminalForm::stopTask()
 
 void TTerminalForm::park(Task* task)
 {
-    static bool hooked = false;
-    if (!hooked && QCoreApplication::instance()) {
-        hooked = true;
-        QObject::connect(
-            QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
-            [] { joinParkedTasks(); }, Qt::DirectConnection);
-    }
     QList<QPointer<Task>>& tasks = parkedTasks();
     tasks.removeIf([](const QPointer<Task>& parked) { return parked.isNull(); });
     tasks.append(task);
@@ -627,12 +620,18 @@ int TTerminalForm::parkedTaskCount()
     return int(tasks.size());
 }
 
-void TTerminalForm::joinParkedTasks(int ms)
+void TTerminalForm::joinParkedTasks(const QDeadlineTimer& deadline)
 {
-    const QDeadlineTimer deadline(ms);
-    for (const QPointer<Task>& task : std::as_const(parkedTasks()))
+    const QList<QPointer<Task>> tasks = parkedTasks();
+    for (const QPointer<Task>& task : tasks)
         if (task && task->isRunning())
             task->wait(deadline);
+    for (const QPointer<Task>& task : tasks) {
+        if (task && task->isRunning()) {
+            task->stopNow();
+            task->wait();
+        }
+    }
 }
 
 void TTerminalForm::updateSessionActions()

@@ -1,9 +1,10 @@
 // The terminal window against the test Host's terminal side (offscreen): a
 // real shell typed into, the status and the notice of every end, restarts
 // that keep the terminal's contents, the OS-account prompt and the Host's
-// refusal, the shells a capability message brings, a replaced task that
-// can no longer reach the window, closing while a task runs and the join
-// at quit; and the OS-account dialog itself.
+// refusal, a sign-in the Host turns down, the shells a capability message
+// brings, a replaced task that can no longer reach the window, closing
+// while a task runs and the join at the program's end, a paste that reaches
+// the shell as text; and the OS-account dialog itself.
 
 #include "terminal/terminalprotocol.h"
 #include "terminal/terminalsurface.h"
@@ -92,6 +93,7 @@ private slots:
     void storedChoices_data();
     void storedChoices();
     void replacedTaskIgnored();
+    void closeWhileRunning_data();
     void closeWhileRunning();
     void settingsSaved();
     void pasteReachesTheShellAsText();
@@ -134,7 +136,7 @@ void TstTerminalForm::cleanup()
     if (fForm)
         fForm->close();
     QTRY_VERIFY(fForm.isNull());
-    TTerminalForm::joinParkedTasks();
+    TTerminalForm::joinParkedTasks(QDeadlineTimer(kSessionMs));
     QTRY_COMPARE(TTerminalForm::parkedTaskCount(), 0);
     fTerminalHost->host().stop();
     QTRY_COMPARE(fTerminal->openChannels(), 0);
@@ -630,8 +632,16 @@ void TstTerminalForm::replacedTaskIgnored()
     QTRY_VERIFY(old.isNull());
 }
 
+void TstTerminalForm::closeWhileRunning_data()
+{
+    QTest::addColumn<bool>("stopAtOnce");
+    QTest::newRow("joined in time") << false;
+    QTest::newRow("no time left") << true;
+}
+
 void TstTerminalForm::closeWhileRunning()
 {
+    QFETCH(bool, stopAtOnce);
     TTerminalForm& form = *open();
     waitRunning(form);
     QPointer<Task> task = form.task();
@@ -640,12 +650,16 @@ void TstTerminalForm::closeWhileRunning()
     // The window did not wait: a task still running is parked.
     if (task && task->isRunning())
         QCOMPARE(TTerminalForm::parkedTaskCount(), 1);
-    TTerminalForm::joinParkedTasks(TTerminalForm::QuitJoinMs);
+    // The program's end: the parked task is waited for, and one that is
+    // still running when the time is up is stopped there and then.
+    TTerminalForm::joinParkedTasks(QDeadlineTimer(stopAtOnce ? 0 : kSessionMs));
     QVERIFY(!task || task->isFinished());
     QTRY_VERIFY(task.isNull());
     QTRY_VERIFY(fForm.isNull());
     QTRY_COMPARE(fTerminal->openChannels(), 0);
-    QCOMPARE(fTerminal->receivedCount(TP::CodeStop), 1);
+    // Given the time, the stop reaches the Host before the channel ends.
+    if (!stopAtOnce)
+        QCOMPARE(fTerminal->receivedCount(TP::CodeStop), 1);
 }
 
 void TstTerminalForm::settingsSaved()
