@@ -5,7 +5,7 @@
 // waiting for a Host that does not answer lets the program end at once,
 // and a window that stays open keeps the program running.
 
-#include "shellfixture.h"
+#include "mainwindowhost.h"
 #include "windowfixture.h"
 
 #include "addressbook/addressbooklist.h"
@@ -109,15 +109,8 @@ void TstProgramEnd::init()
     QVERIFY(fHost->isListening());
     fTerminal->install(fHost->host());
     QVERIFY(QDir().mkpath(fHost->files().root() + QStringLiteral("/docs")));
-    QVERIFY(writeBookFile(generalBookPath(GlobalViewer::DefaultConfigDir()), TAddressBook::GeneralAddressBookId, 1,
-                          QStringLiteral("127.0.0.1"), fHost->port()));
-    fWindow = std::make_unique<MainWindow>();
-    GlobalViewer::AppMainForm = fWindow.get();
-    GlobalViewer::ViewerLog->applyOptions(true, true, true);
-    fWindow->show();
-    const QList<TConnection*> all = fFixture->manager().allConnections();
-    QCOMPARE(all.size(), 1);
-    fConnection = all.first();
+    fConnection = openMainWindowOnHost(fWindow, fHost->port());
+    QVERIFY(fConnection);
     fFixture->logOnDirectly(*fConnection, fHost->host());
     fConnection->fHostVersion->con_pty_supported = true;
 }
