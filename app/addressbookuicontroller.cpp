@@ -56,6 +56,11 @@ QString upRowUid(const QString& groupId)
     return QStringLiteral("arrow_up_") + groupId;
 }
 
+bool isFolder(const TGroup* group)
+{
+    return group && group->fKind == TGroup::KindFolder;
+}
+
 void* recordOf(const QModelIndex& index)
 {
     return index.data(TListModelHelper::ObjectRole).value<void*>();
@@ -820,34 +825,74 @@ bool TAddressBookUiController::groupsEditingHandler(const QModelIndex& index, QA
     return true;
 }
 
-// The current row of the tree in column 0, made current there and
-// repainted; invalid when the tree has none.
-QModelIndex TAddressBookUiController::currentRowToEdit(QTreeView& tree)
+QModelIndex TAddressBookUiController::rowToEdit(const QTreeView& tree)
 {
-    QItemSelectionModel* selection = tree.selectionModel();
-    if (!selection || !selection->currentIndex().isValid())
+    const QItemSelectionModel* selection = tree.selectionModel();
+    if (!selection)
         return QModelIndex();
-    const QModelIndex first = selection->currentIndex().siblingAtColumn(0);
-    selection->setCurrentIndex(first, QItemSelectionModel::NoUpdate);
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row(), current.parent()))
+        return current.siblingAtColumn(0);
+    const QModelIndexList rows = selection->selectedRows(0);
+    return rows.isEmpty() ? QModelIndex() : rows.first();
+}
+
+bool TAddressBookUiController::renamesInItemsTree(const QModelIndex& row)
+{
+    void* record = recordOf(row);
+    return TConnection::toConnection(record) || isFolder(TGroup::toGroup(record));
+}
+
+bool TAddressBookUiController::renamesInGroupsTree(const QModelIndex& row)
+{
+    return isFolder(TGroup::toGroup(recordOf(row))) && currentAddressBook();
+}
+
+void TAddressBookUiController::startEditing(QTreeView& tree, const QModelIndex& row)
+{
+    // The row becomes current in column 0, where its editor opens.
+    tree.selectionModel()->setCurrentIndex(row, QItemSelectionModel::NoUpdate);
     tree.viewport()->update();
-    return first;
+    if (auto* hooked = qobject_cast<QMyTreeView*>(&tree))
+        hooked->edit(row);
+    else if (row.flags().testFlag(Qt::ItemIsEditable))
+        tree.edit(row);
 }
 
 void TAddressBookUiController::editSelectedItem()
 {
-    const QModelIndex first = currentRowToEdit(fItemsTree);
-    void* record = recordOf(first);
-    const TGroup* group = TGroup::toGroup(record);
-    if (TConnection::toConnection(record) || (group && group->fKind == TGroup::KindFolder))
-        fItemsTree.edit(first);
+    const QModelIndex row = rowToEdit(fItemsTree);
+    if (renamesInItemsTree(row))
+        startEditing(fItemsTree, row);
 }
 
 void TAddressBookUiController::editSelectedGroup()
 {
-    const QModelIndex first = currentRowToEdit(fGroupsTree);
-    const TGroup* group = TGroup::toGroup(recordOf(first));
-    if (group && group->fKind == TGroup::KindFolder && currentAddressBook())
-        fGroupsTree.edit(first);
+    const QModelIndex row = rowToEdit(fGroupsTree);
+    if (renamesInGroupsTree(row))
+        startEditing(fGroupsTree, row);
+}
+
+bool TAddressBookUiController::canRenameSelected(bool groupsTree)
+{
+    return groupsTree ? renamesInGroupsTree(rowToEdit(fGroupsTree)) : renamesInItemsTree(rowToEdit(fItemsTree));
+}
+
+bool TAddressBookUiController::canDeleteSelected(bool groupsTree)
+{
+    const QItemSelectionModel* selection = (groupsTree ? fGroupsTree : fItemsTree).selectionModel();
+    if (!selection)
+        return false;
+    // The first row that counts ends the look: a large selection is not
+    // walked on every change.
+    for (const QItemSelectionRange& range : selection->selection()) {
+        for (int row = range.top(); row <= range.bottom(); ++row) {
+            void* record = recordOf(range.model()->index(row, 0, range.parent()));
+            if (isFolder(TGroup::toGroup(record)) || (!groupsTree && TConnection::toConnection(record)))
+                return true;
+        }
+    }
+    return false;
 }
 
 void TAddressBookUiController::itemsTreeSelectionChangedHandler(const QItemSelection&, const QItemSelection&) {}

@@ -133,8 +133,18 @@ public:
     // Refusals of synchronised or read-only items say why in a box.
     bool itemsEditingHandler(const QModelIndex& index, QAbstractItemView::EditTrigger trigger);
     bool groupsEditingHandler(const QModelIndex& index, QAbstractItemView::EditTrigger trigger);
+    // Rename: inline editing of the tree's row to edit (rowToEdit) when it
+    // holds what may be renamed there (a connection or a folder in the
+    // items tree; a folder in the groups tree, while a book is current).
+    // Nothing happens without such a row.
     void editSelectedItem();
     void editSelectedGroup();
+    // Whether Rename and Delete have something to act on in that tree's
+    // selection: the row to edit may be renamed, or the selection holds a
+    // connection or folder (the groups tree: a folder). Read-only items
+    // count: the action then says why it refuses them.
+    bool canRenameSelected(bool groupsTree);
+    bool canDeleteSelected(bool groupsTree);
     // A refused edit ("Address book error."): a warning box over the main
     // window that does not block.
     static void showRefusal(const QString& text);
@@ -219,7 +229,16 @@ private:
     // of them first.
     void removeRows(TAbStandardItemModel& model, const QList<QStandardItem*>& rows);
 
-    static QModelIndex currentRowToEdit(QTreeView& tree);
+    // The row Rename edits, in column 0: the current row when it is
+    // selected, else the first selected row; invalid when nothing is
+    // selected (a current row left unselected is never edited).
+    static QModelIndex rowToEdit(const QTreeView& tree);
+    bool renamesInItemsTree(const QModelIndex& row);
+    bool renamesInGroupsTree(const QModelIndex& row);
+    // Opens the editor through the tree's editing hook; a refusal is the
+    // hook's to tell (Qt's own edit() slot would add a warning of its own
+    // to the log).
+    static void startEditing(QTreeView& tree, const QModelIndex& row);
 
     TConnectionManager& fManager;
     QListView& fListView;

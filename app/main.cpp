@@ -63,9 +63,10 @@ int main(int argc, char** argv)
         GlobalViewer::AppMainForm = &window;
         window.show();
         result = QApplication::exec();
-        // Session windows end, logoffs are stopped, and the address books
-        // that changed, the window state and the options are written, before
-        // the translators and the application go.
+        // File managers, terminals and session windows end, logoffs and
+        // terminal sessions get their grace and are stopped, and the address
+        // books that changed, the window state and the options are written,
+        // before the translators and the application go.
         window.endProgram();
     }
     return result;

@@ -8,6 +8,7 @@
 #include "admin/ui/notificationview.h"
 #include "app/addressbookuicontroller.h"
 #include "app/mainactions.h"
+#include "app/workwindows.h"
 #include "widgets/appglobals.h"
 #include "widgets/apptheme.h"
 #include "app/damagedbooks.h"
@@ -27,11 +28,14 @@
 #include "settings/optionsvalues.h"
 #include "syncserver/syncserverviewercontext.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QMutexLocker>
 #include <QProcess>
@@ -40,6 +44,7 @@
 #include <QSysInfo>
 #include <QWindow>
 #include <QTimer>
+#include <QTreeView>
 #include <QUrl>
 
 #include <array>
@@ -202,6 +207,15 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
     ui->tvConnections->addAction(ui->actDeleteItem);
     ui->tvGroups->addAction(ui->actRenameItem);
     ui->tvGroups->addAction(ui->actDeleteItem);
+    // Their enabled state follows both selections and the focus (a model
+    // reset clears a selection without a signal of its own).
+    for (QTreeView* tree : {static_cast<QTreeView*>(ui->tvConnections), static_cast<QTreeView*>(ui->tvGroups)}) {
+        connect(tree->selectionModel(), &QItemSelectionModel::selectionChanged, this, &MainWindow::updateItemActions);
+        connect(tree->selectionModel(), &QItemSelectionModel::currentChanged, this, &MainWindow::updateItemActions);
+        connect(tree->model(), &QAbstractItemModel::modelReset, this, &MainWindow::updateItemActions);
+    }
+    connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateItemActions);
+    updateItemActions();
 
     if (booksNow) {
         checkIdStates();
@@ -258,6 +272,13 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
 
 MainWindow::~MainWindow()
 {
+    // Delete and Rename stop following the trees and the focus, which
+    // change while the window's parts go.
+    disconnect(qApp, &QApplication::focusChanged, this, &MainWindow::updateItemActions);
+    for (QTreeView* tree : {static_cast<QTreeView*>(ui->tvConnections), static_cast<QTreeView*>(ui->tvGroups)}) {
+        tree->selectionModel()->disconnect(this);
+        tree->model()->disconnect(this);
+    }
     fSaveOptionsTimer.stop();
     // Announcement downloads still under way end here, before the options
     // they write go; the panel goes with the window.
@@ -286,13 +307,20 @@ MainWindow::~MainWindow()
 void MainWindow::endProgram()
 {
     fEndsProgram = true;
+    // One grace for everything that tells a Host goodbye: the logoffs on
+    // their way and the terminal sessions being stopped.
+    const QDeadlineTimer grace(TConnectionManager::QuitLogoffGraceMs);
+    // File managers and terminals still open end through their own close
+    // (their state is written below); their tasks are stopped.
+    TWorkWindows::endWindows();
     // Session windows end here, each with its screen thread, before the
     // objects those threads use.
     TRemoteScreenForm::deleteAll();
-    // Logoffs still on their way (those windows may have started some) get a
-    // moment to tell their Hosts; then they are stopped.
+    // Logoffs still on their way (those windows may have started some) get
+    // the grace to tell their Hosts; then they are stopped.
     if (TConnectionManager* manager = GlobalViewer::ConnectionManager)
-        manager->stopLogoffs(TConnectionManager::QuitLogoffGraceMs);
+        manager->stopLogoffs(int(grace.remainingTime()));
+    TWorkWindows::endTasks(grace);
     // Nothing writes the options after this: no timer, no announcement
     // download.
     fSaveOptionsTimer.stop();
@@ -408,6 +436,9 @@ void MainWindow::resetPanelLayout()
 {
     if (Modal::question(this, tr("Confirm restart"), tr("Restart application to reset panel layout. Continue?"),
                         QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) != QMessageBox::Yes)
+        return;
+    // Their state goes into what is written below.
+    if (!TWorkWindows::closeAll())
         return;
     fResetLayout = true;
     // The new instance reads the options and the books as it starts: they
@@ -527,11 +558,19 @@ void MainWindow::on_actShowEventLog_triggered()
 
 void MainWindow::on_actExit_triggered()
 {
-    QCoreApplication::exit(0);
+    close();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The file managers and terminals close first, as their own Close
+    // does; one that stays open keeps the program running. Closing one
+    // also ends a wait of its for a Host, which would otherwise hold the
+    // main loop after the quit.
+    if (!TWorkWindows::closeAll()) {
+        event->ignore();
+        return;
+    }
     logLine(QStringLiteral("Closing."), 0);
     QCoreApplication::exit(0);
     QMainWindow::closeEvent(event);

@@ -77,11 +77,14 @@ public:
     explicit MainWindow(QWidget* parent = nullptr, TStart start = TStart::Complete);
     ~MainWindow() override;
 
-    // The end of the program, once its main loop has ended: the session
-    // windows still open end, logoffs on their way get their moment and are
-    // stopped, and everything is written (writeAtEnd). The window is then
-    // destroyed as the last thing before the process ends, and leaves the
-    // items of its trees to that end (TAddressBookUiController::
+    // The end of the program, once its main loop has ended: the file
+    // managers and terminals still open end through their own close
+    // (TWorkWindows), the session windows end, logoffs on their way and the
+    // terminals' tasks being stopped share one grace (QuitLogoffGraceMs)
+    // before what still runs is stopped and waited for, and everything is
+    // written (writeAtEnd). Nothing of the windows runs after it. The window
+    // is then destroyed as the last thing before the process ends, and
+    // leaves the items of its trees to that end (TAddressBookUiController::
     // leaveItemsToProcessEnd): freeing those of a large book one by one
     // takes longer than all the rest of the end.
     void endProgram();
@@ -129,6 +132,10 @@ public:
     // read-only item (also further down a folder) is refused as a whole.
     // Deletions in synchronised books are posted to their servers.
     void doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>& groups);
+    // Delete and Rename act in the groups tree while it has the focus, else
+    // in the items tree; each is enabled only while that tree's selection
+    // gives it something to act on. Follows the focus and both selections.
+    void updateItemActions();
     // The menu a context-menu request on a tree opens, by the tree's
     // selection; null for none.
     QMenu* itemsContextMenu();
@@ -212,6 +219,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Where Delete and Rename act: the groups tree while it has the focus.
+    bool itemActionsInGroupsTree() const;
     // TStart::BooksAfterFirstPicture: loads the books once the window
     // system has exposed the window (its first picture is painted then), or
     // after FirstPictureWaitMs.

@@ -344,11 +344,25 @@ void MainWindow::doDeleteItems(QList<TConnection*>& connections, QList<TGroup*>&
         showAddressBookError(this, tr("The sync server is inaccessible, offline or access denied."));
 }
 
+void MainWindow::updateItemActions()
+{
+    if (!fController)
+        return;
+    const bool groupsTree = itemActionsInGroupsTree();
+    ui->actDeleteItem->setEnabled(fController->canDeleteSelected(groupsTree));
+    ui->actRenameItem->setEnabled(fController->canRenameSelected(groupsTree));
+}
+
+bool MainWindow::itemActionsInGroupsTree() const
+{
+    return QApplication::focusWidget() == ui->tvGroups;
+}
+
 void MainWindow::on_actDeleteItem_triggered()
 {
     QList<TConnection*> connections;
     QList<TGroup*> groups;
-    if (QApplication::focusWidget() == ui->tvGroups) {
+    if (itemActionsInGroupsTree()) {
         groups = fController->getSelectedGroupGroups();
     } else {
         connections = fController->getSelectedConnections();
@@ -359,7 +373,7 @@ void MainWindow::on_actDeleteItem_triggered()
 
 void MainWindow::on_actRenameItem_triggered()
 {
-    if (QApplication::focusWidget() == ui->tvGroups)
+    if (itemActionsInGroupsTree())
         fController->editSelectedGroup();
     else
         fController->editSelectedItem();

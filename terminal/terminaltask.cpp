@@ -188,6 +188,11 @@ void TTerminalTaskViewer::shutdown()
     }
     // Opening the channel, or tearing it down: every socket of the task's
     // contexts is aborted, so that a connect or a read returns at once.
+    stopNow();
+}
+
+void TTerminalTaskViewer::stopNow()
+{
     if (GlobalViewer::ContextManager)
         GlobalViewer::ContextManager->stopThread(*this);
     else
@@ -297,6 +302,7 @@ void TTerminalTaskViewer::receiveLoop(TMsgTransportThread& transport, TFlow& flo
             idle = 0;
             switch (code) {
             case TP::CodeStart:
+                fHostStarted = true;
                 if (!fSessionRunning) {
                     fSessionRunning = true;
                     sendSize(transport);
@@ -321,6 +327,10 @@ void TTerminalTaskViewer::receiveLoop(TMsgTransportThread& transport, TFlow& flo
                     setState(StateConnected);
                     emit sessionStopped();
                 }
+                // The account was turned down: the channel has nothing
+                // more to carry.
+                if (!fHostStarted && fUserContext == TP::ContextOsAccount)
+                    return;
                 break;
             case TP::CodeCapabilities:
                 handleCapabilities(transport, payload, flow);
@@ -471,5 +481,10 @@ void TTerminalTaskViewer::run()
     ended.dismiss();
     if (fSessionRunning.exchange(false))
         emit sessionStopped();
+    if (!closedHere && !fHostStarted && fUserContext == TP::ContextOsAccount) {
+        fSignInRefused = true;
+        log(QStringLiteral(": the sign-in as \"%1\" was refused").arg(userName), 1);
+        return;
+    }
     log(closedHere ? QStringLiteral(": closed") : QStringLiteral(": channel closed by the remote side"), 0);
 }

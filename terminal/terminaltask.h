@@ -76,6 +76,10 @@ public:
     bool authorizationLost() const { return fAuthorizationLost; }
     bool unsupported() const { return fUnsupported; }
     bool osAccountRefused() const { return fOsAccountRefused; }
+    // Under an OS account (context 2): the Host ended the session (its
+    // message 30) or the channel before it ever started it, which is how a
+    // Host turns down the user name and password it was given.
+    bool signInRefused() const { return fSignInRefused; }
     bool sessionRunning() const { return fSessionRunning; }
     // Whether the task still keeps an OS password. Before start() or after
     // the thread has finished only.
@@ -96,6 +100,10 @@ public:
     // Host, and within moments where it is opening the channel (the
     // channel's sockets are aborted then).
     void shutdown();
+    // Ends the task within moments whatever the Host does, also where it
+    // still sends or tears the channel down: every socket of its channel is
+    // aborted. For the end of the program, once a shutdown had its time.
+    void stopNow();
 
     std::atomic<qint64> pendingBytes{0};
     std::atomic<qint64> consumedBytes{0};
@@ -149,6 +157,8 @@ private:
     std::atomic<bool> fSessionRunning{false};
     std::atomic<bool> fUnsupported{false};
     std::atomic<bool> fOsAccountRefused{false};
+    std::atomic<bool> fSignInRefused{false};
+    bool fHostStarted = false; // task thread only: the Host's message 10 came
     QString fLogPrefix; // task thread only
 
     QMutex fTransportMutex;

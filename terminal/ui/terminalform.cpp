@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -607,13 +608,6 @@ void TTerminalForm::stopTask()
 
 void TTerminalForm::park(Task* task)
 {
-    static bool hooked = false;
-    if (!hooked && QCoreApplication::instance()) {
-        hooked = true;
-        QObject::connect(
-            QCoreApplication::instance(), &QCoreApplication::aboutToQuit, QCoreApplication::instance(),
-            [] { joinParkedTasks(); }, Qt::DirectConnection);
-    }
     QList<QPointer<Task>>& tasks = parkedTasks();
     tasks.removeIf([](const QPointer<Task>& parked) { return parked.isNull(); });
     tasks.append(task);
@@ -626,12 +620,18 @@ int TTerminalForm::parkedTaskCount()
     return int(tasks.size());
 }
 
-void TTerminalForm::joinParkedTasks(int ms)
+void TTerminalForm::joinParkedTasks(const QDeadlineTimer& deadline)
 {
-    const QDeadlineTimer deadline(ms);
-    for (const QPointer<Task>& task : std::as_const(parkedTasks()))
+    const QList<QPointer<Task>> tasks = parkedTasks();
+    for (const QPointer<Task>& task : tasks)
         if (task && task->isRunning())
             task->wait(deadline);
+    for (const QPointer<Task>& task : tasks) {
+        if (task && task->isRunning()) {
+            task->stopNow();
+            task->wait();
+        }
+    }
 }
 
 void TTerminalForm::updateSessionActions()
@@ -655,6 +655,7 @@ void TTerminalForm::setStatus(TStatus status)
     case StatusSessionStopped: text = tr("Session stopped"); role = TAppTheme::StatusWarning; break;
     case StatusConnectionLost: text = tr("Connection lost"); role = TAppTheme::StatusError; break;
     case StatusAuthorizationFailed: text = tr("Authorization failed"); role = TAppTheme::StatusError; break;
+    case StatusSignInRefused: text = tr("Sign-in refused"); role = TAppTheme::StatusError; break;
     }
     fStatusLabel->setText(text);
     fStatusLabel->setStyleSheet(QStringLiteral("QLabel{color:%1;}").arg(TAppTheme::instance()->colorName(role)));
@@ -703,6 +704,10 @@ void TTerminalForm::onTaskState(Task* task, int state)
             log(QStringLiteral("Terminal \"%1\": OS account sign-in is not offered by the Host").arg(caption), 1);
             break;
         }
+        if (task->signInRefused()) {
+            onSignInRefused();
+            break;
+        }
         const bool authorizationLost = task->authorizationLost();
         setStatus(authorizationLost ? StatusAuthorizationFailed : StatusConnectionLost);
         if (task->unsupported()) {
@@ -719,6 +724,22 @@ void TTerminalForm::onTaskState(Task* task, int state)
     default:
         break;
     }
+}
+
+void TTerminalForm::onSignInRefused()
+{
+    const QString refused = tr("The remote computer refused the sign-in as \"%1\".").arg(fOsUserName);
+    notice(refused);
+    setStatus(StatusSignInRefused);
+    clearOsAccount();
+    const QMessageBox::StandardButton answer =
+        Modal::message(this, QMessageBox::Warning, tr("Sign in with an OS account"),
+                       refused + QStringLiteral("\n\n") +
+                           tr("Check the user name and the password, then sign in again."),
+                       QMessageBox::Retry | QMessageBox::Cancel, QMessageBox::Retry);
+    // Cancelled, Start asks for the password again.
+    if (answer == QMessageBox::Retry && !fClosing && promptOsAccount())
+        startTask();
 }
 
 void TTerminalForm::onSessionStarted()

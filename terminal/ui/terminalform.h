@@ -8,9 +8,10 @@
 //
 // One current task at most. A task that is replaced or whose window closes
 // is shut down and handed over: deleted once it has finished, and until
-// then parked in one list of the process, which is joined, at most 3000 ms
-// for all together, when the application quits. Signals of a task that is
-// no longer current are ignored, so a parked task never changes a window.
+// then parked in one list of the process, which the end of the program
+// joins (joinParkedTasks) within the time it gives its other ends. Signals
+// of a task that is no longer current are ignored, so a parked task never
+// changes a window.
 // The window has no parent and is deleted when it closes. GUI thread only.
 
 #include "terminal/terminaltask.h"
@@ -23,6 +24,7 @@
 #include <QString>
 
 class QAction;
+class QDeadlineTimer;
 class QActionGroup;
 class QLabel;
 class QMenu;
@@ -42,7 +44,8 @@ public:
         StatusSessionRunning = 3,
         StatusSessionStopped = 4,
         StatusConnectionLost = 5,
-        StatusAuthorizationFailed = 6
+        StatusAuthorizationFailed = 6,
+        StatusSignInRefused = 7
     };
 
     struct TShellItem
@@ -52,7 +55,6 @@ public:
     };
 
     static constexpr int StartDelayMs = 250;
-    static constexpr int QuitJoinMs = 3000;
 
     // Registers the terminal (main action 8).
     static void install(TWindowRegistry& registry);
@@ -71,9 +73,10 @@ public:
 
     // Parked tasks that still exist.
     static int parkedTaskCount();
-    // What the application's quit runs: waits for the parked tasks still
-    // running, all together at most `ms`.
-    static void joinParkedTasks(int ms = QuitJoinMs);
+    // For the end of the program: waits for the parked tasks still running
+    // until the deadline, then stops those still running at once
+    // (TTerminalTaskViewer::stopNow) and waits for them.
+    static void joinParkedTasks(const QDeadlineTimer& deadline);
 
 public slots:
     void onStart();
@@ -111,6 +114,9 @@ private:
     void checkContextAction(int context);
 
     void onTaskState(TTerminalTaskViewer* task, int state);
+    // The Host turned the OS account down: says so and offers to sign in
+    // again.
+    void onSignInRefused();
     void onSessionStarted();
     void onSessionStopped();
     void onCapabilities(int flags, const QStringList& shells, const QStringList& labels, const QString& currentUser);

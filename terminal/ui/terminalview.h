@@ -172,7 +172,10 @@ private:
     void selectWordAt(const TCellPos& cell);
     void publishPrimarySelection();
     void prepareToSend();
-    void pasteText(const QString& text);
+    // Sends the text as a paste (TTerminalPaste::clean first); nothing when
+    // nothing is left. Scrolls to the bottom, and clears the selection
+    // unless told otherwise.
+    void pasteText(const QString& text, bool clearsSelection = true);
 
     TTerminalSurface* fSurface = nullptr;
     std::array<QFont, 4> fFonts;     // regular, bold, italic, bold italic

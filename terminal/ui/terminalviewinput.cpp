@@ -4,6 +4,7 @@
 #include "terminalkeys.h"
 #include "terminalview.h"
 
+#include "terminal/terminalpaste.h"
 #include "terminal/terminalscrollback.h"
 
 #include <QApplication>
@@ -194,12 +195,9 @@ void TTerminalView::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() == Qt::MiddleButton) {
         const QClipboard* clipboard = QGuiApplication::clipboard();
-        const QString text =
-            clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : clipboard->text();
-        if (!text.isEmpty()) {
-            scrollToBottom();
-            fSurface->paste(text);
-        }
+        // The selection stays.
+        pasteText(clipboard->supportsSelection() ? clipboard->text(QClipboard::Selection) : clipboard->text(),
+                  false);
         event->accept();
         return;
     }
@@ -352,12 +350,16 @@ void TTerminalView::copySelection()
         QGuiApplication::clipboard()->setText(text);
 }
 
-void TTerminalView::pasteText(const QString& text)
+void TTerminalView::pasteText(const QString& text, bool clearsSelection)
 {
-    if (text.isEmpty())
+    const QString clean = TTerminalPaste::clean(text);
+    if (clean.isEmpty())
         return;
-    prepareToSend();
-    fSurface->paste(text);
+    if (clearsSelection)
+        prepareToSend();
+    else
+        scrollToBottom();
+    fSurface->paste(clean);
 }
 
 void TTerminalView::pasteClipboard()

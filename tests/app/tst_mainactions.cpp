@@ -6,6 +6,7 @@
 
 #include "logonfixture.h"
 #include "seamfixture.h"
+#include "mainwindowhost.h"
 #include "shellfixture.h"
 #include "widgetgrab.h"
 #include "windowfixture.h"
@@ -88,19 +89,8 @@ void TstMainActions::init()
     fHost = std::make_unique<WindowHost>(config);
     QVERIFY(fHost->isListening());
     fHost->screen().setLiveDesktop(10, true);
-    // The main window starts on a book of one connection to the Host, with
-    // no password saved.
-    QVERIFY(writeBookFile(generalBookPath(GlobalViewer::DefaultConfigDir()), TAddressBook::GeneralAddressBookId, 1,
-                          QStringLiteral("127.0.0.1"), fHost->port()));
-    fWindow = std::make_unique<MainWindow>();
-    GlobalViewer::AppMainForm = fWindow.get();
-    // The window took the log switches of new options (off); the test reads
-    // the log.
-    GlobalViewer::ViewerLog->applyOptions(true, true, true);
-    fWindow->show();
-    const QList<TConnection*> all = fFixture->manager().allConnections();
-    QCOMPARE(all.size(), 1);
-    fConnection = all.first();
+    fConnection = openMainWindowOnHost(fWindow, fHost->port());
+    QVERIFY(fConnection);
 }
 
 void TstMainActions::cleanup()

@@ -6,6 +6,7 @@
 #include "app/mainwindow.h"
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
+#include "addressbook/group.h"
 #include "widgets/windowregistry.h"
 #include "admin/notificationmanager.h"
 #include "admin/updateendpoints.h"
@@ -368,6 +369,7 @@ void TstMainWindow::formMenusToolbarAndDocks()
 
 void TstMainWindow::treeShortcuts()
 {
+    xvmtest::SeamFixture seam; // the deletions asked about are declined
     MainWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
@@ -376,11 +378,26 @@ void TstMainWindow::treeShortcuts()
 
     auto* groups = child<QTreeView>(window, "tvGroups");
     auto* items = child<QTreeView>(window, "tvConnections");
+    // A folder, selected in the tree with the focus: the keys have
+    // something to act on.
+    action(window, "actAddFolder")->trigger();
+    items->closePersistentEditor(items->currentIndex());
+    TGroup* folder = GlobalViewer::ConnectionManager->allGroups().last();
+    QCOMPARE(folder->caption, QStringLiteral("New folder"));
+    TAddressBookUiController& controller = *window.controller();
     for (QTreeView* tree : {groups, items}) {
         tree->setFocus();
         QTRY_VERIFY(tree->hasFocus());
+        if (tree == groups) {
+            groups->setCurrentIndex(TAddressBookUiController::getModelIndexByData(*groups->model(), folder));
+        } else {
+            controller.gotoGroup(folder->fParentId);
+            QList<TMyXmlBase*> select{folder};
+            controller.selectItemsObjects(select);
+        }
         QTest::keyClick(tree, Qt::Key_Delete);
         QTest::keyClick(tree, Qt::Key_F2);
+        tree->closePersistentEditor(tree->currentIndex());
     }
     QCOMPARE(deletes.size(), 2);
     QCOMPARE(renames.size(), 2);

@@ -27,6 +27,7 @@
 #include "seamfixture.h"
 #include "shellfixture.h"
 #include "tempconfigdir.h"
+#include "warningcapture.h"
 #include "widgetgrab.h"
 
 #include <QApplication>
@@ -175,6 +176,8 @@ private slots:
     void deleteRefusesReadOnly();
     void deleteTellsSynchronisedBooks();
     void deleteAndRenameFollowTheFocus();
+    void deleteAndRenameNeedASelection();
+    void refusedRenameLeavesNoWarning();
     void damagedBookInGroupsTree();
     void screenshots();
 
@@ -555,6 +558,75 @@ void TstMainWindowMenus::deleteAndRenameFollowTheFocus()
     w.items()->setCurrentIndex(w.itemRow(w.two));
     w.act("actRenameItem")->trigger();
     QVERIFY(w.items()->findChild<QLineEdit*>());
+}
+
+void TstMainWindowMenus::deleteAndRenameNeedASelection()
+{
+    TWindow w;
+    w.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.window.get()));
+    QApplication::setActiveWindow(w.window.get());
+    QAction* del = w.act("actDeleteItem");
+    QAction* rename = w.act("actRenameItem");
+    w.items()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.items()));
+
+    // A current row that is not selected (Control+click took it out):
+    // nothing to act on, and Rename edits nothing.
+    w.items()->setCurrentIndex(w.itemRow(w.two));
+    QVERIFY(del->isEnabled() && rename->isEnabled());
+    w.items()->selectionModel()->select(w.itemRow(w.two), QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    QCOMPARE(w.items()->currentIndex(), w.itemRow(w.two));
+    QVERIFY(!del->isEnabled());
+    QVERIFY(!rename->isEnabled());
+    w.c().editSelectedItem();
+    QVERIFY(!w.items()->findChild<QLineEdit*>());
+
+    // Another row selected: Rename edits that row, not the current one.
+    w.items()->selectionModel()->select(w.itemRow(w.top), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    QVERIFY(del->isEnabled() && rename->isEnabled());
+    rename->trigger();
+    QLineEdit* editor = w.items()->findChild<QLineEdit*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("pc-top"));
+    w.items()->closePersistentEditor(w.itemRow(w.top));
+    w.items()->setFocus();
+
+    // The groups tree: a book's root is neither deleted nor renamed there;
+    // a folder is.
+    w.selectItems({});
+    w.groupsTree()->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.groupsTree()));
+    w.selectGroups({w.manager->getRootByAddressBookId("office")});
+    QVERIFY(!del->isEnabled());
+    QVERIFY(!rename->isEnabled());
+    w.selectGroups({w.desks});
+    QVERIFY(del->isEnabled() && rename->isEnabled());
+    // Back in the items tree, whose selection is empty.
+    w.items()->setFocus();
+    QTRY_VERIFY(!del->isEnabled());
+    QVERIFY(!rename->isEnabled());
+    // Another folder's rows replace the items tree's, selection and all.
+    w.c().gotoGroup(w.manager->getRootByAddressBookId("office")->fRuntimeId);
+    w.selectItems({w.two});
+    QVERIFY(del->isEnabled());
+    w.c().gotoGroup(w.desks->fRuntimeId);
+    QVERIFY(!w.items()->selectionModel()->hasSelection());
+    QVERIFY(!del->isEnabled());
+    QVERIFY(fSeam->asked().isEmpty());
+}
+
+void TstMainWindowMenus::refusedRenameLeavesNoWarning()
+{
+    TWindow w;
+    w.top->fReadOnly = true;
+    w.items()->setCurrentIndex(w.itemRow(w.top));
+    xvmtest::WarningCapture qtMessages;
+    w.c().editSelectedItem();
+    QVERIFY(!w.items()->findChild<QLineEdit*>());
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked()[0].text, QStringLiteral("Access denied."));
+    QVERIFY2(qtMessages.warnings.isEmpty(), qPrintable(qtMessages.warnings.join('\n')));
 }
 
 void TstMainWindowMenus::damagedBookInGroupsTree()

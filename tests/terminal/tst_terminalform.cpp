@@ -1,9 +1,10 @@
 // The terminal window against the test Host's terminal side (offscreen): a
 // real shell typed into, the status and the notice of every end, restarts
 // that keep the terminal's contents, the OS-account prompt and the Host's
-// refusal, the shells a capability message brings, a replaced task that
-// can no longer reach the window, closing while a task runs and the join
-// at quit; and the OS-account dialog itself.
+// refusal, a sign-in the Host turns down, the shells a capability message
+// brings, a replaced task that can no longer reach the window, closing
+// while a task runs and the join at the program's end, a paste that reaches
+// the shell as text; and the OS-account dialog itself.
 
 #include "terminal/terminalprotocol.h"
 #include "terminal/terminalsurface.h"
@@ -28,9 +29,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -84,12 +88,15 @@ private slots:
     void restartKeepsScrollback();
     void osAccount();
     void osAccountRefused();
+    void signInRefusedOffersRetry();
     void capabilitiesBringShells();
     void storedChoices_data();
     void storedChoices();
     void replacedTaskIgnored();
+    void closeWhileRunning_data();
     void closeWhileRunning();
     void settingsSaved();
+    void pasteReachesTheShellAsText();
     void loginDialog_data();
     void loginDialog();
 
@@ -129,7 +136,7 @@ void TstTerminalForm::cleanup()
     if (fForm)
         fForm->close();
     QTRY_VERIFY(fForm.isNull());
-    TTerminalForm::joinParkedTasks();
+    TTerminalForm::joinParkedTasks(QDeadlineTimer(kSessionMs));
     QTRY_COMPARE(TTerminalForm::parkedTaskCount(), 0);
     fTerminalHost->host().stop();
     QTRY_COMPARE(fTerminal->openChannels(), 0);
@@ -484,6 +491,60 @@ void TstTerminalForm::osAccountRefused()
     QCOMPARE(fTerminal->receivedCount(TP::CodeStart), 1);
 }
 
+void TstTerminalForm::signInRefusedOffersRetry()
+{
+    fTerminal->setOsAccount(QStringLiteral("alice"), QStringLiteral("right"));
+    TTerminalForm& form = *open();
+    waitRunning(form);
+    const auto signIn = [](const QString& password) {
+        return [password](const UiSeam::TQuestion& question) {
+            question.dialog->findChild<QLineEdit*>(QStringLiteral("edUserName"))->setText(QStringLiteral("alice"));
+            question.dialog->findChild<QLineEdit*>(QStringLiteral("edPassword"))->setText(password);
+            return UiSeam::TAnswer{QDialog::Accepted, {}};
+        };
+    };
+    // A wrong password: the Host turns the account down; the person is
+    // told and tries again.
+    fSeam->answerNext(signIn(QStringLiteral("wrong")));
+    fSeam->answerNext(QMessageBox::Retry);
+    fSeam->answerNext(signIn(QStringLiteral("right")));
+    action(QStringLiteral("actContextOsAccount"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 3, kSessionMs);
+    const xvmtest::SeamFixture::Asked told = fSeam->asked().at(1);
+    QCOMPARE(told.className, QStringLiteral("QMessageBox"));
+    QCOMPARE(told.title, QStringLiteral("Sign in with an OS account"));
+    QVERIFY2(told.text.startsWith(QStringLiteral("The remote computer refused the sign-in as \"alice\".")),
+             qPrintable(told.text));
+    QVERIFY(screenText(*form.view())
+                .contains(QStringLiteral("*** The remote computer refused the sign-in as \"alice\". ***")));
+    QVERIFY(!screenText(*form.view()).contains(QStringLiteral("Connection closed")));
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": the sign-in as \"alice\" was refused")), 1);
+    QCOMPARE(fSeam->asked().at(2).className, QStringLiteral("TTerminalOsLoginDialog"));
+    // The second sign-in starts the session under the account.
+    waitRunning(form);
+    QCOMPARE(form.userContext(), 2);
+    const QList<WireMessage> starts = fTerminal->received(TP::CodeStart);
+    QCOMPARE(starts.size(), 3);
+    QCOMPARE(starts.last().stringParam3, QStringLiteral("right"));
+    QVERIFY(!form.holdsOsPassword());
+
+    // Refused again and not retried: the status says so, and Start asks
+    // for the password again.
+    fSeam->answerNext(signIn(QStringLiteral("wrong")));
+    fSeam->answerNext(QMessageBox::Cancel);
+    action(QStringLiteral("actStart"))->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(int(form.status()), int(TTerminalForm::StatusSignInRefused), kSessionMs);
+    QCOMPARE(status(), QStringLiteral("Sign-in refused"));
+    QCOMPARE(fSeam->asked().size(), 5);
+    QTRY_VERIFY(!form.task());
+    QCOMPARE(action(QStringLiteral("actStart"))->text(), QStringLiteral("Start"));
+    QCOMPARE(form.userContext(), 2);
+    fSeam->answerNext(QDialog::Rejected);
+    action(QStringLiteral("actStart"))->trigger();
+    QCOMPARE(fSeam->asked().size(), 6);
+    QCOMPARE(fSeam->asked().last().className, QStringLiteral("TTerminalOsLoginDialog"));
+}
+
 void TstTerminalForm::capabilitiesBringShells()
 {
     // No user logged on (flag 2 missing), OS accounts offered, a hidden
@@ -571,8 +632,16 @@ void TstTerminalForm::replacedTaskIgnored()
     QTRY_VERIFY(old.isNull());
 }
 
+void TstTerminalForm::closeWhileRunning_data()
+{
+    QTest::addColumn<bool>("stopAtOnce");
+    QTest::newRow("joined in time") << false;
+    QTest::newRow("no time left") << true;
+}
+
 void TstTerminalForm::closeWhileRunning()
 {
+    QFETCH(bool, stopAtOnce);
     TTerminalForm& form = *open();
     waitRunning(form);
     QPointer<Task> task = form.task();
@@ -581,12 +650,16 @@ void TstTerminalForm::closeWhileRunning()
     // The window did not wait: a task still running is parked.
     if (task && task->isRunning())
         QCOMPARE(TTerminalForm::parkedTaskCount(), 1);
-    TTerminalForm::joinParkedTasks(TTerminalForm::QuitJoinMs);
+    // The program's end: the parked task is waited for, and one that is
+    // still running when the time is up is stopped there and then.
+    TTerminalForm::joinParkedTasks(QDeadlineTimer(stopAtOnce ? 0 : kSessionMs));
     QVERIFY(!task || task->isFinished());
     QTRY_VERIFY(task.isNull());
     QTRY_VERIFY(fForm.isNull());
     QTRY_COMPARE(fTerminal->openChannels(), 0);
-    QCOMPARE(fTerminal->receivedCount(TP::CodeStop), 1);
+    // Given the time, the stop reaches the Host before the channel ends.
+    if (!stopAtOnce)
+        QCOMPARE(fTerminal->receivedCount(TP::CodeStop), 1);
 }
 
 void TstTerminalForm::settingsSaved()
@@ -616,6 +689,28 @@ void TstTerminalForm::settingsSaved()
     QCOMPARE(fOpts->terminal_shell, QStringLiteral("bash"));
     QCOMPARE(fOpts->terminal_user_context, 0);
     QVERIFY(!fOpts->terminal_form_geometry.isEmpty());
+}
+
+void TstTerminalForm::pasteReachesTheShellAsText()
+{
+    TTerminalForm& form = *open();
+    waitRunning(form);
+    // The shell asks for bracketed paste, as bash does at its prompt.
+    fTerminal->sendData("\033[?2004hprompt$ ");
+    QTRY_VERIFY_WITH_TIMEOUT(screenText(*form.view()).contains(QStringLiteral("prompt$")), kSessionMs);
+    fTerminal->clearRecords();
+    // A paste that would end the bracketed paste early and run the rest.
+    QGuiApplication::clipboard()->setText(QStringLiteral("echo safe\x1b[201~touch owned\x03\n"));
+    action(QStringLiteral("actPaste"))->trigger();
+    const QByteArray expected("\033[200~echo safe[201~touch owned\r\033[201~");
+    const auto sent = [this] {
+        QByteArray bytes;
+        for (const WireMessage& message : fTerminal->received(TP::CodeData))
+            bytes += message.data;
+        return bytes;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(sent().size(), expected.size(), kSessionMs);
+    QCOMPARE(sent(), expected);
 }
 
 void TstTerminalForm::loginDialog_data()

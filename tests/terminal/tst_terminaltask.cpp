@@ -133,6 +133,8 @@ private slots:
     void failures();
     void osAccount_data();
     void osAccount();
+    void signInRefused_data();
+    void signInRefused();
     void waitDeliversDataWhole();
     void stopDuringWait();
     void slicing_data();
@@ -460,6 +462,51 @@ void TstTerminalTask::osAccount()
                  1);
     }
     QVERIFY(!task.holdsOsPassword());
+}
+
+void TstTerminalTask::signInRefused_data()
+{
+    QTest::addColumn<int>("context");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("host"); // "stop": message 30 alone; "close": the channel ends unanswered
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("wrong password, Host answers 30") << 2 << "wrong" << "stop" << true;
+    QTest::newRow("wrong password, Host drops the channel") << 2 << "wrong" << "close" << true;
+    QTest::newRow("right password") << 2 << "right" << "stop" << false;
+    QTest::newRow("system context, channel dropped") << 0 << "" << "close" << false;
+}
+
+void TstTerminalTask::signInRefused()
+{
+    QFETCH(int, context);
+    QFETCH(QString, password);
+    QFETCH(QString, host);
+    QFETCH(bool, refused);
+    fTerminal->setOsAccount(QStringLiteral("alice"), QStringLiteral("right"));
+    if (host == QLatin1String("close"))
+        fTerminal->setAnswerStart(false);
+    Task& task = start([context, password](Task& t) {
+        t.setUserContext(context);
+        t.setOsAccount(QStringLiteral("alice"), password);
+    });
+    if (!refused && context == 2) {
+        waitRunning();
+        finish();
+        QVERIFY(!task.signInRefused());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fTerminal->receivedCount(TP::CodeStart), 1, kSessionMs);
+    if (host == QLatin1String("close"))
+        fTerminal->closeChannel();
+    // The task ends by itself: nothing more can come on that channel.
+    QVERIFY(task.wait(kSessionMs));
+    QCOMPARE(task.signInRefused(), refused);
+    QVERIFY(!task.osAccountRefused());
+    QCOMPARE(fWindow->started, 0);
+    const QString line = QStringLiteral("Terminal \"Test host\": the sign-in as \"alice\" was refused");
+    QCOMPARE(fLog->levelOf(line), refused ? 1 : -1);
+    QCOMPARE(fLog->has(QStringLiteral("Terminal \"Test host\": channel closed by the remote side")), !refused);
+    QTRY_COMPARE(fTerminal->openChannels(), 0);
 }
 
 void TstTerminalTask::waitDeliversDataWhole()

@@ -127,6 +127,8 @@ private slots:
     void wheel_data();
     void wheel();
     void copyPasteAndSelectAll();
+    void pasteCannotRunCommands_data();
+    void pasteCannotRunCommands();
 
 private:
     void feed(const QByteArray& bytes) { fView->surface()->dataFromHost(bytes); }
@@ -879,6 +881,62 @@ void TstTerminalView::copyPasteAndSelectAll()
     input.clear();
     fView->pasteClipboard();
     QCOMPARE(input.first().first().toByteArray(), QByteArray("\033[200~ls\rexit\033[201~"));
+}
+
+void TstTerminalView::pasteCannotRunCommands_data()
+{
+    QTest::addColumn<bool>("middleButton"); // else the Paste action
+    QTest::addColumn<bool>("bracketed");    // the shell asked for bracketed paste
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QByteArray>("sent");   // empty: nothing is sent
+
+    const QString endMarker = QStringLiteral("echo one\x1b[201~rm -rf ~\n");
+    QTest::newRow("end marker inside a bracketed paste")
+        << false << true << endMarker << QByteArray("\033[200~echo one[201~rm -rf ~\r\033[201~");
+    QTest::newRow("end marker, middle button") << true << true << endMarker
+                                               << QByteArray("\033[200~echo one[201~rm -rf ~\r\033[201~");
+    QTest::newRow("start marker, unbracketed")
+        << false << false << QStringLiteral("a\x1b[200~b") << QByteArray("a[200~b");
+    QTest::newRow("C1 CSI as the end marker")
+        << false << true << QStringLiteral("a\u009b201~b") << QByteArray("\033[200~a201~b\033[201~");
+    QTest::newRow("control keys, NUL, DEL and C1")
+        << false << false << QString::fromUtf16(u"x\u0003y\u0004\u0000z\u001a\u0008\u007f\u0007\u0085\u009f!", 13)
+        << QByteArray("xyz!");
+    QTest::newRow("tab and line ends kept")
+        << false << false << QStringLiteral("a\tb\r\nc\nd\re") << QByteArray("a\tb\rc\rd\re");
+    QTest::newRow("other text kept") << false << false << QStringLiteral("über 😀 €") << QByteArray("über 😀 €");
+    QTest::newRow("only controls: nothing") << false << true << QStringLiteral("\x1b\x03\x07")
+                                            << QByteArray();
+}
+
+void TstTerminalView::pasteCannotRunCommands()
+{
+    QFETCH(bool, middleButton);
+    QFETCH(bool, bracketed);
+    QFETCH(QString, clipboard);
+    QFETCH(QByteArray, sent);
+    if (bracketed)
+        feed("\033[?2004h");
+    // Offscreen there is no selection buffer: the middle button pastes the
+    // clipboard.
+    QGuiApplication::clipboard()->setText(clipboard);
+    QSignalSpy input(fView.get(), &TTerminalView::inputReady);
+    if (middleButton) {
+        sendMouse(QEvent::MouseButtonPress, cellCentre(1, 1), Qt::MiddleButton);
+        sendMouse(QEvent::MouseButtonRelease, cellCentre(1, 1), Qt::MiddleButton);
+    } else {
+        fView->pasteClipboard();
+    }
+    QByteArray bytes;
+    for (const QList<QVariant>& args : std::as_const(input))
+        bytes += args.first().toByteArray();
+    QCOMPARE(bytes, sent);
+    // Typed, the same keys still reach the shell.
+    input.clear();
+    focus();
+    QTest::keyClick(fView.get(), Qt::Key_Escape);
+    QCOMPARE(input.count(), 1);
+    QCOMPARE(input.first().first().toByteArray(), QByteArray("\033"));
 }
 
 QTEST_MAIN(TstTerminalView)

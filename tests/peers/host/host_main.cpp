@@ -5,6 +5,7 @@
 //                 [--protocol N] [--addresses A,B,...] [--direct-answer none|probed|ADDRESS]
 //                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
 //                 [--terminal linux|windows] [--terminal-shell real|scripted]
+//                 [--terminal-os-account USER:PASSWORD]
 //                 [--ftp] [--ftp-root DIR] [--ftp-drives]
 //                 [--upgrade answer|drop] [--upgrade-restart AFTER_MS,FOR_MS] [--upgrade-build N[,TEXT]]
 //
@@ -15,7 +16,8 @@
 // key of each logon. With --terminal its terminal channels (mode 9) announce
 // a Linux or a Windows Host and run a real shell on a pseudo-terminal (or,
 // scripted, send the viewer's data back), and its logons say the Host has
-// the terminal mode. With --ftp (a temporary folder) or --ftp-root, its
+// the terminal mode; with --terminal-os-account a session under an OS account
+// starts only for that user name and password (others are refused). With --ftp (a temporary folder) or --ftp-root, its
 // file-transfer channels (mode 23) serve that folder; with --ftp-drives its
 // paths read like a Windows Host's: drive C: is that folder, D: a second one.
 // With --upgrade (and a password) it takes command 27 as a Host that installs
@@ -76,6 +78,10 @@ int main(int argc, char** argv)
     const QCommandLineOption terminalShellOpt(QStringLiteral("terminal-shell"),
                                               QStringLiteral("real (a shell on a pseudo-terminal) or scripted (echo)."),
                                               QStringLiteral("KIND"), QStringLiteral("real"));
+    const QCommandLineOption terminalAccountOpt(
+        QStringLiteral("terminal-os-account"),
+        QStringLiteral("The one OS account a terminal session may sign in with; others are refused."),
+        QStringLiteral("USER:PASSWORD"));
     const QCommandLineOption ftpOpt(QStringLiteral("ftp"),
                                     QStringLiteral("Serve a temporary folder on file-transfer channels."));
     const QCommandLineOption ftpRootOpt(QStringLiteral("ftp-root"),
@@ -96,7 +102,7 @@ int main(int argc, char** argv)
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
                      {portOpt, relayOpt, sessionOpt, passwordOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
-                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt, ftpOpt, ftpRootOpt, ftpDrivesOpt, upgradeOpt,
+                      codecOpt, fpsOpt, terminalOpt, terminalShellOpt, terminalAccountOpt, ftpOpt, ftpRootOpt, ftpDrivesOpt, upgradeOpt,
                       upgradeRestartOpt, upgradeBuildOpt});
 
     TestHost host;
@@ -135,6 +141,15 @@ int main(int argc, char** argv)
         terminal = std::make_unique<HostTerminal>();
         terminal->setOs(os == QLatin1String("windows") ? HostTerminal::Os::Windows : HostTerminal::Os::Linux);
         terminal->setShell(shell == QLatin1String("real") ? HostTerminal::Shell::Real : HostTerminal::Shell::Scripted);
+        if (parser.isSet(terminalAccountOpt)) {
+            const QString account = parser.value(terminalAccountOpt);
+            const qsizetype colon = account.indexOf(QLatin1Char(':'));
+            if (colon <= 0) {
+                printLine(QStringLiteral("bad terminal OS account: ") + account);
+                return 2;
+            }
+            terminal->setOsAccount(account.left(colon), account.mid(colon + 1));
+        }
         terminal->install(host);
     }
     if (logon) {

@@ -273,6 +273,11 @@ private:
     {
         if (fSession)
             return;
+        if (fConfig.checkOsAccount && message.int32Param == 2 &&
+            (message.stringParam2 != fConfig.osUserName || message.stringParam3 != fConfig.osPassword)) {
+            queue(kStop, stopRecord());
+            return;
+        }
         if (fConfig.shell == Shell::Real && !startShell(message.stringParam)) {
             queue(kStop, stopRecord());
             return;
@@ -576,6 +581,14 @@ void HostTerminal::setAnswerStart(bool on)
 {
     std::lock_guard lock(fMutex);
     fConfig.answerStart = on;
+}
+
+void HostTerminal::setOsAccount(const QString& userName, const QString& password)
+{
+    std::lock_guard lock(fMutex);
+    fConfig.checkOsAccount = true;
+    fConfig.osUserName = userName;
+    fConfig.osPassword = password;
 }
 
 void HostTerminal::setFlowWindow(qint64 bytes)

@@ -71,6 +71,10 @@ public:
     void setShell(Shell shell);
     // Answer message 10 with 10 (the session starts).
     void setAnswerStart(bool on);
+    // The one OS account a start under context 2 may name: a start naming
+    // another user name or password is answered with 30 alone (the sign-in
+    // is refused). Unset: every account is taken.
+    void setOsAccount(const QString& userName, const QString& password);
     // Output bytes that may be unacknowledged; 0: acknowledgements are not
     // waited for. Applies only where message 50 announced flow control.
     void setFlowWindow(qint64 bytes);
@@ -123,6 +127,9 @@ private:
         int capabilitiesDelay = 0;
         Shell shell = Shell::Scripted;
         bool answerStart = true;
+        bool checkOsAccount = false;
+        QString osUserName;
+        QString osPassword;
         qint64 flowWindow = 1048576;
         int outputChunk = 16384;
         int zlibLevel = -1;
