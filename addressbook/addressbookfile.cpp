@@ -63,11 +63,17 @@ public:
         const qsizetype last = fText.lastIndexOf(QLatin1Char('\n'), fText.size() - 2) + 1;
         if (first <= 0 || last < first)
             return false;
+        const qsizetype at = out.size();
         out.append(QStringView(fText).mid(first, last - first).toUtf8());
+        // The item's elements are the records' own.
+        fOrder.apply(out, at, true);
+        fOrder.clear();
         return true;
     }
 
 private:
+    // Notes the item's attributes while the writer lives on its thread.
+    TMyXmlBase::TAttributeOrder fOrder;
     QDomDocument fScratch;
     QDomElement fList;
     QString fText;

@@ -60,7 +60,9 @@ public:
     static constexpr int StopWaitMs = 3000;
     // The viewer's version number, compared with "from" and "to".
     static constexpr qint32 ViewerVersion = 70910;
-    // The platform number of this viewer in the index ("platform").
+    // The platform number of this viewer in the index ("platform"): macOS,
+    // whichever system the viewer runs on, as the update check follows the
+    // [mac] entries of the upgrade INI.
     static constexpr qint32 ThisPlatform = 2;
     static constexpr qint32 EnglishLcid = 1033;
 

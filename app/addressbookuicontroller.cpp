@@ -23,13 +23,11 @@
 #include "session/connectionmanager.h"
 
 #include <QDir>
-#include <QFontMetrics>
 #include <QHeaderView>
 #include <QListView>
 #include <QMessageBox>
 #include <QSet>
 #include <QStandardItem>
-#include <QStyle>
 #include <QTreeView>
 
 #include <algorithm>
@@ -1051,14 +1049,9 @@ void TAddressBookUiController::initItemsTreeHeader()
     // (with room for the sort arrow) and the fixed texts of its cells need in
     // the language shown.
     header->setSortIndicatorShown(true);
-    const int textMargin = fItemsTree.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &fItemsTree) + 1;
-    const QFontMetrics cellMetrics = fItemsTree.fontMetrics();
     for (const int column : order) {
         const TColumnInfo& info = columnInfos()[size_t(column)];
-        int width = std::max(info.width, header->sectionSizeHint(column));
-        for (const QString& text : fixedCellTexts(column))
-            width = std::max(width, cellMetrics.horizontalAdvance(text) + 2 * textMargin);
-        header->resizeSection(column, width);
+        header->resizeSection(column, std::max(info.width, textWidth(fItemsTree, column)));
         if (!info.shown)
             header->setSectionHidden(column, true);
     }

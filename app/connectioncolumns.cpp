@@ -4,6 +4,11 @@
 #include "admin/hosttargetversions.h"
 
 #include <QCoreApplication>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace ConnectionColumns {
 
@@ -67,6 +72,32 @@ QStringList fixedCellTexts(int column)
                 QCoreApplication::translate("ConnectionColumns", "Offline/Unknown")};
     default:
         return {};
+    }
+}
+
+int textWidth(const QTreeView& items, int column)
+{
+    const int textMargin = items.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &items) + 1;
+    const QFontMetrics cellMetrics = items.fontMetrics();
+    int width = items.header()->sectionSizeHint(column);
+    for (const QString& text : fixedCellTexts(column))
+        width = std::max(width, cellMetrics.horizontalAdvance(text) + 2 * textMargin);
+    return width;
+}
+
+void widenToTexts(QTreeView& items)
+{
+    QHeaderView* header = items.header();
+    for (int column = 0; column < std::min(Count, header->count()); ++column) {
+        // A hidden section tells its width only while it is shown.
+        const bool hidden = header->isSectionHidden(column);
+        if (hidden)
+            header->setSectionHidden(column, false);
+        const int needed = textWidth(items, column);
+        if (header->sectionSize(column) < needed)
+            header->resizeSection(column, needed);
+        if (hidden)
+            header->setSectionHidden(column, true);
     }
 }
 

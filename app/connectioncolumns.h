@@ -7,6 +7,7 @@
 
 #include <array>
 
+class QTreeView;
 class TConnection;
 
 // The fourteen columns of a connection's row in the main window's items
@@ -51,6 +52,16 @@ QString title(int column);
 // The fixed texts a column's cells may show (connection types and states),
 // translated; empty for the columns whose cells show a connection's own data.
 QStringList fixedCellTexts(int column);
+
+// The width the column needs in the language shown, in the items tree's
+// fonts: its title with room for the sort arrow, and each of its fixed cell
+// texts.
+int textWidth(const QTreeView& items, int column);
+// Widens each column of the items tree that is narrower than textWidth, the
+// hidden ones included; wider columns keep their width. Run after a saved
+// header state is restored: its widths fit the language it was saved in,
+// which may have changed since.
+void widenToTexts(QTreeView& items);
 
 // The texts of a connection's cells, in column order; read under the
 // connection's lock.

@@ -7,6 +7,7 @@
 #include "admin/notificationmanager.h"
 #include "admin/ui/notificationview.h"
 #include "app/addressbookuicontroller.h"
+#include "app/connectioncolumns.h"
 #include "app/mainactions.h"
 #include "app/workwindows.h"
 #include "widgets/appglobals.h"
@@ -477,6 +478,9 @@ void MainWindow::loadMyState()
     if (ui->tvConnections->model() && ui->tvConnections->model()->columnCount() > 0) {
         QHeaderView* header = ui->tvConnections->header();
         header->restoreState(opts->state_items_header);
+        // The saved widths fit the language they were saved in; the texts
+        // of the language chosen since may need more.
+        ConnectionColumns::widenToTexts(*ui->tvConnections);
         // The last column fills the width again after the restore.
         header->setStretchLastSection(false);
         header->setStretchLastSection(true);

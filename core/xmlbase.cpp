@@ -12,6 +12,10 @@
 #include <QUuid>
 #include <QXmlStreamReader>
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
 #include <typeinfo>
 
 void MyBaseClass::dummy()
@@ -62,12 +66,17 @@ bool TMyXmlBase::serialize(QByteArray& output)
     if (!doc.setContent(skeleton, false))
         return false;
     QDomElement root = doc.documentElement();
+    TAttributeOrder order;
+    order.note(root, QStringLiteral("version"));
     {
         TMyXmlLocker locker(this);
         TNewElementScope scope(root);
         serializeToNode(root);
     }
     QByteArray text = doc.toByteArray(1);
+    // An options file keeps elements read from the file, whose attributes
+    // nobody noted: the whole text is looked through.
+    order.apply(text);
     if (fCompressed) {
         QByteArray packed;
         TMyZLibCompressor::gzipCompress(text, packed, -1);
@@ -317,6 +326,287 @@ QString TMyXmlBase::xmlSafeText(const QString& text)
 void TMyXmlBase::setSafeAttribute(QDomElement& element, const QString& name, const QString& value)
 {
     element.setAttribute(name, xmlSafeText(value));
+    if (TAttributeOrder* order = TAttributeOrder::current())
+        order->note(element, name);
+}
+
+// ---- attribute order
+
+namespace {
+
+thread_local TMyXmlBase::TAttributeOrder* tAttributeOrder = nullptr;
+
+// A node's identity while a handle to it lives: its private part, which
+// QDomNode keeps for its subclasses.
+class TNodeKey : public QDomNode
+{
+public:
+    explicit TNodeKey(const QDomNode& node) : QDomNode(node) {}
+    const void* key() const { return impl; }
+};
+
+// Elements looked up one by one before the order keeps an index.
+constexpr qsizetype kIndexFrom = 8;
+
+// One attribute of a start tag: from its leading blank to its closing quote.
+struct TAttrSpan
+{
+    qsizetype start;
+    qsizetype end;
+    QByteArrayView name;
+};
+
+// Whether a name as written (UTF-8) is `name`.
+bool isName(QByteArrayView written, const QString& name)
+{
+    // Names are nearly always ASCII, whose UTF-8 is one byte per character.
+    if (std::all_of(written.begin(), written.end(), [](char c) { return uchar(c) < 0x80; }))
+        return written.size() == name.size() && QLatin1StringView(written) == name;
+    return QAnyStringView::equal(name, QUtf8StringView(written));
+}
+
+bool sameNames(const QList<QString>& names, const QVarLengthArray<TAttrSpan, 4>& attrs)
+{
+    if (names.size() != attrs.size())
+        return false;
+    for (const TAttrSpan& attr : attrs) {
+        if (std::none_of(names.begin(), names.end(), [&](const QString& n) { return isName(attr.name, n); }))
+            return false;
+    }
+    return true;
+}
+
+// The end of the first `marker` in `text` from `from` on, or -1.
+qsizetype endOf(const QByteArray& text, QByteArrayView marker, qsizetype from)
+{
+    const qsizetype at = text.indexOf(marker, from);
+    return at < 0 ? -1 : at + marker.size();
+}
+
+// The end of the markup that starts at `at` with "<!" and is no comment
+// and no CDATA section (a document type, with its internal subset), or -1.
+qsizetype endOfDeclaration(const QByteArray& text, qsizetype at)
+{
+    char quote = 0;
+    int depth = 0;
+    for (qsizetype p = at + 2; p < text.size(); ++p) {
+        const char c = text.at(p);
+        if (quote) {
+            if (c == quote)
+                quote = 0;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (c == '[') {
+            ++depth;
+        } else if (c == ']') {
+            --depth;
+        } else if (c == '>' && depth <= 0) {
+            return p + 1;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+TMyXmlBase::TAttributeOrder::TAttributeOrder() : fOuter(tAttributeOrder)
+{
+    tAttributeOrder = this;
+}
+
+TMyXmlBase::TAttributeOrder::~TAttributeOrder()
+{
+    Q_ASSERT(tAttributeOrder == this);
+    tAttributeOrder = fOuter;
+}
+
+TMyXmlBase::TAttributeOrder* TMyXmlBase::TAttributeOrder::current()
+{
+    return tAttributeOrder;
+}
+
+qsizetype TMyXmlBase::TAttributeOrder::find(const void* key)
+{
+    // A record sets an element's attributes one after another.
+    if (fCount > 0 && fElements[size_t(fCount - 1)].key == key)
+        return fCount - 1;
+    if (fCount <= kIndexFrom) {
+        for (qsizetype i = 0; i < fCount; ++i) {
+            if (fElements[size_t(i)].key == key)
+                return i;
+        }
+        return -1;
+    }
+    return fIndex.value(key, -1);
+}
+
+void TMyXmlBase::TAttributeOrder::note(const QDomElement& element, const QString& name)
+{
+    const TNodeKey node(element);
+    qsizetype i = find(node.key());
+    if (i < 0) {
+        i = fCount++;
+        if (size_t(i) == fElements.size())
+            fElements.emplace_back();
+        TElement& e = fElements[size_t(i)];
+        e.node = node;
+        e.key = node.key();
+        e.names.resize(0);
+        if (fCount > kIndexFrom) {
+            if (fIndex.isEmpty()) {
+                for (qsizetype k = 0; k < fCount; ++k)
+                    fIndex.insert(fElements[size_t(k)].key, k);
+            } else {
+                fIndex.insert(e.key, i);
+            }
+        }
+    }
+    QList<QString>& names = fElements[size_t(i)].names;
+    if (!names.contains(name))
+        names.append(name);
+}
+
+void TMyXmlBase::TAttributeOrder::clear()
+{
+    for (qsizetype i = 0; i < fCount; ++i)
+        fElements[size_t(i)].node.clear();
+    fCount = 0;
+    fIndex.clear();
+}
+
+void TMyXmlBase::TAttributeOrder::apply(QByteArray& text, qsizetype from, bool everyAttributeNoted) const
+{
+    // The tags of several attributes still to come when they were all noted.
+    qsizetype left = -1;
+    if (everyAttributeNoted) {
+        left = 0;
+        for (qsizetype k = 0; k < fCount; ++k)
+            left += fElements[size_t(k)].names.size() >= 2 ? 1 : 0;
+        if (left == 0)
+            return;
+    }
+    // The orders of more than one attribute, the first of each set of names.
+    std::vector<const QList<QString>*> orders;
+    bool ordersMade = false;
+    QVarLengthArray<TAttrSpan, 4> attrs;
+    QByteArray moved;
+    const qsizetype n = text.size();
+    qsizetype i = std::max<qsizetype>(from, 0);
+    for (;;) {
+        const char* d = text.constData();
+        const auto* open = static_cast<const char*>(i < n ? std::memchr(d + i, '<', size_t(n - i)) : nullptr);
+        if (!open)
+            return;
+        i = open - d;
+        if (i + 1 >= n)
+            return;
+        const char second = d[i + 1];
+        if (second == '!' || second == '?') {
+            const QByteArrayView rest = QByteArrayView(text).sliced(i);
+            qsizetype end;
+            if (rest.startsWith("<!--"))
+                end = endOf(text, "-->", i + 4);
+            else if (rest.startsWith("<![CDATA["))
+                end = endOf(text, "]]>", i + 9);
+            else if (second == '?')
+                end = endOf(text, "?>", i + 2);
+            else
+                end = endOfDeclaration(text, i);
+            if (end < 0)
+                return;
+            i = end;
+            continue;
+        }
+        // An end tag holds no '<': the search for the next one passes it.
+        if (second == '/') {
+            i += 2;
+            continue;
+        }
+        // Most start tags have no attribute: no quote before their first
+        // '>' (a '>' in a value comes after its opening quote).
+        const auto* close = static_cast<const char*>(std::memchr(d + i + 1, '>', size_t(n - i - 1)));
+        if (!close)
+            return;
+        if (!std::memchr(d + i + 1, '"', size_t(close - d - i - 1))) {
+            i = close - d + 1;
+            continue;
+        }
+
+        // A start tag: the name, then ' name="value"' for each attribute.
+        qsizetype p = i + 1;
+        while (p < n && d[p] != ' ' && d[p] != '>' && d[p] != '/')
+            ++p;
+        attrs.clear();
+        while (p < n && d[p] == ' ') {
+            const qsizetype start = p++;
+            const qsizetype nameStart = p;
+            while (p < n && d[p] != '=' && d[p] != ' ' && d[p] != '>')
+                ++p;
+            if (p + 1 >= n || d[p] != '=' || d[p + 1] != '"')
+                return;
+            const qsizetype nameEnd = p;
+            const qsizetype quote = text.indexOf('"', p + 2);
+            if (quote < 0)
+                return;
+            p = quote + 1;
+            attrs.append({start, p, QByteArrayView(d + nameStart, nameEnd - nameStart)});
+        }
+        if (p < n && d[p] == '/')
+            ++p;
+        if (p >= n || d[p] != '>')
+            return;
+        i = p + 1;
+        if (attrs.size() < 2)
+            continue;
+        const bool lastOne = left == 1;
+        if (left > 0)
+            --left;
+
+        if (!ordersMade) {
+            ordersMade = true;
+            for (qsizetype k = 0; k < fCount; ++k) {
+                const QList<QString>& names = fElements[size_t(k)].names;
+                if (names.size() < 2)
+                    continue;
+                const bool known = std::any_of(orders.begin(), orders.end(), [&](const QList<QString>* o) {
+                    return o->size() == names.size() &&
+                           std::all_of(names.begin(), names.end(), [&](const QString& x) { return o->contains(x); });
+                });
+                if (!known)
+                    orders.push_back(&names);
+            }
+        }
+        // The spans in the order to write them.
+        QVarLengthArray<TAttrSpan, 4> ordered;
+        const auto match = std::find_if(orders.begin(), orders.end(),
+                                        [&](const QList<QString>* o) { return sameNames(*o, attrs); });
+        if (match != orders.end()) {
+            for (const QString& name : **match) {
+                for (const TAttrSpan& attr : attrs) {
+                    if (isName(attr.name, name))
+                        ordered.append(attr);
+                }
+            }
+        } else {
+            ordered = attrs;
+            std::sort(ordered.begin(), ordered.end(),
+                      [](const TAttrSpan& a, const TAttrSpan& b) { return a.name < b.name; });
+        }
+        bool same = true;
+        for (qsizetype k = 0; k < attrs.size(); ++k)
+            same = same && ordered[k].start == attrs[k].start;
+        if (!same) {
+            const qsizetype first = attrs.front().start;
+            const qsizetype last = attrs.back().end;
+            moved.resize(0);
+            for (const TAttrSpan& attr : ordered)
+                moved.append(d + attr.start, attr.end - attr.start);
+            if (moved.size() == last - first)
+                std::memcpy(text.data() + first, moved.constData(), size_t(last - first));
+        }
+        if (lastOne)
+            return;
+    }
 }
 
 void TMyXmlBase::writeStringNodeValue(QDomElement& parent, const QString& name, const QString& value)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDomElement>
+#include <QHash>
 #include <QList>
 #include <QMultiHash>
 #include <QSet>
@@ -90,13 +91,16 @@ public:
     // attributes stay), or a new last child of that name.
     static QDomElement appendUniqueTag(QDomElement& parent, const QString& name);
     class TNewElementScope;
+    class TAttributeOrder;
     // The text without the characters XML 1.0 cannot carry (control
     // characters other than tab, line feed and carriage return, lone
     // surrogates, U+FFFE and U+FFFF). A record holding such a character
     // would otherwise write a document that no longer parses, and every field
     // would be lost on the next read.
     static QString xmlSafeText(const QString& text);
-    // Sets an attribute through xmlSafeText.
+    // Sets an attribute through xmlSafeText, and notes its place in the
+    // thread's current TAttributeOrder. Records set their attributes only
+    // through this.
     static void setSafeAttribute(QDomElement& element, const QString& name, const QString& value);
 
     QRecursiveMutex* mutex() const { return fMutex.get(); }
@@ -148,6 +152,55 @@ private:
     std::vector<QString> fNames;
     qsizetype fNameCount = 0;
     TNewElementScope* fOuter;
+};
+
+// The order in which the attributes of a document's elements were set. QDom
+// keeps an element's attributes in a hash and writes them in the hash's
+// order, which the hash seed of each run changes: an unchanged record would
+// come out in other bytes at every save, and a peer would see its elements
+// in changing forms. While an order lives it is its thread's current one,
+// and setSafeAttribute notes every attribute set there; apply() then puts
+// the attributes of each start tag that QDom wrote in the order in which
+// they were set. An element's attributes are told apart by their names: the
+// elements of one set of names take the order in which the first of them got
+// theirs (every record sets its attributes in one order). Attributes nobody
+// noted (an element read from a file and kept) come out in the order of
+// their names. Orders nest on a thread; the innermost one notes.
+class TMyXmlBase::TAttributeOrder
+{
+public:
+    TAttributeOrder();
+    ~TAttributeOrder();
+    TAttributeOrder(const TAttributeOrder&) = delete;
+    TAttributeOrder& operator=(const TAttributeOrder&) = delete;
+
+    // The thread's current order, or null.
+    static TAttributeOrder* current();
+    // Notes that `name` was set on `element` (again: keeps its first place).
+    void note(const QDomElement& element, const QString& name);
+    // Reorders the attributes of the start tags of `text`, a document or a
+    // part of one as QDom writes it (UTF-8), from `from` on. Everything else
+    // stays byte for byte; a tag of another form ends the work unchanged.
+    // `everyAttributeNoted`: the text holds only elements whose attributes
+    // were all noted here (elements that records made and filled), so the
+    // work ends with the last noted element of several attributes.
+    void apply(QByteArray& text, qsizetype from = 0, bool everyAttributeNoted = false) const;
+    // Forgets what was noted; keeps the memory for the next element.
+    void clear();
+
+private:
+    struct TElement
+    {
+        QDomNode node; // holds the element, so its key is not reused
+        const void* key = nullptr;
+        QList<QString> names;
+    };
+    qsizetype find(const void* key);
+
+    std::vector<TElement> fElements;
+    qsizetype fCount = 0; // the elements in use; the rest keep their memory
+    QHash<const void*, qsizetype> fIndex; // by key, once there are many
+    TAttributeOrder* fOuter;
 };
 
 // Holds a record's lock for a scope; a record without a mutex is not locked.

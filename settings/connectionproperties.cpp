@@ -195,6 +195,9 @@ void TConnectionPropertiesEdit::storeDefault(TConnection& connection, bool asNew
 {
     QByteArray document;
     if (asNewDefault) {
+        // "Set as default for new connections": every new connection would
+        // start with this computer's credentials and pinned certificate, so
+        // the default keeps the settings only.
         TConnection copy;
         copy.assign(connection);
         forgetHostOf(copy);

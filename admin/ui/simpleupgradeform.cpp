@@ -257,6 +257,14 @@ void TSimpleUpgradeForm::install(TWindowRegistry& registry, TAddressBook book)
 
 void TSimpleUpgradeForm::openFromMenu(const QList<TConnection*>& connections, TSimpleUpgradeJob* job)
 {
+    // A running job, or one whose report is unseen, is shown without asking
+    // the update server: with the server unreachable it could otherwise be
+    // neither watched nor stopped. Its target stays the wizard's.
+    const TSimpleUpgradeJob* shown = job ? job : TSimpleUpgradeJob::instance();
+    if (shown->isRunning() || (shown->isFinished() && !shown->reportShown())) {
+        open(connections, connections.isEmpty(), shown->targetVersion(), shown->targetText(), job);
+        return;
+    }
     int build = 0;
     QString buildText;
     if (!TUpgradeIni::readHostTargetVersion(build, buildText) || build <= 0) {

@@ -71,6 +71,8 @@ public:
 
     // Reads the target build from the update server, then open; when it
     // cannot be read, a warning and no window (an open one stays as it is).
+    // While the job runs or its report is unseen, open on it at once with
+    // the job's target, without asking the server.
     // `job`: the job of a new window; null is the program's job.
     static void openFromMenu(const QList<TConnection*>& connections, TSimpleUpgradeJob* job = nullptr);
     // Creates or reuses the one window, chooses its page and shows it. A

@@ -103,6 +103,11 @@ void TTextMessageForm::updateUi()
 
 void TTextMessageForm::onRemove()
 {
+    // Delete in the list acts as Remove does and only while Remove is
+    // offered, so it cannot take a lone recipient, and with it the window
+    // and the typed text.
+    if (!fRecipients.canRemove(*ui->lwRecipients))
+        return;
     fRecipients.remove(TRecipientList::selectedIds(*ui->lwRecipients));
     if (fRecipients.isEmpty()) {
         close();

@@ -28,8 +28,18 @@ bool TViewerUpdateChecker::checkForUpgradeGui(QWidget* parent, bool showErrors)
         GlobalViewer::logLine(QStringLiteral("Update check: a new version is available"), 0);
         if (Modal::message(parent, QMessageBox::Warning, QObject::tr("Warning"),
                            QObject::tr("A new version is available. Open the download page?"),
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes)
-            QDesktopServices::openUrl(downloadPage(pageUrl));
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes) {
+            const QUrl page = downloadPage(pageUrl);
+            if (!QDesktopServices::openUrl(page)) {
+                // Qt only writes this to standard error: say where the page is.
+                const QString address = page.toDisplayString();
+                GlobalViewer::logLine(QStringLiteral("Update check: no web browser could be started for ") + address,
+                                      1);
+                Modal::message(parent, QMessageBox::Warning, QObject::tr("Warning"),
+                               QObject::tr("No web browser could be started. The new version is offered at %1")
+                                   .arg(address));
+            }
+        }
         return false;
     case NotDownloaded:
         GlobalViewer::logLine(QStringLiteral("Update check: unable to connect"), 1);

@@ -5,6 +5,7 @@
 #include "core/globalconst.h"
 
 #include "faildevice.h"
+#include "hashseedruns.h"
 #include "xmlcanon.h"
 
 #include <QDomDocument>
@@ -98,6 +99,8 @@ private Q_SLOTS:
     void writeInPartsMatchesTree_data();
     void writeInPartsMatchesTree();
     void emptyBook();
+    void sameBytesInEveryRun_data();
+    void sameBytesInEveryRun();
     void writeFailure();
     void readMatchesTree_data();
     void readMatchesTree();
@@ -171,6 +174,31 @@ void TestBookFile::emptyBook()
     QCOMPARE(writeAsTree(none), expected);
     QVERIFY(TAddressBookFile::read(expected, none.groups, none.connections));
     QVERIFY(none.groups.isEmpty() && none.connections.isEmpty());
+}
+
+void TestBookFile::sameBytesInEveryRun_data()
+{
+    QTest::addColumn<int>("connections");
+    QTest::newRow("a few") << 3;
+    // Written in parts on several threads.
+    QTest::newRow("many") << int(TAddressBookFile::WritePartItems) * 8;
+}
+
+void TestBookFile::sameBytesInEveryRun()
+{
+    // QDom writes an element's attributes in the order of a hash whose seed
+    // each run draws anew. The same book written by processes of different
+    // seeds (one fixed, the others at random) gives the same bytes, with
+    // each item's attributes in the order the records set them.
+    QFETCH(int, connections);
+    QList<QByteArray> outputs;
+    QVERIFY(xvmtest::outputsUnderHashSeeds(QStringLiteral(XVM_BOOKFILE_WRITER), {QString::number(connections)},
+                                           outputs));
+    const QByteArray& first = outputs.first();
+    QVERIFY(first.contains("  <group id=\"{group-1}\" parent_group_id=\"{group-0}\">\n"));
+    QVERIFY(first.contains("  <connection parent_group_id=\"{group-2}\" id=\"{connection-2}\">\n"));
+    for (const QByteArray& output : std::as_const(outputs))
+        QVERIFY(output == first);
 }
 
 void TestBookFile::writeFailure()

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QSysInfo>
 #include <QtTest>
 
@@ -51,6 +52,7 @@ private slots:
     void recipients();
     void removing_data();
     void removing();
+    void deleteFollowsRemove();
     void question_data();
     void question();
     void powerCommand_data();
@@ -278,6 +280,49 @@ void TstHostAdminForms::removing()
     QVERIFY(dialog->windowTitle().endsWith(QStringLiteral(" - ") + caption));
     QCOMPARE(dialog->findChild<QGroupBox*>(QStringLiteral("gbRecipients"))->isVisible(), left.size() >= 2);
     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("btnRemove"))->isEnabled());
+}
+
+void TstHostAdminForms::deleteFollowsRemove()
+{
+    // Delete in the list does what Remove does, and nothing while Remove is
+    // disabled: the last recipient stays, and so do the window and its text.
+    makeConnections({"Alpha", "Bravo"});
+    QPointer<QDialog> dialog = form(QStringLiteral("text"));
+    add(dialog, idOf("Alpha"));
+    add(dialog, idOf("Bravo"));
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("meText"));
+    text->setPlainText(QStringLiteral("Back in five minutes"));
+    auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lwRecipients"));
+    auto* remove = dialog->findChild<QPushButton*>(QStringLiteral("btnRemove"));
+    list->setFocus();
+    // Nothing selected: Remove is disabled, Delete removes nothing.
+    list->clearSelection();
+    QVERIFY(!remove->isEnabled());
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(recipientsOf(dialog).size(), 2);
+
+    list->item(0)->setSelected(true);
+    QVERIFY(remove->isEnabled());
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(recipientsOf(dialog), QList<QString>{idOf("Bravo")});
+    // One recipient left, listed and selected: Remove is disabled, and the
+    // list's Delete does nothing either, however it is reached.
+    QCOMPARE(list->count(), 1);
+    list->item(0)->setSelected(true);
+    QVERIFY(!remove->isEnabled());
+    QShortcut* deleteKey = nullptr;
+    for (QShortcut* shortcut : list->findChildren<QShortcut*>()) {
+        if (shortcut->key() == QKeySequence(Qt::Key_Delete))
+            deleteKey = shortcut;
+    }
+    QVERIFY(deleteKey);
+    Q_EMIT deleteKey->activated();
+    QVERIFY(!dialog.isNull());
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(recipientsOf(dialog), QList<QString>{idOf("Bravo")});
+    QCOMPARE(text->toPlainText(), QStringLiteral("Back in five minutes"));
 }
 
 void TstHostAdminForms::question_data()

@@ -107,6 +107,7 @@ private slots:
     void dialogue();
     void newVersionOpensPage_data();
     void newVersionOpensPage();
+    void noBrowserSaysSo();
     void windowClosedDuringCheck();
 
 private:
@@ -625,6 +626,25 @@ void TstUpdateCheck::newVersionOpensPage()
     TUrlCatcher catcher;
     QVERIFY(!TViewerUpdateChecker::checkForUpgradeGui(nullptr, false));
     QTEST(catcher.urls, "opened");
+}
+
+void TstUpdateCheck::noBrowserSaysSo()
+{
+    // Yes on a machine where no browser can be started (the offscreen
+    // platform starts none): the person is told where the page is, and the
+    // event log says why.
+    serve("[mac]\nversion=70911\npage_url=https://example.test/download\n");
+    xvmtest::SeamFixture seam;
+    seam.answerNext(QMessageBox::Yes);
+    QVERIFY(!TViewerUpdateChecker::checkForUpgradeGui(nullptr, false));
+    const QList<xvmtest::SeamFixture::Asked> asked = seam.asked();
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[1].title, QStringLiteral("Warning"));
+    QCOMPARE(asked[1].text,
+             QStringLiteral("No web browser could be started. The new version is offered at "
+                            "https://example.test/download"));
+    QVERIFY(fLog.lines().contains(
+        QStringLiteral("1 Update check: no web browser could be started for https://example.test/download")));
 }
 
 void TstUpdateCheck::windowClosedDuringCheck()

@@ -171,6 +171,7 @@ private slots:
     void copyAndSave();
     void saveFailure();
     void unreadableIniOpensNothing();
+    void reopenedWithoutUpdateServer();
     void followsTheme();
 };
 
@@ -533,6 +534,54 @@ void TstUpgradeForm::unreadableIniOpensNothing()
     const auto asked = seam.asked();
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked[0].text, QStringLiteral("Unable to check the current Host version. Check the Internet connection and try again."));
+}
+
+void TstUpgradeForm::reopenedWithoutUpdateServer()
+{
+    // The update server is unreachable (a closed loopback port) while a job
+    // runs or its report is unseen: the menu still opens the wizard on the
+    // job, without asking the server, so the job can be watched and stopped.
+    xvmtest::SeamFixture seam;
+    Bench b;
+    TConnection* pc = b.add("PC", 70900);
+    pc->fLoggedOn = true;
+    Form* form = b.open({});
+    child<QPushButton>(form, "update")->click();
+    QVERIFY(b.job->isRunning());
+    QPointer<Form> closed = form;
+    form->close();
+    QTRY_VERIFY(!closed);
+
+    Form::openFromMenu({pc}, b.job.get());
+    form = Form::current();
+    QVERIFY(form);
+    QCOMPARE(form->step(), int(Form::ProgressPage));
+    QVERIFY(seam.asked().isEmpty());
+    auto* stop = child<QPushButton>(form, "stop");
+    QVERIFY(stop->isEnabled());
+    stop->click();
+    QVERIFY(!b.job->isRunning());
+    QCOMPARE(form->step(), int(Form::ReportPage));
+
+    // Finished while closed and not seen yet: the report, once.
+    form->close();
+    QTRY_VERIFY(!Form::current());
+    b.job->setReportShown(false);
+    Form::openFromMenu({}, b.job.get());
+    form = Form::current();
+    QVERIFY(form);
+    QCOMPARE(form->step(), int(Form::ReportPage));
+    QVERIFY(seam.asked().isEmpty());
+    // The job's target stays the wizard's for the next Hosts.
+    QCOMPARE(form->targetVersion(), kTarget);
+
+    // Seen: a new upgrade needs the server again.
+    form->close();
+    QTRY_VERIFY(!Form::current());
+    seam.answerNext(QMessageBox::Ok);
+    Form::openFromMenu({}, b.job.get());
+    QVERIFY(!Form::current());
+    QCOMPARE(seam.asked().size(), 1);
 }
 
 void TstUpgradeForm::followsTheme()

@@ -207,6 +207,24 @@ void TstUpgradeWizardE2e::updateRetryAndStop()
     QTRY_COMPARE_WITH_TIMEOUT(stuck.upgradeCommands(), 2, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(fJob->countState(S::CannotConnect) == 1, kWaitMs);
 
+    // Closed while the retry runs and reopened from the menu while the
+    // update server fails: the wizard opens on the running job without
+    // asking the server, and the job can still be stopped.
+    QPointer<Form> closed = form;
+    form->close();
+    QTRY_VERIFY(!closed);
+    QVERIFY(fJob->isRunning());
+    fWeb->setAnswer(QStringLiteral("/upgrade.ini"), WebServer::Answer::NotFound);
+    const int iniRequests = fWeb->requestCount(QStringLiteral("/upgrade.ini"));
+    Form::openFromMenu({pcBack}, fJob.get());
+    form = Form::current();
+    QVERIFY(form);
+    QCOMPARE(form->step(), int(Form::ProgressPage));
+    QCOMPARE(fWeb->requestCount(QStringLiteral("/upgrade.ini")), iniRequests);
+    QCOMPARE(child<QTreeWidget>(form, "progressList")->topLevelItemCount(), 2);
+    report = child<QTreeWidget>(form, "reportList");
+    retry = child<QPushButton>(form, "retry");
+
     // Stop ends the run at once: the stopped report.
     auto* stop = child<QPushButton>(form, "stop");
     QVERIFY(stop->isEnabled());

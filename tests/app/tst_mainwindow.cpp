@@ -15,6 +15,7 @@
 #include "app/mytreeview.h"
 #include "widgets/appglobals.h"
 #include "widgets/apptheme.h"
+#include "widgets/languagemanager.h"
 #include "settings/ui/eventlogview.h"
 #include "options/opts.h"
 #include "core/globalconst.h"
@@ -52,6 +53,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <functional>
@@ -165,6 +167,7 @@ private slots:
 
     void firstStartWithEmptyFolder();
     void secondStartRestoresState();
+    void savedColumnsFitANewLanguage();
     void checkedModeRestored_data();
     void checkedModeRestored();
     void startupLineLogged();
@@ -554,6 +557,44 @@ void TstMainWindow::secondStartRestoresState()
         QCOMPARE(window.size(), QSize(800, 500));
         QCOMPARE(GlobalViewer::ConnectionManager->allConnections().size(), 4);
     }
+}
+
+void TstMainWindow::savedColumnsFitANewLanguage()
+{
+    // The column widths saved while the viewer ran in English fit English
+    // only. After a change to German, the next start widens the columns
+    // whose German texts would be cut, and keeps a column the person made
+    // wider than it needs.
+    using namespace ConnectionColumns;
+    QVERIFY(xvmtest::writeBookFile(xvmtest::generalBookPath(fDir->path()), TAddressBook::GeneralAddressBookId, 1));
+    const auto fitted = [](QTreeView& items, const QString& text) {
+        return items.fontMetrics().horizontalAdvance(text) + 8;
+    };
+    {
+        MainWindow window;
+        auto* items = child<QTreeView>(window, "tvConnections");
+        QHeaderView* header = items->header();
+        header->resizeSection(Status, fitted(*items, QStringLiteral("Offline/Unknown")));
+        header->resizeSection(ConnectionType, fitted(*items, QStringLiteral("Internet-ID: public")));
+        header->resizeSection(Title, 300);
+    }
+    QTranslator german;
+    QVERIFY(TLanguageManager::loadAndInstall(german, QStringLiteral("viewer"), QStringLiteral("de")));
+    const auto removeGerman = qScopeGuard([&] { QCoreApplication::removeTranslator(&german); });
+    MainWindow window;
+    auto* items = child<QTreeView>(window, "tvConnections");
+    QHeaderView* header = items->header();
+    QCOMPARE(title(Status), QStringLiteral("Status"));
+    for (int column = 0; column < Count; ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        const int width = header->sectionSize(column);
+        QVERIFY2(width >= header->fontMetrics().horizontalAdvance(title(column)), qPrintable(title(column)));
+        for (const QString& text : fixedCellTexts(column))
+            QVERIFY2(width > items->fontMetrics().horizontalAdvance(text), qPrintable(text));
+    }
+    QVERIFY(fixedCellTexts(Status).contains(QStringLiteral("Offline/Unbekannt")));
+    QCOMPARE(header->sectionSize(Title), 300);
 }
 
 void TstMainWindow::checkedModeRestored_data()

@@ -1,7 +1,11 @@
 #include "core/xmlbase.h"
 #include "core/xmlfields.h"
 
+#include "hashseedruns.h"
+#include "orderedrecords.h"
+
 #include <QDomDocument>
+#include <QHashSeed>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -490,6 +494,12 @@ private Q_SLOTS:
         QCOMPARE(itemBack.name, QStringLiteral("n"));
     }
 
+    void attributesInTheOrderSet();
+    void sameBytesInEveryRun();
+    void attributeOrderOfWrittenText_data();
+    void attributeOrderOfWrittenText();
+    void attributeOrdersNest();
+
     void charactersXmlCanCarryStay()
     {
         const QString allowed = QStringLiteral("tab\there\nline\rcr ") + QString::fromUtf8("\xF0\x9F\x98\x80") +
@@ -504,6 +514,136 @@ private Q_SLOTS:
         QCOMPARE(back.text, allowed);
     }
 };
+
+void TestXmlRecord::attributesInTheOrderSet()
+{
+    // QDom writes an element's attributes in the order of a hash whose seed
+    // each run draws anew; the records' documents carry them in the order
+    // the records set them, whatever the seed.
+    for (int run = 0; run < 8; ++run) {
+        QHashSeed::resetRandomGlobalSeed();
+        xvmtest::TOrderedRecord record;
+        xvmtest::TOrderedRecord::fill(record);
+        QByteArray out;
+        QVERIFY(record.serialize(out));
+        QVERIFY2(out.contains("<ordered version=\"70910\" id=\"{record}\" zone=\"z &quot;1&quot; > 0\" "
+                              "alpha=\"a&amp;b\">\n"),
+                 out.constData());
+        QVERIFY2(out.contains(" <place y=\"1\" x=\"2\"/>\n"), out.constData());
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(out.contains(QStringLiteral("  <entry parent_id=\"{parent-%1}\" id=\"{entry-%1}\">\n")
+                                     .arg(i)
+                                     .toUtf8()));
+        // The record written inside it, in its own document.
+        QDomDocument doc;
+        QVERIFY(doc.setContent(out));
+        const QByteArray inner =
+            QByteArray::fromBase64(doc.documentElement().firstChildElement(QStringLiteral("inner")).text().toLatin1());
+        QVERIFY2(inner.contains("<entry version=\"70910\" parent_id=\"{outer}\" id=\"{inner}\">\n"),
+                 inner.constData());
+    }
+}
+
+void TestXmlRecord::sameBytesInEveryRun()
+{
+    // The same record written by processes of different hash seeds (one
+    // fixed, the others drawn at random) gives the same bytes.
+    QList<QByteArray> outputs;
+    QVERIFY(xvmtest::outputsUnderHashSeeds(QStringLiteral(XVM_XMLRECORD_WRITER), {}, outputs));
+    QVERIFY(outputs.first().startsWith("<?xml version='1.0'?>\n<ordered "));
+    for (const QByteArray& output : std::as_const(outputs))
+        QCOMPARE(output, outputs.first());
+}
+
+void TestXmlRecord::attributeOrderOfWrittenText_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<bool>("allNoted");
+    QTest::addColumn<QByteArray>("expected");
+    // The element noted x, then y.
+    QTest::newRow("as noted") << QByteArray("<a y=\"1\" x=\"2\"/>\n") << 0 << false
+                              << QByteArray("<a x=\"2\" y=\"1\"/>\n");
+    QTest::newRow("noted already") << QByteArray("<a x=\"2\" y=\"1\">t</a>") << 0 << false
+                                   << QByteArray("<a x=\"2\" y=\"1\">t</a>");
+    QTest::newRow("values with > and references")
+        << QByteArray("<a y=\"]]&gt;>\" x=\"&quot;/&#xa;\">x &gt; y</a>") << 0 << false
+        << QByteArray("<a x=\"&quot;/&#xa;\" y=\"]]&gt;>\">x &gt; y</a>");
+    QTest::newRow("comment, CDATA, instruction and end tags passed over")
+        << QByteArray("<r>\n <!-- <a y=\"1\" x=\"2\"> -->\n <![CDATA[<a y=\"1\" x=\"2\">]]>\n"
+                      " <?pi <a y=\"1\" x=\"2\">?>\n <a y=\"1\" x=\"2\"/>\n</r>\n")
+        << 0 << false
+        << QByteArray("<r>\n <!-- <a y=\"1\" x=\"2\"> -->\n <![CDATA[<a y=\"1\" x=\"2\">]]>\n"
+                      " <?pi <a y=\"1\" x=\"2\">?>\n <a x=\"2\" y=\"1\"/>\n</r>\n");
+    QTest::newRow("document type with an internal subset")
+        << QByteArray("<!DOCTYPE r [<!ENTITY e \"<a y='1' x='2'>\">]>\n<r y=\"1\" x=\"2\"/>\n") << 0 << false
+        << QByteArray("<!DOCTYPE r [<!ENTITY e \"<a y='1' x='2'>\">]>\n<r x=\"2\" y=\"1\"/>\n");
+    QTest::newRow("names nobody noted: by name")
+        << QByteArray("<k zz=\"1\" aa=\"2\" mm=\"3\"/>") << 0 << false
+        << QByteArray("<k aa=\"2\" mm=\"3\" zz=\"1\"/>");
+    QTest::newRow("only from the start given")
+        << QByteArray("<a y=\"1\" x=\"2\"/><a y=\"1\" x=\"2\"/>") << 14 << false
+        << QByteArray("<a y=\"1\" x=\"2\"/><a x=\"2\" y=\"1\"/>");
+    // QDom writes double quotes only: another form is left as it is, and
+    // so is everything after it.
+    QTest::newRow("a form QDom does not write")
+        << QByteArray("<a y = \"1\" x=\"2\"/><a y=\"1\" x=\"2\"/>") << 0 << false
+        << QByteArray("<a y = \"1\" x=\"2\"/><a y=\"1\" x=\"2\"/>");
+    QTest::newRow("cut short") << QByteArray("<a y=\"1\" x=\"2") << 0 << false << QByteArray("<a y=\"1\" x=\"2");
+    QTest::newRow("empty") << QByteArray() << 0 << false << QByteArray();
+    // Every attribute noted: the work ends with the one noted element of
+    // several attributes.
+    QTest::newRow("every attribute noted")
+        << QByteArray("<a y=\"1\" x=\"2\"><k zz=\"1\" aa=\"2\"/></a>") << 0 << true
+        << QByteArray("<a x=\"2\" y=\"1\"><k zz=\"1\" aa=\"2\"/></a>");
+}
+
+void TestXmlRecord::attributeOrderOfWrittenText()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, from);
+    QFETCH(bool, allNoted);
+    QDomDocument doc;
+    QDomElement element = doc.createElement(QStringLiteral("a"));
+    TMyXmlBase::TAttributeOrder order;
+    QCOMPARE(TMyXmlBase::TAttributeOrder::current(), &order);
+    TMyXmlBase::setSafeAttribute(element, QStringLiteral("x"), QStringLiteral("2"));
+    TMyXmlBase::setSafeAttribute(element, QStringLiteral("y"), QStringLiteral("1"));
+    TMyXmlBase::setSafeAttribute(element, QStringLiteral("x"), QStringLiteral("2"));
+    order.apply(text, from, allNoted);
+    QTEST(text, "expected");
+}
+
+void TestXmlRecord::attributeOrdersNest()
+{
+    // Many elements, and an order inside another: each notes its own.
+    TMyXmlBase::TAttributeOrder outer;
+    QDomDocument doc;
+    QList<QDomElement> elements;
+    for (int i = 0; i < 20; ++i) {
+        elements.append(doc.createElement(QStringLiteral("e")));
+        TMyXmlBase::setSafeAttribute(elements.last(), QStringLiteral("b"), QString::number(i));
+    }
+    {
+        TMyXmlBase::TAttributeOrder inner;
+        QDomElement other = doc.createElement(QStringLiteral("o"));
+        TMyXmlBase::setSafeAttribute(other, QStringLiteral("a"), QStringLiteral("1"));
+        TMyXmlBase::setSafeAttribute(other, QStringLiteral("b"), QStringLiteral("2"));
+        QByteArray text("<o b=\"2\" a=\"1\"/>");
+        inner.apply(text);
+        QCOMPARE(text, QByteArray("<o a=\"1\" b=\"2\"/>"));
+    }
+    QCOMPARE(TMyXmlBase::TAttributeOrder::current(), &outer);
+    for (const QDomElement& e : std::as_const(elements))
+        TMyXmlBase::setSafeAttribute(const_cast<QDomElement&>(e), QStringLiteral("a"), QStringLiteral("x"));
+    QByteArray text("<e a=\"x\" b=\"3\"/>");
+    outer.apply(text);
+    QCOMPARE(text, QByteArray("<e b=\"3\" a=\"x\"/>"));
+    outer.clear();
+    text = "<e a=\"x\" b=\"3\"/>";
+    outer.apply(text);
+    QCOMPARE(text, QByteArray("<e a=\"x\" b=\"3\"/>"));
+}
 
 QTEST_GUILESS_MAIN(TestXmlRecord)
 #include "tst_xmlrecord.moc"

@@ -12,7 +12,8 @@
 namespace xvmtest {
 
 // QDom keeps the attributes of an element in a hash, so their order in a
-// written document changes from run to run. This puts the attributes of
+// document QDom writes itself changes from run to run (the viewer's writers
+// put them in the order the records set them). This puts the attributes of
 // every start tag in name order and leaves every other byte as it is, so two
 // documents can be compared byte for byte.
 inline QByteArray sortAttributes(const QByteArray& document)
