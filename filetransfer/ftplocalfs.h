@@ -59,17 +59,13 @@ std::unique_ptr<QFile> openFile(const QString& path, QIODevice::OpenMode mode);
 bool setQtPermissions(const QString& path, int permissions);
 
 bool changeMode(const QString& path, quint32 mode);
-// Owner and group of the entry itself, not of a link's target; -1 leaves
-// that part unchanged.
-bool changeOwner(const QString& path, qint64 uid, qint64 gid);
+// The process's file-mode creation mask (umask), read without changing it;
+// 077 when the system does not say.
+quint32 creationMask();
 bool setModificationTime(const QString& path, qint64 seconds);
 // Whether the creation time of a file can be set here (never on Linux).
 bool canSetCreationTime();
 bool setCreationTime(const QString& path, qint64 seconds);
-
-// -1 when no user or group has the name.
-qint64 userIdByName(const QString& name);
-qint64 groupIdByName(const QString& name);
 
 // User and group names by id, each looked up once for as long as the object
 // lives (one listing); an id without a name gives an empty name.
