@@ -99,6 +99,8 @@ public:
     // The channel is aborted wherever it is (connect, set-up, pre-init
     // exchange), so the wait is short.
     void stopTask();
+    // The worker was started and has not ended: answers may still come.
+    bool workerRunning() const;
 
     // The operations, called from the GUI thread once the task is ready; each
     // only queues messages, and a task runs one of them.

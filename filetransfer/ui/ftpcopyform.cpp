@@ -1,6 +1,7 @@
 #include "ftpcopyform.h"
 
 #include "ftpcopyformui.h"
+#include "ftpwait.h"
 
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftptaskviewer.h"
@@ -12,14 +13,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -109,18 +108,20 @@ void TFtpCopyForm::start()
     // The window may go while events are processed here (its owner closes
     // and deletes it): nothing of it is touched then.
     const QPointer<TFtpCopyForm> self(this);
-    const qint64 limit = UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait);
     fStarting = true;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        if (!task || task->initDone || task->closeRequested || finished || waited.elapsed() > limit)
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!self)
-            return;
-        QThread::msleep(5);
-    }
+    const FtpWait::TResult waited = FtpWait::run(
+        [this, &self] {
+            if (!self || !task || task->closeRequested || finished || fClosed)
+                return FtpWait::Gone;
+            if (task->initDone)
+                return FtpWait::Ready;
+            if (!task->workerRunning())
+                return FtpWait::Ended;
+            return FtpWait::Waiting;
+        },
+        UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait));
+    if (!self)
+        return;
     fStarting = false;
     if (fClosed) {
         // Closed during the wait, by the person or with the owner, or the
@@ -129,7 +130,11 @@ void TFtpCopyForm::start()
             deleteLater();
         return;
     }
-    if (task && task->initDone && !finished) {
+    if (waited == FtpWait::Quit) {
+        // The program ends: its end closes the window.
+        return;
+    }
+    if (waited == FtpWait::Ready && !finished) {
         if (action == Upload)
             task->upload(&selection, targetFolder);
         else if (action == Download)
@@ -139,6 +144,10 @@ void TFtpCopyForm::start()
         timer->start();
         return;
     }
+    // The worker ended before it was ready: its end is reported now
+    // (completed(false)) rather than after the message below.
+    if (waited == FtpWait::Ended)
+        onTaskFinished();
     // Not ready in time, or the channel failed before it was: one message
     // for both (the failure itself is in the event log).
     Modal::message(this, QMessageBox::Warning, windowTitle(),

@@ -28,7 +28,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -36,11 +35,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStatusBar>
-#include <QThread>
 #include <QToolButton>
 
 #include <algorithm>
@@ -217,7 +216,8 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
 
     startBrowseTask();
     navigate(remotePane, computerToken());
-    if (!lastRemote.isEmpty() && !isComputerRoot(lastRemote))
+    // Only once the computer root came: a channel that failed has said so.
+    if (isComputerRoot(remotePane.path) && !lastRemote.isEmpty() && !isComputerRoot(lastRemote))
         navigate(remotePane, lastRemote);
     remotePane.backHistory.clear();
     remotePane.forwardHistory.clear();
@@ -513,35 +513,56 @@ bool TFtpForm::doLoadRemote(const QString& path)
     if (loaded)
         restoreSelection(remotePane, previous);
     remoteLoading = false;
-    if (fDeleteAfterLoad)
+    if (fDeleteAfterLoad) {
         deleteLater();
+        return loaded;
+    }
+    if (fRootLoadPending) {
+        fRootLoadPending = false;
+        doLoadRemote(computerToken());
+        updateHistoryButtons(remotePane);
+    }
     return loaded;
 }
 
-bool TFtpForm::waitForTask(const std::function<bool()>& ready)
+FtpWait::TResult TFtpForm::waitForTask(const std::function<bool()>& ready)
 {
-    const qint64 limit = UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait);
-    QElapsedTimer timer;
-    timer.start();
-    for (;;) {
-        if (!browseTask || browseTask->closeRequested)
-            return false;
-        if (ready())
-            return true;
-        if (timer.elapsed() > limit)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
+    const quint64 generation = fTaskGeneration;
+    const QPointer<TFtpForm> self(this);
+    return FtpWait::run(
+        [this, self, generation, &ready] {
+            if (!self || !browseTask || fTaskGeneration != generation || browseTask->closeRequested)
+                return FtpWait::Gone;
+            if (ready())
+                return FtpWait::Ready;
+            if (!browseTask->workerRunning())
+                return FtpWait::Ended;
+            return FtpWait::Waiting;
+        },
+        UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait));
 }
 
 bool TFtpForm::remoteBrowse(const QString& path)
 {
     if (!browseTask)
         return false;
-    if (!waitForTask([this] { return bool(browseTask->initDone); })) {
-        if (!browseTask)
-            return false; // the window closed meanwhile
+    switch (waitForTask([this] { return bool(browseTask->initDone); })) {
+    case FtpWait::Ready: break;
+    case FtpWait::Gone:
+    case FtpWait::Quit:
+    case FtpWait::Waiting:
+        // The window closes, the access mode changed, or the program ends:
+        // nothing to tell.
+        return false;
+    case FtpWait::Ended:
+        // The channel failed (refused, unreachable, the set-up): the
+        // connection is lost, and nothing will come.
+        setConnStatus(ConnectionLost);
+        GlobalViewer::logLine(
+            QStringLiteral("File transfer \"%1\": could not establish the connection").arg(caption()), 1);
+        warn(tr("Could not establish the file transfer connection."));
+        return false;
+    case FtpWait::TimedOut:
         setConnStatus(NotResponding);
         GlobalViewer::logLine(
             QStringLiteral("File transfer \"%1\": could not establish the connection").arg(caption()), 1);
@@ -549,9 +570,19 @@ bool TFtpForm::remoteBrowse(const QString& path)
         return false;
     }
     browseTask->browsePath(path, &config);
-    if (!waitForTask([this] { return bool(browseTask->replyReceived); })) {
-        if (!browseTask)
-            return false;
+    switch (waitForTask([this] { return bool(browseTask->replyReceived); })) {
+    case FtpWait::Ready: break;
+    case FtpWait::Gone:
+    case FtpWait::Quit:
+    case FtpWait::Waiting:
+        return false;
+    case FtpWait::Ended:
+        setConnStatus(ConnectionLost);
+        GlobalViewer::logLine(
+            QStringLiteral("File transfer \"%1\": the connection to the remote computer was lost").arg(caption()), 1);
+        warn(tr("The connection to the remote computer was lost."));
+        return false;
+    case FtpWait::TimedOut:
         setConnStatus(NotResponding);
         GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": the remote computer did not respond").arg(caption()),
                               1);
@@ -848,6 +879,7 @@ void TFtpForm::startBrowseTask()
     if (browseTask)
         return;
     browseTask = std::make_unique<TMyFtpTaskViewer>(FtpProtocol::TaskBrowse, connectionId, &config, &taskUi);
+    ++fTaskGeneration;
     browseTask->onFinished = [this](TMyFtpTaskBase*) { setConnStatus(ConnectionLost); };
     browseTask->startTask();
     setConnStatus(Connecting);
@@ -881,6 +913,15 @@ void TFtpForm::setUserAccessMode(qint32 mode)
     startBrowseTask();
     remotePane.backHistory.clear();
     remotePane.forwardHistory.clear();
+    if (remoteLoading) {
+        // Chosen while a load waited for the old task (the choice came
+        // through that wait's events): the waiting load ends without a word
+        // once it sees its task replaced, and the root of the new one is
+        // loaded after it.
+        fRootLoadPending = true;
+        updateHistoryButtons(remotePane);
+        return;
+    }
     doLoadRemote(computerToken());
     updateHistoryButtons(remotePane);
 }

@@ -12,6 +12,7 @@
 //
 // GUI thread only.
 
+#include "ftpwait.h"
 #include "ftpwidgetui.h"
 
 #include "filetransfer/ftprecords.h"
@@ -230,9 +231,10 @@ private:
     void populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entries);
     void updateStatus(TPane& pane, qint64 files, qint64 bytes);
     bool remoteBrowse(const QString& path);
-    // Polls `ready` until it is true, the task goes or closes, or the wait
-    // ends; true when ready.
-    bool waitForTask(const std::function<bool()>& ready);
+    // Waits until `ready` is true; ends early when the browse task is
+    // stopped or replaced (Gone), its worker ends (Ended) or the program
+    // ends (Quit), else after UiSeam::TPause::FtpTaskWait (TimedOut).
+    FtpWait::TResult waitForTask(const std::function<bool()>& ready);
     void updateHistoryButtons(TPane& pane);
     void goToHistory(TPane& pane, bool back, int steps);
     void buildHistoryMenu(TPane& pane, bool back);
@@ -288,4 +290,9 @@ private:
     // Closed while a remote load waited: the window is deleted once that
     // load has returned, not by an event its wait processes.
     bool fDeleteAfterLoad = false;
+    // Counts the browse tasks started: a wait sees its task replaced.
+    quint64 fTaskGeneration = 0;
+    // The access mode changed while a remote load waited: the computer root
+    // of the new task is loaded once that load has returned.
+    bool fRootLoadPending = false;
 };

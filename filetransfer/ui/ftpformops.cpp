@@ -211,15 +211,18 @@ bool TFtpForm::remoteNewDir(const QString& path)
 {
     if (!browseTask)
         return false;
-    if (!waitForTask([this] { return bool(browseTask->initDone); }))
+    if (waitForTask([this] { return bool(browseTask->initDone); }) != FtpWait::Ready)
         return false;
     browseTask->newDir(path);
-    if (!waitForTask([this] { return bool(browseTask->replyReceived); })) {
-        if (browseTask)
-            warn(tr("Unable to create the folder."));
-        return false;
+    switch (waitForTask([this] { return bool(browseTask->replyReceived); })) {
+    case FtpWait::Ready: return true;
+    case FtpWait::Ended:
+    case FtpWait::TimedOut: warn(tr("Unable to create the folder.")); return false;
+    case FtpWait::Gone:
+    case FtpWait::Quit:
+    case FtpWait::Waiting: return false;
     }
-    return true;
+    return false;
 }
 
 // ---- delete

@@ -90,6 +90,7 @@ private slots:
     void channelNotReady_data();
     void channelNotReady();
     void closingDuringTransferStops();
+    void programEndEndsTheWait();
 
 private:
     TFtpCopyForm* open(TFtpCopyForm::Action action, const QString& target, TMyFtpFileHeader& selection);
@@ -439,6 +440,27 @@ void TstFtpCopyForm::closingDuringTransferStops()
     QCOMPARE(completed.count(), 0);
     QVERIFY(fSeam->asked().isEmpty());
     QVERIFY(!QFile::exists(fLocal.path() + "/big5.bin"));
+}
+
+// The end of the program (QCoreApplication::exit) while the dialog waits
+// for its channel: the wait ends at once, without a message; the program's
+// end closes the window.
+void TstFtpCopyForm::programEndEndsTheWait()
+{
+    fHost->files->setPreInit(xvmpeer::HostFileTransfer::PreInit::NoReply);
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
+    TMyFtpFileHeader selection;
+    selectFiles(selection, remote() + "/src", {"f0.bin"});
+    TFtpCopyForm* form = open(TFtpCopyForm::Download, fLocal.path(), selection);
+    QSignalSpy completed(form, &TFtpCopyForm::completed);
+    QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QVERIFY(form->currentTask());
+    QVERIFY(!form->currentTask()->initDone);
+    QVERIFY(fSeam->asked().isEmpty());
+    QCOMPARE(completed.count(), 0);
+    delete form;
+    QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
 }
 
 QTEST_MAIN(TstFtpCopyForm)
