@@ -352,6 +352,12 @@ QString TFtpForm::withoutTrailingSeparators(const QString& path)
     return result;
 }
 
+bool TFtpForm::isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
 QString TFtpForm::baseNameOf(const QString& path)
 {
     const QString trimmed = withoutTrailingSeparators(path);

@@ -128,6 +128,9 @@ public:
     // Trailing "/" and "\" removed while longer than one character, a
     // three-character drive root such as C:\ kept.
     static QString withoutTrailingSeparators(const QString& path);
+    // A name that stays one item inside its folder on either side: not
+    // empty, not "." or "..", without "/", "\" or NUL.
+    static bool isPlainName(const QString& name);
 
     // ---- file operations (ftpformops.cpp)
     // Both panes loaded again, the local one first; no history.
@@ -269,6 +272,8 @@ private:
     void closeCopyForms();
     QString caption() const;
     void warn(const QString& text);
+    // A name typed for a rename or a new folder that is not a plain name.
+    void refuseName();
 
     static QString displayName(const TMyFtpFileHeader& entry);
     QIcon iconFor(const TMyFtpFileHeader& entry) const;

@@ -71,8 +71,7 @@ void TFtpForm::editSelection(TPane& pane)
     // The copy is named after the remote file: a name that is not a plain
     // file name would put it elsewhere.
     const QString name = baseNameOf(path);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+    if (!isPlainName(name)) {
         Modal::message(this, QMessageBox::Information, tr("Edit"),
                        tr("This file cannot be edited: its name is not a plain file name."), QMessageBox::Ok);
         return;

@@ -32,6 +32,14 @@ bool isFolderPath(const QString& path)
 
 // ---- helpers
 
+void TFtpForm::refuseName()
+{
+    // A slash or "..", taken as it is, would make or rename an item in
+    // another folder; NUL cuts the name short on its way to the system.
+    warn(tr("This name cannot be used: a name may not be \".\" or \"..\" and may not hold \"/\", \"\\\" or a NUL "
+            "character."));
+}
+
 TFtpForm::TSelection TFtpForm::collectSelection(const TPane& pane) const
 {
     TSelection selection;
@@ -196,6 +204,10 @@ void TFtpForm::newFolder(TPane& pane)
     const QString name = ask.textValue().trimmed();
     if (name.isEmpty())
         return;
+    if (!isPlainName(name)) {
+        refuseName();
+        return;
+    }
     if (!pane.isLocal) {
         if (remoteNewDir(joinPath(pane.path, name)))
             reloadPane(pane);
@@ -287,6 +299,10 @@ void TFtpForm::performRename(TPane& pane, const QString& oldPath, quint32 kind, 
     const QString name = text.trimmed();
     if (name.isEmpty() || name == baseNameOf(oldPath))
         return;
+    if (!isPlainName(name)) {
+        refuseName();
+        return;
+    }
     if (pane.isLocal) {
         if (QDir().rename(oldPath, joinPath(pane.path, name)))
             reloadPane(pane);

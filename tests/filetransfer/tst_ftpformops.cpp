@@ -42,6 +42,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 const QString kComputer = QStringLiteral(":COMPUTER:");
+const QString kNotAName = QStringLiteral("This name cannot be used: a name may not be \".\" or \"..\" and may not "
+                                         "hold \"/\", \"\\\" or a NUL character.");
 
 void touch(const QString& path, const QByteArray& bytes = "x")
 {
@@ -126,6 +128,8 @@ private slots:
     void deletingALinkKeepsItsTarget();
     void renameLocal();
     void renameRemote();
+    void renameRefusesNames_data();
+    void renameRefusesNames();
     void contextMenu_data();
     void contextMenu();
     void refreshKeepsHistoryAndRows();
@@ -347,6 +351,13 @@ void TstFtpFormOps::newFolder_data()
     QTest::newRow("remote drive folder") << false << "C:\\Data" << "New one" << "C:\\Data\\New one" << "";
     QTest::newRow("remote drive root") << false << "C:\\" << "Top" << "C:\\Top" << "";
     QTest::newRow("remote, computer root") << false << "" << "x" << "" << "Open a folder first.";
+    // Names that would leave the folder, or be cut short.
+    QTest::newRow("local, slashes") << true << "HOME" << "x/../../y" << "" << kNotAName;
+    QTest::newRow("local, dot dot") << true << "HOME" << ".." << "" << kNotAName;
+    QTest::newRow("local, NUL") << true << "HOME" << QString("a") + QChar(0) + "b" << "" << kNotAName;
+    QTest::newRow("remote, backslash") << false << "C:\\Data" << "..\\up" << "" << kNotAName;
+    QTest::newRow("remote, dot") << false << "C:\\Data" << "." << "" << kNotAName;
+    QTest::newRow("remote, slash") << false << "C:\\Data" << "a/b" << "" << kNotAName;
 }
 
 void TstFtpFormOps::newFolder()
@@ -403,6 +414,8 @@ void TstFtpFormOps::newFolder()
             requested = m.fileName;
     }
     QCOMPARE(requested, created);
+    if (created.isEmpty())
+        return;
     const QString name = created.mid(created.lastIndexOf('\\') + 1);
     QVERIFY(rowsOf(pane).contains(name));
 }
@@ -504,8 +517,8 @@ void TstFtpFormOps::renameLocal()
     QVERIFY(fSeam->asked().isEmpty());
     QVERIFY(QFile::exists(home() + "/renamed.txt"));
 
-    // A rename that fails is reported.
-    form->performRename(pane, home() + "/renamed.txt", 2, "missing/inside.txt");
+    // A rename that fails is reported (a file onto a folder).
+    form->performRename(pane, home() + "/renamed.txt", 2, "a");
     QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(fSeam->asked().first().text, QStringLiteral("Unable to rename."));
 }
@@ -528,6 +541,42 @@ void TstFtpFormOps::renameRemote()
     for (const auto& m : fHost->files->records().value(0).received)
         sent = sent || (m.code == FtpProtocol::CodeRename && m.fileName == "folder");
     QVERIFY(sent);
+}
+
+void TstFtpFormOps::renameRefusesNames_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("typed");
+    for (const bool local : {true, false}) {
+        const char* side = local ? "local" : "remote";
+        QTest::addRow("%s, ..", side) << local << "..";
+        QTest::addRow("%s, .", side) << local << " . ";
+        QTest::addRow("%s, slash", side) << local << "../notes";
+        QTest::addRow("%s, backslash", side) << local << "a\\b";
+        QTest::addRow("%s, NUL", side) << local << QString("a") + QChar(0) + "b";
+    }
+}
+
+// Rename refuses a name that is not a plain name, on both sides, with a
+// message: nothing is renamed, and nothing goes to the Host.
+void TstFtpFormOps::renameRefusesNames()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, typed);
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    form->navigate(pane, local ? home() : remote());
+    const QString old = (local ? home() : remote()) + (local ? "/notes.txt" : "/b.txt");
+    const QStringList before = rowsOf(pane);
+    form->performRename(pane, old, 2, typed);
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().text, kNotAName);
+    QVERIFY(QFile::exists(old));
+    QCOMPARE(rowsOf(pane), before);
+    for (const auto& m : fHost->files->records().value(0).received)
+        QVERIFY(m.code != FtpProtocol::CodeRename);
+    QCOMPARE(QDir(local ? home() : remote()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             local ? 3 : 2);
 }
 
 void TstFtpFormOps::contextMenu_data()
