@@ -261,6 +261,9 @@ private:
     QHash<const TMyFtpFileHeader*, int> fDepth;
     // The next block request is the first since the local file was opened.
     bool fFirstRequest = false;
+    // Upload: the remote path of each folder made, by the folder's "id"
+    // (the "p_id" of the entries listed from it).
+    QHash<QString, QString> fRemoteFolders;
     TFtpBlockDigest fDigests;
     QMetaObject::Connection fFinishedConnection;
     // Cleared by stopTask: an end notification already on its way finds no

@@ -34,7 +34,19 @@ void TMyFtpTaskViewer::gotoNextUpload()
 
 QString TMyFtpTaskViewer::remotePathOf(const TMyFtpFileHeader& item) const
 {
-    return targetBase + removeFirstOccurrence(item.fn, sourceBase);
+    // An entry of a folder this upload listed: inside that folder.
+    const auto folder = fRemoteFolders.constFind(item.p_id);
+    if (folder != fRemoteFolders.constEnd()) {
+        const QString name = item.fn.mid(item.fn.lastIndexOf(QLatin1Char('/')) + 1);
+        return folder->endsWith(QLatin1Char('/')) || folder->endsWith(QLatin1Char('\\'))
+                   ? *folder + name
+                   : *folder + QLatin1Char('/') + name;
+    }
+    // A selected item goes under its own name, also one of another folder
+    // than the selection's (a drop from several folders), whose local path
+    // would otherwise be taken for a path below the target.
+    const QString path = excludeTrailingSeparator(item.fn);
+    return targetBase + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
 void TMyFtpTaskViewer::doUpload()
@@ -51,6 +63,7 @@ void TMyFtpTaskViewer::doUpload()
 
     if (item->i_k == TMyFtpFileHeader::KindFolder) {
         remotePath = remotePathOf(*item);
+        fRemoteFolders.insert(item->id, remotePath);
         TMyFtpFileHeader remote;
         remote.assign(*item);
         remote.fn = remotePath;

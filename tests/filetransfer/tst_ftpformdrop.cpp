@@ -302,18 +302,22 @@ void TstFtpFormDrop::fromOutsideToRemote()
     QVERIFY(rowsOf(pane).contains("one.txt"));
     QVERIFY(fSeam->asked().isEmpty());
 
-    // From two folders: one upload whose root is the first item's folder;
-    // what the upload makes of the other item is its own affair, reported
-    // by the copy dialog, and the pane is not listed again.
+    // From two folders, a file and a folder each: one upload, every item
+    // under its own name in the pane's folder, and the pane listed again.
     touch(out + "/a/three.txt", "three");
+    touch(out + "/b/inner/four.txt", "four");
     std::unique_ptr<QMimeData> mixed(
-        urlData({QUrl::fromLocalFile(out + "/a/three.txt"), QUrl::fromLocalFile(out + "/b/two.txt")}));
+        urlData({QUrl::fromLocalFile(out + "/a/three.txt"), QUrl::fromLocalFile(out + "/b/two.txt"),
+                 QUrl::fromLocalFile(out + "/b/inner")}));
     QVERIFY(dragAndDrop(pane.view, *mixed).dropped);
     QTRY_VERIFY_WITH_TIMEOUT(!form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
     waitForCopyForms(form);
     QCOMPARE(fHost->files->records().size(), channels + 2);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/in/three.txt"), QByteArray("three"));
-    QVERIFY(!rowsOf(pane).contains("three.txt"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/two.txt"), QByteArray("two"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/inner/four.txt"), QByteArray("four"));
+    QVERIFY(rowsOf(pane).contains("three.txt") && rowsOf(pane).contains("two.txt"));
+    QVERIFY(fSeam->asked().isEmpty());
 }
 
 void TstFtpFormDrop::ontoTheComputerRoot_data()
