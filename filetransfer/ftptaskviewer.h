@@ -20,9 +20,11 @@
 
 #include <QHash>
 #include <QMetaObject>
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -113,6 +115,10 @@ public:
     // Deletes the selected remote files and folders, those in the exception
     // set left out.
     void deleteRemote(TMyFtpFileHeader* selection);
+    // Upload: the local paths of the files the Host has stored whole and of
+    // the folders it has made, in that order; what was skipped or left out
+    // (links to folders) is not among them. Any thread.
+    QStringList uploadedPaths() const;
 
     // Browse (kind 4, ftpbrowse.cpp). One request at a time: the owner
     // clears nothing itself, it polls replyReceived and then reads the
@@ -264,6 +270,8 @@ private:
     // Upload: the remote path of each folder made, by the folder's "id"
     // (the "p_id" of the entries listed from it).
     QHash<QString, QString> fRemoteFolders;
+    mutable QMutex fUploadedMutex;
+    QStringList fUploaded; // under fUploadedMutex
     TFtpBlockDigest fDigests;
     QMetaObject::Connection fFinishedConnection;
     // Cleared by stopTask: an end notification already on its way finds no

@@ -49,6 +49,12 @@ QString TMyFtpTaskViewer::remotePathOf(const TMyFtpFileHeader& item) const
     return targetBase + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+QStringList TMyFtpTaskViewer::uploadedPaths() const
+{
+    QMutexLocker lock(&fUploadedMutex);
+    return fUploaded;
+}
+
 void TMyFtpTaskViewer::doUpload()
 {
     if (workList->items.isEmpty() || sourceBase.isEmpty() || targetBase.isEmpty())
@@ -202,6 +208,10 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
     }
     if (code == CodeFileDone) {
         log(tr("Upload completed"), 0);
+        {
+            QMutexLocker lock(&fUploadedMutex);
+            fUploaded.append(item->fn);
+        }
         dataSent = false;
         gotoNextUpload();
         return true;
@@ -209,6 +219,10 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
     if (code == CodeMakeFolder) {
         if (answer.error == ErrorNone) {
             log(tr("Directory created: %1").arg(answer.file_name), 0);
+            {
+                QMutexLocker lock(&fUploadedMutex);
+                fUploaded.append(item->fn);
+            }
             TMyFtpFileHeader listing;
             listing.assign(*item);
             listing.clearItems();

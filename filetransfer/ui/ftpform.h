@@ -210,6 +210,12 @@ public:
     // Deletes local files, and folders with their content; failures are left
     // for the next listing to show.
     static void deleteLocalPaths(const QList<QString>& paths);
+    // The local half of a move: deletes of the moved items (`paths`) what
+    // the upload reported as copied (`uploaded`: files stored whole, folders
+    // made). A link is deleted as a link; a folder loses what was copied of
+    // it, and goes itself once empty, so that what the upload left out (a
+    // link to a folder, a skipped file) stays where it was.
+    static void deleteMovedPaths(const QList<QString>& paths, const QStringList& uploaded);
 
     TPane& localSide() { return localPane; }
     TPane& remoteSide() { return remotePane; }

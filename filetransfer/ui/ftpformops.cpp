@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
 #include <QTreeView>
 
 namespace {
@@ -95,6 +96,36 @@ void TFtpForm::deleteLocalPaths(const QList<QString>& paths)
     }
 }
 
+namespace {
+
+void removeUploaded(const QString& path, const QSet<QString>& uploaded)
+{
+    if (!uploaded.contains(QDir::cleanPath(path)))
+        return;
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir()) {
+        QFile::remove(path);
+        return;
+    }
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        removeUploaded(entry.absoluteFilePath(), uploaded);
+    // Only once empty: what the upload left out stays, in its folder.
+    QDir().rmdir(path);
+}
+
+} // namespace
+
+void TFtpForm::deleteMovedPaths(const QList<QString>& paths, const QStringList& uploaded)
+{
+    QSet<QString> done;
+    for (const QString& path : uploaded)
+        done.insert(QDir::cleanPath(path));
+    for (const QString& path : paths)
+        removeUploaded(path, done);
+}
+
 void TFtpForm::reloadPane(TPane& pane)
 {
     if (pane.path.isEmpty())
@@ -167,15 +198,18 @@ void TFtpForm::startTransfer(TPane& source, TPane& destination, bool move)
         return;
     TFtpCopyForm* copy = openCopyForm(source.isLocal ? TFtpCopyForm::Upload : TFtpCopyForm::Download,
                                       destination.path, selection);
-    connect(copy, &TFtpCopyForm::completed, this, [this, &source, &destination, move, selection](bool ok) {
+    connect(copy, &TFtpCopyForm::completed, this, [this, copy, &source, &destination, move, selection](bool ok) {
         // A copy that failed or was cancelled leaves everything in place.
         if (!ok)
             return;
+        // Taken before the reload, whose wait may let the dialog go.
+        const QStringList uploaded =
+            source.isLocal && copy->currentTask() ? copy->currentTask()->uploadedPaths() : QStringList();
         reloadPane(destination);
         if (!move)
             return;
         if (source.isLocal) {
-            deleteLocalPaths(selection.paths);
+            deleteMovedPaths(selection.paths, uploaded);
             reloadPane(source);
             return;
         }

@@ -6,6 +6,7 @@
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
+#include "testdata.h"
 #include "widgetgrab.h"
 
 #include "filetransfer/ftpprotocol.h"
@@ -126,6 +127,7 @@ private slots:
     void deleteSelection_data();
     void deleteSelection();
     void deletingALinkKeepsItsTarget();
+    void moveDeletesOnlyWhatWasUploaded();
     void renameLocal();
     void renameRemote();
     void renameRefusesNames_data();
@@ -334,6 +336,37 @@ void TstFtpFormOps::transfer()
     if (deleteRan)
         expectedListings += 1;
     QCOMPARE(listings(*fHost), expectedListings);
+}
+
+// A local folder moved to the remote pane holds a link to a folder, which
+// the upload leaves out: the move deletes what was uploaded and keeps the
+// link, with the folder that holds it; a selected link goes as a link.
+void TstFtpFormOps::moveDeletesOnlyWhatWasUploaded()
+{
+    touch(home() + "/up/m/file.txt", "file");
+    touch(home() + "/up/m/deep/inner.txt", "inner");
+    touch(home() + "/elsewhere/kept.txt", "kept");
+    QVERIFY(QFile::link(home() + "/elsewhere", home() + "/up/m/link"));
+    QVERIFY(QFile::link(home() + "/elsewhere", home() + "/up/toplink"));
+    QDir().mkpath(remote() + "/in");
+    TFtpForm* form = open();
+    form->navigate(form->localSide(), home() + "/up");
+    form->navigate(form->remoteSide(), remote() + "/in");
+    select(form->localSide(), {"m", "toplink"});
+    form->startTransfer(form->localSide(), form->remoteSide(), true);
+    waitForCopyForms(form);
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/m/file.txt"), QByteArray("file"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/m/deep/inner.txt"), QByteArray("inner"));
+    QVERIFY(!QFileInfo::exists(remote() + "/in/m/link"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/toplink/kept.txt"), QByteArray("kept"));
+
+    QVERIFY(!QFileInfo::exists(home() + "/up/m/file.txt"));
+    QVERIFY(!QFileInfo::exists(home() + "/up/m/deep"));
+    QVERIFY(QFileInfo(home() + "/up/m/link").isSymLink());
+    QVERIFY(!QFileInfo(home() + "/up/toplink").isSymLink());
+    QVERIFY(!QFileInfo::exists(home() + "/up/toplink"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/elsewhere/kept.txt"), QByteArray("kept"));
+    QCOMPARE(rowsOf(form->localSide()), (QStringList{"..", "m"}));
 }
 
 void TstFtpFormOps::newFolder_data()
