@@ -138,9 +138,32 @@ bool removeFolder(const QString& path)
 
 std::unique_ptr<QFile> openFile(const QString& path, QIODevice::OpenMode mode)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(mode))
+    const bool reads = mode & QIODevice::ReadOnly;
+    const bool writes = mode & QIODevice::WriteOnly;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    flags |= reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
+    if (writes)
+        flags |= O_CREAT;
+    // As QFile would: writing alone starts the file anew.
+    if (writes && ((mode & QIODevice::Truncate) || !(mode & (QIODevice::ReadOnly | QIODevice::Append))))
+        flags |= O_TRUNC;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    // Without O_NONBLOCK, opening a named pipe waits for its other end for
+    // ever; only a regular file is taken, the others closed again at once.
+    const int fd = ::open(TPosixPath::encode(path).constData(), flags, 0666);
+    if (fd < 0)
         return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, mode & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     return file;
 }
 

@@ -53,7 +53,10 @@ bool exists(const QString& path);
 bool makeFolders(const QString& path);
 bool removeFile(const QString& path);
 bool removeFolder(const QString& path);
-// A file opened in `mode`; null when it does not open.
+// A regular file opened in `mode` (made when writing, emptied when writing
+// alone or with Truncate); null when it does not open or is anything but a
+// regular file: a named pipe, a device or a socket is never waited on. The
+// QFile holds the open descriptor and no file name.
 std::unique_ptr<QFile> openFile(const QString& path, QIODevice::OpenMode mode);
 // Qt's permission bits on an existing file.
 bool setQtPermissions(const QString& path, int permissions);

@@ -91,6 +91,7 @@ private slots:
     void applyAttrsPosix();
     void applyAttrsWindowsAndTimes();
     void accentedNamesReachTheirFiles();
+    void openFileTakesOnlyRegularFiles();
     void specialFolders();
 
 private:
@@ -517,6 +518,39 @@ void TstFtpFileTree::specialFolders()
     const QHash<QString, QString> map{{QStringLiteral(":DOCUMENTS:"), QStringLiteral("/x/")}};
     QCOMPARE(TFtpSpecialFolders::resolve(QStringLiteral(":DOCUMENTS:"), &map), QStringLiteral("/x/"));
     QVERIFY(TFtpSpecialFolders::resolve(QStringLiteral(":DESKTOP_USER:"), &map).isEmpty());
+}
+
+// Opening a named pipe for reading waits for a writer for ever: a pipe, or
+// a link to one, swapped in where a file was listed is refused at once, in
+// every mode.
+void TstFtpFileTree::openFileTakesOnlyRegularFiles()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.path() + QStringLiteral("/pipe");
+    QCOMPARE(mkfifo(TPosixPath::encode(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, dir.path() + QStringLiteral("/to-pipe")));
+    for (const QString& path : {pipe, dir.path() + QStringLiteral("/to-pipe"), dir.path()}) {
+        QVERIFY(!FtpLocalFs::openFile(path, QIODevice::ReadOnly));
+        QVERIFY(!FtpLocalFs::openFile(path, QIODevice::ReadWrite));
+    }
+    QVERIFY(!FtpLocalFs::openFile(QStringLiteral("/dev/null"), QIODevice::ReadOnly));
+
+    // Regular files: made, emptied, read and written as QFile would.
+    const QString path = dir.path() + QStringLiteral("/file");
+    auto made = FtpLocalFs::openFile(path, QIODevice::ReadWrite | QIODevice::Truncate);
+    QVERIFY(made);
+    QCOMPARE(made->write("12345"), 5);
+    made.reset();
+    QCOMPARE(modeOf(path), 0666u & ~quint32(FtpLocalFs::creationMask()));
+    auto kept = FtpLocalFs::openFile(path, QIODevice::ReadWrite);
+    QVERIFY(kept);
+    QCOMPARE(kept->size(), 5);
+    QVERIFY(kept->seek(1));
+    QCOMPARE(kept->read(2), QByteArray("23"));
+    kept.reset();
+    auto emptied = FtpLocalFs::openFile(path, QIODevice::ReadWrite | QIODevice::Truncate);
+    QVERIFY(emptied);
+    QCOMPARE(emptied->size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstFtpFileTree)
