@@ -3,6 +3,7 @@
 #include "ftpcopyformui.h"
 #include "ftpwait.h"
 
+#include "filetransfer/ftplocalcopy.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftptaskviewer.h"
 
@@ -30,7 +31,8 @@ unsigned int taskKindOf(TFtpCopyForm::Action action)
     switch (action) {
     case TFtpCopyForm::Upload: return FtpProtocol::TaskUpload;
     case TFtpCopyForm::Delete: return FtpProtocol::TaskDeleteRemote;
-    case TFtpCopyForm::Download: break;
+    case TFtpCopyForm::Download:
+    case TFtpCopyForm::LocalCopy: break;
     }
     return FtpProtocol::TaskDownload;
 }
@@ -69,6 +71,7 @@ TFtpCopyForm::TFtpCopyForm(const QString& id, const QString& target, const QStri
     case Download: setWindowTitle(tr("Downloading files")); break;
     case Upload: setWindowTitle(tr("Uploading files")); break;
     case Delete: setWindowTitle(tr("Deleting files")); break;
+    case LocalCopy: break;
     }
     ui->pbCurrent->setRange(0, 100);
     ui->pbCurrent->setValue(0);
@@ -95,8 +98,21 @@ TFtpCopyForm::~TFtpCopyForm()
 
 void TFtpCopyForm::start()
 {
-    if (task || fClosed)
+    if (task || localCopy || fClosed)
         return;
+    if (action == LocalCopy) {
+        QStringList sources;
+        {
+            QMutexLocker lock(&selection.itemsMutex);
+            for (const TMyFtpFileHeader* item : std::as_const(selection.items))
+                sources.append(item->fn);
+        }
+        localCopy = std::make_unique<TFtpLocalCopy>(sources, targetFolder);
+        connect(localCopy.get(), &QThread::finished, this, &TFtpCopyForm::onTaskFinished, Qt::QueuedConnection);
+        localCopy->start();
+        timer->start();
+        return;
+    }
     task = std::make_unique<TMyFtpTaskViewer>(taskKindOf(action), connectionId, &config, &widgetUi);
     // Queued: the report and the close run after the task's own end
     // notification has returned, and not at all once the window is gone.
@@ -163,10 +179,10 @@ void TFtpCopyForm::showElided(QLabel* label, const QString& text)
 
 void TFtpCopyForm::onTick()
 {
-    if (!task)
+    if (!task && !localCopy)
         return;
     drainTaskLog();
-    const TMyFtpProgressValues v = task->progress->snapshot();
+    const TMyFtpProgressValues v = localCopy ? localCopy->progress->snapshot() : task->progress->snapshot();
     const auto& [from, to, totalBytes, doneBytes, itemCount, currentSize, currentPos, currentIndex, startTick,
                  preparing] = v;
 
@@ -199,9 +215,9 @@ void TFtpCopyForm::onTick()
 
 void TFtpCopyForm::drainTaskLog()
 {
-    if (!task)
+    if (!task && !localCopy)
         return;
-    for (const auto& [text, level] : task->drainLog()) {
+    for (const auto& [text, level] : localCopy ? localCopy->drainLog() : task->drainLog()) {
         if (level <= 0)
             continue;
         GlobalViewer::logLine(QStringLiteral("File transfer: %1").arg(text), level);
@@ -217,8 +233,9 @@ void TFtpCopyForm::onTaskFinished()
     finished = true;
     timer->stop();
     drainTaskLog();
-    const bool cancelled = task && task->cancelled;
-    const bool success = task && task->closedByPeer && task->getErrorCount() == 0 && !cancelled;
+    const bool cancelled = localCopy ? localCopy->stopped() : task && task->cancelled;
+    const bool success = localCopy ? localCopy->errorCount() == 0 && !cancelled
+                                   : task && task->closedByPeer && task->getErrorCount() == 0 && !cancelled;
     if (task && !task->initDone) {
         // The channel failed before it was ready: start() says so once and
         // closes the window, instead of a report of errors followed by that
@@ -251,6 +268,11 @@ void TFtpCopyForm::stopForClose()
     if (fStarting && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         fDeleteAfterStart = true;
+    }
+    if (localCopy) {
+        // Stops within one block of a file.
+        localCopy->stop();
+        return;
     }
     if (!task)
         return;

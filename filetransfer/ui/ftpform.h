@@ -181,18 +181,12 @@ public:
     // A pane drag from the view `source` was dropped onto the pane: a copy.
     void onInternalDrop(TPane& pane, QObject* source);
     // URLs from another program were dropped onto the pane: its local files
-    // and folders are copied into the pane's folder.
+    // and folders are copied into the pane's folder through a copy dialog;
+    // what is neither (a pipe, a device, a broken link) and, on the local
+    // pane, what would land on or inside itself, is refused with a message.
     void onExternalDrop(TPane& pane, const QList<QUrl>& urls);
     void copyExternalToLocal(const QList<QString>& paths, TPane& pane);
     void uploadExternalToRemote(const QList<QString>& paths, TPane& pane);
-    // Copies a file, or a folder with everything in it, hidden entries
-    // included; existing files are replaced. Links to folders are copied as
-    // links. A target that is the source itself or lies inside the source
-    // folder is refused. True when everything was copied.
-    static bool copyLocalTree(const QString& source, const QString& target);
-    // The target is the source, or lies inside the source folder (paths
-    // compared with their links resolved).
-    static bool isSameOrInside(const QString& source, const QString& target);
 
     // ---- bookmarks (ftpformbookmarks.cpp)
     // The Bookmarks menu built from the stored list.
