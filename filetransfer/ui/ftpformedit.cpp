@@ -28,9 +28,10 @@ QString formattedSize(qint64 bytes)
     return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
 }
 
-void openWithAssociatedProgram(const QString& path)
+// False when the system has no program to open it with.
+bool openWithAssociatedProgram(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 qint64 modifiedMs(const QFileInfo& info)
@@ -56,7 +57,10 @@ void TFtpForm::editSelection(TPane& pane)
     const QString path = rows.first().data(PathRole).toString();
     const qint64 size = rows.first().data(SizeRole).toLongLong();
     if (pane.isLocal) {
-        openWithAssociatedProgram(path);
+        if (!openWithAssociatedProgram(path))
+            Modal::message(this, QMessageBox::Information, tr("Edit"),
+                           tr("No program is associated with \"%1\": it cannot be opened.").arg(baseNameOf(path)),
+                           QMessageBox::Ok);
         return;
     }
     if (pane.path.isEmpty() || pane.path == TMyFtpFileHeader::Special_Folder_Computer)
@@ -97,7 +101,14 @@ void TFtpForm::editSelection(TPane& pane)
         if (!ok || !info.isFile())
             return;
         editFiles.insert(localCopy, TEditFile{remoteFolder, modifiedMs(info)});
-        openWithAssociatedProgram(localCopy);
+        // The copy stays recorded: opened with another program and saved, it
+        // is uploaded all the same.
+        if (!openWithAssociatedProgram(localCopy))
+            Modal::message(this, QMessageBox::Information, tr("Edit"),
+                           tr("No program is associated with \"%1\": it cannot be opened.\nThe copy is at %2; "
+                              "changes saved there are uploaded when this window becomes active again.")
+                               .arg(info.fileName(), QDir::toNativeSeparators(localCopy)),
+                           QMessageBox::Ok);
     });
 }
 

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,6 +109,8 @@ private slots:
     void notEdited_data();
     void notEdited();
     void localFile();
+    void noProgramSaysSo_data();
+    void noProgramSaysSo();
 
 private:
     TFtpForm* open();
@@ -365,6 +368,57 @@ void TstFtpFormEdit::localFile()
     QVERIFY(form->editedFiles().isEmpty());
     QVERIFY(editFolders().isEmpty());
     QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+}
+
+void TstFtpFormEdit::noProgramSaysSo_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::newRow("local") << true;
+    QTest::newRow("remote") << false;
+}
+
+// No program is associated with the file (none to open it with here: no
+// handler and nothing on the PATH): "Edit" says so; a remote copy stays
+// recorded, and is uploaded when it changes.
+void TstFtpFormEdit::noProgramSaysSo()
+{
+    QFETCH(bool, local);
+    QTemporaryDir emptyPath;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    QDesktopServices::unsetUrlHandler("file");
+    const auto restore = qScopeGuard([this, path] {
+        qputenv("PATH", path);
+        QDesktopServices::setUrlHandler("file", &fOpened, "open");
+    });
+    xvmtest::writeFile(fHome.path() + "/local.txt", "here");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    if (local)
+        form->navigate(pane, fHome.path());
+    select(pane, {local ? "local.txt" : "doc.txt"});
+    form->editSelection(pane);
+    waitForCopyForms(form);
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("Edit"));
+    const QString text = fSeam->asked().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("No program is associated with \"%1\": it cannot be opened.")
+                                 .arg(local ? "local.txt" : "doc.txt")),
+             qPrintable(text));
+    if (local) {
+        QVERIFY(form->editedFiles().isEmpty());
+        return;
+    }
+    QCOMPARE(form->editedFiles().size(), 1);
+    const QString copy = form->editedFiles().keys().first();
+    QVERIFY(text.endsWith(QStringLiteral("The copy is at %1; changes saved there are uploaded when this window "
+                                         "becomes active again.")
+                              .arg(copy)));
+    saveCopy(copy, "saved elsewhere", 10);
+    fSeam->answerNext(replace());
+    form->checkEditedFiles();
+    waitForCopyForms(form);
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("saved elsewhere"));
 }
 
 QTEST_MAIN(TstFtpFormEdit)
