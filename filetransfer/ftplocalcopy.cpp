@@ -282,28 +282,32 @@ void TFtpLocalCopy::run()
         QMutexLocker lock(&progress->mutex);
         progress->startTick = TTickCount::getTickCount();
     }
+    // Refused first: "/" is not walked for its totals either.
+    QList<std::pair<QString, QString>> accepted; // source, target
+    for (const QString& path : fSources) {
+        const QString source = plainPath(path);
+        const QString name = QFileInfo(source).fileName();
+        const QString target = joined(fTarget, name);
+        if (name.isEmpty() || isSameOrInside(source, target))
+            log(TFtpLocalCopy::tr("Not copied, as the destination is the item itself or lies inside it: %1").arg(source),
+                2);
+        else
+            accepted.append({source, target});
+    }
     TRun copy(this);
     qint64 bytes = 0;
     qint64 items = 0;
-    for (const QString& source : fSources)
-        copy.total(plainPath(source), bytes, items);
+    for (const auto& [source, target] : std::as_const(accepted))
+        copy.total(source, bytes, items);
     {
         QMutexLocker lock(&progress->mutex);
         progress->totalBytes = bytes;
         progress->itemCount = items;
         progress->preparing = false;
     }
-    for (const QString& path : fSources) {
+    for (const auto& [source, target] : std::as_const(accepted)) {
         if (fStop)
             return;
-        const QString source = plainPath(path);
-        const QString name = QFileInfo(source).fileName();
-        const QString target = joined(fTarget, name);
-        if (name.isEmpty() || isSameOrInside(source, target)) {
-            log(TFtpLocalCopy::tr("Not copied, as the destination is the item itself or lies inside it: %1").arg(source),
-                2);
-            continue;
-        }
         copy.copy(source, target);
     }
 }

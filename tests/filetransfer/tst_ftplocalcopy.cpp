@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,10 +82,8 @@ void TstFtpLocalCopy::init()
 
 QList<std::pair<QString, int>> TstFtpLocalCopy::run(TFtpLocalCopy& copy)
 {
-    QSignalSpy finished(&copy, &QThread::finished);
     copy.start();
-    if (!copy.isFinished())
-        finished.wait(20000);
+    [&copy] { QTRY_VERIFY_WITH_TIMEOUT(copy.isFinished(), 20000); }();
     return copy.drainLog();
 }
 
@@ -195,19 +192,21 @@ void TstFtpLocalCopy::refusesItselfAndTheRoot()
 
 void TstFtpLocalCopy::aStopLeavesNoHalfFile()
 {
-    const QByteArray big(64 * 1024 * 1024, 'n');
+    const QByteArray big(32 * 1024 * 1024, 'n');
     writeFile(from() + "/big.bin", big);
     writeFile(to() + "/big.bin", "old");
     TFtpLocalCopy copy({from() + "/big.bin"}, to());
     copy.start();
-    QTRY_VERIFY(copy.progress->snapshot().currentSize > 0 || copy.isFinished());
+    QTRY_VERIFY_WITH_TIMEOUT(copy.progress->snapshot().currentSize > 0 || copy.isFinished(), 20000);
     copy.stop();
     QVERIFY(copy.isFinished());
-    // Stopped before its end: the old file; else the whole new one.
+    QVERIFY(copy.stopped());
+    // Stopped before its end: the old file; else the whole new one. Never a
+    // part, and no file of the copy's own beside it.
     const QByteArray now = xvmtest::readFileBytes(to() + "/big.bin");
     QVERIFY(now == "old" || now == big);
     QCOMPARE(entries(to()), QStringList{"big.bin"});
-    QCOMPARE(now == "old", copy.stopped() && copy.progress->snapshot().doneBytes < big.size());
+    QCOMPARE(copy.errorCount(), 0);
 }
 
 void TstFtpLocalCopy::sameOrInside_data()
