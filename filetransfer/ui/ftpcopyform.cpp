@@ -261,14 +261,37 @@ void TFtpCopyForm::onTaskFinished()
     close();
 }
 
+QString TFtpCopyForm::description() const
+{
+    QStringList names;
+    QMutexLocker lock(&selection.itemsMutex);
+    for (const TMyFtpFileHeader* item : std::as_const(selection.items)) {
+        if (names.size() == 3) {
+            names.append(QStringLiteral("…"));
+            break;
+        }
+        const QString path = TMyFtpTaskViewer::excludeTrailingSeparator(item->fn);
+        names.append(path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1));
+    }
+    return QStringLiteral("%1: %2").arg(windowTitle(), names.join(QStringLiteral(", ")));
+}
+
 void TFtpCopyForm::stopForClose()
 {
+    const bool stopping = !fClosed && !finished;
     fClosed = true;
     timer->stop();
     if (fStarting && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         fDeleteAfterStart = true;
     }
+    stopWork();
+    if (stopping)
+        emit stopped();
+}
+
+void TFtpCopyForm::stopWork()
+{
     if (localCopy) {
         // Stops within one block of a file.
         localCopy->stop();

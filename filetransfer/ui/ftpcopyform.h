@@ -54,6 +54,11 @@ public:
     TMyFtpTaskViewer* currentTask() const { return task.get(); }
     // Errors the task logged so far (levels 1 and 2).
     const QStringList& errors() const { return errorLines; }
+    // What the dialog does, for a list shown to the person: its title and
+    // the names of its first items ("Uploading files: doc.txt").
+    QString description() const;
+    // Closed, or ended: nothing more will happen.
+    bool isOver() const { return finished || fClosed; }
 
     // Creates and starts the task, waits until it is ready (at most
     // UiSeam::TPause::FtpTaskWait) and gives it the operation; a local copy
@@ -71,6 +76,9 @@ signals:
     // The task ended: true only when it ended normally, without errors and
     // without being cancelled. Not emitted when the window is closed first.
     void completed(bool success);
+    // The window was closed before its task ended (the person's Cancel, or
+    // the owner): the task was stopped; completed() does not follow.
+    void stopped();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +88,7 @@ protected:
 private:
     // The window closes: the tick stops and the task is stopped.
     void stopForClose();
+    void stopWork();
     // The stop of a window closed while a question was open, once the
     // question's box has returned.
     void finishStop();

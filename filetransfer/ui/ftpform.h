@@ -97,6 +97,8 @@ public:
     {
         QString remoteFolder; // the remote folder it is uploaded back into
         qint64 modified = 0;  // the copy's last seen modification time, ms since the epoch
+        bool uploading = false;   // an upload of it runs
+        bool notUploaded = false; // its last upload did not complete: the Host keeps the old content
     };
 
     // Remote files larger than this are not edited.
@@ -107,6 +109,16 @@ public:
 
     TFtpForm(const QString& connectionId, QWidget* parent);
     ~TFtpForm() override;
+
+    // Closes the window as its Close does, for the end of the program: the
+    // person is asked about edited copies whose changes the remote computer
+    // does not have and about copies still running (upload them and let
+    // them finish, or close now; there is no Cancel), and what is chosen
+    // runs to its end before this returns; then the state is saved and every
+    // task is stopped and joined. A plain close() after the main loop has
+    // returned does the same. GUI thread, while no event loop is being quit
+    // (before QCoreApplication::exit(), or once the main loop has returned).
+    void closeForProgramEnd();
 
     // Loads the path into the pane and records the folder left in its
     // history.
@@ -176,6 +188,10 @@ public:
     void uploadEditedFile(const QString& localPath);
     // Local copy -> what it was made of.
     const QHash<QString, TEditFile>& editedFiles() const { return editFiles; }
+    // The local copies whose changes the remote computer does not have (the
+    // copy changed since it was last seen, or its last upload did not
+    // complete), none of them being uploaded now.
+    QList<QString> unsavedEdits() const;
 
     // ---- drag and drop (ftpformdrop.cpp)
     // A pane drag from the view `source` was dropped onto the pane: a copy.
@@ -270,6 +286,25 @@ private:
     // Closes every copy dialog of the window: their tasks stop, and they
     // report nothing.
     void closeCopyForms();
+    // Copy dialogs of the window still at work.
+    QList<TFtpCopyForm*> runningCopyForms() const;
+    // Before the window closes: unsaved edits and copies still running are
+    // put to the person, with their names (upload and finish, close now, or
+    // at the program's end no Cancel). True: close now; false: the window
+    // stays open (cancelled, or closing once the uploads have ended).
+    bool settleBeforeClose();
+    // A copy dialog has ended: the window closes once the last one has, when
+    // the person chose to let them finish.
+    void copyFormEnded();
+    // An upload of an edited copy did not complete: the remote file keeps its
+    // old content, which the person is told (logged only while closing).
+    void editNotUploaded(const QString& localCopy, const QString& remoteFolder);
+    // The remote path of an edited copy, for the person.
+    QString remotePathOfEdit(const QString& localCopy) const;
+    // Event-log lines of what a close leaves: changes not uploaded, and a
+    // copy stopped.
+    void logEditKept(const QString& remotePath, const QString& localCopy) const;
+    void logStopped(const TFtpCopyForm& copy) const;
     QString caption() const;
     void warn(const QString& text);
     // A name typed for a rename or a new folder that is not a plain name.
@@ -300,4 +335,14 @@ private:
     // The access mode changed while a remote load waited: the computer root
     // of the new task is loaded once that load has returned.
     bool fRootLoadPending = false;
+    // The close is under way (the questions are behind it).
+    bool fClosing = false;
+    // The close's question is open (or its chosen uploads are waited for).
+    bool fAsking = false;
+    // The program ends: questions have no Cancel, chosen uploads are waited
+    // for within the close.
+    bool fProgramEnd = false;
+    // The person chose to upload and let the copies finish: the window
+    // closes once the last copy dialog has ended.
+    bool fCloseWhenSettled = false;
 };

@@ -3,7 +3,11 @@
 // of its own in the temporary folder, and that copy is opened and recorded.
 // Whenever the window becomes active again, every recorded copy whose
 // modification time has changed is uploaded back into the folder it came
-// from. The window never waits for the editing program.
+// from; an upload that does not complete says which remote file kept its old
+// content. When the window closes (and at the program's end), the copies
+// whose changes the remote computer does not have are named to the person,
+// who chooses to upload them first or to close without (ftpform.cpp). The
+// window never waits for the editing program.
 
 #include "ftpform.h"
 
@@ -20,6 +24,8 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
@@ -122,35 +128,91 @@ void TFtpForm::checkEditedFiles()
             continue;
         }
         const auto entry = editFiles.find(localCopy);
-        if (entry == editFiles.end())
+        // One upload at a time: a change made meanwhile is seen afterwards.
+        if (entry == editFiles.end() || entry->uploading)
             continue;
-        const qint64 modified = modifiedMs(info);
-        if (modified == entry->modified)
+        // A failed upload waits for the next change.
+        if (modifiedMs(info) == entry->modified)
             continue;
-        // Stored first: a failed upload waits for the next change.
-        entry->modified = modified;
         uploadEditedFile(localCopy);
     }
 }
 
 void TFtpForm::uploadEditedFile(const QString& localPath)
 {
-    const auto entry = editFiles.constFind(localPath);
+    const auto entry = editFiles.find(localPath);
     const QFileInfo info(localPath);
-    if (entry == editFiles.constEnd() || !info.isFile())
+    if (entry == editFiles.end() || !info.isFile())
         return;
     const QString remoteFolder = entry->remoteFolder;
+    // The version that goes: a later save is another change.
+    entry->modified = modifiedMs(info);
+    entry->uploading = true;
     TSelection one;
     one.folder = info.absolutePath();
     one.paths = {localPath};
     one.kinds = {TMyFtpFileHeader::KindFile};
     one.sizes = {info.size()};
     TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, remoteFolder, one);
-    connect(copy, &TFtpCopyForm::completed, this, [this, remoteFolder](bool ok) {
+    connect(copy, &TFtpCopyForm::completed, this, [this, localPath, remoteFolder](bool ok) {
+        const auto done = editFiles.find(localPath);
+        if (done != editFiles.end()) {
+            done->uploading = false;
+            done->notUploaded = !ok;
+        }
+        if (!ok) {
+            editNotUploaded(localPath, remoteFolder);
+            return;
+        }
         // Only while the pane still shows that folder.
-        if (ok && remotePane.path == remoteFolder)
+        if (remotePane.path == remoteFolder)
             reloadPane(remotePane);
     });
+    // Stopped (its Cancel, or the close of this window): told once the
+    // dialog has gone.
+    connect(
+        copy, &TFtpCopyForm::stopped, this,
+        [this, localPath, remoteFolder] {
+            const auto stopped = editFiles.find(localPath);
+            if (stopped != editFiles.end()) {
+                stopped->uploading = false;
+                stopped->notUploaded = true;
+            }
+            editNotUploaded(localPath, remoteFolder);
+        },
+        Qt::QueuedConnection);
+}
+
+QString TFtpForm::remotePathOfEdit(const QString& localCopy) const
+{
+    return joinPath(editFiles.value(localCopy).remoteFolder, QFileInfo(localCopy).fileName());
+}
+
+void TFtpForm::editNotUploaded(const QString& localCopy, const QString& remoteFolder)
+{
+    const QString remote = joinPath(remoteFolder, QFileInfo(localCopy).fileName());
+    logEditKept(remote, localCopy);
+    if (fClosing)
+        return;
+    Modal::message(this, QMessageBox::Warning, tr("Edit"),
+                   tr("The changes to %1 were not uploaded: the file on the remote computer keeps its old content.\n"
+                      "Your edited copy is at %2.")
+                       .arg(remote, QDir::toNativeSeparators(localCopy)),
+                   QMessageBox::Ok);
+}
+
+QList<QString> TFtpForm::unsavedEdits() const
+{
+    QList<QString> out;
+    for (auto it = editFiles.cbegin(); it != editFiles.cend(); ++it) {
+        const QFileInfo info(it.key());
+        if (it->uploading || !info.isFile())
+            continue;
+        if (it->notUploaded || modifiedMs(info) != it->modified)
+            out.append(it.key());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void TFtpForm::changeEvent(QEvent* event)

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QSet>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -143,8 +144,28 @@ TFtpCopyForm* TFtpForm::openCopyForm(int action, const QString& targetFolder, co
     auto* form = new TFtpCopyForm(connectionId, targetFolder, selection.folder, TFtpCopyForm::Action(action), root,
                                   &config, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &QDialog::finished, this, &TFtpForm::copyFormEnded);
     form->show();
     return form;
+}
+
+QList<TFtpCopyForm*> TFtpForm::runningCopyForms() const
+{
+    QList<TFtpCopyForm*> out;
+    for (TFtpCopyForm* form : findChildren<TFtpCopyForm*>(Qt::FindDirectChildrenOnly)) {
+        if (!form->isOver())
+            out.append(form);
+    }
+    return out;
+}
+
+void TFtpForm::copyFormEnded()
+{
+    if (fCloseWhenSettled && runningCopyForms().isEmpty()) {
+        fCloseWhenSettled = false;
+        // Once the dialog's own end has run.
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void TFtpForm::closeCopyForms()

@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -135,7 +136,8 @@ private slots:
     void contextMenu_data();
     void contextMenu();
     void refreshKeepsHistoryAndRows();
-    void closingStopsCopyDialogs();
+    void closingWithCopiesRunning_data();
+    void closingWithCopiesRunning();
 
 private:
     TFtpForm* open();
@@ -694,8 +696,20 @@ void TstFtpFormOps::refreshKeepsHistoryAndRows()
     QCOMPARE(form->remoteSide().view->currentIndex().data().toString(), QStringLiteral("b.txt"));
 }
 
-void TstFtpFormOps::closingStopsCopyDialogs()
+void TstFtpFormOps::closingWithCopiesRunning_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("stop them") << int(QMessageBox::No);
+    QTest::newRow("let them finish") << int(QMessageBox::Yes);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+}
+
+// Closing with two downloads running asks first, naming them: No stops them
+// (the event log keeps what was stopped), Yes lets them finish and then
+// closes, Cancel keeps the window.
+void TstFtpFormOps::closingWithCopiesRunning()
+{
+    QFETCH(int, answer);
     for (int i = 0; i < 6; ++i)
         touch(remote() + "/many/f" + QString::number(i) + ".bin", xvmtest::pattern(2000, i));
     fHost->files->setReplyDelay(50);
@@ -715,9 +729,44 @@ void TstFtpFormOps::closingStopsCopyDialogs()
     QList<QSignalSpy*> spies;
     for (TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
         spies << new QSignalSpy(copy, &TFtpCopyForm::completed);
+    const auto cleanup = qScopeGuard([&spies] { qDeleteAll(spies); });
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home() + "/one/f1.bin") && QFile::exists(home() + "/two/f1.bin"), kWaitMs);
 
+    QMessageBox::StandardButtons offered;
+    fSeam->answerNext([answer, &offered](const UiSeam::TQuestion& q) {
+        if (auto* box = qobject_cast<QMessageBox*>(q.dialog))
+            offered = box->standardButtons();
+        return UiSeam::TAnswer{answer, {}};
+    });
     form->close();
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("File transfer"));
+    QCOMPARE(fSeam->asked().first().text,
+             QStringLiteral("These copies are still running:\n"
+                            "Downloading files: f0.bin, f1.bin, f2.bin, …\n"
+                            "Downloading files: f0.bin, f1.bin, f2.bin, …\n\n"
+                            "Let them finish before the window closes? With No they are stopped."));
+    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(!fForm.isNull());
+        QVERIFY(form->task());
+        waitForCopyForms(form);
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 1);
+        QVERIFY(QFile::exists(home() + "/one/f5.bin") && QFile::exists(home() + "/two/f5.bin"));
+        return;
+    }
+    if (answer == QMessageBox::Yes) {
+        // Open until both have finished; then it closes by itself.
+        QVERIFY(!fForm.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 1);
+        QVERIFY(QFile::exists(home() + "/one/f5.bin") && QFile::exists(home() + "/two/f5.bin"));
+        QVERIFY(!fHost->log->has("stopped at close"));
+        return;
+    }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     const auto records = fHost->files->records();
     QCOMPARE(records.size(), 3);
@@ -731,11 +780,12 @@ void TstFtpFormOps::closingStopsCopyDialogs()
         }(),
         kWaitMs);
     QVERIFY(fHost->released());
-    for (QSignalSpy* spy : spies) {
+    for (QSignalSpy* spy : spies)
         QCOMPARE(spy->count(), 0);
-        delete spy;
-    }
     QVERIFY(!QFile::exists(home() + "/one/f5.bin"));
+    QCOMPARE(fHost->log->count("File transfer \"Test host\": stopped at close: Downloading files: f0.bin, f1.bin, "
+                               "f2.bin, …"),
+             2);
 }
 
 QTEST_MAIN(TstFtpFormOps)
