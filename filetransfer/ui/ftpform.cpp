@@ -642,53 +642,42 @@ FtpWait::TResult TFtpForm::waitForTask(const std::function<bool()>& ready)
         UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait));
 }
 
+bool TFtpForm::remoteWaitEnded(FtpWait::TResult result, bool forAnswer)
+{
+    if (result == FtpWait::Ready)
+        return true;
+    // The window closes, the access mode changed, or the program ends:
+    // nothing to tell.
+    if (result != FtpWait::Ended && result != FtpWait::TimedOut)
+        return false;
+    // Ended: the channel failed (refused, unreachable, the set-up) or was
+    // lost, and nothing will come.
+    const bool ended = result == FtpWait::Ended;
+    setConnStatus(ended ? ConnectionLost : NotResponding);
+    QString line;
+    QString text;
+    if (!forAnswer) {
+        line = QStringLiteral("could not establish the connection");
+        text = tr("Could not establish the file transfer connection.");
+    } else if (ended) {
+        line = QStringLiteral("the connection to the remote computer was lost");
+        text = tr("The connection to the remote computer was lost.");
+    } else {
+        line = QStringLiteral("the remote computer did not respond");
+        text = tr("The remote computer did not respond.");
+    }
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": %2").arg(caption(), line), 1);
+    warn(text);
+    return false;
+}
+
 bool TFtpForm::remoteBrowse(const QString& path)
 {
-    if (!browseTask)
+    if (!browseTask || !remoteWaitEnded(waitForTask([this] { return bool(browseTask->initDone); }), false))
         return false;
-    switch (waitForTask([this] { return bool(browseTask->initDone); })) {
-    case FtpWait::Ready: break;
-    case FtpWait::Gone:
-    case FtpWait::Quit:
-    case FtpWait::Waiting:
-        // The window closes, the access mode changed, or the program ends:
-        // nothing to tell.
-        return false;
-    case FtpWait::Ended:
-        // The channel failed (refused, unreachable, the set-up): the
-        // connection is lost, and nothing will come.
-        setConnStatus(ConnectionLost);
-        GlobalViewer::logLine(
-            QStringLiteral("File transfer \"%1\": could not establish the connection").arg(caption()), 1);
-        warn(tr("Could not establish the file transfer connection."));
-        return false;
-    case FtpWait::TimedOut:
-        setConnStatus(NotResponding);
-        GlobalViewer::logLine(
-            QStringLiteral("File transfer \"%1\": could not establish the connection").arg(caption()), 1);
-        warn(tr("Could not establish the file transfer connection."));
-        return false;
-    }
     browseTask->browsePath(path, &config);
-    switch (waitForTask([this] { return bool(browseTask->replyReceived); })) {
-    case FtpWait::Ready: break;
-    case FtpWait::Gone:
-    case FtpWait::Quit:
-    case FtpWait::Waiting:
+    if (!remoteWaitEnded(waitForTask([this] { return bool(browseTask->replyReceived); }), true))
         return false;
-    case FtpWait::Ended:
-        setConnStatus(ConnectionLost);
-        GlobalViewer::logLine(
-            QStringLiteral("File transfer \"%1\": the connection to the remote computer was lost").arg(caption()), 1);
-        warn(tr("The connection to the remote computer was lost."));
-        return false;
-    case FtpWait::TimedOut:
-        setConnStatus(NotResponding);
-        GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": the remote computer did not respond").arg(caption()),
-                              1);
-        warn(tr("The remote computer did not respond."));
-        return false;
-    }
 
     QMutexLocker lock(&browseTask->listingMutex);
     TMyFtpFileHeader& listing = *browseTask->listing;

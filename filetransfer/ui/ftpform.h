@@ -254,6 +254,11 @@ private:
     // stopped or replaced (Gone), its worker ends (Ended) or the program
     // ends (Quit), else after UiSeam::TPause::FtpTaskWait (TimedOut).
     FtpWait::TResult waitForTask(const std::function<bool()>& ready);
+    // How a remote load's wait ended: true when the load goes on; else the
+    // status, the event log and a warning say what happened (when there is
+    // something to say). forAnswer: the wait was for the answer, not for the
+    // channel.
+    bool remoteWaitEnded(FtpWait::TResult result, bool forAnswer);
     void updateHistoryButtons(TPane& pane);
     void goToHistory(TPane& pane, bool back, int steps);
     void buildHistoryMenu(TPane& pane, bool back);
