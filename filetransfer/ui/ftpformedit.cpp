@@ -23,9 +23,11 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -108,13 +110,15 @@ void TFtpForm::editSelection(TPane& pane)
             return;
         editFiles.insert(localCopy, TEditFile{remoteFolder, modifiedMs(info)});
         // The copy stays recorded: opened with another program and saved, it
-        // is uploaded all the same.
+        // is uploaded all the same. Said once the download's dialog is gone.
         if (!openWithAssociatedProgram(localCopy))
-            Modal::message(this, QMessageBox::Information, tr("Edit"),
-                           tr("No program is associated with \"%1\": it cannot be opened.\nThe copy is at %2; "
-                              "changes saved there are uploaded when this window becomes active again.")
-                               .arg(info.fileName(), QDir::toNativeSeparators(localCopy)),
-                           QMessageBox::Ok);
+            QTimer::singleShot(0, this, [this, name = info.fileName(), localCopy] {
+                Modal::message(this, QMessageBox::Information, tr("Edit"),
+                               tr("No program is associated with \"%1\": it cannot be opened.\nThe copy is at %2; "
+                                  "changes saved there are uploaded when this window becomes active again.")
+                                   .arg(name, QDir::toNativeSeparators(localCopy)),
+                               QMessageBox::Ok);
+            });
     });
 }
 
@@ -154,31 +158,29 @@ void TFtpForm::uploadEditedFile(const QString& localPath)
     one.kinds = {TMyFtpFileHeader::KindFile};
     one.sizes = {info.size()};
     TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, remoteFolder, one);
-    connect(copy, &TFtpCopyForm::completed, this, [this, localPath, remoteFolder](bool ok) {
-        const auto done = editFiles.find(localPath);
-        if (done != editFiles.end()) {
-            done->uploading = false;
-            done->notUploaded = !ok;
+    // Did not complete (Skip, Cancel, an error, the dialog closed): said once
+    // the dialog has gone, after its own report.
+    const auto refused = std::make_shared<bool>(false);
+    const auto ended = [this, localPath, refused](bool ok) {
+        const auto edit = editFiles.find(localPath);
+        if (edit != editFiles.end()) {
+            edit->uploading = false;
+            edit->notUploaded = !ok;
         }
-        if (!ok) {
-            editNotUploaded(localPath, remoteFolder);
-            return;
-        }
+        *refused = !ok;
+    };
+    connect(copy, &TFtpCopyForm::completed, this, [this, ended, remoteFolder](bool ok) {
+        ended(ok);
         // Only while the pane still shows that folder.
-        if (remotePane.path == remoteFolder)
+        if (ok && remotePane.path == remoteFolder)
             reloadPane(remotePane);
     });
-    // Stopped (its Cancel, or the close of this window): told once the
-    // dialog has gone.
+    connect(copy, &TFtpCopyForm::stopped, this, [ended] { ended(false); });
     connect(
-        copy, &TFtpCopyForm::stopped, this,
-        [this, localPath, remoteFolder] {
-            const auto stopped = editFiles.find(localPath);
-            if (stopped != editFiles.end()) {
-                stopped->uploading = false;
-                stopped->notUploaded = true;
-            }
-            editNotUploaded(localPath, remoteFolder);
+        copy, &QDialog::finished, this,
+        [this, localPath, remoteFolder, refused] {
+            if (*refused)
+                editNotUploaded(localPath, remoteFolder);
         },
         Qt::QueuedConnection);
 }
