@@ -260,7 +260,9 @@ void TFtpForm::logStopped(const TFtpCopyForm& copy) const
 void TFtpForm::closeForProgramEnd()
 {
     fProgramEnd = true;
-    close();
+    // Closed already (its deletion pending): nothing more to do.
+    if (!fClosing)
+        close();
 }
 
 bool TFtpForm::settleBeforeClose()
