@@ -4,8 +4,8 @@
 #include "ftpprotocol.h"
 
 #include "core/encryption.h"
-#include "core/universallog.h"
 #include "core/tickcount.h"
+#include "core/universallog.h"
 #include "network/iohandler.h"
 #include "network/msgtransport.h"
 
