@@ -6,6 +6,7 @@
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
 #include "core/version.h"
+#include "filetransfer/ftplimits.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftprecords.h"
 #include "network/iohandler.h"
@@ -38,6 +39,8 @@ TClipboardFtpTask::TClipboardFtpTask(qint64 idleMs)
     : TMyFtpTaskBase(ClipboardTaskKind), requestIdleMs(idleMs), idleLimitMs(idleMs)
 {
     taskConfig->user_access = TMyFileTransferConfig::AccessLoggedOnUser;
+    maxInputBytes = TFtpLimits::maxLinkInputBytes();
+    logPrefix = QStringLiteral("Clipboard files");
 }
 
 TClipboardFtpTask::~TClipboardFtpTask() = default;

@@ -182,9 +182,26 @@ set(XVM_MAX_FTP_ITEMS "1000000"
     CACHE STRING "Most file headers in one listing from a Host and most entries in the work list of one copy or delete")
 set(XVM_MAX_FTP_DEPTH "1024"
     CACHE STRING "Most folder levels below the selection that one copy or delete expands")
-foreach(_bound XVM_MAX_FTP_ITEMS XVM_MAX_FTP_DEPTH)
+# Received messages wait in the transport for the task's loop, which takes
+# them one at a time (and not at all while a question is open): a Host whose
+# messages waiting there reach the bound ends the channel, with a line in the
+# event log; meanwhile the transport stops reading at the bound. A Host only
+# answers what was asked, so the bound holds the largest message with room to
+# spare: it may not be below XVM_MAX_TRANSPORT_MESSAGE_BYTES. One bound for
+# the file manager's channels, one for the clipboard's link to a Host's
+# files.
+set(XVM_FTP_MAX_INPUT_BYTES "268435456"
+    CACHE STRING "Most bytes of messages from a Host waiting on a file-transfer channel to be handled at once")
+set(XVM_CLIPBOARD_LINK_MAX_INPUT_BYTES "134217728"
+    CACHE STRING "Most bytes of messages from a Host waiting on the clipboard's file link to be handled at once")
+foreach(_bound XVM_MAX_FTP_ITEMS XVM_MAX_FTP_DEPTH XVM_FTP_MAX_INPUT_BYTES XVM_CLIPBOARD_LINK_MAX_INPUT_BYTES)
     if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
         message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
+foreach(_bound XVM_FTP_MAX_INPUT_BYTES XVM_CLIPBOARD_LINK_MAX_INPUT_BYTES)
+    if(${_bound} LESS XVM_MAX_TRANSPORT_MESSAGE_BYTES)
+        message(FATAL_ERROR "${_bound} must be at least XVM_MAX_TRANSPORT_MESSAGE_BYTES")
     endif()
 endforeach()
 # The maker's web server: the largest file (upgrade INI, announcement INI)

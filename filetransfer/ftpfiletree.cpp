@@ -14,6 +14,8 @@ namespace {
 
 // Set-user-id and set-group-id.
 constexpr quint32 kSetIdBits = 04000 | 02000;
+// Write permission for everyone.
+constexpr quint32 kWorldWrite = 0002;
 
 // The fields of one node without its children.
 void copyFields(TMyFtpFileHeader& to, const TMyFtpFileHeader& from)
@@ -315,14 +317,13 @@ void TMyFtpFileHeader::applyAttrs()
     if (fn.isEmpty() || (i_k != KindFile && i_k != KindFolder))
         return;
     if (px_v) {
-        // The peer's mode goes on without the set-user-id and set-group-id
-        // bits: a Host must not be able to plant a program that runs as
-        // another user (as root, when the viewer runs as root).
-        FtpLocalFs::changeMode(fn, px_m & 0xFFF & ~kSetIdBits);
-        const qint64 uid = !px_un.isEmpty() ? FtpLocalFs::userIdByName(px_un) : (px_u != 0 ? qint64(px_u) : -1);
-        const qint64 gid = !px_gn.isEmpty() ? FtpLocalFs::groupIdByName(px_gn) : (px_g != 0 ? qint64(px_g) : -1);
-        if (uid != -1 || gid != -1)
-            FtpLocalFs::changeOwner(fn, uid, gid);
+        // The peer's mode goes on only as far as this user's own files go:
+        // through the umask, without write permission for everyone, and
+        // without the set-user-id and set-group-id bits (a Host must not be
+        // able to plant a program that runs as another user, as root when
+        // the viewer runs as root). Owner and group stay this user's: the
+        // Host's names and ids mean nothing here.
+        FtpLocalFs::changeMode(fn, px_m & 0xFFF & ~kSetIdBits & ~kWorldWrite & ~FtpLocalFs::creationMask());
     } else if (win_v) {
         FtpLocalFs::TEntryInfo info;
         if (FtpLocalFs::examine(fn, true, info)) {

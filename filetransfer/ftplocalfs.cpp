@@ -138,9 +138,32 @@ bool removeFolder(const QString& path)
 
 std::unique_ptr<QFile> openFile(const QString& path, QIODevice::OpenMode mode)
 {
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(mode))
+    const bool reads = mode & QIODevice::ReadOnly;
+    const bool writes = mode & QIODevice::WriteOnly;
+    int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    flags |= reads && writes ? O_RDWR : writes ? O_WRONLY : O_RDONLY;
+    if (writes)
+        flags |= O_CREAT;
+    // As QFile would: writing alone starts the file anew.
+    if (writes && ((mode & QIODevice::Truncate) || !(mode & (QIODevice::ReadOnly | QIODevice::Append))))
+        flags |= O_TRUNC;
+    if (mode & QIODevice::Append)
+        flags |= O_APPEND;
+    // Without O_NONBLOCK, opening a named pipe waits for its other end for
+    // ever; only a regular file is taken, the others closed again at once.
+    const int fd = ::open(TPosixPath::encode(path).constData(), flags, 0666);
+    if (fd < 0)
         return nullptr;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    auto file = std::make_unique<QFile>();
+    if (!file->open(fd, mode & ~QIODevice::Truncate, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return nullptr;
+    }
     return file;
 }
 
@@ -154,10 +177,22 @@ bool changeMode(const QString& path, quint32 mode)
     return ::chmod(TPosixPath::encode(path).constData(), mode_t(mode)) == 0;
 }
 
-bool changeOwner(const QString& path, qint64 uid, qint64 gid)
+quint32 creationMask()
 {
-    return ::lchown(TPosixPath::encode(path).constData(), uid < 0 ? uid_t(-1) : uid_t(uid), gid < 0 ? gid_t(-1) : gid_t(gid)) ==
-           0;
+    // umask() would set the mask to read it, and other threads create files
+    // meanwhile; the kernel reports it here (Linux 4.7 and later).
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (!line.startsWith("Umask:"))
+                continue;
+            bool ok = false;
+            const uint mask = line.mid(6).trimmed().toUInt(&ok, 8);
+            if (ok)
+                return mask & 0777;
+        }
+    }
+    return 0077;
 }
 
 bool setModificationTime(const QString& path, qint64 secondsSinceEpoch)
@@ -178,36 +213,6 @@ bool canSetCreationTime()
 bool setCreationTime(const QString&, qint64)
 {
     return false;
-}
-
-qint64 userIdByName(const QString& name)
-{
-    const QByteArray local = name.toLocal8Bit();
-    qint64 id = -1;
-    withBuffer([&](char* buffer, size_t size) {
-        struct passwd pw {};
-        struct passwd* found = nullptr;
-        const int rc = getpwnam_r(local.constData(), &pw, buffer, size, &found);
-        if (rc == 0 && found)
-            id = qint64(found->pw_uid);
-        return rc;
-    });
-    return id;
-}
-
-qint64 groupIdByName(const QString& name)
-{
-    const QByteArray local = name.toLocal8Bit();
-    qint64 id = -1;
-    withBuffer([&](char* buffer, size_t size) {
-        struct group gr {};
-        struct group* found = nullptr;
-        const int rc = getgrnam_r(local.constData(), &gr, buffer, size, &found);
-        if (rc == 0 && found)
-            id = qint64(found->gr_gid);
-        return rc;
-    });
-    return id;
 }
 
 QString TOwnerNames::user(quint32 uid)

@@ -53,23 +53,22 @@ bool exists(const QString& path);
 bool makeFolders(const QString& path);
 bool removeFile(const QString& path);
 bool removeFolder(const QString& path);
-// A file opened in `mode`; null when it does not open.
+// A regular file opened in `mode` (made when writing, emptied when writing
+// alone or with Truncate); null when it does not open or is anything but a
+// regular file: a named pipe, a device or a socket is never waited on. The
+// QFile holds the open descriptor and no file name.
 std::unique_ptr<QFile> openFile(const QString& path, QIODevice::OpenMode mode);
 // Qt's permission bits on an existing file.
 bool setQtPermissions(const QString& path, int permissions);
 
 bool changeMode(const QString& path, quint32 mode);
-// Owner and group of the entry itself, not of a link's target; -1 leaves
-// that part unchanged.
-bool changeOwner(const QString& path, qint64 uid, qint64 gid);
+// The process's file-mode creation mask (umask), read without changing it;
+// 077 when the system does not say.
+quint32 creationMask();
 bool setModificationTime(const QString& path, qint64 seconds);
 // Whether the creation time of a file can be set here (never on Linux).
 bool canSetCreationTime();
 bool setCreationTime(const QString& path, qint64 seconds);
-
-// -1 when no user or group has the name.
-qint64 userIdByName(const QString& name);
-qint64 groupIdByName(const QString& name);
 
 // User and group names by id, each looked up once for as long as the object
 // lives (one listing); an id without a name gives an empty name.

@@ -1,9 +1,11 @@
 #include "ftptaskbase.h"
 
+#include "ftplimits.h"
 #include "ftpprotocol.h"
 
 #include "core/encryption.h"
 #include "core/tickcount.h"
+#include "core/universallog.h"
 #include "network/iohandler.h"
 #include "network/msgtransport.h"
 
@@ -13,7 +15,7 @@
 #include <limits>
 
 TMyFtpTaskBase::TMyFtpTaskBase(unsigned int kind)
-    : taskKind(kind), taskConfig(std::make_unique<TMyFileTransferConfig>())
+    : taskKind(kind), taskConfig(std::make_unique<TMyFileTransferConfig>()), maxInputBytes(TFtpLimits::maxInputBytes())
 {
 }
 
@@ -153,13 +155,17 @@ public:
             const quint64 seen = fTransport.arrivals();
             int code = 0;
             QByteArray data;
+            if (inputPastBound())
+                return;
             if (fTransport.read(code, data)) {
                 do {
                     if (!fTask.processor(unsigned(code), data) || fTask.closeRequested)
                         return;
                     if (hasMainThreadWork())
                         fTask.callMainThreadProcessor();
-                } while (fTransport.read(code, data));
+                } while (!inputPastBound() && fTransport.read(code, data));
+                if (fTask.closeRequested)
+                    return;
                 idle = 0;
             } else {
                 idle = idle == std::numeric_limits<int>::max() ? 5 : idle + 1;
@@ -193,6 +199,24 @@ public:
     }
 
 private:
+    // The Host's messages waiting to be handled reach the bound: the channel
+    // ends, with a log line. Checked before every read, so that a flood
+    // that came in while a message was handled (or a question was open) is
+    // not worked through message by message.
+    bool inputPastBound()
+    {
+        const qint64 bound = fTask.maxInputBytes;
+        if (bound < 1 || fTransport.bufferedBytes() < bound)
+            return false;
+        GlobalViewer::logLine(QStringLiteral("%1: the Host sent more than the %2 bytes that may wait on the channel; "
+                                             "the channel is closed")
+                                  .arg(fTask.logPrefix)
+                                  .arg(bound),
+                              2);
+        fTask.closeRequested = true;
+        return true;
+    }
+
     bool hasQueuedMessages()
     {
         QMutexLocker lock(&fTask.sendMutex);
@@ -230,6 +254,7 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& io, unsigned int keyHandle)
 {
     auto transport = std::make_unique<TMsgTransportThread>(io, keyHandle);
     transport->fUseZstd = useZstd;
+    transport->setInputBufferLimit(maxInputBytes);
     transport->start(QThread::InheritPriority);
     if (!transport->waitForInit()) {
         closeRequested = true;

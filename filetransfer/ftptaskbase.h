@@ -103,6 +103,12 @@ public:
     QString currentFilePath;
     // zstd blocks on the transport instead of zlib; set before the loop starts.
     bool useZstd = false;
+    // Most bytes of received messages that may wait for the loop: a Host
+    // whose messages reach it ends the channel, with a line in the event
+    // log that begins with `logPrefix`; the transport stops reading at it
+    // while the loop is busy. Set before the loop starts.
+    qint64 maxInputBytes;
+    QString logPrefix = QStringLiteral("File transfer");
     std::function<void(TMyFtpTaskBase*)> onFinished;
 
 protected:

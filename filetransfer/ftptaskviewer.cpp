@@ -144,6 +144,11 @@ void TMyFtpTaskViewer::stopTask()
     workThread.reset();
 }
 
+bool TMyFtpTaskViewer::workerRunning() const
+{
+    return workThread && !workThread->isFinished();
+}
+
 void TMyFtpTaskViewer::fileOperationFinished()
 {
     closeCurrentFile();

@@ -20,9 +20,11 @@
 
 #include <QHash>
 #include <QMetaObject>
+#include <QMutex>
 #include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 
 #include <atomic>
@@ -99,6 +101,8 @@ public:
     // The channel is aborted wherever it is (connect, set-up, pre-init
     // exchange), so the wait is short.
     void stopTask();
+    // The worker was started and has not ended: answers may still come.
+    bool workerRunning() const;
 
     // The operations, called from the GUI thread once the task is ready; each
     // only queues messages, and a task runs one of them.
@@ -111,6 +115,10 @@ public:
     // Deletes the selected remote files and folders, those in the exception
     // set left out.
     void deleteRemote(TMyFtpFileHeader* selection);
+    // Upload: the local paths of the files the Host has stored whole and of
+    // the folders it has made, in that order; what was skipped or left out
+    // (links to folders) is not among them. Any thread.
+    QStringList uploadedPaths() const;
 
     // Browse (kind 4, ftpbrowse.cpp). One request at a time: the owner
     // clears nothing itself, it polls replyReceived and then reads the
@@ -259,6 +267,11 @@ private:
     QHash<const TMyFtpFileHeader*, int> fDepth;
     // The next block request is the first since the local file was opened.
     bool fFirstRequest = false;
+    // Upload: the remote path of each folder made, by the folder's "id"
+    // (the "p_id" of the entries listed from it).
+    QHash<QString, QString> fRemoteFolders;
+    mutable QMutex fUploadedMutex;
+    QStringList fUploaded; // under fUploadedMutex
     TFtpBlockDigest fDigests;
     QMetaObject::Connection fFinishedConnection;
     // Cleared by stopTask: an end notification already on its way finds no

@@ -34,7 +34,25 @@ void TMyFtpTaskViewer::gotoNextUpload()
 
 QString TMyFtpTaskViewer::remotePathOf(const TMyFtpFileHeader& item) const
 {
-    return targetBase + removeFirstOccurrence(item.fn, sourceBase);
+    // An entry of a folder this upload listed: inside that folder.
+    const auto folder = fRemoteFolders.constFind(item.p_id);
+    if (folder != fRemoteFolders.constEnd()) {
+        const QString name = item.fn.mid(item.fn.lastIndexOf(QLatin1Char('/')) + 1);
+        return folder->endsWith(QLatin1Char('/')) || folder->endsWith(QLatin1Char('\\'))
+                   ? *folder + name
+                   : *folder + QLatin1Char('/') + name;
+    }
+    // A selected item goes under its own name, also one of another folder
+    // than the selection's (a drop from several folders), whose local path
+    // would otherwise be taken for a path below the target.
+    const QString path = excludeTrailingSeparator(item.fn);
+    return targetBase + path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QStringList TMyFtpTaskViewer::uploadedPaths() const
+{
+    QMutexLocker lock(&fUploadedMutex);
+    return fUploaded;
 }
 
 void TMyFtpTaskViewer::doUpload()
@@ -51,6 +69,7 @@ void TMyFtpTaskViewer::doUpload()
 
     if (item->i_k == TMyFtpFileHeader::KindFolder) {
         remotePath = remotePathOf(*item);
+        fRemoteFolders.insert(item->id, remotePath);
         TMyFtpFileHeader remote;
         remote.assign(*item);
         remote.fn = remotePath;
@@ -189,6 +208,10 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
     }
     if (code == CodeFileDone) {
         log(tr("Upload completed"), 0);
+        {
+            QMutexLocker lock(&fUploadedMutex);
+            fUploaded.append(item->fn);
+        }
         dataSent = false;
         gotoNextUpload();
         return true;
@@ -196,6 +219,10 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
     if (code == CodeMakeFolder) {
         if (answer.error == ErrorNone) {
             log(tr("Directory created: %1").arg(answer.file_name), 0);
+            {
+                QMutexLocker lock(&fUploadedMutex);
+                fUploaded.append(item->fn);
+            }
             TMyFtpFileHeader listing;
             listing.assign(*item);
             listing.clearItems();

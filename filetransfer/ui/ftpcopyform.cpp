@@ -1,7 +1,9 @@
 #include "ftpcopyform.h"
 
 #include "ftpcopyformui.h"
+#include "ftpwait.h"
 
+#include "filetransfer/ftplocalcopy.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftptaskviewer.h"
 
@@ -12,14 +14,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -31,7 +31,8 @@ unsigned int taskKindOf(TFtpCopyForm::Action action)
     switch (action) {
     case TFtpCopyForm::Upload: return FtpProtocol::TaskUpload;
     case TFtpCopyForm::Delete: return FtpProtocol::TaskDeleteRemote;
-    case TFtpCopyForm::Download: break;
+    case TFtpCopyForm::Download:
+    case TFtpCopyForm::LocalCopy: break;
     }
     return FtpProtocol::TaskDownload;
 }
@@ -70,6 +71,7 @@ TFtpCopyForm::TFtpCopyForm(const QString& id, const QString& target, const QStri
     case Download: setWindowTitle(tr("Downloading files")); break;
     case Upload: setWindowTitle(tr("Uploading files")); break;
     case Delete: setWindowTitle(tr("Deleting files")); break;
+    case LocalCopy: break;
     }
     ui->pbCurrent->setRange(0, 100);
     ui->pbCurrent->setValue(0);
@@ -96,8 +98,21 @@ TFtpCopyForm::~TFtpCopyForm()
 
 void TFtpCopyForm::start()
 {
-    if (task || fClosed)
+    if (task || localCopy || fClosed)
         return;
+    if (action == LocalCopy) {
+        QStringList sources;
+        {
+            QMutexLocker lock(&selection.itemsMutex);
+            for (const TMyFtpFileHeader* item : std::as_const(selection.items))
+                sources.append(item->fn);
+        }
+        localCopy = std::make_unique<TFtpLocalCopy>(sources, targetFolder);
+        connect(localCopy.get(), &QThread::finished, this, &TFtpCopyForm::onTaskFinished, Qt::QueuedConnection);
+        localCopy->start();
+        timer->start();
+        return;
+    }
     task = std::make_unique<TMyFtpTaskViewer>(taskKindOf(action), connectionId, &config, &widgetUi);
     // Queued: the report and the close run after the task's own end
     // notification has returned, and not at all once the window is gone.
@@ -109,18 +124,20 @@ void TFtpCopyForm::start()
     // The window may go while events are processed here (its owner closes
     // and deletes it): nothing of it is touched then.
     const QPointer<TFtpCopyForm> self(this);
-    const qint64 limit = UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait);
     fStarting = true;
-    QElapsedTimer waited;
-    waited.start();
-    for (;;) {
-        if (!task || task->initDone || task->closeRequested || finished || waited.elapsed() > limit)
-            break;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!self)
-            return;
-        QThread::msleep(5);
-    }
+    const FtpWait::TResult waited = FtpWait::run(
+        [this, &self] {
+            if (!self || !task || task->closeRequested || finished || fClosed)
+                return FtpWait::Gone;
+            if (task->initDone)
+                return FtpWait::Ready;
+            if (!task->workerRunning())
+                return FtpWait::Ended;
+            return FtpWait::Waiting;
+        },
+        UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait));
+    if (!self)
+        return;
     fStarting = false;
     if (fClosed) {
         // Closed during the wait, by the person or with the owner, or the
@@ -129,7 +146,11 @@ void TFtpCopyForm::start()
             deleteLater();
         return;
     }
-    if (task && task->initDone && !finished) {
+    if (waited == FtpWait::Quit) {
+        // The program ends: its end closes the window.
+        return;
+    }
+    if (waited == FtpWait::Ready && !finished) {
         if (action == Upload)
             task->upload(&selection, targetFolder);
         else if (action == Download)
@@ -139,6 +160,10 @@ void TFtpCopyForm::start()
         timer->start();
         return;
     }
+    // The worker ended before it was ready: its end is reported now
+    // (completed(false)) rather than after the message below.
+    if (waited == FtpWait::Ended)
+        onTaskFinished();
     // Not ready in time, or the channel failed before it was: one message
     // for both (the failure itself is in the event log).
     Modal::message(this, QMessageBox::Warning, windowTitle(),
@@ -154,10 +179,10 @@ void TFtpCopyForm::showElided(QLabel* label, const QString& text)
 
 void TFtpCopyForm::onTick()
 {
-    if (!task)
+    if (!task && !localCopy)
         return;
     drainTaskLog();
-    const TMyFtpProgressValues v = task->progress->snapshot();
+    const TMyFtpProgressValues v = localCopy ? localCopy->progress->snapshot() : task->progress->snapshot();
     const auto& [from, to, totalBytes, doneBytes, itemCount, currentSize, currentPos, currentIndex, startTick,
                  preparing] = v;
 
@@ -190,9 +215,9 @@ void TFtpCopyForm::onTick()
 
 void TFtpCopyForm::drainTaskLog()
 {
-    if (!task)
+    if (!task && !localCopy)
         return;
-    for (const auto& [text, level] : task->drainLog()) {
+    for (const auto& [text, level] : localCopy ? localCopy->drainLog() : task->drainLog()) {
         if (level <= 0)
             continue;
         GlobalViewer::logLine(QStringLiteral("File transfer: %1").arg(text), level);
@@ -208,8 +233,9 @@ void TFtpCopyForm::onTaskFinished()
     finished = true;
     timer->stop();
     drainTaskLog();
-    const bool cancelled = task && task->cancelled;
-    const bool success = task && task->closedByPeer && task->getErrorCount() == 0 && !cancelled;
+    const bool cancelled = localCopy ? localCopy->stopped() : task && task->cancelled;
+    const bool success = localCopy ? localCopy->errorCount() == 0 && !cancelled
+                                   : task && task->closedByPeer && task->getErrorCount() == 0 && !cancelled;
     if (task && !task->initDone) {
         // The channel failed before it was ready: start() says so once and
         // closes the window, instead of a report of errors followed by that
@@ -235,13 +261,41 @@ void TFtpCopyForm::onTaskFinished()
     close();
 }
 
+QString TFtpCopyForm::description() const
+{
+    QStringList names;
+    QMutexLocker lock(&selection.itemsMutex);
+    for (const TMyFtpFileHeader* item : std::as_const(selection.items)) {
+        if (names.size() == 3) {
+            names.append(QStringLiteral("…"));
+            break;
+        }
+        const QString path = TMyFtpTaskViewer::excludeTrailingSeparator(item->fn);
+        names.append(path.mid(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1));
+    }
+    return QStringLiteral("%1: %2").arg(windowTitle(), names.join(QStringLiteral(", ")));
+}
+
 void TFtpCopyForm::stopForClose()
 {
+    const bool stopping = !fClosed && !finished;
     fClosed = true;
     timer->stop();
     if (fStarting && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);
         fDeleteAfterStart = true;
+    }
+    stopWork();
+    if (stopping)
+        emit stopped();
+}
+
+void TFtpCopyForm::stopWork()
+{
+    if (localCopy) {
+        // Stops within one block of a file.
+        localCopy->stop();
+        return;
     }
     if (!task)
         return;

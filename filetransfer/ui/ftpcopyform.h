@@ -23,6 +23,7 @@
 class QCloseEvent;
 class QLabel;
 class QTimer;
+class TFtpLocalCopy;
 class TMyFtpTaskViewer;
 class Ui_TFtpCopyForm;
 
@@ -31,15 +32,17 @@ class TFtpCopyForm : public QDialog
     Q_OBJECT
 
 public:
-    enum Action { Download = 0, Upload = 1, Delete = 2 };
+    // LocalCopy: files and folders of other programs into a local folder
+    // (TFtpLocalCopy), with no channel.
+    enum Action { Download = 0, Upload = 1, Delete = 2, LocalCopy = 3 };
 
     // The tick that reads the task's progress and log.
     static constexpr int TickMs = 200;
     // Error lines listed in the end report; more are shown as "…".
     static constexpr int ReportLines = 10;
 
-    // targetFolder: download: the local folder; upload: the remote folder;
-    // delete: unused. selection: a request root whose "fn" is sourceFolder
+    // targetFolder: download and local copy: the local folder; upload: the
+    // remote folder; delete: unused. selection: a request root whose "fn" is sourceFolder
     // and whose children are the items (copied). config: copied; null takes
     // the defaults.
     TFtpCopyForm(const QString& connectionId, const QString& targetFolder, const QString& sourceFolder,
@@ -47,14 +50,19 @@ public:
     ~TFtpCopyForm() override;
 
     Action operation() const { return action; }
-    // The running task, or null before the start.
+    // The running task, or null before the start and for a local copy.
     TMyFtpTaskViewer* currentTask() const { return task.get(); }
     // Errors the task logged so far (levels 1 and 2).
     const QStringList& errors() const { return errorLines; }
+    // What the dialog does, for a list shown to the person: its title and
+    // the names of its first items ("Uploading files: doc.txt").
+    QString description() const;
+    // Closed, or ended: nothing more will happen.
+    bool isOver() const { return finished || fClosed; }
 
     // Creates and starts the task, waits until it is ready (at most
-    // UiSeam::TPause::FtpTaskWait) and gives it the operation; run once, from
-    // a zero-time timer after construction.
+    // UiSeam::TPause::FtpTaskWait) and gives it the operation; a local copy
+    // starts at once. Run once, from a zero-time timer after construction.
     void start();
     // The tick: the task's log and progress onto the widgets.
     void onTick();
@@ -68,6 +76,9 @@ signals:
     // The task ended: true only when it ended normally, without errors and
     // without being cancelled. Not emitted when the window is closed first.
     void completed(bool success);
+    // The window was closed before its task ended (the person's Cancel, or
+    // the owner): the task was stopped; completed() does not follow.
+    void stopped();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -77,6 +88,7 @@ protected:
 private:
     // The window closes: the tick stops and the task is stopped.
     void stopForClose();
+    void stopWork();
     // The stop of a window closed while a question was open, once the
     // question's box has returned.
     void finishStop();
@@ -93,6 +105,7 @@ private:
     TMyFtpFileHeader selection;
     TFtpWidgetUi widgetUi;
     std::unique_ptr<TMyFtpTaskViewer> task;
+    std::unique_ptr<TFtpLocalCopy> localCopy;
     QTimer* timer = nullptr;
     bool finished = false;
     QStringList errorLines;

@@ -15,7 +15,6 @@
 #include "core/uiseam.h"
 #include "core/universallog.h"
 #include "options/opts.h"
-#include "session/connectionmanager.h"
 #include "widgets/appglobals.h"
 #include "widgets/apptheme.h"
 #include "widgets/modal.h"
@@ -23,12 +22,10 @@
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -36,11 +33,11 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStatusBar>
-#include <QThread>
 #include <QToolButton>
 
 #include <algorithm>
@@ -151,6 +148,9 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
             updateActivePaneIndicator();
     });
 
+    // Once the main loop has returned, a close is the program's end.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { fProgramEnd = true; });
+
     config.user_access = TMyFileTransferConfig::AccessLoggedOnUser;
     auto* accessGroup = new QActionGroup(this);
     accessGroup->setExclusive(true);
@@ -217,7 +217,8 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
 
     startBrowseTask();
     navigate(remotePane, computerToken());
-    if (!lastRemote.isEmpty() && !isComputerRoot(lastRemote))
+    // Only once the computer root came: a channel that failed has said so.
+    if (isComputerRoot(remotePane.path) && !lastRemote.isEmpty() && !isComputerRoot(lastRemote))
         navigate(remotePane, lastRemote);
     remotePane.backHistory.clear();
     remotePane.forwardHistory.clear();
@@ -226,6 +227,16 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
 
 TFtpForm::~TFtpForm()
 {
+    fCloseWhenSettled = false;
+    if (!fClosing) {
+        // Gone without its close (its parent went first): nobody can be
+        // asked, so the event log says what is left.
+        fClosing = true;
+        for (const QString& copy : unsavedEdits())
+            logEditKept(remotePathOfEdit(copy), copy);
+        for (const TFtpCopyForm* copy : runningCopyForms())
+            logStopped(*copy);
+    }
     closeCopyForms();
     stopBrowseTask();
 }
@@ -350,6 +361,12 @@ QString TFtpForm::withoutTrailingSeparators(const QString& path)
         result.chop(1);
     }
     return result;
+}
+
+bool TFtpForm::isPlainName(const QString& name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
 }
 
 QString TFtpForm::baseNameOf(const QString& path)
@@ -513,51 +530,71 @@ bool TFtpForm::doLoadRemote(const QString& path)
     if (loaded)
         restoreSelection(remotePane, previous);
     remoteLoading = false;
-    if (fDeleteAfterLoad)
+    if (fDeleteAfterLoad) {
         deleteLater();
+        return loaded;
+    }
+    if (fRootLoadPending) {
+        fRootLoadPending = false;
+        doLoadRemote(computerToken());
+        updateHistoryButtons(remotePane);
+    }
     return loaded;
 }
 
-bool TFtpForm::waitForTask(const std::function<bool()>& ready)
+FtpWait::TResult TFtpForm::waitForTask(const std::function<bool()>& ready)
 {
-    const qint64 limit = UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait);
-    QElapsedTimer timer;
-    timer.start();
-    for (;;) {
-        if (!browseTask || browseTask->closeRequested)
-            return false;
-        if (ready())
-            return true;
-        if (timer.elapsed() > limit)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
+    const quint64 generation = fTaskGeneration;
+    const QPointer<TFtpForm> self(this);
+    return FtpWait::run(
+        [this, self, generation, &ready] {
+            if (!self || !browseTask || fTaskGeneration != generation || browseTask->closeRequested)
+                return FtpWait::Gone;
+            if (ready())
+                return FtpWait::Ready;
+            if (!browseTask->workerRunning())
+                return FtpWait::Ended;
+            return FtpWait::Waiting;
+        },
+        UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait));
+}
+
+bool TFtpForm::remoteWaitEnded(FtpWait::TResult result, bool forAnswer)
+{
+    if (result == FtpWait::Ready)
+        return true;
+    // The window closes, the access mode changed, or the program ends:
+    // nothing to tell.
+    if (result != FtpWait::Ended && result != FtpWait::TimedOut)
+        return false;
+    // Ended: the channel failed (refused, unreachable, the set-up) or was
+    // lost, and nothing will come.
+    const bool ended = result == FtpWait::Ended;
+    setConnStatus(ended ? ConnectionLost : NotResponding);
+    QString line;
+    QString text;
+    if (!forAnswer) {
+        line = QStringLiteral("could not establish the connection");
+        text = tr("Could not establish the file transfer connection.");
+    } else if (ended) {
+        line = QStringLiteral("the connection to the remote computer was lost");
+        text = tr("The connection to the remote computer was lost.");
+    } else {
+        line = QStringLiteral("the remote computer did not respond");
+        text = tr("The remote computer did not respond.");
     }
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": %2").arg(caption(), line), 1);
+    warn(text);
+    return false;
 }
 
 bool TFtpForm::remoteBrowse(const QString& path)
 {
-    if (!browseTask)
+    if (!browseTask || !remoteWaitEnded(waitForTask([this] { return bool(browseTask->initDone); }), false))
         return false;
-    if (!waitForTask([this] { return bool(browseTask->initDone); })) {
-        if (!browseTask)
-            return false; // the window closed meanwhile
-        setConnStatus(NotResponding);
-        GlobalViewer::logLine(
-            QStringLiteral("File transfer \"%1\": could not establish the connection").arg(caption()), 1);
-        warn(tr("Could not establish the file transfer connection."));
-        return false;
-    }
     browseTask->browsePath(path, &config);
-    if (!waitForTask([this] { return bool(browseTask->replyReceived); })) {
-        if (!browseTask)
-            return false;
-        setConnStatus(NotResponding);
-        GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": the remote computer did not respond").arg(caption()),
-                              1);
-        warn(tr("The remote computer did not respond."));
+    if (!remoteWaitEnded(waitForTask([this] { return bool(browseTask->replyReceived); }), true))
         return false;
-    }
 
     QMutexLocker lock(&browseTask->listingMutex);
     TMyFtpFileHeader& listing = *browseTask->listing;
@@ -848,6 +885,7 @@ void TFtpForm::startBrowseTask()
     if (browseTask)
         return;
     browseTask = std::make_unique<TMyFtpTaskViewer>(FtpProtocol::TaskBrowse, connectionId, &config, &taskUi);
+    ++fTaskGeneration;
     browseTask->onFinished = [this](TMyFtpTaskBase*) { setConnStatus(ConnectionLost); };
     browseTask->startTask();
     setConnStatus(Connecting);
@@ -881,6 +919,15 @@ void TFtpForm::setUserAccessMode(qint32 mode)
     startBrowseTask();
     remotePane.backHistory.clear();
     remotePane.forwardHistory.clear();
+    if (remoteLoading) {
+        // Chosen while a load waited for the old task (the choice came
+        // through that wait's events): the waiting load ends without a word
+        // once it sees its task replaced, and the root of the new one is
+        // loaded after it.
+        fRootLoadPending = true;
+        updateHistoryButtons(remotePane);
+        return;
+    }
     doLoadRemote(computerToken());
     updateHistoryButtons(remotePane);
 }
@@ -915,43 +962,4 @@ void TFtpForm::goSpecialFolder(TPane& pane, const QString& token)
     const QString path = withoutTrailingSeparators(TFtpSpecialFolders::resolve(token, nullptr));
     if (!path.isEmpty())
         navigate(pane, path);
-}
-
-// ---- closing
-
-void TFtpForm::saveFtpState()
-{
-    if (GlobalViewer::ConnectionManager) {
-        const QString local = localPane.path;
-        const QString remote = remotePane.path;
-        GlobalViewer::ConnectionManager->editConnection(connectionId, [local, remote](TConnection& c) {
-            if (c.ftp_last_local == local && c.ftp_last_remote == remote)
-                return false;
-            c.ftp_last_local = local;
-            c.ftp_last_remote = remote;
-            return true;
-        });
-    }
-    if (TOpts* opts = GlobalViewer::Opt) {
-        {
-            TMyXmlLocker lock(opts);
-            opts->ftp_form_geometry = saveGeometry();
-            opts->ftp_header_left = ui->twLeft->header()->saveState();
-            opts->ftp_header_right = ui->twRight->header()->saveState();
-        }
-        opts->save(false);
-    }
-}
-
-void TFtpForm::closeEvent(QCloseEvent* event)
-{
-    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), 0);
-    saveFtpState();
-    closeCopyForms();
-    stopBrowseTask();
-    if (remoteLoading && testAttribute(Qt::WA_DeleteOnClose)) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        fDeleteAfterLoad = true;
-    }
-    QMainWindow::closeEvent(event);
 }

@@ -12,6 +12,7 @@
 //
 // GUI thread only.
 
+#include "ftpwait.h"
 #include "ftpwidgetui.h"
 
 #include "filetransfer/ftprecords.h"
@@ -96,6 +97,8 @@ public:
     {
         QString remoteFolder; // the remote folder it is uploaded back into
         qint64 modified = 0;  // the copy's last seen modification time, ms since the epoch
+        bool uploading = false;   // an upload of it runs
+        bool notUploaded = false; // its last upload did not complete: the Host keeps the old content
     };
 
     // Remote files larger than this are not edited.
@@ -106,6 +109,16 @@ public:
 
     TFtpForm(const QString& connectionId, QWidget* parent);
     ~TFtpForm() override;
+
+    // Closes the window as its Close does, for the end of the program: the
+    // person is asked about edited copies whose changes the remote computer
+    // does not have and about copies still running (upload them and let
+    // them finish, or close now; there is no Cancel), and what is chosen
+    // runs to its end before this returns; then the state is saved and every
+    // task is stopped and joined. A plain close() after the main loop has
+    // returned does the same. GUI thread, while no event loop is being quit
+    // (before QCoreApplication::exit(), or once the main loop has returned).
+    void closeForProgramEnd();
 
     // Loads the path into the pane and records the folder left in its
     // history.
@@ -127,6 +140,9 @@ public:
     // Trailing "/" and "\" removed while longer than one character, a
     // three-character drive root such as C:\ kept.
     static QString withoutTrailingSeparators(const QString& path);
+    // A name that stays one item inside its folder on either side: not
+    // empty, not "." or "..", without "/", "\" or NUL.
+    static bool isPlainName(const QString& name);
 
     // ---- file operations (ftpformops.cpp)
     // Both panes loaded again, the local one first; no history.
@@ -172,23 +188,21 @@ public:
     void uploadEditedFile(const QString& localPath);
     // Local copy -> what it was made of.
     const QHash<QString, TEditFile>& editedFiles() const { return editFiles; }
+    // The local copies whose changes the remote computer does not have (the
+    // copy changed since it was last seen, or its last upload did not
+    // complete), none of them being uploaded now.
+    QList<QString> unsavedEdits() const;
 
     // ---- drag and drop (ftpformdrop.cpp)
     // A pane drag from the view `source` was dropped onto the pane: a copy.
     void onInternalDrop(TPane& pane, QObject* source);
     // URLs from another program were dropped onto the pane: its local files
-    // and folders are copied into the pane's folder.
+    // and folders are copied into the pane's folder through a copy dialog;
+    // what is neither (a pipe, a device, a broken link) and, on the local
+    // pane, what would land on or inside itself, is refused with a message.
     void onExternalDrop(TPane& pane, const QList<QUrl>& urls);
     void copyExternalToLocal(const QList<QString>& paths, TPane& pane);
     void uploadExternalToRemote(const QList<QString>& paths, TPane& pane);
-    // Copies a file, or a folder with everything in it, hidden entries
-    // included; existing files are replaced. Links to folders are copied as
-    // links. A target that is the source itself or lies inside the source
-    // folder is refused. True when everything was copied.
-    static bool copyLocalTree(const QString& source, const QString& target);
-    // The target is the source, or lies inside the source folder (paths
-    // compared with their links resolved).
-    static bool isSameOrInside(const QString& source, const QString& target);
 
     // ---- bookmarks (ftpformbookmarks.cpp)
     // The Bookmarks menu built from the stored list.
@@ -206,6 +220,12 @@ public:
     // Deletes local files, and folders with their content; failures are left
     // for the next listing to show.
     static void deleteLocalPaths(const QList<QString>& paths);
+    // The local half of a move: deletes of the moved items (`paths`) what
+    // the upload reported as copied (`uploaded`: files stored whole, folders
+    // made). A link is deleted as a link; a folder loses what was copied of
+    // it, and goes itself once empty, so that what the upload left out (a
+    // link to a folder, a skipped file) stays where it was.
+    static void deleteMovedPaths(const QList<QString>& paths, const QStringList& uploaded);
 
     TPane& localSide() { return localPane; }
     TPane& remoteSide() { return remotePane; }
@@ -230,9 +250,15 @@ private:
     void populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entries);
     void updateStatus(TPane& pane, qint64 files, qint64 bytes);
     bool remoteBrowse(const QString& path);
-    // Polls `ready` until it is true, the task goes or closes, or the wait
-    // ends; true when ready.
-    bool waitForTask(const std::function<bool()>& ready);
+    // Waits until `ready` is true; ends early when the browse task is
+    // stopped or replaced (Gone), its worker ends (Ended) or the program
+    // ends (Quit), else after UiSeam::TPause::FtpTaskWait (TimedOut).
+    FtpWait::TResult waitForTask(const std::function<bool()>& ready);
+    // How a remote load's wait ended: true when the load goes on; else the
+    // status, the event log and a warning say what happened (when there is
+    // something to say). forAnswer: the wait was for the answer, not for the
+    // channel.
+    bool remoteWaitEnded(FtpWait::TResult result, bool forAnswer);
     void updateHistoryButtons(TPane& pane);
     void goToHistory(TPane& pane, bool back, int steps);
     void buildHistoryMenu(TPane& pane, bool back);
@@ -265,8 +291,29 @@ private:
     // Closes every copy dialog of the window: their tasks stop, and they
     // report nothing.
     void closeCopyForms();
+    // Copy dialogs of the window still at work.
+    QList<TFtpCopyForm*> runningCopyForms() const;
+    // Before the window closes: unsaved edits and copies still running are
+    // put to the person, with their names (upload and finish, close now, or
+    // at the program's end no Cancel). True: close now; false: the window
+    // stays open (cancelled, or closing once the uploads have ended).
+    bool settleBeforeClose();
+    // A copy dialog has ended: the window closes once the last one has, when
+    // the person chose to let them finish.
+    void copyFormEnded();
+    // An upload of an edited copy did not complete: the remote file keeps its
+    // old content, which the person is told (logged only while closing).
+    void editNotUploaded(const QString& localCopy, const QString& remoteFolder);
+    // The remote path of an edited copy, for the person.
+    QString remotePathOfEdit(const QString& localCopy) const;
+    // Event-log lines of what a close leaves: changes not uploaded, and a
+    // copy stopped.
+    void logEditKept(const QString& remotePath, const QString& localCopy) const;
+    void logStopped(const TFtpCopyForm& copy) const;
     QString caption() const;
     void warn(const QString& text);
+    // A name typed for a rename or a new folder that is not a plain name.
+    void refuseName();
 
     static QString displayName(const TMyFtpFileHeader& entry);
     QIcon iconFor(const TMyFtpFileHeader& entry) const;
@@ -288,4 +335,19 @@ private:
     // Closed while a remote load waited: the window is deleted once that
     // load has returned, not by an event its wait processes.
     bool fDeleteAfterLoad = false;
+    // Counts the browse tasks started: a wait sees its task replaced.
+    quint64 fTaskGeneration = 0;
+    // The access mode changed while a remote load waited: the computer root
+    // of the new task is loaded once that load has returned.
+    bool fRootLoadPending = false;
+    // The close is under way (the questions are behind it).
+    bool fClosing = false;
+    // The close's question is open (or its chosen uploads are waited for).
+    bool fAsking = false;
+    // The program ends: questions have no Cancel, chosen uploads are waited
+    // for within the close.
+    bool fProgramEnd = false;
+    // The person chose to upload and let the copies finish: the window
+    // closes once the last copy dialog has ended.
+    bool fCloseWhenSettled = false;
 };

@@ -1,46 +1,26 @@
 // Drag and drop onto the file manager's panes: a pane dragged onto the other
 // pane copies as "Copy" does; files and folders from another program are
-// copied into the pane's folder, directly into a local folder and through an
-// upload into a remote one.
+// copied into the pane's folder through a copy dialog: on this computer by
+// a copy of its own off the GUI thread (TFtpLocalCopy), into a remote
+// folder by an upload.
 
 #include "ftpform.h"
 
 #include "ftpcopyform.h"
 #include "ftptreeview.h"
 
+#include "filetransfer/ftplocalcopy.h"
+
 #include "widgets/modal.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-
-#include <filesystem>
-#include <system_error>
 
 namespace {
 
 bool isFolderPath(const QString& path)
 {
     return !path.isEmpty() && path != TMyFtpFileHeader::Special_Folder_Computer;
-}
-
-// The path with the links of its folder resolved and its last part kept as
-// it is (a link stays the link).
-QString locationOf(const QString& path)
-{
-    const QFileInfo info(path);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return QDir::cleanPath((folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName());
-}
-
-bool isFolderLink(const QFileInfo& info)
-{
-    return info.isSymLink() && info.isDir();
-}
-
-std::filesystem::path nativePath(const QString& path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
 }
 
 } // namespace
@@ -62,7 +42,7 @@ void TFtpForm::onExternalDrop(TPane& pane, const QList<QUrl>& urls)
     QList<QString> paths;
     for (const QUrl& url : urls) {
         if (url.isLocalFile())
-            paths.append(url.toLocalFile());
+            paths.append(TFtpLocalCopy::plainPath(url.toLocalFile()));
     }
     if (paths.isEmpty())
         return;
@@ -71,36 +51,56 @@ void TFtpForm::onExternalDrop(TPane& pane, const QList<QUrl>& urls)
                        QMessageBox::Ok);
         return;
     }
-    if (pane.isLocal)
-        copyExternalToLocal(paths, pane);
-    else
-        uploadExternalToRemote(paths, pane);
-}
-
-void TFtpForm::copyExternalToLocal(const QList<QString>& paths, TPane& pane)
-{
-    QStringList refused;
-    for (const QString& path : paths) {
-        const QString target = joinPath(pane.path, baseNameOf(path));
-        // Onto itself the replace step would delete the source; into itself
-        // a folder would copy its own copy.
-        if (isSameOrInside(path, target)) {
-            refused.append(QDir::toNativeSeparators(path));
+    // What the local listing leaves out is not copied either: opening a
+    // named pipe would wait for ever.
+    QList<QString> copied;
+    QStringList notItems;
+    QStringList intoItself;
+    bool root = false;
+    for (const QString& path : std::as_const(paths)) {
+        const QString name = QFileInfo(path).fileName();
+        // "/" has no name to copy it under, and holds every folder: the
+        // pane's own, or (uploaded) the system's files that never end.
+        if (name.isEmpty()) {
+            root = true;
             continue;
         }
-        copyLocalTree(path, target);
+        if (!TFtpLocalCopy::isCopied(path)) {
+            notItems.append(QDir::toNativeSeparators(path));
+            continue;
+        }
+        // Onto itself the copy would replace the source by itself; into
+        // itself a folder would copy its own copy.
+        if (pane.isLocal && TFtpLocalCopy::isSameOrInside(path, joinPath(pane.path, name))) {
+            intoItself.append(QDir::toNativeSeparators(path));
+            continue;
+        }
+        copied.append(path);
     }
-    reloadPane(pane);
-    if (!refused.isEmpty())
-        Modal::message(this, QMessageBox::Information, tr("File transfer"),
-                       tr("Not copied, as the destination is the item itself or lies inside it:\n%1")
-                           .arg(refused.join(QLatin1Char('\n'))),
+    if (!copied.isEmpty()) {
+        if (pane.isLocal)
+            copyExternalToLocal(copied, pane);
+        else
+            uploadExternalToRemote(copied, pane);
+    }
+    QStringList text;
+    if (root)
+        text.append(tr("The whole file system (\"/\") is not copied."));
+    if (!intoItself.isEmpty())
+        text.append(tr("Not copied, as the destination is the item itself or lies inside it:\n%1")
+                        .arg(intoItself.join(QLatin1Char('\n'))));
+    if (!notItems.isEmpty())
+        text.append(tr("Not copied, as they are neither files nor folders:\n%1").arg(notItems.join(QLatin1Char('\n'))));
+    if (!text.isEmpty())
+        Modal::message(this, QMessageBox::Information, tr("File transfer"), text.join(QStringLiteral("\n\n")),
                        QMessageBox::Ok);
 }
 
-void TFtpForm::uploadExternalToRemote(const QList<QString>& paths, TPane& pane)
+namespace {
+
+TFtpForm::TSelection selectionOf(const QList<QString>& paths)
 {
-    TSelection selection;
+    TFtpForm::TSelection selection;
     selection.folder = QFileInfo(paths.first()).absolutePath();
     for (const QString& path : paths) {
         const QFileInfo info(path);
@@ -108,49 +108,23 @@ void TFtpForm::uploadExternalToRemote(const QList<QString>& paths, TPane& pane)
         selection.kinds.append(info.isDir() ? TMyFtpFileHeader::KindFolder : TMyFtpFileHeader::KindFile);
         selection.sizes.append(info.isDir() ? 0 : info.size());
     }
-    TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, pane.path, selection);
+    return selection;
+}
+
+} // namespace
+
+void TFtpForm::copyExternalToLocal(const QList<QString>& paths, TPane& pane)
+{
+    TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::LocalCopy, pane.path, selectionOf(paths));
+    // Whatever the result: what arrived is shown.
+    connect(copy, &TFtpCopyForm::completed, this, [this, &pane](bool) { reloadPane(pane); });
+}
+
+void TFtpForm::uploadExternalToRemote(const QList<QString>& paths, TPane& pane)
+{
+    TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, pane.path, selectionOf(paths));
     connect(copy, &TFtpCopyForm::completed, this, [this, &pane](bool ok) {
         if (ok)
             reloadPane(pane);
     });
-}
-
-bool TFtpForm::isSameOrInside(const QString& source, const QString& target)
-{
-    const QString from = locationOf(source);
-    const QString to = locationOf(target);
-    if (from == to)
-        return true;
-    const QFileInfo info(source);
-    if (!info.isDir() || info.isSymLink())
-        return false;
-    const QString folder = info.canonicalFilePath();
-    return !folder.isEmpty() && (to == folder || to.startsWith(folder + QLatin1Char('/')));
-}
-
-bool TFtpForm::copyLocalTree(const QString& source, const QString& target)
-{
-    if (isSameOrInside(source, target))
-        return false;
-    const QFileInfo info(source);
-    if (isFolderLink(info)) {
-        // As a link: following it could lead back into its own folder.
-        QFile::remove(target);
-        std::error_code error;
-        std::filesystem::copy_symlink(nativePath(source), nativePath(target), error);
-        return !error;
-    }
-    if (info.isDir()) {
-        if (!QDir().mkpath(target))
-            return false;
-        bool ok = true;
-        const QFileInfoList entries =
-            QDir(source).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        for (const QFileInfo& entry : entries)
-            ok = copyLocalTree(entry.absoluteFilePath(), joinPath(target, entry.fileName())) && ok;
-        return ok;
-    }
-    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        QFile::remove(target);
-    return QFile::copy(source, target);
 }

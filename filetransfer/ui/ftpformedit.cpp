@@ -3,7 +3,11 @@
 // of its own in the temporary folder, and that copy is opened and recorded.
 // Whenever the window becomes active again, every recorded copy whose
 // modification time has changed is uploaded back into the folder it came
-// from. The window never waits for the editing program.
+// from; an upload that does not complete says which remote file kept its old
+// content. When the window closes (and at the program's end), the copies
+// whose changes the remote computer does not have are named to the person,
+// who chooses to upload them first or to close without (ftpform.cpp). The
+// window never waits for the editing program.
 
 #include "ftpform.h"
 
@@ -19,7 +23,11 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -28,9 +36,10 @@ QString formattedSize(qint64 bytes)
     return QLocale().formattedDataSize(bytes, 2, QLocale::DataSizeTraditionalFormat);
 }
 
-void openWithAssociatedProgram(const QString& path)
+// False when the system has no program to open it with.
+bool openWithAssociatedProgram(const QString& path)
 {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 qint64 modifiedMs(const QFileInfo& info)
@@ -56,7 +65,10 @@ void TFtpForm::editSelection(TPane& pane)
     const QString path = rows.first().data(PathRole).toString();
     const qint64 size = rows.first().data(SizeRole).toLongLong();
     if (pane.isLocal) {
-        openWithAssociatedProgram(path);
+        if (!openWithAssociatedProgram(path))
+            Modal::message(this, QMessageBox::Information, tr("Edit"),
+                           tr("No program is associated with \"%1\": it cannot be opened.").arg(baseNameOf(path)),
+                           QMessageBox::Ok);
         return;
     }
     if (pane.path.isEmpty() || pane.path == TMyFtpFileHeader::Special_Folder_Computer)
@@ -71,8 +83,7 @@ void TFtpForm::editSelection(TPane& pane)
     // The copy is named after the remote file: a name that is not a plain
     // file name would put it elsewhere.
     const QString name = baseNameOf(path);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))) {
+    if (!isPlainName(name)) {
         Modal::message(this, QMessageBox::Information, tr("Edit"),
                        tr("This file cannot be edited: its name is not a plain file name."), QMessageBox::Ok);
         return;
@@ -98,7 +109,16 @@ void TFtpForm::editSelection(TPane& pane)
         if (!ok || !info.isFile())
             return;
         editFiles.insert(localCopy, TEditFile{remoteFolder, modifiedMs(info)});
-        openWithAssociatedProgram(localCopy);
+        // The copy stays recorded: opened with another program and saved, it
+        // is uploaded all the same. Said once the download's dialog is gone.
+        if (!openWithAssociatedProgram(localCopy))
+            QTimer::singleShot(0, this, [this, name = info.fileName(), localCopy] {
+                Modal::message(this, QMessageBox::Information, tr("Edit"),
+                               tr("No program is associated with \"%1\": it cannot be opened.\nThe copy is at %2; "
+                                  "changes saved there are uploaded when this window becomes active again.")
+                                   .arg(name, QDir::toNativeSeparators(localCopy)),
+                               QMessageBox::Ok);
+            });
     });
 }
 
@@ -112,35 +132,89 @@ void TFtpForm::checkEditedFiles()
             continue;
         }
         const auto entry = editFiles.find(localCopy);
-        if (entry == editFiles.end())
+        // One upload at a time: a change made meanwhile is seen afterwards.
+        if (entry == editFiles.end() || entry->uploading)
             continue;
-        const qint64 modified = modifiedMs(info);
-        if (modified == entry->modified)
+        // A failed upload waits for the next change.
+        if (modifiedMs(info) == entry->modified)
             continue;
-        // Stored first: a failed upload waits for the next change.
-        entry->modified = modified;
         uploadEditedFile(localCopy);
     }
 }
 
 void TFtpForm::uploadEditedFile(const QString& localPath)
 {
-    const auto entry = editFiles.constFind(localPath);
+    const auto entry = editFiles.find(localPath);
     const QFileInfo info(localPath);
-    if (entry == editFiles.constEnd() || !info.isFile())
+    if (entry == editFiles.end() || !info.isFile())
         return;
     const QString remoteFolder = entry->remoteFolder;
+    // The version that goes: a later save is another change.
+    entry->modified = modifiedMs(info);
+    entry->uploading = true;
     TSelection one;
     one.folder = info.absolutePath();
     one.paths = {localPath};
     one.kinds = {TMyFtpFileHeader::KindFile};
     one.sizes = {info.size()};
     TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, remoteFolder, one);
-    connect(copy, &TFtpCopyForm::completed, this, [this, remoteFolder](bool ok) {
+    // Did not complete (Skip, Cancel, an error, the dialog closed): said once
+    // the dialog has gone, after its own report.
+    const auto refused = std::make_shared<bool>(false);
+    const auto ended = [this, localPath, refused](bool ok) {
+        const auto edit = editFiles.find(localPath);
+        if (edit != editFiles.end()) {
+            edit->uploading = false;
+            edit->notUploaded = !ok;
+        }
+        *refused = !ok;
+    };
+    connect(copy, &TFtpCopyForm::completed, this, [this, ended, remoteFolder](bool ok) {
+        ended(ok);
         // Only while the pane still shows that folder.
         if (ok && remotePane.path == remoteFolder)
             reloadPane(remotePane);
     });
+    connect(copy, &TFtpCopyForm::stopped, this, [ended] { ended(false); });
+    connect(
+        copy, &QDialog::finished, this,
+        [this, localPath, remoteFolder, refused] {
+            if (*refused)
+                editNotUploaded(localPath, remoteFolder);
+        },
+        Qt::QueuedConnection);
+}
+
+QString TFtpForm::remotePathOfEdit(const QString& localCopy) const
+{
+    return joinPath(editFiles.value(localCopy).remoteFolder, QFileInfo(localCopy).fileName());
+}
+
+void TFtpForm::editNotUploaded(const QString& localCopy, const QString& remoteFolder)
+{
+    const QString remote = joinPath(remoteFolder, QFileInfo(localCopy).fileName());
+    logEditKept(remote, localCopy);
+    if (fClosing)
+        return;
+    Modal::message(this, QMessageBox::Warning, tr("Edit"),
+                   tr("The changes to %1 were not uploaded: the file on the remote computer keeps its old content.\n"
+                      "Your edited copy is at %2.")
+                       .arg(remote, QDir::toNativeSeparators(localCopy)),
+                   QMessageBox::Ok);
+}
+
+QList<QString> TFtpForm::unsavedEdits() const
+{
+    QList<QString> out;
+    for (auto it = editFiles.cbegin(); it != editFiles.cend(); ++it) {
+        const QFileInfo info(it.key());
+        if (it->uploading || !info.isFile())
+            continue;
+        if (it->notUploaded || modifiedMs(info) != it->modified)
+            out.append(it.key());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 void TFtpForm::changeEvent(QEvent* event)

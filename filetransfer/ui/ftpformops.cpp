@@ -19,6 +19,8 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 #include <QTreeView>
 
 namespace {
@@ -31,6 +33,14 @@ bool isFolderPath(const QString& path)
 } // namespace
 
 // ---- helpers
+
+void TFtpForm::refuseName()
+{
+    // A slash or "..", taken as it is, would make or rename an item in
+    // another folder; NUL cuts the name short on its way to the system.
+    warn(tr("This name cannot be used: a name may not be \".\" or \"..\" and may not hold \"/\", \"\\\" or a NUL "
+            "character."));
+}
 
 TFtpForm::TSelection TFtpForm::collectSelection(const TPane& pane) const
 {
@@ -87,6 +97,36 @@ void TFtpForm::deleteLocalPaths(const QList<QString>& paths)
     }
 }
 
+namespace {
+
+void removeUploaded(const QString& path, const QSet<QString>& uploaded)
+{
+    if (!uploaded.contains(QDir::cleanPath(path)))
+        return;
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isDir()) {
+        QFile::remove(path);
+        return;
+    }
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        removeUploaded(entry.absoluteFilePath(), uploaded);
+    // Only once empty: what the upload left out stays, in its folder.
+    QDir().rmdir(path);
+}
+
+} // namespace
+
+void TFtpForm::deleteMovedPaths(const QList<QString>& paths, const QStringList& uploaded)
+{
+    QSet<QString> done;
+    for (const QString& path : uploaded)
+        done.insert(QDir::cleanPath(path));
+    for (const QString& path : paths)
+        removeUploaded(path, done);
+}
+
 void TFtpForm::reloadPane(TPane& pane)
 {
     if (pane.path.isEmpty())
@@ -104,8 +144,28 @@ TFtpCopyForm* TFtpForm::openCopyForm(int action, const QString& targetFolder, co
     auto* form = new TFtpCopyForm(connectionId, targetFolder, selection.folder, TFtpCopyForm::Action(action), root,
                                   &config, this);
     form->setAttribute(Qt::WA_DeleteOnClose);
+    connect(form, &QDialog::finished, this, &TFtpForm::copyFormEnded);
     form->show();
     return form;
+}
+
+QList<TFtpCopyForm*> TFtpForm::runningCopyForms() const
+{
+    QList<TFtpCopyForm*> out;
+    for (TFtpCopyForm* form : findChildren<TFtpCopyForm*>(Qt::FindDirectChildrenOnly)) {
+        if (!form->isOver())
+            out.append(form);
+    }
+    return out;
+}
+
+void TFtpForm::copyFormEnded()
+{
+    if (fCloseWhenSettled && runningCopyForms().isEmpty()) {
+        fCloseWhenSettled = false;
+        // Once the dialog's own end has run.
+        QTimer::singleShot(0, this, &QWidget::close);
+    }
 }
 
 void TFtpForm::closeCopyForms()
@@ -159,15 +219,18 @@ void TFtpForm::startTransfer(TPane& source, TPane& destination, bool move)
         return;
     TFtpCopyForm* copy = openCopyForm(source.isLocal ? TFtpCopyForm::Upload : TFtpCopyForm::Download,
                                       destination.path, selection);
-    connect(copy, &TFtpCopyForm::completed, this, [this, &source, &destination, move, selection](bool ok) {
+    connect(copy, &TFtpCopyForm::completed, this, [this, copy, &source, &destination, move, selection](bool ok) {
         // A copy that failed or was cancelled leaves everything in place.
         if (!ok)
             return;
+        // Taken before the reload, whose wait may let the dialog go.
+        const QStringList uploaded =
+            source.isLocal && copy->currentTask() ? copy->currentTask()->uploadedPaths() : QStringList();
         reloadPane(destination);
         if (!move)
             return;
         if (source.isLocal) {
-            deleteLocalPaths(selection.paths);
+            deleteMovedPaths(selection.paths, uploaded);
             reloadPane(source);
             return;
         }
@@ -196,6 +259,10 @@ void TFtpForm::newFolder(TPane& pane)
     const QString name = ask.textValue().trimmed();
     if (name.isEmpty())
         return;
+    if (!isPlainName(name)) {
+        refuseName();
+        return;
+    }
     if (!pane.isLocal) {
         if (remoteNewDir(joinPath(pane.path, name)))
             reloadPane(pane);
@@ -211,15 +278,18 @@ bool TFtpForm::remoteNewDir(const QString& path)
 {
     if (!browseTask)
         return false;
-    if (!waitForTask([this] { return bool(browseTask->initDone); }))
+    if (waitForTask([this] { return bool(browseTask->initDone); }) != FtpWait::Ready)
         return false;
     browseTask->newDir(path);
-    if (!waitForTask([this] { return bool(browseTask->replyReceived); })) {
-        if (browseTask)
-            warn(tr("Unable to create the folder."));
-        return false;
+    switch (waitForTask([this] { return bool(browseTask->replyReceived); })) {
+    case FtpWait::Ready: return true;
+    case FtpWait::Ended:
+    case FtpWait::TimedOut: warn(tr("Unable to create the folder.")); return false;
+    case FtpWait::Gone:
+    case FtpWait::Quit:
+    case FtpWait::Waiting: return false;
     }
-    return true;
+    return false;
 }
 
 // ---- delete
@@ -284,6 +354,10 @@ void TFtpForm::performRename(TPane& pane, const QString& oldPath, quint32 kind, 
     const QString name = text.trimmed();
     if (name.isEmpty() || name == baseNameOf(oldPath))
         return;
+    if (!isPlainName(name)) {
+        refuseName();
+        return;
+    }
     if (pane.isLocal) {
         if (QDir().rename(oldPath, joinPath(pane.path, name)))
             reloadPane(pane);

@@ -5,6 +5,7 @@
 
 #include "ftptestsupport.h"
 #include "seamfixture.h"
+#include "testdata.h"
 #include "widgetgrab.h"
 
 #include "filetransfer/ftpprotocol.h"
@@ -90,6 +91,9 @@ private slots:
     void channelNotReady_data();
     void channelNotReady();
     void closingDuringTransferStops();
+    void programEndEndsTheWait();
+    void localCopy_data();
+    void localCopy();
 
 private:
     TFtpCopyForm* open(TFtpCopyForm::Action action, const QString& target, TMyFtpFileHeader& selection);
@@ -134,6 +138,7 @@ void TstFtpCopyForm::titles_data()
     QTest::newRow("download") << 0 << "Downloading files";
     QTest::newRow("upload") << 1 << "Uploading files";
     QTest::newRow("delete") << 2 << "Deleting files";
+    QTest::newRow("local copy") << 3 << "Copying files";
 }
 
 void TstFtpCopyForm::titles()
@@ -439,6 +444,69 @@ void TstFtpCopyForm::closingDuringTransferStops()
     QCOMPARE(completed.count(), 0);
     QVERIFY(fSeam->asked().isEmpty());
     QVERIFY(!QFile::exists(fLocal.path() + "/big5.bin"));
+}
+
+// The end of the program (QCoreApplication::exit) while the dialog waits
+// for its channel: the wait ends at once, without a message; the program's
+// end closes the window.
+void TstFtpCopyForm::programEndEndsTheWait()
+{
+    fHost->files->setPreInit(xvmpeer::HostFileTransfer::PreInit::NoReply);
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
+    TMyFtpFileHeader selection;
+    selectFiles(selection, remote() + "/src", {"f0.bin"});
+    TFtpCopyForm* form = open(TFtpCopyForm::Download, fLocal.path(), selection);
+    QSignalSpy completed(form, &TFtpCopyForm::completed);
+    QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QVERIFY(form->currentTask());
+    QVERIFY(!form->currentTask()->initDone);
+    QVERIFY(fSeam->asked().isEmpty());
+    QCOMPARE(completed.count(), 0);
+    delete form;
+    QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
+}
+
+void TstFtpCopyForm::localCopy_data()
+{
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("copied") << false;
+    QTest::newRow("a folder that cannot be made") << true;
+}
+
+// Files of other programs into a local folder: no channel, the copy on a
+// thread of its own, the same end report.
+void TstFtpCopyForm::localCopy()
+{
+    QFETCH(bool, fails);
+    QTemporaryDir source;
+    xvmtest::writeFile(source.path() + "/one.bin", xvmtest::pattern(3000, 1));
+    xvmtest::writeFile(source.path() + "/dir/two.bin", xvmtest::pattern(2000, 2));
+    TMyFtpFileHeader selection;
+    selectFiles(selection, source.path(), {"one.bin", "dir"});
+    if (fails)
+        xvmtest::writeFile(fLocal.path() + "/dir", "a file where the folder goes");
+    QString report;
+    fSeam->answerNext([&report](const UiSeam::TQuestion& q) {
+        report = q.text;
+        return UiSeam::TAnswer{QMessageBox::Ok, {}};
+    });
+    TFtpCopyForm* form = open(TFtpCopyForm::LocalCopy, fLocal.path(), selection);
+    form->setAttribute(Qt::WA_DeleteOnClose);
+    form->show();
+    QSignalSpy completed(form, &TFtpCopyForm::completed);
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QCOMPARE(completed.count(), 1);
+    QCOMPARE(completed.first().first().toBool(), !fails);
+    QCOMPARE(xvmtest::readFileBytes(fLocal.path() + "/one.bin"), xvmtest::pattern(3000, 1));
+    QCOMPARE(fHost->files->channelCount(), 0);
+    if (!fails) {
+        QCOMPARE(xvmtest::readFileBytes(fLocal.path() + "/dir/two.bin"), xvmtest::pattern(2000, 2));
+        QVERIFY(fSeam->asked().isEmpty());
+        return;
+    }
+    QCOMPARE(report, "The file transfer finished with errors.\n\nUnable to create the folder " + fLocal.path() + "/dir");
+    QCOMPARE(fHost->log->levelOf("File transfer: Unable to create the folder " + fLocal.path() + "/dir"), 2);
 }
 
 QTEST_MAIN(TstFtpCopyForm)

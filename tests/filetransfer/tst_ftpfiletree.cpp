@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,9 +87,11 @@ private slots:
     void addItemAndSplice();
     void normalizeIncomingPath_data();
     void normalizeIncomingPath();
+    void applyAttrsPosix_data();
     void applyAttrsPosix();
     void applyAttrsWindowsAndTimes();
     void accentedNamesReachTheirFiles();
+    void openFileTakesOnlyRegularFiles();
     void specialFolders();
 
 private:
@@ -383,46 +386,68 @@ void TstFtpFileTree::normalizeIncomingPath()
     QCOMPARE(TMyFtpFileHeader::normalizeIncomingPath(in), out);
 }
 
+void TstFtpFileTree::applyAttrsPosix_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<uint>("mask");
+    QTest::addColumn<uint>("hostMode");
+    QTest::addColumn<uint>("mode");
+    QTest::newRow("set-id bits dropped") << false << 022u << 06755u << 0755u;
+    QTest::newRow("no write for everyone") << false << 0u << 0666u << 0664u;
+    QTest::newRow("through the umask") << false << 027u << 0777u << 0750u;
+    QTest::newRow("fewer rights pass") << false << 022u << 0600u << 0600u;
+    QTest::newRow("folder keeps the sticky bit") << true << 022u << 03777u << 01755u;
+}
+
 void TstFtpFileTree::applyAttrsPosix()
 {
+    QFETCH(bool, folder);
+    QFETCH(uint, mask);
+    QFETCH(uint, hostMode);
+    QFETCH(uint, mode);
     QTemporaryDir dir;
-    const QString path = dir.path() + QStringLiteral("/program");
-    writeFile(path, 4);
+    const QString path = dir.path() + QStringLiteral("/item");
+    if (folder)
+        QVERIFY(QDir().mkpath(path));
+    else
+        writeFile(path, 4);
     FtpLocalFs::TEntryInfo before;
     QVERIFY(FtpLocalFs::examine(path, false, before));
 
     TMyFtpFileHeader h;
     h.fn = path;
-    h.i_k = TMyFtpFileHeader::KindFile;
+    h.i_k = folder ? TMyFtpFileHeader::KindFolder : TMyFtpFileHeader::KindFile;
     h.px_v = true;
-    // A Host asks for set-user-id and set-group-id: both are dropped.
-    h.px_m = 06755;
-    h.px_un = QStringLiteral("no-such-user-xvm");
-    h.px_u = 0;
-    h.px_gn = QStringLiteral("no-such-group-xvm");
-    h.px_g = 0;
+    h.px_m = hostMode;
+    // Owner and group the Host names, by name and by id, that exist here:
+    // never applied (this test runs as root in CI, where lchown would
+    // succeed).
+    h.px_un = QStringLiteral("nobody");
+    h.px_u = 65534;
+    h.px_gn = QStringLiteral("nogroup");
+    h.px_g = 65534;
+    const mode_t saved = ::umask(mode_t(mask));
+    const auto restore = qScopeGuard([saved] { ::umask(saved); });
     h.applyAttrs();
-    QCOMPARE(modeOf(path), 0755u);
+    QCOMPARE(modeOf(path), mode);
     FtpLocalFs::TEntryInfo after;
     QVERIFY(FtpLocalFs::examine(path, false, after));
     QCOMPARE(after.uid, before.uid);
     QCOMPARE(after.gid, before.gid);
 
-    // The sticky bit and plain permissions pass, on folders as well.
-    const QString folder = dir.path() + QStringLiteral("/shared");
-    QVERIFY(QDir().mkpath(folder));
-    h.fn = folder;
-    h.i_k = TMyFtpFileHeader::KindFolder;
-    h.px_m = 03777;
+    // By id alone, too.
+    h.px_un.clear();
+    h.px_gn.clear();
     h.applyAttrs();
-    QCOMPARE(modeOf(folder), 01777u);
+    QVERIFY(FtpLocalFs::examine(path, false, after));
+    QCOMPARE(after.uid, before.uid);
+    QCOMPARE(after.gid, before.gid);
 
     // Other kinds are left alone.
-    h.fn = path;
     h.i_k = TMyFtpFileHeader::KindDrive;
-    h.px_m = 0600;
+    h.px_m = 0;
     h.applyAttrs();
-    QCOMPARE(modeOf(path), 0755u);
+    QCOMPARE(modeOf(path), mode);
 }
 
 void TstFtpFileTree::applyAttrsWindowsAndTimes()
@@ -493,6 +518,39 @@ void TstFtpFileTree::specialFolders()
     const QHash<QString, QString> map{{QStringLiteral(":DOCUMENTS:"), QStringLiteral("/x/")}};
     QCOMPARE(TFtpSpecialFolders::resolve(QStringLiteral(":DOCUMENTS:"), &map), QStringLiteral("/x/"));
     QVERIFY(TFtpSpecialFolders::resolve(QStringLiteral(":DESKTOP_USER:"), &map).isEmpty());
+}
+
+// Opening a named pipe for reading waits for a writer for ever: a pipe, or
+// a link to one, swapped in where a file was listed is refused at once, in
+// every mode.
+void TstFtpFileTree::openFileTakesOnlyRegularFiles()
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.path() + QStringLiteral("/pipe");
+    QCOMPARE(mkfifo(TPosixPath::encode(pipe).constData(), 0600), 0);
+    QVERIFY(QFile::link(pipe, dir.path() + QStringLiteral("/to-pipe")));
+    for (const QString& path : {pipe, dir.path() + QStringLiteral("/to-pipe"), dir.path()}) {
+        QVERIFY(!FtpLocalFs::openFile(path, QIODevice::ReadOnly));
+        QVERIFY(!FtpLocalFs::openFile(path, QIODevice::ReadWrite));
+    }
+    QVERIFY(!FtpLocalFs::openFile(QStringLiteral("/dev/null"), QIODevice::ReadOnly));
+
+    // Regular files: made, emptied, read and written as QFile would.
+    const QString path = dir.path() + QStringLiteral("/file");
+    auto made = FtpLocalFs::openFile(path, QIODevice::ReadWrite | QIODevice::Truncate);
+    QVERIFY(made);
+    QCOMPARE(made->write("12345"), 5);
+    made.reset();
+    QCOMPARE(modeOf(path), 0666u & ~quint32(FtpLocalFs::creationMask()));
+    auto kept = FtpLocalFs::openFile(path, QIODevice::ReadWrite);
+    QVERIFY(kept);
+    QCOMPARE(kept->size(), 5);
+    QVERIFY(kept->seek(1));
+    QCOMPARE(kept->read(2), QByteArray("23"));
+    kept.reset();
+    auto emptied = FtpLocalFs::openFile(path, QIODevice::ReadWrite | QIODevice::Truncate);
+    QVERIFY(emptied);
+    QCOMPARE(emptied->size(), 0);
 }
 
 QTEST_GUILESS_MAIN(TstFtpFileTree)

@@ -125,6 +125,10 @@ private slots:
     void silentHost();
     void secondRemoteLoadIsRefusedDuringAWait();
     void closingDuringAWaitEndsTheTask();
+    void failedChannelEndsTheWait_data();
+    void failedChannelEndsTheWait();
+    void modeChosenDuringAWait();
+    void programEndEndsAWait();
     void hostileListings_data();
     void hostileListings();
     void refreshKeyFiresOnce();
@@ -678,6 +682,84 @@ void TstFtpForm::closingDuringAWaitEndsTheTask()
     QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": closed"), 0);
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(fHost->files->records().first().closed, 10000);
+}
+
+void TstFtpForm::failedChannelEndsTheWait_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("Host not running") << false;
+    QTest::newRow("connection refused") << true;
+}
+
+// The channel fails at once: the wait ends when the worker has ended, with
+// one warning, however long the waits may be; later loads fail at once too.
+void TstFtpForm::failedChannelEndsTheWait()
+{
+    QFETCH(bool, refused);
+    if (refused) {
+        TMyXmlLocker lock(fHost->connection.get());
+        fHost->connection->Port = xvmtest::closedPort();
+    } else {
+        fHost->host->setOffline(true);
+    }
+    {
+        TMyXmlLocker lock(fHost->connection.get());
+        fHost->connection->ftp_last_remote = remoteRoot() + "/sub";
+    }
+    // Longer than the test may run: only the end of the worker ends it.
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
+    TFtpForm* form = open();
+    QCOMPARE(warnings(*fSeam), QStringList{"Could not establish the file transfer connection."});
+    QCOMPARE(fHost->log->count("File transfer \"Test PC\": could not establish the connection"), 1);
+    QCOMPARE(form->connectionStatus(), TFtpForm::ConnectionLost);
+    QVERIFY(form->remoteSide().path.isEmpty());
+    QVERIFY(form->remoteSide().view->isEnabled());
+
+    form->navigate(form->remoteSide(), remoteRoot());
+    QCOMPARE(warnings(*fSeam).size(), 2);
+    QVERIFY(form->remoteSide().path.isEmpty());
+}
+
+// "Mode" chosen while a listing is awaited: the new account's computer root
+// is shown, and the listing left waiting says nothing.
+void TstFtpForm::modeChosenDuringAWait()
+{
+    TFtpForm* form = open();
+    form->show();
+    fHost->files->setNoAnswer(20);
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
+    auto* system = form->findChild<QAction*>("actionAccessSystem");
+    QTimer::singleShot(200, form, [this, system] {
+        fHost->files->setNoAnswer(0);
+        system->trigger();
+    });
+    form->navigate(form->remoteSide(), remoteRoot());
+    QCOMPARE(form->transferConfig().user_access, 0);
+    QCOMPARE(fHost->files->records().last().userAccess, 0);
+    QCOMPARE(form->remoteSide().path, kComputer);
+    QCOMPARE(rowsOf(form->remoteSide()), QStringList{"/"});
+    QVERIFY(form->remoteSide().backHistory.isEmpty());
+    QCOMPARE(form->connectionStatus(), TFtpForm::Connected);
+    QVERIFY(fSeam->asked().isEmpty());
+    QVERIFY(!fHost->log->has("did not respond"));
+    QVERIFY(form->remoteSide().view->isEnabled());
+}
+
+// The end of the program (QCoreApplication::exit) during a wait ends it at
+// once, without a word: the main loop does not stay behind it.
+void TstFtpForm::programEndEndsAWait()
+{
+    TFtpForm* form = open();
+    fHost->files->setNoAnswer(20);
+    fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
+    int loaded = -1;
+    QTimer::singleShot(0, form, [&] { loaded = form->doLoadRemote(remoteRoot()) ? 1 : 0; });
+    QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    QCOMPARE(loaded, 0);
+    QVERIFY(fSeam->asked().isEmpty());
+    QCOMPARE(form->remoteSide().path, kComputer);
+    QVERIFY(form->remoteSide().view->isEnabled());
 }
 
 void TstFtpForm::hostileListings_data()

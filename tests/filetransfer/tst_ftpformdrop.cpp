@@ -9,6 +9,7 @@
 #include "seamfixture.h"
 #include "testdata.h"
 
+#include "filetransfer/ftplocalcopy.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ui/ftpcopyform.h"
 #include "filetransfer/ui/ftpform.h"
@@ -30,6 +31,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <sys/stat.h>
 
 using xvmtest::FtpHostFixture;
 using xvmtest::rowsOf;
@@ -107,7 +110,10 @@ private slots:
     void ontoTheComputerRoot();
     void ontoItsOwnFolder_data();
     void ontoItsOwnFolder();
-    void folderLinksAreCopiedAsLinks();
+    void theRootIsRefused_data();
+    void theRootIsRefused();
+    void whatTheListingSkipsIsNotCopied_data();
+    void whatTheListingSkipsIsNotCopied();
 
 private:
     TFtpForm* open();
@@ -302,18 +308,22 @@ void TstFtpFormDrop::fromOutsideToRemote()
     QVERIFY(rowsOf(pane).contains("one.txt"));
     QVERIFY(fSeam->asked().isEmpty());
 
-    // From two folders: one upload whose root is the first item's folder;
-    // what the upload makes of the other item is its own affair, reported
-    // by the copy dialog, and the pane is not listed again.
+    // From two folders, a file and a folder each: one upload, every item
+    // under its own name in the pane's folder, and the pane listed again.
     touch(out + "/a/three.txt", "three");
+    touch(out + "/b/inner/four.txt", "four");
     std::unique_ptr<QMimeData> mixed(
-        urlData({QUrl::fromLocalFile(out + "/a/three.txt"), QUrl::fromLocalFile(out + "/b/two.txt")}));
+        urlData({QUrl::fromLocalFile(out + "/a/three.txt"), QUrl::fromLocalFile(out + "/b/two.txt"),
+                 QUrl::fromLocalFile(out + "/b/inner")}));
     QVERIFY(dragAndDrop(pane.view, *mixed).dropped);
     QTRY_VERIFY_WITH_TIMEOUT(!form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
     waitForCopyForms(form);
     QCOMPARE(fHost->files->records().size(), channels + 2);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/in/three.txt"), QByteArray("three"));
-    QVERIFY(!rowsOf(pane).contains("three.txt"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/two.txt"), QByteArray("two"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/inner/four.txt"), QByteArray("four"));
+    QVERIFY(rowsOf(pane).contains("three.txt") && rowsOf(pane).contains("two.txt"));
+    QVERIFY(fSeam->asked().isEmpty());
 }
 
 void TstFtpFormDrop::ontoTheComputerRoot_data()
@@ -363,6 +373,11 @@ void TstFtpFormDrop::ontoItsOwnFolder_data()
     QTest::newRow("a folder into itself") << "dir" << "dir";
     QTest::newRow("a folder into its subfolder") << "dir" << "dir/sub";
     QTest::newRow("through a link to its folder") << "one.txt" << "self";
+    // However the dropped path is spelled.
+    QTest::newRow("a folder with a trailing slash") << "dir/" << "dir";
+    QTest::newRow("a folder as its dot") << "dir/." << "dir/sub";
+    QTest::newRow("a folder with doubled slashes") << "dir//" << "dir";
+    QTest::newRow("a folder through .. ") << "dir/sub/.." << "dir/sub";
 }
 
 void TstFtpFormDrop::ontoItsOwnFolder()
@@ -383,30 +398,87 @@ void TstFtpFormDrop::ontoItsOwnFolder()
     touch(fOutside.path() + "/none", "other");
     dragAndDrop(pane.view, *data);
     QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
-    QVERIFY(fSeam->asked().first().text.contains(home() + "/" + dropped));
+    const QString plain = QDir::cleanPath(home() + "/" + dropped);
+    QVERIFY2(fSeam->asked().first().text.contains(plain), qPrintable(fSeam->asked().first().text));
+    waitForCopyForms(form);
     QCOMPARE(xvmtest::readFileBytes(home() + "/one.txt"), QByteArray("keep me"));
     QCOMPARE(xvmtest::readFileBytes(home() + "/dir/sub/inner.txt"), QByteArray("inner"));
     QVERIFY(!QFileInfo::exists(home() + "/dir/dir"));
     QVERIFY(!QFileInfo::exists(home() + "/dir/sub/dir"));
     QVERIFY(QFile::exists(pane.path + "/none"));
 
-    QVERIFY(TFtpForm::isSameOrInside(home() + "/" + dropped, pane.path + "/" + QFileInfo(dropped).fileName()));
-    QVERIFY(!TFtpForm::copyLocalTree(home() + "/" + dropped, pane.path + "/" + QFileInfo(dropped).fileName()));
+    const QString target = pane.path + "/" + QFileInfo(plain).fileName();
+    QVERIFY(TFtpLocalCopy::isSameOrInside(home() + "/" + dropped, target));
+    QVERIFY(!TFtpLocalCopy::copyTree(home() + "/" + dropped, target));
 }
 
-void TstFtpFormDrop::folderLinksAreCopiedAsLinks()
+void TstFtpFormDrop::theRootIsRefused_data()
 {
-    // A folder holding a link to itself: followed, the copy would never end.
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("dropped");
+    for (const bool local : {true, false}) {
+        for (const char* spelling : {"/", "//", "/.", "/tmp/.."})
+            QTest::addRow("%s, %s", local ? "local" : "remote", spelling) << local << QString::fromLatin1(spelling);
+    }
+}
+
+// "/" holds every folder: refused on both panes, however it is spelled, and
+// the other items of the drop are copied.
+void TstFtpFormDrop::theRootIsRefused()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, dropped);
+    touch(fOutside.path() + "/plain.txt", "plain");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    QDir().mkpath(home() + "/in");
+    QDir().mkpath(remote() + "/in");
+    form->navigate(pane, local ? home() + "/in" : remote() + "/in");
+    std::unique_ptr<QMimeData> data(
+        urlData({QUrl::fromLocalFile(dropped), QUrl::fromLocalFile(fOutside.path() + "/plain.txt")}));
+    dragAndDrop(pane.view, *data);
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
+    QCOMPARE(fSeam->asked().first().text, QStringLiteral("The whole file system (\"/\") is not copied."));
+    waitForCopyForms(form);
+    const QString in = local ? home() + "/in" : remote() + "/in";
+    QCOMPARE(QDir(in).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"plain.txt"});
+}
+
+// A drop holding a named pipe, a broken link and a link to a pipe: what the
+// listing leaves out is left out (opening the pipe would wait for ever), on
+// both panes; items dropped as such are named in a message.
+void TstFtpFormDrop::whatTheListingSkipsIsNotCopied_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::newRow("local") << true;
+    QTest::newRow("remote") << false;
+}
+
+void TstFtpFormDrop::whatTheListingSkipsIsNotCopied()
+{
+    QFETCH(bool, local);
     const QString out = fOutside.path();
-    touch(out + "/loop/file.txt", "f");
-    QVERIFY(QFile::link(out + "/loop", out + "/loop/again"));
-    QVERIFY(TFtpForm::copyLocalTree(out + "/loop", home() + "/copy"));
-    QCOMPARE(xvmtest::readFileBytes(home() + "/copy/file.txt"), QByteArray("f"));
-    QVERIFY(QFileInfo(home() + "/copy/again").isSymLink());
-    QCOMPARE(QFileInfo(home() + "/copy/again").symLinkTarget(), out + "/loop");
-    // Again over the first copy: links and files replaced.
-    QVERIFY(TFtpForm::copyLocalTree(out + "/loop", home() + "/copy"));
-    QVERIFY(QFileInfo(home() + "/copy/again").isSymLink());
+    touch(out + "/tree/file.txt", "file");
+    QCOMPARE(::mkfifo(QFile::encodeName(out + "/tree/pipe").constData(), 0600), 0);
+    QCOMPARE(::mkfifo(QFile::encodeName(out + "/pipe").constData(), 0600), 0);
+    QVERIFY(QFile::link(out + "/tree/pipe", out + "/tree/to-pipe"));
+    QVERIFY(QFile::link(out + "/gone", out + "/tree/broken"));
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    QDir().mkpath(home() + "/in");
+    QDir().mkpath(remote() + "/in");
+    form->navigate(pane, local ? home() + "/in" : remote() + "/in");
+    std::unique_ptr<QMimeData> data(urlData({QUrl::fromLocalFile(out + "/tree"), QUrl::fromLocalFile(out + "/pipe")}));
+    dragAndDrop(pane.view, *data);
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
+    QCOMPARE(fSeam->asked().first().text, "Not copied, as they are neither files nor folders:\n" + out + "/pipe");
+    waitForCopyForms(form);
+    const QString in = local ? home() + "/in" : remote() + "/in";
+    QCOMPARE(QDir(in).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System), QStringList{"tree"});
+    QCOMPARE(QDir(in + "/tree").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+             QStringList{"file.txt"});
+    QCOMPARE(xvmtest::readFileBytes(in + "/tree/file.txt"), QByteArray("file"));
+    QTRY_VERIFY_WITH_TIMEOUT(rowsOf(pane).contains("tree"), kWaitMs);
 }
 
 QTEST_MAIN(TstFtpFormDrop)

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,37 @@ SeamFixture::Answerer replace()
     };
 }
 
+// The close's question: answered with `result`; the buttons it offered.
+SeamFixture::Answerer closeAnswer(int result, QMessageBox::StandardButtons* offered)
+{
+    return [result, offered](const UiSeam::TQuestion& q) {
+        if (auto* box = qobject_cast<QMessageBox*>(q.dialog))
+            *offered = box->standardButtons();
+        return UiSeam::TAnswer{result, {}};
+    };
+}
+
+// The upload's question about the file that is there, or a question of the
+// copy: the button with this text.
+SeamFixture::Answerer click(const QString& text)
+{
+    return [text](const UiSeam::TQuestion& q) {
+        if (auto* box = qobject_cast<QMessageBox*>(q.dialog)) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == text) {
+                    button->click();
+                    return UiSeam::TAnswer{1, {}};
+                }
+            }
+        }
+        return UiSeam::TAnswer{QMessageBox::Ok, {}};
+    };
+}
+
+const QString kUnsaved = QStringLiteral("These edited files have changes that the remote computer does not have yet:\n%1"
+                                        "\n\nUpload the changes before the window closes? With No they stay only in "
+                                        "the edited copies.");
+
 } // namespace
 
 class TstFtpFormEdit : public QObject
@@ -108,6 +140,13 @@ private slots:
     void notEdited_data();
     void notEdited();
     void localFile();
+    void noProgramSaysSo_data();
+    void noProgramSaysSo();
+    void closingWithUnsavedEdits_data();
+    void closingWithUnsavedEdits();
+    void programEndUploadsFirst();
+    void refusedUploadSaysSo_data();
+    void refusedUploadSaysSo();
 
 private:
     TFtpForm* open();
@@ -365,6 +404,189 @@ void TstFtpFormEdit::localFile()
     QVERIFY(form->editedFiles().isEmpty());
     QVERIFY(editFolders().isEmpty());
     QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+}
+
+void TstFtpFormEdit::noProgramSaysSo_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::newRow("local") << true;
+    QTest::newRow("remote") << false;
+}
+
+// No program is associated with the file (none to open it with here: no
+// handler and nothing on the PATH): "Edit" says so; a remote copy stays
+// recorded, and is uploaded when it changes.
+void TstFtpFormEdit::noProgramSaysSo()
+{
+    QFETCH(bool, local);
+    QTemporaryDir emptyPath;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(emptyPath.path()));
+    QDesktopServices::unsetUrlHandler("file");
+    const auto restore = qScopeGuard([this, path] {
+        qputenv("PATH", path);
+        QDesktopServices::setUrlHandler("file", &fOpened, "open");
+    });
+    xvmtest::writeFile(fHome.path() + "/local.txt", "here");
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    if (local)
+        form->navigate(pane, fHome.path());
+    select(pane, {local ? "local.txt" : "doc.txt"});
+    form->editSelection(pane);
+    waitForCopyForms(form);
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 1, kWaitMs);
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("Edit"));
+    const QString text = fSeam->asked().first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("No program is associated with \"%1\": it cannot be opened.")
+                                 .arg(local ? "local.txt" : "doc.txt")),
+             qPrintable(text));
+    if (local) {
+        QVERIFY(form->editedFiles().isEmpty());
+        return;
+    }
+    QCOMPARE(form->editedFiles().size(), 1);
+    const QString copy = form->editedFiles().keys().first();
+    QVERIFY(text.endsWith(QStringLiteral("The copy is at %1; changes saved there are uploaded when this window "
+                                         "becomes active again.")
+                              .arg(copy)));
+    saveCopy(copy, "saved elsewhere", 10);
+    fSeam->answerNext(replace());
+    form->checkEditedFiles();
+    waitForCopyForms(form);
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("saved elsewhere"));
+}
+
+void TstFtpFormEdit::closingWithUnsavedEdits_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("upload") << int(QMessageBox::Yes);
+    QTest::newRow("close without") << int(QMessageBox::No);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+}
+
+// An edited copy saved after the last look: closing asks, naming the file;
+// Yes uploads it and closes once the upload has ended, No closes with the
+// change left in the copy (and said in the event log), Cancel stays open.
+void TstFtpFormEdit::closingWithUnsavedEdits()
+{
+    QFETCH(int, answer);
+    TFtpForm* form = open();
+    form->show();
+    const QString local = editRemote(form, "doc.txt");
+    QVERIFY(!local.isEmpty());
+    // Nothing changed yet: closing would ask nothing.
+    QVERIFY(form->unsavedEdits().isEmpty());
+    saveCopy(local, "changed", 10);
+    QCOMPARE(form->unsavedEdits(), QList<QString>{local});
+    QMessageBox::StandardButtons offered;
+    fSeam->answerNext(closeAnswer(answer, &offered));
+    fSeam->answerNext(replace());
+    form->close();
+    QCOMPARE(fSeam->asked().first().text, kUnsaved.arg(remote() + "/doc.txt"));
+    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(!fForm.isNull());
+        QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+        QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    const QString kept = QStringLiteral("File transfer \"Test host\": the changes to %1/doc.txt were not uploaded; "
+                                        "the edited copy is kept at %2")
+                             .arg(remote(), local);
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("changed"));
+        QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 1);
+        QVERIFY(!fHost->log->has(kept));
+        return;
+    }
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
+    QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 0);
+    QCOMPARE(fHost->log->levelOf(kept), 1);
+    QCOMPARE(xvmtest::readFileBytes(local), QByteArray("changed"));
+}
+
+// The end of the program closes the window through closeForProgramEnd: the
+// question has no Cancel, and the chosen upload has ended when it returns.
+void TstFtpFormEdit::programEndUploadsFirst()
+{
+    TFtpForm* form = open();
+    form->show();
+    const QString local = editRemote(form, "doc.txt");
+    QVERIFY(!local.isEmpty());
+    saveCopy(local, "at the end", 10);
+    QMessageBox::StandardButtons offered;
+    fSeam->answerNext(closeAnswer(QMessageBox::Yes, &offered));
+    fSeam->answerNext(replace());
+    form->closeForProgramEnd();
+    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("at the end"));
+    QVERIFY(!form->isVisible());
+    QVERIFY(!form->task());
+    QVERIFY(form->findChildren<TFtpCopyForm*>(Qt::FindDirectChildrenOnly).size() <= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
+}
+
+void TstFtpFormEdit::refusedUploadSaysSo_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("skipped") << "Skip";
+    QTest::newRow("cancelled in the question") << "Cancel";
+    QTest::newRow("the copy dialog closed") << "close";
+}
+
+// An upload of an edit that does not complete tells which file kept its old
+// content, and where the changes are; the copy counts as unsaved at close.
+void TstFtpFormEdit::refusedUploadSaysSo()
+{
+    QFETCH(QString, how);
+    TFtpForm* form = open();
+    form->show();
+    const QString local = editRemote(form, "doc.txt");
+    QVERIFY(!local.isEmpty());
+    saveCopy(local, "refused", 10);
+    if (how == "close") {
+        // Held at the question about the file that is there; the person
+        // closes the dialog instead.
+        fSeam->answerNext([form](const UiSeam::TQuestion&) {
+            for (TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
+                copy->close();
+            return UiSeam::TAnswer{};
+        });
+    } else {
+        fSeam->answerNext(click(how));
+        // The copy dialog's report of a skipped file.
+        if (how == "Skip")
+            fSeam->answerNext(QMessageBox::Ok);
+    }
+    form->checkEditedFiles();
+    waitForCopyForms(form);
+    const QString told = QStringLiteral("The changes to %1/doc.txt were not uploaded: the file on the remote computer "
+                                        "keeps its old content.\nYour edited copy is at %2.")
+                             .arg(remote(), local);
+    const auto toldAt = [this, &told] {
+        const auto asked = fSeam->asked();
+        for (qsizetype i = 0; i < asked.size(); ++i) {
+            if (asked.at(i).text == told)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(toldAt() >= 0, kWaitMs);
+    QCOMPARE(fSeam->asked().at(toldAt()).title, QStringLiteral("Edit"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
+    QVERIFY(form->editedFiles().value(local).notUploaded);
+    // Still unsaved: the close names it.
+    QCOMPARE(form->unsavedEdits(), QList<QString>{local});
+    const int asked = fSeam->asked().size();
+    QMessageBox::StandardButtons offered;
+    fSeam->answerNext(closeAnswer(QMessageBox::No, &offered));
+    form->close();
+    QCOMPARE(fSeam->asked().size(), asked + 1);
+    QCOMPARE(fSeam->asked().last().text, kUnsaved.arg(remote() + "/doc.txt"));
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
 }
 
 QTEST_MAIN(TstFtpFormEdit)

@@ -6,6 +6,7 @@
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
+#include "testdata.h"
 #include "widgetgrab.h"
 
 #include "filetransfer/ftpprotocol.h"
@@ -27,6 +28,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -42,6 +44,8 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 const QString kComputer = QStringLiteral(":COMPUTER:");
+const QString kNotAName = QStringLiteral("This name cannot be used: a name may not be \".\" or \"..\" and may not "
+                                         "hold \"/\", \"\\\" or a NUL character.");
 
 void touch(const QString& path, const QByteArray& bytes = "x")
 {
@@ -124,12 +128,16 @@ private slots:
     void deleteSelection_data();
     void deleteSelection();
     void deletingALinkKeepsItsTarget();
+    void moveDeletesOnlyWhatWasUploaded();
     void renameLocal();
     void renameRemote();
+    void renameRefusesNames_data();
+    void renameRefusesNames();
     void contextMenu_data();
     void contextMenu();
     void refreshKeepsHistoryAndRows();
-    void closingStopsCopyDialogs();
+    void closingWithCopiesRunning_data();
+    void closingWithCopiesRunning();
 
 private:
     TFtpForm* open();
@@ -332,6 +340,37 @@ void TstFtpFormOps::transfer()
     QCOMPARE(listings(*fHost), expectedListings);
 }
 
+// A local folder moved to the remote pane holds a link to a folder, which
+// the upload leaves out: the move deletes what was uploaded and keeps the
+// link, with the folder that holds it; a selected link goes as a link.
+void TstFtpFormOps::moveDeletesOnlyWhatWasUploaded()
+{
+    touch(home() + "/up/m/file.txt", "file");
+    touch(home() + "/up/m/deep/inner.txt", "inner");
+    touch(home() + "/elsewhere/kept.txt", "kept");
+    QVERIFY(QFile::link(home() + "/elsewhere", home() + "/up/m/link"));
+    QVERIFY(QFile::link(home() + "/elsewhere", home() + "/up/toplink"));
+    QDir().mkpath(remote() + "/in");
+    TFtpForm* form = open();
+    form->navigate(form->localSide(), home() + "/up");
+    form->navigate(form->remoteSide(), remote() + "/in");
+    select(form->localSide(), {"m", "toplink"});
+    form->startTransfer(form->localSide(), form->remoteSide(), true);
+    waitForCopyForms(form);
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/m/file.txt"), QByteArray("file"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/m/deep/inner.txt"), QByteArray("inner"));
+    QVERIFY(!QFileInfo::exists(remote() + "/in/m/link"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/in/toplink/kept.txt"), QByteArray("kept"));
+
+    QVERIFY(!QFileInfo::exists(home() + "/up/m/file.txt"));
+    QVERIFY(!QFileInfo::exists(home() + "/up/m/deep"));
+    QVERIFY(QFileInfo(home() + "/up/m/link").isSymLink());
+    QVERIFY(!QFileInfo(home() + "/up/toplink").isSymLink());
+    QVERIFY(!QFileInfo::exists(home() + "/up/toplink"));
+    QCOMPARE(xvmtest::readFileBytes(home() + "/elsewhere/kept.txt"), QByteArray("kept"));
+    QCOMPARE(rowsOf(form->localSide()), (QStringList{"..", "m"}));
+}
+
 void TstFtpFormOps::newFolder_data()
 {
     QTest::addColumn<bool>("local");
@@ -347,6 +386,13 @@ void TstFtpFormOps::newFolder_data()
     QTest::newRow("remote drive folder") << false << "C:\\Data" << "New one" << "C:\\Data\\New one" << "";
     QTest::newRow("remote drive root") << false << "C:\\" << "Top" << "C:\\Top" << "";
     QTest::newRow("remote, computer root") << false << "" << "x" << "" << "Open a folder first.";
+    // Names that would leave the folder, or be cut short.
+    QTest::newRow("local, slashes") << true << "HOME" << "x/../../y" << "" << kNotAName;
+    QTest::newRow("local, dot dot") << true << "HOME" << ".." << "" << kNotAName;
+    QTest::newRow("local, NUL") << true << "HOME" << QString("a") + QChar(0) + "b" << "" << kNotAName;
+    QTest::newRow("remote, backslash") << false << "C:\\Data" << "..\\up" << "" << kNotAName;
+    QTest::newRow("remote, dot") << false << "C:\\Data" << "." << "" << kNotAName;
+    QTest::newRow("remote, slash") << false << "C:\\Data" << "a/b" << "" << kNotAName;
 }
 
 void TstFtpFormOps::newFolder()
@@ -403,6 +449,8 @@ void TstFtpFormOps::newFolder()
             requested = m.fileName;
     }
     QCOMPARE(requested, created);
+    if (created.isEmpty())
+        return;
     const QString name = created.mid(created.lastIndexOf('\\') + 1);
     QVERIFY(rowsOf(pane).contains(name));
 }
@@ -504,8 +552,8 @@ void TstFtpFormOps::renameLocal()
     QVERIFY(fSeam->asked().isEmpty());
     QVERIFY(QFile::exists(home() + "/renamed.txt"));
 
-    // A rename that fails is reported.
-    form->performRename(pane, home() + "/renamed.txt", 2, "missing/inside.txt");
+    // A rename that fails is reported (a file onto a folder).
+    form->performRename(pane, home() + "/renamed.txt", 2, "a");
     QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(fSeam->asked().first().text, QStringLiteral("Unable to rename."));
 }
@@ -528,6 +576,42 @@ void TstFtpFormOps::renameRemote()
     for (const auto& m : fHost->files->records().value(0).received)
         sent = sent || (m.code == FtpProtocol::CodeRename && m.fileName == "folder");
     QVERIFY(sent);
+}
+
+void TstFtpFormOps::renameRefusesNames_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("typed");
+    for (const bool local : {true, false}) {
+        const char* side = local ? "local" : "remote";
+        QTest::addRow("%s, ..", side) << local << "..";
+        QTest::addRow("%s, .", side) << local << " . ";
+        QTest::addRow("%s, slash", side) << local << "../notes";
+        QTest::addRow("%s, backslash", side) << local << "a\\b";
+        QTest::addRow("%s, NUL", side) << local << QString("a") + QChar(0) + "b";
+    }
+}
+
+// Rename refuses a name that is not a plain name, on both sides, with a
+// message: nothing is renamed, and nothing goes to the Host.
+void TstFtpFormOps::renameRefusesNames()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, typed);
+    TFtpForm* form = open();
+    TFtpForm::TPane& pane = local ? form->localSide() : form->remoteSide();
+    form->navigate(pane, local ? home() : remote());
+    const QString old = (local ? home() : remote()) + (local ? "/notes.txt" : "/b.txt");
+    const QStringList before = rowsOf(pane);
+    form->performRename(pane, old, 2, typed);
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().text, kNotAName);
+    QVERIFY(QFile::exists(old));
+    QCOMPARE(rowsOf(pane), before);
+    for (const auto& m : fHost->files->records().value(0).received)
+        QVERIFY(m.code != FtpProtocol::CodeRename);
+    QCOMPARE(QDir(local ? home() : remote()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             local ? 3 : 2);
 }
 
 void TstFtpFormOps::contextMenu_data()
@@ -612,8 +696,20 @@ void TstFtpFormOps::refreshKeepsHistoryAndRows()
     QCOMPARE(form->remoteSide().view->currentIndex().data().toString(), QStringLiteral("b.txt"));
 }
 
-void TstFtpFormOps::closingStopsCopyDialogs()
+void TstFtpFormOps::closingWithCopiesRunning_data()
 {
+    QTest::addColumn<int>("answer");
+    QTest::newRow("stop them") << int(QMessageBox::No);
+    QTest::newRow("let them finish") << int(QMessageBox::Yes);
+    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+}
+
+// Closing with two downloads running asks first, naming them: No stops them
+// (the event log keeps what was stopped), Yes lets them finish and then
+// closes, Cancel keeps the window.
+void TstFtpFormOps::closingWithCopiesRunning()
+{
+    QFETCH(int, answer);
     for (int i = 0; i < 6; ++i)
         touch(remote() + "/many/f" + QString::number(i) + ".bin", xvmtest::pattern(2000, i));
     fHost->files->setReplyDelay(50);
@@ -633,9 +729,44 @@ void TstFtpFormOps::closingStopsCopyDialogs()
     QList<QSignalSpy*> spies;
     for (TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
         spies << new QSignalSpy(copy, &TFtpCopyForm::completed);
+    const auto cleanup = qScopeGuard([&spies] { qDeleteAll(spies); });
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(home() + "/one/f1.bin") && QFile::exists(home() + "/two/f1.bin"), kWaitMs);
 
+    QMessageBox::StandardButtons offered;
+    fSeam->answerNext([answer, &offered](const UiSeam::TQuestion& q) {
+        if (auto* box = qobject_cast<QMessageBox*>(q.dialog))
+            offered = box->standardButtons();
+        return UiSeam::TAnswer{answer, {}};
+    });
     form->close();
+    QCOMPARE(fSeam->asked().size(), 1);
+    QCOMPARE(fSeam->asked().first().title, QStringLiteral("File transfer"));
+    QCOMPARE(fSeam->asked().first().text,
+             QStringLiteral("These copies are still running:\n"
+                            "Downloading files: f0.bin, f1.bin, f2.bin, …\n"
+                            "Downloading files: f0.bin, f1.bin, f2.bin, …\n\n"
+                            "Let them finish before the window closes? With No they are stopped."));
+    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(!fForm.isNull());
+        QVERIFY(form->task());
+        waitForCopyForms(form);
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 1);
+        QVERIFY(QFile::exists(home() + "/one/f5.bin") && QFile::exists(home() + "/two/f5.bin"));
+        return;
+    }
+    if (answer == QMessageBox::Yes) {
+        // Open until both have finished; then it closes by itself.
+        QVERIFY(!fForm.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+        for (QSignalSpy* spy : spies)
+            QCOMPARE(spy->count(), 1);
+        QVERIFY(QFile::exists(home() + "/one/f5.bin") && QFile::exists(home() + "/two/f5.bin"));
+        QVERIFY(!fHost->log->has("stopped at close"));
+        return;
+    }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     const auto records = fHost->files->records();
     QCOMPARE(records.size(), 3);
@@ -649,11 +780,12 @@ void TstFtpFormOps::closingStopsCopyDialogs()
         }(),
         kWaitMs);
     QVERIFY(fHost->released());
-    for (QSignalSpy* spy : spies) {
+    for (QSignalSpy* spy : spies)
         QCOMPARE(spy->count(), 0);
-        delete spy;
-    }
     QVERIFY(!QFile::exists(home() + "/one/f5.bin"));
+    QCOMPARE(fHost->log->count("File transfer \"Test host\": stopped at close: Downloading files: f0.bin, f1.bin, "
+                               "f2.bin, …"),
+             2);
 }
 
 QTEST_MAIN(TstFtpFormOps)

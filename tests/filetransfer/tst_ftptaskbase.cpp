@@ -6,10 +6,12 @@
 #include "filetransfer/ftptaskbase.h"
 #include "network/tcpsocket.h"
 
+#include "channelsupport.h"
 #include "mockclock.h"
 #include "streampeer.h"
 
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -48,6 +50,12 @@ public:
             fReceived.append(int(code));
         }
         ++processed;
+        // Busy with this message (as in a question to the person) until
+        // released.
+        if (int(code) == holdOn) {
+            while (!released)
+                QThread::msleep(1);
+        }
         if (int(code) == stopOn)
             return false;
         if (int(code) == queueForMainThread) {
@@ -93,6 +101,8 @@ public:
     std::atomic<int> checks{0};
     std::atomic<bool> postInitCalled{false};
     std::atomic<int> stopOn{-1};
+    std::atomic<int> holdOn{-1};
+    std::atomic<bool> released{false};
     std::atomic<int> queueForMainThread{-1};
     std::atomic<bool> echo{false};
 
@@ -156,6 +166,8 @@ private slots:
     void channelThatIsNotConnected();
     void lostConnectionEndsLoop();
     void queueAndLog();
+    void messagesWaitingWithinTheBound_data();
+    void messagesWaitingWithinTheBound();
 };
 
 void TstFtpTaskBase::falseFromProcessorEndsLoop()
@@ -348,6 +360,53 @@ void TstFtpTaskBase::queueAndLog()
     };
     task.fileOperationFinished();
     QCOMPARE(finished, 1);
+}
+
+void TstFtpTaskBase::messagesWaitingWithinTheBound_data()
+{
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<bool>("ends");
+    // 8 KiB each against a bound of 256 KiB.
+    QTest::newRow("within the bound") << 16 << false;
+    QTest::newRow("past the bound") << 64 << true;
+}
+
+// While the loop is busy with one message, the Host sends more: within the
+// bound they are handled afterwards; past it the channel ends with a log
+// line instead of the loop working through them.
+void TstFtpTaskBase::messagesWaitingWithinTheBound()
+{
+    QFETCH(int, messages);
+    QFETCH(bool, ends);
+    xvmtest::LogCapture log;
+    Loop loop;
+    QVERIFY(loop.connect());
+    loop.task.maxInputBytes = 256 * 1024;
+    loop.task.logPrefix = QStringLiteral("Test channel");
+    loop.task.holdOn = 900;
+    loop.run();
+    QTRY_VERIFY(loop.task.initDone);
+    loop.peer.send(900, "busy");
+    QTRY_COMPARE(loop.task.processed.load(), 1);
+    QList<PeerMessage> flood;
+    for (int i = 0; i < messages; ++i)
+        flood.append({901, QByteArray(8192, 'f')});
+    loop.peer.sendBatch(flood);
+    QTRY_COMPARE(loop.peer.pendingBytes(), 0);
+    loop.task.released = true;
+    const QString line =
+        QStringLiteral("Test channel: the Host sent more than the 262144 bytes that may wait on the channel; "
+                       "the channel is closed");
+    if (ends) {
+        QTRY_VERIFY_WITH_TIMEOUT(loop.returned, 10000);
+        QVERIFY(loop.task.processed.load() < 1 + messages);
+        QCOMPARE(log.levelOf(line), 2);
+        QVERIFY(loop.task.closeRequested);
+        return;
+    }
+    QTRY_COMPARE(loop.task.processed.load(), 1 + messages);
+    QVERIFY(!loop.returned);
+    QVERIFY(!log.has(line));
 }
 
 QTEST_GUILESS_MAIN(TstFtpTaskBase)

@@ -1,0 +1,161 @@
+// The file manager's close: what it leaves is put to the person first (the
+// edited copies whose changes the remote computer does not have, the copies
+// still running), then its state is saved and its tasks are stopped and
+// joined. At the program's end the same close runs without a Cancel, and
+// what the person chose runs to its end within it.
+
+#include "ftpform.h"
+
+#include "ftpcopyform.h"
+#include "ftpformui.h"
+#include "ftptreeview.h"
+
+#include "addressbook/connection.h"
+#include "core/globalviewer.h"
+#include "core/universallog.h"
+#include "options/opts.h"
+#include "session/connectionmanager.h"
+#include "widgets/modal.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPointer>
+#include <QTreeView>
+
+#include <limits>
+
+void TFtpForm::logEditKept(const QString& remotePath, const QString& localCopy) const
+{
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": the changes to %2 were not uploaded; the edited copy is "
+                                         "kept at %3")
+                              .arg(caption(), remotePath, localCopy),
+                          1);
+}
+
+void TFtpForm::logStopped(const TFtpCopyForm& copy) const
+{
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": stopped at close: %2").arg(caption(), copy.description()),
+                          1);
+}
+
+void TFtpForm::closeForProgramEnd()
+{
+    fProgramEnd = true;
+    // Closed already (its deletion pending): nothing more to do.
+    if (!fClosing)
+        close();
+}
+
+bool TFtpForm::settleBeforeClose()
+{
+    const QList<QString> edits = unsavedEdits();
+    const QList<TFtpCopyForm*> running = runningCopyForms();
+    if (edits.isEmpty() && running.isEmpty())
+        return true;
+    QStringList parts;
+    if (!edits.isEmpty()) {
+        QStringList names;
+        for (const QString& copy : edits)
+            names.append(remotePathOfEdit(copy));
+        parts.append(tr("These edited files have changes that the remote computer does not have yet:\n%1")
+                         .arg(names.join(QLatin1Char('\n'))));
+    }
+    if (!running.isEmpty()) {
+        QStringList names;
+        for (const TFtpCopyForm* copy : running)
+            names.append(copy->description());
+        parts.append(tr("These copies are still running:\n%1").arg(names.join(QLatin1Char('\n'))));
+    }
+    if (edits.isEmpty())
+        parts.append(tr("Let them finish before the window closes? With No they are stopped."));
+    else if (running.isEmpty())
+        parts.append(tr("Upload the changes before the window closes? With No they stay only in the edited copies."));
+    else
+        parts.append(tr("Upload the changes and let the copies finish before the window closes? With No the changes "
+                        "stay only in the edited copies, and the copies are stopped."));
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (!fProgramEnd)
+        buttons |= QMessageBox::Cancel;
+    const QMessageBox::StandardButton answer =
+        Modal::question(this, tr("File transfer"), parts.join(QStringLiteral("\n\n")), buttons, QMessageBox::Yes);
+    // Cancel, or the box closed otherwise, keeps the window; at the
+    // program's end nothing can stay open, and that counts as No.
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No && !fProgramEnd)
+        return false;
+    if (answer != QMessageBox::Yes) {
+        // Closed as they are: the event log keeps what was left.
+        for (const QString& copy : edits)
+            logEditKept(remotePathOfEdit(copy), copy);
+        for (const TFtpCopyForm* copy : running)
+            logStopped(*copy);
+        return true;
+    }
+    for (const QString& copy : edits)
+        uploadEditedFile(copy);
+    if (!fProgramEnd) {
+        fCloseWhenSettled = true;
+        return false;
+    }
+    // The program ends: the copies run to their end here, questions and
+    // reports included, however long they take (each dialog has its Cancel).
+    const QPointer<TFtpForm> self(this);
+    FtpWait::run(
+        [this, self] {
+            return !self || runningCopyForms().isEmpty() ? FtpWait::Ready : FtpWait::Waiting;
+        },
+        std::numeric_limits<qint64>::max());
+    return true;
+}
+
+void TFtpForm::saveFtpState()
+{
+    if (GlobalViewer::ConnectionManager) {
+        const QString local = localPane.path;
+        const QString remote = remotePane.path;
+        GlobalViewer::ConnectionManager->editConnection(connectionId, [local, remote](TConnection& c) {
+            if (c.ftp_last_local == local && c.ftp_last_remote == remote)
+                return false;
+            c.ftp_last_local = local;
+            c.ftp_last_remote = remote;
+            return true;
+        });
+    }
+    if (TOpts* opts = GlobalViewer::Opt) {
+        {
+            TMyXmlLocker lock(opts);
+            opts->ftp_form_geometry = saveGeometry();
+            opts->ftp_header_left = ui->twLeft->header()->saveState();
+            opts->ftp_header_right = ui->twRight->header()->saveState();
+        }
+        opts->save(false);
+    }
+}
+
+void TFtpForm::closeEvent(QCloseEvent* event)
+{
+    if (!fClosing) {
+        // A second close while the question is open waits for its answer.
+        if (fAsking) {
+            event->ignore();
+            return;
+        }
+        fCloseWhenSettled = false;
+        fAsking = true;
+        const bool settled = settleBeforeClose();
+        fAsking = false;
+        if (!settled) {
+            event->ignore();
+            return;
+        }
+    }
+    fClosing = true;
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), 0);
+    saveFtpState();
+    closeCopyForms();
+    stopBrowseTask();
+    if (remoteLoading && testAttribute(Qt::WA_DeleteOnClose)) {
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        fDeleteAfterLoad = true;
+    }
+    QMainWindow::closeEvent(event);
+}
