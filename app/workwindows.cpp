@@ -24,7 +24,13 @@ bool TWorkWindows::closeAll()
     for (QWidget* window : all())
         windows.append(window);
     for (const QPointer<QWidget>& window : std::as_const(windows)) {
-        if (window && window->isVisible() && !window->close())
+        if (!window || !window->isVisible())
+            continue;
+        // A file manager lets what the person chooses (uploading edits,
+        // finishing copies) run to its end within its close, so that the
+        // quit goes on once it has closed.
+        auto* files = qobject_cast<TFtpForm*>(window.data());
+        if (!(files ? files->closeForQuit() : window->close()))
             return false;
     }
     return true;

@@ -19,8 +19,9 @@ class TWorkWindows
 public:
     // The file-manager and terminal windows that exist, shown or not.
     static QList<QWidget*> all();
-    // Closes each shown one through its own close (QWidget::close); false,
-    // leaving the rest open, as soon as one stays open.
+    // Closes each shown one through its own close (QWidget::close; a file
+    // manager's TFtpForm::closeForQuit); false, leaving the rest open, as
+    // soon as one stays open.
     static bool closeAll();
     // For the end of the program, once its main loop has ended: the windows
     // still shown close as in closeAll (whatever they answer), and every

@@ -119,6 +119,12 @@ public:
     // returned does the same. GUI thread, while no event loop is being quit
     // (before QCoreApplication::exit(), or once the main loop has returned).
     void closeForProgramEnd();
+    // Closes the window as the person's quit from the main window does: as
+    // its Close, with a Cancel that keeps the window (and so the program)
+    // open, but what the person chose (uploads, copies let finish) runs to
+    // its end before this returns, so that the quit can go on. True when the
+    // window is closed. GUI thread, before the main loop is told to exit.
+    bool closeForQuit();
 
     // Loads the path into the pane and records the folder left in its
     // history.
@@ -347,6 +353,9 @@ private:
     // The program ends: questions have no Cancel, chosen uploads are waited
     // for within the close.
     bool fProgramEnd = false;
+    // The person quits: questions keep their Cancel, chosen uploads are
+    // waited for within the close.
+    bool fQuitting = false;
     // The person chose to upload and let the copies finish: the window
     // closes once the last copy dialog has ended.
     bool fCloseWhenSettled = false;

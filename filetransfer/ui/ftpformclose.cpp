@@ -1,8 +1,8 @@
 // The file manager's close: what it leaves is put to the person first (the
 // edited copies whose changes the remote computer does not have, the copies
 // still running), then its state is saved and its tasks are stopped and
-// joined. At the program's end the same close runs without a Cancel, and
-// what the person chose runs to its end within it.
+// joined. When the person quits, and at the program's end, what the person
+// chose runs to its end within the close; at the end there is no Cancel.
 
 #include "ftpform.h"
 
@@ -44,6 +44,16 @@ void TFtpForm::closeForProgramEnd()
     // Closed already (its deletion pending): nothing more to do.
     if (!fClosing)
         close();
+}
+
+bool TFtpForm::closeForQuit()
+{
+    if (fClosing)
+        return true;
+    fQuitting = true;
+    const bool closed = close();
+    fQuitting = false;
+    return closed;
 }
 
 bool TFtpForm::settleBeforeClose()
@@ -92,7 +102,7 @@ bool TFtpForm::settleBeforeClose()
     }
     for (const QString& copy : edits)
         uploadEditedFile(copy);
-    if (!fProgramEnd) {
+    if (!fProgramEnd && !fQuitting) {
         fCloseWhenSettled = true;
         return false;
     }

@@ -145,6 +145,8 @@ private slots:
     void closingWithUnsavedEdits_data();
     void closingWithUnsavedEdits();
     void programEndUploadsFirst();
+    void quitUploadsFirst_data();
+    void quitUploadsFirst();
     void refusedUploadSaysSo_data();
     void refusedUploadSaysSo();
 
@@ -527,6 +529,42 @@ void TstFtpFormEdit::programEndUploadsFirst()
     QVERIFY(form->findChildren<TFtpCopyForm*>(Qt::FindDirectChildrenOnly).size() <= 1);
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
+}
+
+void TstFtpFormEdit::quitUploadsFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<QByteArray>("onHost");
+    QTest::newRow("Yes: uploaded, then closed") << int(QMessageBox::Yes) << true << QByteArray("at the quit");
+    QTest::newRow("No: closed, the Host keeps its content") << int(QMessageBox::No) << true << QByteArray("original");
+    QTest::newRow("Cancel: the window and the quit stay") << int(QMessageBox::Cancel) << false
+                                                          << QByteArray("original");
+}
+
+// The person quits from the main window: the question keeps its Cancel, and
+// an upload chosen with Yes is done before the close returns, so that the
+// quit can go on without the window.
+void TstFtpFormEdit::quitUploadsFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(QByteArray, onHost);
+    TFtpForm* form = open();
+    form->show();
+    const QString local = editRemote(form, "doc.txt");
+    QVERIFY(!local.isEmpty());
+    saveCopy(local, "at the quit", 10);
+    QMessageBox::StandardButtons offered;
+    fSeam->answerNext(closeAnswer(answer, &offered));
+    if (answer == QMessageBox::Yes)
+        fSeam->answerNext(replace());
+    QCOMPARE(form->closeForQuit(), closed);
+    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), onHost);
+    QCOMPARE(form->isVisible(), !closed);
+    if (closed)
+        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
 }
 
 void TstFtpFormEdit::refusedUploadSaysSo_data()
