@@ -2,10 +2,12 @@
 // the independent stream peer in the Host's role, with the clock of the
 // close checks driven by the test.
 
+#include "filetransfer/ftpblockwriter.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftptaskbase.h"
 #include "network/tcpsocket.h"
 
+#include "faildevice.h"
 #include "mockclock.h"
 #include "streampeer.h"
 
@@ -156,6 +158,7 @@ private slots:
     void channelThatIsNotConnected();
     void lostConnectionEndsLoop();
     void queueAndLog();
+    void writeBehindStopsAtTheFirstFailure();
 };
 
 void TstFtpTaskBase::falseFromProcessorEndsLoop()
@@ -348,6 +351,49 @@ void TstFtpTaskBase::queueAndLog()
     };
     task.fileOperationFinished();
     QCOMPARE(finished, 1);
+}
+
+void TstFtpTaskBase::writeBehindStopsAtTheFirstFailure()
+{
+    // A device that takes 100 bytes and then fails, as a disk that fills.
+    xvmtest::FailDevice device(100);
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    TFtpBlockWriter writer;
+    QVERIFY(!writer.pending());
+    writer.write(device, 0, QByteArray(60, 'a'));
+    QVERIFY(writer.pending());
+    QCOMPARE(writer.endPosition(), 60);
+    QCOMPARE(writer.endSize(), 60);
+    QVERIFY(writer.settle());
+    QVERIFY(!writer.pending());
+    QCOMPARE(device.data(), QByteArray(60, 'a'));
+
+    // The next write fails part way; the failure is what the next settle
+    // says, and from then on nothing is written, on any device.
+    writer.write(device, 60, QByteArray(60, 'b'));
+    QCOMPARE(writer.endPosition(), 120);
+    QVERIFY(!writer.settle());
+    QBuffer other;
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    writer.write(other, 0, QByteArray(10, 'c'));
+    QVERIFY(!writer.pending());
+    QVERIFY(!writer.settle());
+    QCOMPARE(other.size(), 0);
+
+    // A new file starts afresh.
+    writer.reset();
+    writer.write(other, 5, QByteArray(10, 'c'));
+    QCOMPARE(writer.endSize(), 15);
+    QVERIFY(writer.settle());
+    QCOMPARE(other.data(), QByteArray(5, '\0') + QByteArray(10, 'c'));
+
+    // Destroyed with a write under way: it ends before the writer goes.
+    auto late = std::make_unique<TFtpBlockWriter>();
+    QBuffer last;
+    QVERIFY(last.open(QIODevice::ReadWrite));
+    late->write(last, 0, QByteArray(1 << 20, 'd'));
+    late.reset();
+    QCOMPARE(last.size(), 1 << 20);
 }
 
 QTEST_GUILESS_MAIN(TstFtpTaskBase)
