@@ -161,8 +161,10 @@ public:
     static constexpr qsizetype MaxBatchBytes = 256 * 1024;
     // Blocks the writer's steps hold between them; the writer waits for room.
     static constexpr int PipelineDepth = 4;
-    // Threads that encrypt blocks side by side for the writer.
-    static constexpr int Sealers = 3;
+    // Threads that compress and encrypt blocks side by side for the writer:
+    // one for each piece of a 512 KiB file block, so that a block costs the
+    // time of one piece.
+    static constexpr int Sealers = 4;
 
     class TInputDataThread;
     class TOutputDataThread;
