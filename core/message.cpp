@@ -7,6 +7,8 @@
 #include <QDomDocument>
 #include <QtEndian>
 
+#include <utility>
+
 namespace {
 
 constexpr qint64 kEnvelopeHead = 12; // magic and document length
@@ -20,6 +22,10 @@ qint64 readI64(const QByteArray& b, qint64 offset)
 // A "data" field shorter than this goes through the XML reader with the
 // rest of the record.
 constexpr qsizetype kQuickDataBytes = 1024;
+// A "data" field of at least this many bytes (a file block in the XML form)
+// is written into the document text outside QDom, and a compressed record
+// holding one is stored rather than deflated.
+constexpr qsizetype kBulkDataBytes = 64 * 1024;
 
 // Base64 characters and the blanks the reader keeps as they are.
 bool isPlainBase64(QByteArrayView text)
@@ -117,9 +123,9 @@ void TMyMessage::unSerializeFromNode(QDomElement& node)
 bool TMyMessage::serialize(QByteArray& output)
 {
     if (!fBinaryEnvelope)
-        return TMyXmlBase::serialize(output);
+        return writeDocument(output);
     QByteArray doc;
-    if (!TMyXmlBase::serialize(doc))
+    if (!writeDocument(doc))
         return false;
     const qint64 x = doc.size();
     const qint64 a = fAttachment.size();
@@ -136,6 +142,41 @@ bool TMyMessage::serialize(QByteArray& output)
     if (a > 0)
         output.append(fAttachment);
     return true;
+}
+
+bool TMyMessage::writeDocument(QByteArray& output)
+{
+    if (data.size() < kBulkDataBytes)
+        return TMyXmlBase::serialize(output);
+    // The record is written with an empty "data" field, and the field's
+    // Base64 text goes between its tags: the bytes QDom would write, without
+    // QDom passing over each character of the text.
+    TMyXmlLocker locker(this);
+    QByteArray bytes = std::exchange(data, QByteArray());
+    const bool compressed = std::exchange(fCompressed, false);
+    QByteArray document;
+    const bool written = TMyXmlBase::serialize(document);
+    data = std::move(bytes);
+    fCompressed = compressed;
+    qsizetype start = 0;
+    qsizetype end = 0;
+    if (!written || !findPlainData(document, start, end) || start != end)
+        return TMyXmlBase::serialize(output);
+    const QByteArray base64 = data.toBase64();
+    QByteArray text;
+    text.reserve(document.size() + base64.size());
+    text.append(document.constData(), start);
+    text.append(base64);
+    text.append(document.constData() + end, document.size() - end);
+    if (!fCompressed) {
+        output = std::move(text);
+        return true;
+    }
+    // Nearly all of it is Base64 of file bytes, which deflate would shrink
+    // by a quarter at best, at a speed (about 20 to 70 MB/s here) far below
+    // the rest of a transfer: stored blocks, which any reader of the stream
+    // reads.
+    return TMyZLibCompressor::gzipCompress(text, output, 0);
 }
 
 bool TMyMessage::unSerialize(const QByteArray& input)
