@@ -23,6 +23,7 @@ namespace {
 constexpr int kHeaderBytes = 12; // int32 code + int64 length
 constexpr int kZstdLevel = 3;
 constexpr int kZlibLevel = -1;
+constexpr int kZlibBulkLevel = 0;
 
 qint64 messageLength(const char* header)
 {
@@ -205,7 +206,8 @@ TMsgBlockCodec::TCodingResult TMsgBlockCodec::encodeBlock(const QByteArray& batc
     return result;
 }
 
-TMsgBlockCodec::TCodingResult TMsgBlockCodec::packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed)
+TMsgBlockCodec::TCodingResult TMsgBlockCodec::packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed,
+                                                        bool bulk)
 {
     if (useZstd)
         return TZstdCompressionQt::compressData(batch, kZstdLevel, packed, LengthBytes) ? CodingOk
@@ -213,7 +215,7 @@ TMsgBlockCodec::TCodingResult TMsgBlockCodec::packBatch(const QByteArray& batch,
     // zlib costs so much more than this copy that a stream written straight
     // into `packed` would not be worth a zlib interface of our own.
     QByteArray stream;
-    if (!TMyZLibCompressor::gzipCompress(batch, stream, kZlibLevel))
+    if (!TMyZLibCompressor::gzipCompress(batch, stream, bulk ? kZlibBulkLevel : kZlibLevel))
         return CompressionFailed;
     packed.resize(LengthBytes);
     packed.append(stream);
@@ -660,7 +662,8 @@ void TMsgTransportThread::TOutputDataThread::run()
             return true;
         if (!block.plain.isNull()) {
             const QByteArray piece = QByteArray::fromRawData(block.plain.constData() + block.plainAt, block.plainSize);
-            const bool packed = TMsgBlockCodec::packBatch(piece, block.useZstd, block.bytes) == TMsgBlockCodec::CodingOk;
+            const bool packed =
+                TMsgBlockCodec::packBatch(piece, block.useZstd, block.bytes, true) == TMsgBlockCodec::CodingOk;
             block.plain = QByteArray();
             if (!packed)
                 return false;
