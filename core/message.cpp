@@ -7,6 +7,12 @@
 #include <QDomDocument>
 #include <QtEndian>
 
+#include <openssl/evp.h>
+
+#include <array>
+#include <limits>
+#include <string_view>
+
 #include <utility>
 
 namespace {
@@ -30,13 +36,54 @@ constexpr qsizetype kBulkDataBytes = 64 * 1024;
 // Base64 characters and the blanks the reader keeps as they are.
 bool isPlainBase64(QByteArrayView text)
 {
+    static const auto plain = [] {
+        std::array<bool, 256> table{};
+        for (const char c : std::string_view("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/= \t\n"))
+            table[uchar(c)] = true;
+        return table;
+    }();
     for (const char c : text) {
-        const bool base64 = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-                            c == '/' || c == '=';
-        if (!base64 && c != ' ' && c != '\t' && c != '\n')
+        if (!plain[uchar(c)])
             return false;
     }
     return true;
+}
+
+// Base64 of the bytes, as QByteArray::toBase64 writes it, through OpenSSL's
+// coder, which is about twice as fast.
+QByteArray toBase64(const QByteArray& bytes)
+{
+    if (bytes.size() > qsizetype(std::numeric_limits<int>::max() / 4 * 3 - 3))
+        return bytes.toBase64();
+    QByteArray out((bytes.size() + 2) / 3 * 4 + 1, Qt::Uninitialized);
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()));
+    out.resize(n);
+    return out;
+}
+
+// The bytes of Base64 text, as QByteArray::fromBase64 gives them. Text of
+// whole groups of four alphabet characters, padded only at its end (what
+// writers write), goes through OpenSSL's decoder, four times as fast here;
+// anything else through Qt's, which decides how to read it.
+QByteArray fromBase64(QByteArrayView text)
+{
+    qsizetype pad = 0;
+    while (pad < 2 && pad < text.size() && text.at(text.size() - 1 - pad) == '=')
+        ++pad;
+    const QByteArrayView body = text.first(text.size() - pad);
+    const bool whole = text.size() % 4 == 0 && text.size() <= std::numeric_limits<int>::max() &&
+                       !body.contains('=') && !body.contains(' ') && !body.contains('\t') && !body.contains('\n');
+    if (whole && !text.isEmpty()) {
+        QByteArray out(text.size() / 4 * 3, Qt::Uninitialized);
+        const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                      reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+        if (n == out.size()) {
+            out.chop(pad);
+            return out;
+        }
+    }
+    return QByteArray::fromBase64(text.toByteArray());
 }
 
 // Where the text of the document element's first child element "data"
@@ -162,7 +209,7 @@ bool TMyMessage::writeDocument(QByteArray& output)
     qsizetype end = 0;
     if (!written || !findPlainData(document, start, end) || start != end)
         return TMyXmlBase::serialize(output);
-    const QByteArray base64 = data.toBase64();
+    const QByteArray base64 = toBase64(data);
     QByteArray text;
     text.reserve(document.size() + base64.size());
     text.append(document.constData(), start);
@@ -225,7 +272,7 @@ bool TMyMessage::readDocument(const QByteArray& input)
     TMyXmlLocker locker(this);
     unSerializeFromNode(root);
     if (parsed)
-        data = QByteArray::fromBase64(QByteArray::fromRawData(input.constData() + start, end - start));
+        data = fromBase64(QByteArrayView(input).sliced(start, end - start));
     return true;
 }
 

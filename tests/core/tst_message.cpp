@@ -122,6 +122,13 @@ private Q_SLOTS:
         row("small one first", " <data>QUJD</data>\n <data>" + b64 + "</data>\n", true);
         row("empty one first", " <data/>\n <data>" + b64 + "</data>\n", false);
         row("padding inside", " <data>" + b64.left(1000) + "QQ==" + b64.mid(1000) + "</data>\n", true);
+        // Every amount of padding at the end, and a text cut short of a
+        // whole group.
+        row("one padding", " <data>" + bytes.left(2999).toBase64() + "</data>\n", true);
+        row("two padding", " <data>" + bytes.left(2998).toBase64() + "</data>\n", true);
+        row("three padding", " <data>" + b64.left(1000) + "A===" + "</data>\n", true);
+        row("part of a group", " <data>" + b64.left(1001) + "</data>\n", true);
+        row("blank inside", " <data>" + b64.left(1000) + " " + b64.mid(1000) + "</data>\n", true);
         row("prefixed name", " <x:data>" + b64 + "</x:data>\n", false);
         row("only deeper", " <x><data>" + b64 + "</data></x>\n", false);
         QTest::newRow("not closed") << QByteArray(head + " <data>" + b64 + "</data>\n") << false;
