@@ -101,6 +101,8 @@ struct HostFtpMessage
     // The payload: the XML document (zlib-compressed for a chunk), in the
     // envelope when `envelope` is set.
     QByteArray encode() const;
+    // As encode(), after `room` bytes left for the caller.
+    QByteArray encodeAfter(qsizetype room) const;
     // Reads either form; a document that is not XML is taken as compressed.
     static bool decode(const QByteArray& payload, HostFtpMessage& out);
 };
@@ -191,8 +193,9 @@ private:
     };
     class PiecePacker;
 
-    // One piece of a message as a framed block in `buffers.framed`.
-    bool packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const;
+    // One piece of a message as a framed block in `buffers.framed`; a piece
+    // of a long message (`bulk`) in a zlib stream goes stored.
+    bool packPiece(const char* data, qsizetype size, bool bulk, PieceBuffers& buffers) const;
 
     qint64 fLastWrite = 0;
     PieceBuffers fBuffers;
