@@ -62,36 +62,34 @@ QByteArray toBase64(const QByteArray& bytes)
     return out;
 }
 
-// The bytes of Base64 text, as QByteArray::fromBase64 gives them. Text of
-// whole groups of four alphabet characters, padded only at its end (what
-// writers write), goes through OpenSSL's decoder, four times as fast here;
-// anything else through Qt's, which decides how to read it.
-QByteArray fromBase64(QByteArrayView text)
+// The bytes of text made of whole groups of four Base64 alphabet characters,
+// padded only at its end (what writers write), through OpenSSL's decoder,
+// four times as fast as Qt's here: what QByteArray::fromBase64 gives for
+// such text. False, for any other text.
+bool fromWholeBase64(QByteArrayView text, QByteArray& out)
 {
     qsizetype pad = 0;
     while (pad < 2 && pad < text.size() && text.at(text.size() - 1 - pad) == '=')
         ++pad;
-    const QByteArrayView body = text.first(text.size() - pad);
-    const bool whole = text.size() % 4 == 0 && text.size() <= std::numeric_limits<int>::max() &&
-                       !body.contains('=') && !body.contains(' ') && !body.contains('\t') && !body.contains('\n');
-    if (whole && !text.isEmpty()) {
-        QByteArray out(text.size() / 4 * 3, Qt::Uninitialized);
-        const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                      reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
-        if (n == out.size()) {
-            out.chop(pad);
-            return out;
-        }
-    }
-    return QByteArray::fromBase64(text.toByteArray());
+    if (text.isEmpty() || text.size() % 4 != 0 || text.size() > std::numeric_limits<int>::max() ||
+        text.first(text.size() - pad).contains('='))
+        return false;
+    out.resize(text.size() / 4 * 3);
+    // Any character outside the alphabet fails the call (blanks at either
+    // end shorten the result).
+    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                  reinterpret_cast<const unsigned char*>(text.data()), int(text.size()));
+    if (n != out.size())
+        return false;
+    out.chop(pad);
+    return true;
 }
 
 // Where the text of the document element's first child element "data"
-// lies, [start, end), when that element holds nothing but Base64 text.
-// False for anything else: no such element, other content in it (markup,
-// references, CDATA, a carriage return, which the reader would change), or
-// a document the quick scan cannot be sure of.
-bool findPlainData(const QByteArray& document, qsizetype& start, qsizetype& end)
+// lies, [start, end), when that element holds nothing but text. False for
+// anything else: no such element, markup, references, comments or CDATA in
+// it, or a document the quick scan cannot be sure of.
+bool findDataText(const QByteArray& document, qsizetype& start, qsizetype& end)
 {
     TXmlTagScan scan(document);
     int depth = 0;
@@ -103,7 +101,8 @@ bool findPlainData(const QByteArray& document, qsizetype& start, qsizetype& end)
                 if (scan.next() != TXmlTagScan::EndTag || scan.name() != "data")
                     return false;
                 end = scan.tagStart();
-                return isPlainBase64(QByteArrayView(document).sliced(start, end - start));
+                const QByteArrayView text = QByteArrayView(document).sliced(start, end - start);
+                return !text.contains('&') && !text.contains('<');
             }
             ++depth;
             break;
@@ -207,7 +206,7 @@ bool TMyMessage::writeDocument(QByteArray& output)
     fCompressed = compressed;
     qsizetype start = 0;
     qsizetype end = 0;
-    if (!written || !findPlainData(document, start, end) || start != end)
+    if (!written || !findDataText(document, start, end) || start != end)
         return TMyXmlBase::serialize(output);
     const QByteArray base64 = toBase64(data);
     QByteArray text;
@@ -255,10 +254,19 @@ bool TMyMessage::readDocument(const QByteArray& input)
         fCompressed = true;
         return result;
     }
+    // The quick way takes a field of Base64 characters and the blanks the
+    // reader keeps as they are (no carriage return, which it would change).
     qsizetype start = 0;
     qsizetype end = 0;
-    if (!findPlainData(input, start, end) || end - start < kQuickDataBytes)
+    if (!findDataText(input, start, end) || end - start < kQuickDataBytes)
         return TMyXmlBase::unSerialize(input);
+    const QByteArrayView text = QByteArrayView(input).sliced(start, end - start);
+    QByteArray bytes;
+    if (!fromWholeBase64(text, bytes)) {
+        if (!isPlainBase64(text))
+            return TMyXmlBase::unSerialize(input);
+        bytes = QByteArray::fromBase64(text.toByteArray());
+    }
     // The record without the field's text reads as the whole record would,
     // the field aside, which is Base64 text exactly as the reader would
     // hand it over.
@@ -272,7 +280,7 @@ bool TMyMessage::readDocument(const QByteArray& input)
     TMyXmlLocker locker(this);
     unSerializeFromNode(root);
     if (parsed)
-        data = fromBase64(QByteArrayView(input).sliced(start, end - start));
+        data = std::move(bytes);
     return true;
 }
 
