@@ -2,6 +2,7 @@
 // the independent stream peer in the Host's role, with the clock of the
 // close checks driven by the test.
 
+#include "filetransfer/ftpblockdigest.h"
 #include "filetransfer/ftpblockwriter.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftptaskbase.h"
@@ -11,6 +12,9 @@
 #include "mockclock.h"
 #include "streampeer.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <atomic>
@@ -159,6 +163,7 @@ private slots:
     void lostConnectionEndsLoop();
     void queueAndLog();
     void writeBehindStopsAtTheFirstFailure();
+    void digestKeepsTheBytesItRead();
 };
 
 void TstFtpTaskBase::falseFromProcessorEndsLoop()
@@ -394,6 +399,49 @@ void TstFtpTaskBase::writeBehindStopsAtTheFirstFailure()
     late->write(last, 0, QByteArray(1 << 20, 'd'));
     late.reset();
     QCOMPARE(last.size(), 1 << 20);
+}
+
+void TstFtpTaskBase::digestKeepsTheBytesItRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.bin"));
+    QByteArray content(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 31 + i / 7);
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(content), content.size());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto md5 = [](const QByteArray& bytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    };
+    TFtpBlockDigest digests;
+    QByteArray bytes;
+    // Digested here, and digested ahead on the helper: either way the bytes
+    // read are there once for the block just digested.
+    QCOMPARE(digests.digest(file, path, 0, 100000), md5(content.left(100000)));
+    QCOMPARE(file.pos(), 0);
+    QVERIFY(!digests.takeBytes(path, 0, 99999, bytes));
+    QVERIFY(digests.takeBytes(path, 0, 100000, bytes));
+    QCOMPARE(bytes, content.left(100000));
+    QVERIFY(!digests.takeBytes(path, 0, 100000, bytes));
+
+    digests.prefetch(path, 100000, 100000);
+    QCOMPARE(digests.digest(file, path, 100000, 100000), md5(content.mid(100000, 100000)));
+    QVERIFY(!digests.takeBytes(path + QLatin1Char('x'), 100000, 100000, bytes));
+    QVERIFY(digests.takeBytes(path, 100000, 100000, bytes));
+    QCOMPARE(bytes, content.mid(100000, 100000));
+
+    // Dropped when the file changes; a block cut short by the file's end is
+    // not the block asked for.
+    QCOMPARE(digests.digest(file, path, 200000, 100000), md5(content.mid(200000)));
+    digests.drop();
+    QVERIFY(!digests.takeBytes(path, 200000, 100000, bytes));
+    QCOMPARE(digests.digest(file, path, 250000, 100000), md5(content.mid(250000)));
+    QVERIFY(!digests.takeBytes(path, 250000, 100000, bytes));
 }
 
 QTEST_GUILESS_MAIN(TstFtpTaskBase)
