@@ -395,6 +395,44 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
     return !reader.hasError();
 }
 
+// ---- HostBackground
+
+HostBackground::HostBackground() : fThread([this] { loop(); }) {}
+
+HostBackground::~HostBackground()
+{
+    {
+        std::lock_guard lock(fMutex);
+        fStop = true;
+    }
+    fWake.notify_all();
+    fThread.join();
+}
+
+void HostBackground::post(std::function<void()> job)
+{
+    {
+        std::lock_guard lock(fMutex);
+        fJobs.push_back(std::move(job));
+    }
+    fWake.notify_all();
+}
+
+void HostBackground::loop()
+{
+    std::unique_lock lock(fMutex);
+    for (;;) {
+        fWake.wait(lock, [this] { return fStop || !fJobs.empty(); });
+        if (fJobs.empty())
+            return;
+        std::function<void()> job = std::move(fJobs.front());
+        fJobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
+}
+
 // ---- HostFtpSession
 
 // Packs the pieces of one long message on a few threads side by side, as a

@@ -25,11 +25,14 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class QFile;
 class QTemporaryDir;
@@ -128,6 +131,38 @@ struct HostFtpRecord
 
 class HostFileTransfer;
 
+// One thread that runs jobs in order, for the work a Host does behind the
+// channel's back (digests and reads ahead, writes behind): a thread made for
+// each job costs a good part of a block's time.
+class HostBackground
+{
+public:
+    HostBackground();
+    // Finishes the jobs queued, then ends.
+    ~HostBackground();
+    HostBackground(const HostBackground&) = delete;
+    HostBackground& operator=(const HostBackground&) = delete;
+
+    template <typename F>
+    auto run(F job) -> std::future<decltype(job())>
+    {
+        auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+        auto result = task->get_future();
+        post([task] { (*task)(); });
+        return result;
+    }
+
+private:
+    void post(std::function<void()> job);
+    void loop();
+
+    std::mutex fMutex;
+    std::condition_variable fWake;
+    std::deque<std::function<void()>> fJobs;
+    bool fStop = false;
+    std::thread fThread; // last: starts once the members above exist
+};
+
 // One channel while the Host serves it: what the operations answer through
 // and the state they keep.
 class HostFtpSession
@@ -170,6 +205,16 @@ public:
         std::future<QByteArray> digest;
     };
     DigestAhead ahead;
+    // The bytes of the block a download likely asks for next, read while
+    // the viewer works on the block before it.
+    struct ReadAhead
+    {
+        QString path;
+        qint64 position = -1;
+        qint64 size = -1;
+        std::future<QByteArray> bytes;
+    };
+    ReadAhead readAhead;
     // Block data (120) is written on a thread of its own while the answer
     // goes out and the next offer comes in, as a Host that leaves its
     // writes to a cache: the file the write goes to and its size once
@@ -183,6 +228,9 @@ public:
     void settleWrite();
     // Set by an operation to end the channel after its answer.
     bool endChannel = false;
+    // Runs the digests, reads and writes above; destroyed first, so that
+    // its jobs end before the files they use.
+    HostBackground background;
 
 private:
     // The buffers of a piece of a message, kept from message to message.

@@ -103,7 +103,7 @@ void digestAhead(HostFtpSession& session, const QString& path, qint64 position, 
     ahead.path = path;
     ahead.position = position;
     ahead.size = size;
-    ahead.digest = std::async(std::launch::async, [path, position, size] { return digestOf(path, position, size); });
+    ahead.digest = session.background.run([path, position, size] { return digestOf(path, position, size); });
 }
 
 HostFtpMessage chunk(qint32 code, const QString& fileId)
@@ -230,7 +230,28 @@ void HostFileTransfer::installCopyOperations()
                     digestAhead(session, path, message.position + size, qMin<qint64>(2 * 1024 * 1024,
                                 file->size() - message.position - size));
                 } else {
-                    const QByteArray bytes = file->read(size);
+                    HostFtpSession::ReadAhead& next = session.readAhead;
+                    QByteArray bytes;
+                    if (next.bytes.valid() && next.path == path && next.position == message.position &&
+                        next.size == size)
+                        bytes = next.bytes.get();
+                    if (bytes.size() != size)
+                        bytes = file->read(size);
+                    // The block after it is read while the viewer works on
+                    // this one.
+                    const qint64 after = message.position + size;
+                    const qint64 afterSize = qMin<qint64>(512 * 1024, file->size() - after);
+                    next = HostFtpSession::ReadAhead();
+                    if (afterSize > 0) {
+                        next.path = path;
+                        next.position = after;
+                        next.size = afterSize;
+                        next.bytes = session.background.run([path, after, afterSize] {
+                            QFile ahead(path);
+                            return ahead.open(QIODevice::ReadOnly) && ahead.seek(after) ? ahead.read(afterSize)
+                                                                                        : QByteArray();
+                        });
+                    }
                     answer.size = bytes.size();
                     if (answer.envelope)
                         answer.attachment = bytes;
@@ -320,8 +341,7 @@ void HostFileTransfer::installCopyOperations()
         if (answer.error == 0) {
             session.pendingPath = path;
             session.pendingSize = qMax(file->size(), message.position + bytes.size());
-            session.pendingWrite = std::async(std::launch::async,
-                                              [file, bytes] { return file->write(bytes) == bytes.size(); });
+            session.pendingWrite = session.background.run([file, bytes] { return file->write(bytes) == bytes.size(); });
         }
         return session.send(120, answer);
     });
