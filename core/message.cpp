@@ -49,17 +49,19 @@ bool isPlainBase64(QByteArrayView text)
     return true;
 }
 
-// Base64 of the bytes, as QByteArray::toBase64 writes it, through OpenSSL's
-// coder, which is about twice as fast.
-QByteArray toBase64(const QByteArray& bytes)
+// Appends Base64 of the bytes, as QByteArray::toBase64 writes it, through
+// OpenSSL's coder, which is about twice as fast.
+void appendBase64(QByteArray& out, const QByteArray& bytes)
 {
-    if (bytes.size() > qsizetype(std::numeric_limits<int>::max() / 4 * 3 - 3))
-        return bytes.toBase64();
-    QByteArray out((bytes.size() + 2) / 3 * 4 + 1, Qt::Uninitialized);
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+    if (bytes.size() > qsizetype(std::numeric_limits<int>::max() / 4 * 3 - 3)) {
+        out.append(bytes.toBase64());
+        return;
+    }
+    const qsizetype at = out.size();
+    out.resize(at + (bytes.size() + 2) / 3 * 4 + 1); // and the coder's closing zero
+    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data() + at),
                                   reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size()));
-    out.resize(n);
-    return out;
+    out.resize(at + n);
 }
 
 // The bytes of text made of whole groups of four Base64 alphabet characters,
@@ -208,11 +210,10 @@ bool TMyMessage::writeDocument(QByteArray& output)
     qsizetype end = 0;
     if (!written || !findDataText(document, start, end) || start != end)
         return TMyXmlBase::serialize(output);
-    const QByteArray base64 = toBase64(data);
     QByteArray text;
-    text.reserve(document.size() + base64.size());
+    text.reserve(document.size() + (data.size() + 2) / 3 * 4 + 1);
     text.append(document.constData(), start);
-    text.append(base64);
+    appendBase64(text, data);
     text.append(document.constData() + end, document.size() - end);
     if (!fCompressed) {
         output = std::move(text);
