@@ -12,6 +12,8 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <thread>
 #include <vector>
@@ -332,7 +334,8 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
         out.envelope = true;
         out.attachment = attachment;
     }
-    if (!doc.trimmed().startsWith('<')) {
+    const auto text = std::find_if_not(doc.cbegin(), doc.cend(), [](char c) { return std::isspace(uchar(c)); });
+    if (text == doc.cend() || *text != '<') {
         QByteArray plain;
         if (!zlibDecompress(doc, plain))
             return false;

@@ -172,6 +172,10 @@ bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
     zs.next_in = const_cast<Bytef*>(u(input));
     zs.avail_in = uInt(input.size());
     output.resize(0);
+    // Room for as much as came in (a stored stream) from the start, instead
+    // of growing to it step by step.
+    if (output.capacity() < input.size())
+        output.reserve(qsizetype(std::min<qint64>(input.size() + 65536, cap)));
     int rc = Z_OK;
     while (rc == Z_OK) {
         const qsizetype used = qsizetype(zs.total_out);
