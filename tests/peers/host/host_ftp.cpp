@@ -74,17 +74,6 @@ void appendEscaped(QByteArray& doc, const QString& text)
     }
 }
 
-// An element whose text needs no escaping (numbers, Base64).
-void plainElement(QByteArray& doc, const char* name, QByteArrayView text)
-{
-    doc += '<';
-    doc += name;
-    doc += '>';
-    doc += text;
-    doc += "</";
-    doc += name;
-    doc += ">\n";
-}
 
 void element(QByteArray& doc, const char* name, const QString& text)
 {
@@ -99,7 +88,7 @@ void element(QByteArray& doc, const char* name, const QString& text)
 
 void element(QByteArray& doc, const char* name, qint64 number)
 {
-    plainElement(doc, name, QByteArray::number(number));
+    appendXmlElement(doc, name, QByteArray::number(number));
 }
 
 const char* boolText(bool on)
@@ -125,10 +114,10 @@ void writeHeader(QByteArray& doc, const HostFileHeader& h, bool root)
     element(doc, "dt_c", h.created);
     element(doc, "dr_k", h.driveKind);
     element(doc, "src_pl", h.sourcePlatform);
-    plainElement(doc, "win_v", boolText(h.winValid));
+    appendXmlElement(doc, "win_v", boolText(h.winValid));
     if (h.winValid)
         element(doc, "win_a", h.winAttributes);
-    plainElement(doc, "px_v", boolText(h.posixValid));
+    appendXmlElement(doc, "px_v", boolText(h.posixValid));
     if (h.posixValid) {
         element(doc, "px_m", h.mode);
         element(doc, "px_u", h.uid);
@@ -136,10 +125,10 @@ void writeHeader(QByteArray& doc, const HostFileHeader& h, bool root)
         element(doc, "px_un", h.user);
         element(doc, "px_gn", h.group);
     }
-    plainElement(doc, "desc", "");
-    plainElement(doc, "icn_idx", "0");
-    plainElement(doc, "ovwr", boolText(h.overwrite));
-    plainElement(doc, "s_f", "");
+    appendXmlElement(doc, "desc", "");
+    appendXmlElement(doc, "icn_idx", "0");
+    appendXmlElement(doc, "ovwr", boolText(h.overwrite));
+    appendXmlElement(doc, "s_f", "");
     doc += "<file_header_s>\n";
     for (const HostFileHeader& child : h.items)
         writeHeader(doc, child, false);
@@ -288,7 +277,7 @@ QByteArray HostFtpMessage::encodeAfter(qsizetype room) const
     element(doc, "string_param_3", stringParam3);
     element(doc, "int_param", intParam);
     element(doc, "int_32_param", int32Param);
-    plainElement(doc, "data", base64(data));
+    appendXmlElement(doc, "data", base64(data));
     if (record == Record::Chunk) {
         element(doc, "size", size);
         element(doc, "position", position);

@@ -195,26 +195,24 @@ public:
     std::unique_ptr<QFile> openFile;
     // Messages received so far.
     int received = 0;
-    // The Host's digest of a block, computed ahead while the viewer works on
-    // the block before it.
-    struct DigestAhead
+    // Work on a block done ahead, while the viewer works on the block before
+    // it.
+    struct BlockAhead
     {
         QString path;
         qint64 position = -1;
         qint64 size = -1;
-        std::future<QByteArray> digest;
+        std::future<QByteArray> result;
+
+        bool isFor(const QString& p, qint64 at, qint64 n) const
+        {
+            return result.valid() && path == p && position == at && size == n;
+        }
     };
-    DigestAhead ahead;
-    // The bytes of the block a download likely asks for next, read while
-    // the viewer works on the block before it.
-    struct ReadAhead
-    {
-        QString path;
-        qint64 position = -1;
-        qint64 size = -1;
-        std::future<QByteArray> bytes;
-    };
-    ReadAhead readAhead;
+    // The Host's digest of the block likely asked about next.
+    BlockAhead ahead;
+    // The bytes of the block a download likely asks for next.
+    BlockAhead readAhead;
     // Block data (120) is written on a thread of its own while the answer
     // goes out and the next offer comes in, as a Host that leaves its
     // writes to a cache: the file the write goes to and its size once
