@@ -6,39 +6,42 @@
 // record as Base64). Each case is one copy of the whole file, timed from the
 // request to the end of the task.
 //
-// Reference, measured in the same run: the slower of `openssl speed -evp
-// aes-256-cbc` (one thread) and `openssl speed md5`, each on 1 MiB buffers:
-// a copy to a new file encrypts every byte on one side and decrypts it on
-// the other, a copy to an identical file digests every byte on both sides.
-// The closing ratio is that of the slowest case against a Host of today;
-// the older form is printed case by case. For comparison, `scp` copies the
-// same file both ways through an sshd that this program starts on loopback
-// with keys made at run time.
+// References, measured in the same run: `scp` of the same file both ways
+// through an sshd that this program starts on loopback with keys made at
+// run time, and the slower of `openssl speed -evp aes-256-cbc` (one thread)
+// and `openssl speed md5`, each on 1 MiB buffers (a copy to a new file
+// encrypts every byte on one side and decrypts it on the other; a copy to
+// an identical file digests every byte on both sides). Printed: new copies
+// against scp in the same direction, identical copies against MD5, the
+// older form's new copies in MB/s, and the slowest case against
+// min(AES, MD5); the closing ratio is the slower direction of a new copy
+// against scp.
 //
-// Where the time goes (256 MiB, load about 2, a shared virtual machine):
-// a copy to a new file moves each 512 KiB block in turn, one request or
-// offer outstanding at a time, so every step of a block is on its path.
-// - Upload, new copy, about 3.4 ms a block: the offer and its short answer
-//   take about 1.1 ms (four threads wake in turn: the viewer's writer, the
-//   Host, the viewer's reader and the task's worker; waking a thread is
-//   dear on this machine: perf sched showed 0.13 to 0.4 ms from wake-up to
-//   running; the worker now looks for the answer up to 2 ms before it
-//   sleeps, which took 10 to 30 % off both new-copy cases), the block data
-//   and its answer about 1.9 ms (the viewer seals its four pieces on three
-//   threads; the Host decrypts and decodes them on one, about 0.4 ms, and
-//   writes the block behind its answer), and the next offer about 0.45 ms
-//   (its digest, computed ahead, and the XML records of the answers and the
-//   offer).
-// - Download, new copy: the Host answers a block in about 0.8 ms (its
-//   pieces encrypted side by side; 1.9 ms one after the other); the viewer
-//   writes each block into a new file, and pages taken fresh for the page
-//   cache are slow here (a `dd` of 1 GiB into a new file: 340 MB/s to
-//   5.7 GB/s from one run to the next).
+// Where the time goes. One block request or offer is outstanding at a time,
+// so every step of a block is on its path:
+// - Download, new copy, 512 KiB blocks: the viewer's request, the Host's
+//   read and answer (its four 128 KiB pieces compressed and encrypted side
+//   by side), the viewer's decoding of the pieces as they come, and the
+//   next request. The block just received is written while the next
+//   request travels (a write into fresh page-cache pages varies from 0.1 to
+//   1.5 ms a block on this machine).
+// - Upload, new copy: two round trips a block, the offer with its digest
+//   and the block data. The digest and the bytes of the next block are read
+//   while the current block travels; the writer's sealers compress and
+//   encrypt the four pieces of a block side by side (AES-256-CBC, about
+//   0.16 ms a piece, is the longest step); the Host writes behind its
+//   answer. The rest is thread wake-ups (the writer, the Host's reader, the
+//   viewer's reader), 0.05 to 1 ms each on a busy machine.
+// - Every compressed record (each request, offer and answer) used to set up
+//   a zlib stream (75 us) and QDom compiled a regular expression for every
+//   document it wrote; both are gone.
 // - Identical copies digest 2 MiB blocks on both sides, each side one
 //   block ahead: MD5's speed bounds them.
-// - The XML form moves each block as Base64 inside a zlib-compressed record
-//   on a zlib transport, many times slower (not profiled; printed, not part
-//   of the ratio).
+// - The XML form: the block travels as Base64 inside a stored record on a
+//   stored zlib transport (deflate ran at 20 to 70 MB/s here; only stored
+//   blocks keep up), Base64 through OpenSSL's coder. What is left is passes
+//   over the 700 KB of text: Adler-32 of each zlib stream (about 0.5 ms a
+//   block in zlib 1.2.13), copies, and AES on the transport.
 #include "benchsupport.h"
 
 #include "ftptestsupport.h"
@@ -322,6 +325,8 @@ int main(int argc, char** argv)
     }
 
     LoopbackSshd sshd(work.path() + QStringLiteral("/ssh"));
+    double scpDown = 0;
+    double scpUp = 0;
     if (!only.isEmpty() && only != QLatin1String("scp")) {
     } else if (sshd.start()) {
         QFile::remove(localRoot + "/down/" + name);
@@ -330,13 +335,15 @@ int main(int argc, char** argv)
                                       localRoot + "/down/" + name);
         const double up = sshd.copy(localRoot + "/src/" + name, QStringLiteral("127.0.0.1:") + hostRoot + "/up/" + name);
         const auto report = [&](const char* what, double seconds, const QString& result) {
-            if (seconds > 0 && fingerprint(result) == expected)
+            if (seconds > 0 && fingerprint(result) == expected) {
                 std::printf("scp %s: %.0f MB/s (%.2f s)\n", what, kFileBytes / seconds / 1e6, seconds);
-            else
-                std::printf("scp %s: FAILED\n", what);
+                return kFileBytes / seconds / 1e6;
+            }
+            std::printf("scp %s: FAILED\n", what);
+            return 0.0;
         };
-        report("download", down, localRoot + "/down/" + name);
-        report("upload", up, hostRoot + "/up/" + name);
+        scpDown = report("download", down, localRoot + "/down/" + name);
+        scpUp = report("upload", up, hostRoot + "/up/" + name);
     } else {
         std::printf("scp: sshd could not be started on loopback\n");
     }
@@ -344,12 +351,45 @@ int main(int argc, char** argv)
     const double aes = opensslSpeed({"-evp", "aes-256-cbc"});
     const double md5 = opensslSpeed({"md5"});
     std::printf("openssl aes-256-cbc, one thread: %.0f MB/s; md5: %.0f MB/s\n", aes, md5);
-    const double reference = qMin(aes, md5);
+    const auto speedOf = [&](const QString& what) {
+        for (const Case& c : cases) {
+            if (c.name == what)
+                return c.mbs;
+        }
+        return 0.0;
+    };
+    const QString today = QStringLiteral(" (envelope, zstd)");
+    const QString older = QStringLiteral(" (XML form, zlib)");
+    // Each goal on a line of its own: new copies against scp in the same
+    // direction (at least 1), identical copies against MD5 (at least 0.9),
+    // the older Hosts' new copies in MB/s (at least 100).
+    const double newDown = speedOf(QStringLiteral("download, new copy") + today);
+    const double newUp = speedOf(QStringLiteral("upload, new copy") + today);
+    const auto ratio = [](double ours, double reference) { return reference > 0 ? ours / reference : 0.0; };
+    if (scpDown > 0 && scpUp > 0)
+        std::printf("new copy against scp: download %.2f, upload %.2f\n", ratio(newDown, scpDown),
+                    ratio(newUp, scpUp));
+    std::printf("identical copy against md5: download %.2f, upload %.2f\n",
+                ratio(speedOf(QStringLiteral("download, identical copy") + today), md5),
+                ratio(speedOf(QStringLiteral("upload, identical copy") + today), md5));
+    std::printf("older Hosts, new copy: download %.0f MB/s, upload %.0f MB/s\n",
+                speedOf(QStringLiteral("download, new copy") + older), speedOf(QStringLiteral("upload, new copy") + older));
     double worst = 0;
     for (const Case& c : cases) {
         if (c.current && (worst == 0 || c.mbs < worst))
             worst = c.mbs;
     }
-    xvmbench::printRatio(QStringLiteral("ftp"), worst, reference, QStringLiteral("MB/s"));
+    std::printf("slowest case of today's Hosts against min(aes, md5): ratio %.2f (%.0f / %.0f MB/s)\n",
+                ratio(worst, qMin(aes, md5)), worst, qMin(aes, md5));
+    xvmbench::printMachineNote();
+    // The closing ratio: the slower direction of a new copy against scp in
+    // that direction; without scp, the slowest case against min(aes, md5).
+    if (scpDown > 0 && scpUp > 0 && newDown > 0 && newUp > 0) {
+        const bool downSlower = ratio(newDown, scpDown) <= ratio(newUp, scpUp);
+        xvmbench::printRatio(QStringLiteral("ftp"), downSlower ? newDown : newUp, downSlower ? scpDown : scpUp,
+                             QStringLiteral("MB/s"));
+    } else {
+        xvmbench::printRatio(QStringLiteral("ftp"), worst, qMin(aes, md5), QStringLiteral("MB/s"));
+    }
     return failed ? 1 : 0;
 }

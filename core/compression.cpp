@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <limits>
 
 #include <zlib.h>
 #include <zstd.h>
@@ -244,6 +245,53 @@ void TDecompressionLimit::setMaxOutputSize(qint64 bytes)
     gMaxOutput.store(bytes, std::memory_order_relaxed);
 }
 
+namespace {
+
+// A deflate stream kept per thread and reset for each use: setting one up
+// allocates and clears a quarter of a megabyte, which costs far more than
+// compressing a short record (about 75 against 5 microseconds for 700 bytes
+// on this machine), and a channel compresses record after record. The
+// stream is set up as qCompress sets up its own, so the bytes are the same.
+class TThreadDeflater
+{
+public:
+    ~TThreadDeflater()
+    {
+        if (fReady)
+            deflateEnd(&fStream);
+    }
+
+    // The stream at `level`, ready for a new input; null when zlib fails.
+    z_stream* at(int level)
+    {
+        if (fReady && fLevel != level) {
+            deflateEnd(&fStream);
+            fReady = false;
+        }
+        if (fReady) {
+            if (deflateReset(&fStream) == Z_OK)
+                return &fStream;
+            deflateEnd(&fStream);
+            fReady = false;
+        }
+        fStream = z_stream{};
+        if (deflateInit(&fStream, level) != Z_OK)
+            return nullptr;
+        fReady = true;
+        fLevel = level;
+        return &fStream;
+    }
+
+private:
+    z_stream fStream{};
+    int fLevel = 0;
+    bool fReady = false;
+};
+
+thread_local TThreadDeflater tDeflater;
+
+} // namespace
+
 bool TMyZLibCompressor::gzipCompress(QByteArray input, QByteArray& output, int level)
 {
     if (input.isEmpty()) {
@@ -252,11 +300,25 @@ bool TMyZLibCompressor::gzipCompress(QByteArray input, QByteArray& output, int l
     }
     if (level < -1 || level > 9)
         level = -1;
-    output = qCompress(input, level);
-    if (output.isEmpty())
+    z_stream* zs = input.size() <= qsizetype(std::numeric_limits<uInt>::max() / 2) ? tDeflater.at(level) : nullptr;
+    if (!zs) {
+        output = qCompress(input, level);
+        if (output.isEmpty())
+            return false;
+        if (output.size() > 3)
+            output.remove(0, 4); // qCompress' own length prefix
+        return true;
+    }
+    output.resize(qsizetype(deflateBound(zs, uLong(input.size()))));
+    zs->next_in = reinterpret_cast<Bytef*>(input.data());
+    zs->avail_in = uInt(input.size());
+    zs->next_out = reinterpret_cast<Bytef*>(output.data());
+    zs->avail_out = uInt(output.size());
+    if (deflate(zs, Z_FINISH) != Z_STREAM_END) {
+        output.clear();
         return false;
-    if (output.size() > 3)
-        output.remove(0, 4); // qCompress' own length prefix
+    }
+    output.resize(qsizetype(zs->total_out));
     return true;
 }
 

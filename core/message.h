@@ -30,6 +30,9 @@ public:
     bool fBinaryEnvelope = false;
 
 private:
+    // The XML record; a long "data" field is written into the text outside
+    // QDom, and a compressed record with one is stored, not deflated.
+    bool writeDocument(QByteArray& output);
     bool readEnvelope(const QByteArray& input);
     // The XML record; a large Base64 "data" field is decoded straight from
     // the bytes, as the XML reader would give it, at a small part of the

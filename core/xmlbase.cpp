@@ -9,6 +9,7 @@
 
 #include <QDebug>
 #include <QDomDocument>
+#include <QSet>
 #include <QUuid>
 #include <QXmlStreamReader>
 
@@ -55,17 +56,38 @@ void TMyXmlBase::assign(TMyXmlBase& other)
         unSerialize(bytes);
 }
 
+namespace {
+
+// Whether a document with this root element parses; a record's root name is
+// one of a few constants, so each is tried once per thread.
+bool isRootName(const QString& name)
+{
+    thread_local QSet<QString> known;
+    if (known.contains(name))
+        return true;
+    QDomDocument probe;
+    if (!probe.setContent(QStringLiteral("<") + name + QStringLiteral("/>"), false))
+        return false;
+    known.insert(name);
+    return true;
+}
+
+} // namespace
+
 bool TMyXmlBase::serialize(QByteArray& output)
 {
     if (XmlRootName.isEmpty())
         qDebug("Warning! XmlRootName is empty.");
-    const QString skeleton = QStringLiteral("<?xml version='1.0'?><") + XmlRootName + QStringLiteral(" version='") +
-                             QString::number(GlobalConst::XmlDocVersion) + QStringLiteral("'></") + XmlRootName +
-                             QStringLiteral(">");
-    QDomDocument doc;
-    if (!doc.setContent(skeleton, false))
+    if (!isRootName(XmlRootName))
         return false;
-    QDomElement root = doc.documentElement();
+    // The document is built without its declaration, which is written in
+    // front of it as QDom would write it: QDom compiles a regular
+    // expression to look into a declaration each time it writes one, which
+    // cost more than the rest of a short record.
+    QDomDocument doc;
+    QDomElement root = doc.createElement(XmlRootName);
+    root.setAttribute(QStringLiteral("version"), QString::number(GlobalConst::XmlDocVersion));
+    doc.appendChild(root);
     TAttributeOrder order;
     order.note(root, QStringLiteral("version"));
     {
@@ -73,7 +95,7 @@ bool TMyXmlBase::serialize(QByteArray& output)
         TNewElementScope scope(root);
         serializeToNode(root);
     }
-    QByteArray text = doc.toByteArray(1);
+    QByteArray text = QByteArrayLiteral("<?xml version='1.0'?>\n") + doc.toByteArray(1);
     // An options file keeps elements read from the file, whose attributes
     // nobody noted: the whole text is looked through.
     order.apply(text);

@@ -8,16 +8,16 @@
 
 namespace {
 
-// Reads into `buffer`, whose memory is kept from block to block.
+// Reads the block into `buffer`, which ends as long as what was read.
 QString digestOf(QFile& file, qint64 position, qint64 size, QByteArray& buffer)
 {
     qint64 got = 0;
     if (size > 0 && file.seek(position)) {
-        if (buffer.size() < size)
-            buffer.resize(size);
+        buffer.resize(size);
         got = qMax<qint64>(0, file.read(buffer.data(), size));
     }
-    return THashUtils::md5fromData(QByteArrayView(buffer.constData(), got));
+    buffer.resize(got);
+    return THashUtils::md5fromData(buffer);
 }
 
 } // namespace
@@ -44,14 +44,27 @@ QString TFtpBlockDigest::digest(QFile& file, const QString& path, qint64 positio
             fWake.wait(lock, [this, &block] { return fDone == block || !(fWanted == block) || fStop; });
             if (fDone == block) {
                 fDone = TBlock();
+                fKept = block;
+                fKeptBytes = std::move(fResultBytes);
                 return fResult;
             }
         }
+        fKept = block;
     }
     const qint64 was = file.pos();
-    const QString result = digestOf(file, position, size, fOwnerBuffer);
+    const QString result = digestOf(file, position, size, fKeptBytes);
     file.seek(was);
     return result;
+}
+
+bool TFtpBlockDigest::takeBytes(const QString& path, qint64 position, qint64 size, QByteArray& bytes)
+{
+    std::lock_guard lock(fMutex);
+    if (!(fKept == TBlock{path, position, size}) || fKeptBytes.size() != size)
+        return false;
+    bytes = std::move(fKeptBytes);
+    fKept = TBlock();
+    return true;
 }
 
 void TFtpBlockDigest::prefetch(const QString& path, qint64 position, qint64 size)
@@ -78,6 +91,8 @@ void TFtpBlockDigest::drop()
     std::unique_lock lock(fMutex);
     fWanted = TBlock();
     fDone = TBlock();
+    fKept = TBlock();
+    fKeptBytes = QByteArray();
     // A computation under way finishes on its own; its result finds no
     // block waiting for it.
 }
@@ -103,6 +118,7 @@ void TFtpBlockDigest::run()
             if (!result.isEmpty()) {
                 fDone = block;
                 fResult = result;
+                fResultBytes = std::move(buffer);
             }
         }
         fWake.notify_all();

@@ -14,7 +14,8 @@ class QFile;
 // likely to come next is computed ahead on a thread of its own, so that the
 // two sides digest side by side instead of in turn. A digest computed ahead
 // is used only for exactly the block it was computed for, and dropped when
-// the file is written.
+// the file is written. The bytes of the block last digested are kept, so
+// that an upload sends the block the Host asks for without reading it again.
 //
 // Threads: one owner thread calls everything; the helper thread only reads
 // the file through a handle of its own.
@@ -31,8 +32,11 @@ public:
     QString digest(QFile& file, const QString& path, qint64 position, qint64 size);
     // Starts computing that block's digest ahead; replaces one not taken.
     void prefetch(const QString& path, qint64 position, qint64 size);
-    // Drops what was computed ahead (the file changed, or another file is
-    // next).
+    // Takes the bytes of the block the last digest() was for, when that is
+    // [position, position + size) of `path`; false otherwise.
+    bool takeBytes(const QString& path, qint64 position, qint64 size, QByteArray& bytes);
+    // Drops what was computed ahead and the bytes kept (the file changed, or
+    // another file is next).
     void drop();
 
 private:
@@ -51,8 +55,10 @@ private:
     TBlock fWanted;         // the block to compute next, or none (size -1)
     TBlock fDone;           // the block of fResult
     QString fResult;
+    QByteArray fResultBytes; // the bytes of fDone
+    TBlock fKept;           // the owner's: the block of fKeptBytes, the last one digest() gave
+    QByteArray fKeptBytes;  // the owner's
     bool fBusy = false;     // the helper is computing fWanted
     bool fStop = false;
-    QByteArray fOwnerBuffer; // the owner's reads, kept from block to block
     std::thread fThread;    // started with the first prefetch
 };

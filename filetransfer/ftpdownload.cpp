@@ -67,6 +67,20 @@ void TMyFtpTaskViewer::discardLocalFile()
         FtpLocalFs::removeFile(path);
 }
 
+bool TMyFtpTaskViewer::settleDownloadWrite()
+{
+    if (fileWriter.settle())
+        return true;
+    // A full disk or a failing device: the file is not what the Host sent,
+    // so it is not kept.
+    log(tr("Unable to write file: %1").arg(localPath), 2);
+    if (currentItem)
+        addFileException(excludeTrailingSeparator(currentItem->fn));
+    discardLocalFile();
+    gotoNextDownload();
+    return false;
+}
+
 void TMyFtpTaskViewer::doDownload()
 {
     if (workList->items.isEmpty() || targetBase.isEmpty() || sourceBase.isEmpty())
@@ -179,14 +193,20 @@ void TMyFtpTaskViewer::doDownload()
         fFirstRequest = true;
     }
 
-    const qint64 pos = currentFile->pos();
+    // While the block before is written, the file is not touched unless its
+    // bytes are needed here.
+    const qint64 pos = fileWriter.pending() ? fileWriter.endPosition() : currentFile->pos();
     if (pos < item->s) {
         const qint64 block = blockSize(item->s, pos);
         auto* request = new TMyFtpMessageFile();
         request->code = CodeBlock;
         request->size = block;
         request->position = pos;
-        const bool compare = pos + block <= currentFile->size();
+        const bool compare = pos + block <= (fileWriter.pending() ? fileWriter.endSize() : currentFile->size());
+        if (compare && !settleDownloadWrite()) {
+            delete request;
+            return;
+        }
         if (compare)
             request->hash = blockDigest(pos, block);
         request->file_id = item->id;
@@ -201,6 +221,8 @@ void TMyFtpTaskViewer::doDownload()
     }
 
     // Complete: a replaced longer file ends at the remote size.
+    if (!settleDownloadWrite())
+        return;
     if (!currentFile->resize(pos)) {
         log(tr("Unable to write file: %1").arg(localPath), 2);
         addFileException(excludeTrailingSeparator(item->fn));
@@ -285,6 +307,10 @@ bool TMyFtpTaskViewer::processBlockReply(const QByteArray& data)
         reply.file_id != currentItem->id)
         return unexpectedReply(CodeBlock);
     TMyFtpFileHeader* item = currentItem;
+    // The block before was written while this answer came; one that could
+    // not be written ends the file here, whatever this answer brings.
+    if (!settleDownloadWrite())
+        return true;
 
     switch (reply.error) {
     case ErrorNone: {
@@ -300,17 +326,11 @@ bool TMyFtpTaskViewer::processBlockReply(const QByteArray& data)
         } else {
             smallBlocks = true;
             fDigests.drop();
-            const QByteArray& bytes = reply.fBinaryEnvelope ? reply.fAttachment : reply.data;
-            if (currentFile->write(bytes) != bytes.size()) {
-                // A full disk or a failing device: the file is not what the
-                // Host sent, so it is not kept.
-                log(tr("Unable to write file: %1").arg(localPath), 2);
-                addFileException(excludeTrailingSeparator(item->fn));
-                discardLocalFile();
-                gotoNextDownload();
-                return true;
-            }
+            // Written behind, while the next request travels; a failure
+            // shows at the next answer, or when the file completes.
+            QByteArray bytes = std::move(reply.fBinaryEnvelope ? reply.fAttachment : reply.data);
             n = bytes.size();
+            fileWriter.write(*currentFile, reply.position, std::move(bytes));
         }
         {
             QMutexLocker lock(&progress->mutex);
@@ -318,7 +338,7 @@ bool TMyFtpTaskViewer::processBlockReply(const QByteArray& data)
             progress->to = localPath;
             progress->currentIndex = fCurrentIndex;
             progress->currentSize = item->s;
-            progress->currentPos = currentFile->pos();
+            progress->currentPos = fileWriter.pending() ? fileWriter.endPosition() : currentFile->pos();
             progress->doneBytes += n;
         }
         doDownload();

@@ -88,6 +88,7 @@ void TMyFtpTaskBase::sendMessage(TMyFtpMessageBase* message)
 
 void TMyFtpTaskBase::closeCurrentFile()
 {
+    fileWriter.reset();
     if (!currentFile)
         return;
     currentFilePath.clear();
@@ -262,7 +263,9 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& io, unsigned int keyHandle)
         transport->wait();
         return;
     }
-    // However the loop ends, the transport stops before the handler returns.
+    // However the loop ends, the transport stops before the handler returns,
+    // and a block written behind is done: the file is closed later in the
+    // owner's (GUI) thread, which then finds no write to wait for.
     struct TStop
     {
         TMyFtpTaskBase& task;
@@ -276,6 +279,7 @@ void TMyFtpTaskBase::handler(network::TIOHandlerQt& io, unsigned int keyHandle)
             task.closeRequested = true;
             transport->requestInterruption();
             transport->wait();
+            task.fileWriter.settle();
         }
     } stop{*this, transport};
     {

@@ -12,6 +12,7 @@
 // checkNeedClose, mainThreadProcessor) run on the worker. sendMessage, close
 // and drainLog may be called from any thread; the flags are atomic.
 
+#include "ftpblockwriter.h"
 #include "ftprecords.h"
 
 #include <QByteArray>
@@ -73,6 +74,8 @@ public:
     void sendInitMessage();
     // Queues a message and takes ownership of it; null does nothing.
     void sendMessage(TMyFtpMessageBase* message);
+    // Settles a write behind (its failure no longer matters) and closes the
+    // file.
     void closeCurrentFile();
     // Deletes the messages not sent yet and empties the main-thread queue.
     void clearMsgQueues();
@@ -101,6 +104,9 @@ public:
     std::atomic<int> errorCount{0};
     std::unique_ptr<QFile> currentFile;
     QString currentFilePath;
+    // Writes blocks into currentFile behind the task's back (a download);
+    // whoever uses the file otherwise settles it first.
+    TFtpBlockWriter fileWriter;
     // zstd blocks on the transport instead of zlib; set before the loop starts.
     bool useZstd = false;
     // Most bytes of received messages that may wait for the loop: a Host

@@ -215,6 +215,10 @@ protected:
     bool localPathOf(const TMyFtpFileHeader& item, QString& path) const;
     // Closes the local file, and deletes it when this task created it.
     void discardLocalFile();
+    // Waits for the block written behind; when it could not be written, the
+    // file is given up (logged, left out, deleted when this task made it),
+    // the download goes on with the next item, and the result is false.
+    bool settleDownloadWrite();
 
     // Upload (ftpupload.cpp).
     bool processUpload(unsigned int code, const QByteArray& data);

@@ -281,9 +281,17 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
             return true;
         }
         smallBlocks = true;
-        if (!currentFile->seek(answer.position))
-            return unexpectedReply(code);
-        QByteArray bytes = currentFile->read(answer.size);
+        // The bytes were read for the offer's digest, while the block
+        // before travelled.
+        QByteArray bytes;
+        if (fDigests.takeBytes(currentFilePath, answer.position, answer.size, bytes)) {
+            if (!currentFile->seek(answer.position + bytes.size()))
+                return unexpectedReply(code);
+        } else {
+            if (!currentFile->seek(answer.position))
+                return unexpectedReply(code);
+            bytes = currentFile->read(answer.size);
+        }
         if (bytes.size() != answer.size) {
             log(tr("Unable to read file: %1").arg(item->fn), 2);
             addFileException(excludeTrailingSeparator(item->fn));

@@ -23,6 +23,7 @@ namespace {
 constexpr int kHeaderBytes = 12; // int32 code + int64 length
 constexpr int kZstdLevel = 3;
 constexpr int kZlibLevel = -1;
+constexpr int kZlibBulkLevel = 0;
 
 qint64 messageLength(const char* header)
 {
@@ -205,7 +206,8 @@ TMsgBlockCodec::TCodingResult TMsgBlockCodec::encodeBlock(const QByteArray& batc
     return result;
 }
 
-TMsgBlockCodec::TCodingResult TMsgBlockCodec::packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed)
+TMsgBlockCodec::TCodingResult TMsgBlockCodec::packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed,
+                                                        bool bulk)
 {
     if (useZstd)
         return TZstdCompressionQt::compressData(batch, kZstdLevel, packed, LengthBytes) ? CodingOk
@@ -213,7 +215,7 @@ TMsgBlockCodec::TCodingResult TMsgBlockCodec::packBatch(const QByteArray& batch,
     // zlib costs so much more than this copy that a stream written straight
     // into `packed` would not be worth a zlib interface of our own.
     QByteArray stream;
-    if (!TMyZLibCompressor::gzipCompress(batch, stream, kZlibLevel))
+    if (!TMyZLibCompressor::gzipCompress(batch, stream, bulk ? kZlibBulkLevel : kZlibLevel))
         return CompressionFailed;
     packed.resize(LengthBytes);
     packed.append(stream);
@@ -497,12 +499,19 @@ void dropIfLarge(QByteArray& buffer)
         buffer = QByteArray();
 }
 
-// A block, or a keep-alive, on its way through the writer's steps.
+// A block, or a keep-alive, on its way through the writer's steps. A piece
+// of a long message comes to the sealers unpacked, as `plain` (the whole
+// batch, whose memory it shares) from `plainAt` for `plainSize` bytes, and
+// is packed there into `bytes`.
 struct TBlock
 {
     QByteArray bytes;
+    QByteArray plain;
+    qsizetype plainAt = 0;
+    qsizetype plainSize = 0;
     uint32_t keyHandle = 0;
     bool keepAlive = false;
+    bool useZstd = false;
     quint64 seq = 0; // the order in which the block goes out
 };
 
@@ -651,6 +660,14 @@ void TMsgTransportThread::TOutputDataThread::run()
     const auto seal = [&cryptoFailed](TBlock& block, QByteArray& work) {
         if (block.keepAlive)
             return true;
+        if (!block.plain.isNull()) {
+            const QByteArray piece = QByteArray::fromRawData(block.plain.constData() + block.plainAt, block.plainSize);
+            const bool packed =
+                TMsgBlockCodec::packBatch(piece, block.useZstd, block.bytes, true) == TMsgBlockCodec::CodingOk;
+            block.plain = QByteArray();
+            if (!packed)
+                return false;
+        }
         const TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::sealBlock(block.bytes, block.keyHandle, work);
         dropIfLarge(work);
         if (result == TMsgBlockCodec::CryptoFailed)
@@ -671,8 +688,9 @@ void TMsgTransportThread::TOutputDataThread::run()
     TBlockQueue toSender(true);
     // Each step runs beside the others: the writer compresses the next
     // block while sealers encrypt the ones before and the sender writes
-    // them out in order. Each block is encrypted on its own, so the pieces
-    // of one long message are encrypted side by side.
+    // them out in order. Each block is compressed and encrypted on its own,
+    // so the pieces of one long message are compressed (by the sealers) and
+    // encrypted side by side.
     std::array<QByteArray, Sealers> sealerWork;
     std::vector<std::unique_ptr<TWriterStep>> sealers;
     for (QByteArray& work : sealerWork)
@@ -690,7 +708,7 @@ void TMsgTransportThread::TOutputDataThread::run()
         // With nothing on its way, a small block or a keep-alive is sealed
         // and written right here, instead of waiting for two more threads to
         // wake up: a message and its answer take less time.
-        if (inFlight.load(std::memory_order_acquire) == 0 &&
+        if (inFlight.load(std::memory_order_acquire) == 0 && block.plain.isNull() &&
             (block.keepAlive || block.bytes.size() <= MaxBatchBytes / 4)) {
             if (seal(block, ownWork) && write(block))
                 return true;
@@ -728,19 +746,27 @@ void TMsgTransportThread::TOutputDataThread::run()
         while (takeBatch(batch)) {
             // A batch longer than a piece (one long message) goes out in
             // pieces, one block each: the receiver appends every block to
-            // one buffer, so a message may span blocks. The next piece is
-            // compressed while the one before is encrypted and written and
-            // the peer decodes the one before that.
+            // one buffer, so a message may span blocks. The pieces are
+            // compressed and encrypted by the sealers side by side, and each
+            // is written as soon as it and the ones before it are done, while
+            // the peer decodes the ones before.
             qsizetype at = 0;
             do {
                 const qsizetype rest = batch.size() - at;
                 const qsizetype take = rest <= kMaxPieceBytes + kMaxPieceBytes / 2 ? rest : kMaxPieceBytes;
                 block.keepAlive = false;
                 block.keyHandle = fKeyHandle;
-                const QByteArray piece = take == batch.size() ? batch
-                                                              : QByteArray::fromRawData(batch.constData() + at, take);
-                if (TMsgBlockCodec::packBatch(piece, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
-                    return;
+                block.useZstd = fUseZstd;
+                if (take == batch.size()) {
+                    if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
+                        return;
+                } else {
+                    // The piece keeps the batch's memory alive until it is
+                    // packed; the queue does not reuse memory that is shared.
+                    block.plain = batch;
+                    block.plainAt = at;
+                    block.plainSize = take;
+                }
                 if (!handOver(block))
                     return;
                 at += take;

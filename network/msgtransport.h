@@ -91,7 +91,8 @@ private:
 //
 //   block      int64 big-endian N, then N bytes E(C(batch))
 //   keep-alive int64 big-endian 0 (a length below 1 counts as one)
-//   C          zstd level 3 or a bare zlib stream at the default level
+//   C          zstd level 3 or a bare zlib stream at the default level (stored,
+//              level 0, for a piece of a long message)
 //   E          encrypted blob under the session key; none with key handle 0
 //   batch      messages: int32 LE code, int64 LE length L, L payload bytes
 class TMsgBlockCodec
@@ -120,7 +121,10 @@ public:
     // follows the room (nothing to do with key handle 0) and writes the
     // length into the room. `work` is scratch memory; the memory of every
     // buffer is reused.
-    static TCodingResult packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed);
+    // A piece of a long message (`bulk`) goes into a zlib stream stored: on
+    // a zlib transport it is a file block, already compressed or Base64 in
+    // a stored record, and deflate would run far below the rest of the way.
+    static TCodingResult packBatch(const QByteArray& batch, bool useZstd, QByteArray& packed, bool bulk = false);
     static TCodingResult sealBlock(QByteArray& packed, uint32_t keyHandle, QByteArray& work);
     static void appendMessage(QByteArray& batch, int code, const QByteArray& payload);
     // The longest run of whole messages at the front of `batch` that stays
@@ -161,8 +165,10 @@ public:
     static constexpr qsizetype MaxBatchBytes = 256 * 1024;
     // Blocks the writer's steps hold between them; the writer waits for room.
     static constexpr int PipelineDepth = 4;
-    // Threads that encrypt blocks side by side for the writer.
-    static constexpr int Sealers = 3;
+    // Threads that compress and encrypt blocks side by side for the writer:
+    // one for each piece of a 512 KiB file block, so that a block costs the
+    // time of one piece.
+    static constexpr int Sealers = 4;
 
     class TInputDataThread;
     class TOutputDataThread;

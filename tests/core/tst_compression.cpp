@@ -41,6 +41,26 @@ private Q_SLOTS:
         QCOMPARE(a, b);
     }
 
+    void zlibSameBytesAsQCompress()
+    {
+        // The stream is kept and reset from call to call, and set up anew
+        // when the level changes: the bytes stay those of qCompress.
+        const QByteArray text = QByteArray("<code>60</code>\n <size>524288</size>\n").repeated(40);
+        QByteArray noise(300000, Qt::Uninitialized);
+        for (qsizetype i = 0; i < noise.size(); ++i)
+            noise[i] = char((i * 2654435761u) >> 13);
+        for (const int level : {-1, -1, 0, 1, 9, -1, 0}) {
+            for (const QByteArray& input : {text, noise, QByteArray("x"), text.left(700)}) {
+                QByteArray out;
+                QVERIFY(TMyZLibCompressor::gzipCompress(input, out, level));
+                QCOMPARE(out, qCompress(input, level).mid(4));
+                QByteArray back;
+                QVERIFY(TMyZLibCompressor::gzipDecompress(out, back));
+                QCOMPARE(back, input);
+            }
+        }
+    }
+
     void zlibDecompressFailures_data()
     {
         QTest::addColumn<QByteArray>("input");

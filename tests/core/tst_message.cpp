@@ -1,3 +1,4 @@
+#include "core/compression.h"
 #include "core/message.h"
 #include "testdata.h"
 
@@ -20,6 +21,13 @@ public:
     TOtherRecord() { XmlRootName = QStringLiteral("other"); }
     void serializeToNode(QDomElement&) override {}
     void unSerializeFromNode(QDomElement&) override {}
+};
+
+// A message whose record is compressed, as the file-transfer chunk is.
+class TMyCompressedMessage : public TMyMessage
+{
+public:
+    TMyCompressedMessage() { fCompressed = true; }
 };
 
 TMyMessage* filled(TMyMessage* m)
@@ -114,6 +122,13 @@ private Q_SLOTS:
         row("small one first", " <data>QUJD</data>\n <data>" + b64 + "</data>\n", true);
         row("empty one first", " <data/>\n <data>" + b64 + "</data>\n", false);
         row("padding inside", " <data>" + b64.left(1000) + "QQ==" + b64.mid(1000) + "</data>\n", true);
+        // Every amount of padding at the end, and a text cut short of a
+        // whole group.
+        row("one padding", " <data>" + bytes.left(2999).toBase64() + "</data>\n", true);
+        row("two padding", " <data>" + bytes.left(2998).toBase64() + "</data>\n", true);
+        row("three padding", " <data>" + b64.left(1000) + "A===" + "</data>\n", true);
+        row("part of a group", " <data>" + b64.left(1001) + "</data>\n", true);
+        row("blank inside", " <data>" + b64.left(1000) + " " + b64.mid(1000) + "</data>\n", true);
         row("prefixed name", " <x:data>" + b64 + "</x:data>\n", false);
         row("only deeper", " <x><data>" + b64 + "</data></x>\n", false);
         QTest::newRow("not closed") << QByteArray(head + " <data>" + b64 + "</data>\n") << false;
@@ -135,6 +150,55 @@ private Q_SLOTS:
         readWithDom(document, plain);
         compareFields(quick, plain);
         QCOMPARE(!quick.data.isEmpty(), hasData);
+    }
+
+    // A long data field is put into the text outside QDom: the document is
+    // the one QDom writes, and a compressed record holding one is stored.
+    void bulkDataWrittenAsQDomWritesIt_data()
+    {
+        QTest::addColumn<qsizetype>("size");
+        QTest::addColumn<bool>("compressed");
+        QTest::addColumn<bool>("envelope");
+        QTest::newRow("just below the bulk size") << qsizetype(65535) << true << false;
+        QTest::newRow("bulk, plain") << qsizetype(65536) << false << false;
+        QTest::newRow("bulk, compressed") << qsizetype(524288) << true << false;
+        QTest::newRow("bulk, compressed, in the envelope") << qsizetype(524288) << true << true;
+    }
+
+    void bulkDataWrittenAsQDomWritesIt()
+    {
+        QFETCH(qsizetype, size);
+        QFETCH(bool, compressed);
+        QFETCH(bool, envelope);
+        TMyMessage m;
+        filled(&m);
+        m.string_param = QStringLiteral("a <b> & \"c\" 'd' ]]>");
+        m.data.resize(size);
+        for (qsizetype i = 0; i < size; ++i)
+            m.data[i] = char((i * 2654435761u) >> 11);
+        QByteArray dom;
+        QVERIFY(m.TMyXmlBase::serialize(dom));
+        TMyCompressedMessage packed;
+        TMyMessage& c = compressed ? static_cast<TMyMessage&>(packed) : m;
+        c.assign(m);
+        c.fBinaryEnvelope = envelope;
+        QByteArray out;
+        QVERIFY(c.serialize(out));
+        QByteArray doc = envelope ? out.mid(12, qFromLittleEndian<qint64>(out.constData() + 4)) : out;
+        if (compressed) {
+            // Stored when bulk (zlib's header names the fastest level, 0x01);
+            // deflated at the default level (0x9c) below that.
+            QCOMPARE(quint8(doc.at(1)), size >= 65536 ? quint8(0x01) : quint8(0x9c));
+            QByteArray plain;
+            QVERIFY(TMyZLibCompressor::gzipDecompress(doc, plain));
+            doc = plain;
+        }
+        QCOMPARE(doc, dom);
+        TMyCompressedMessage back;
+        TMyMessage plainBack;
+        TMyMessage& b = compressed ? static_cast<TMyMessage&>(back) : plainBack;
+        QVERIFY(b.unSerialize(out));
+        compareFields(b, m);
     }
 
     void xmlForm()

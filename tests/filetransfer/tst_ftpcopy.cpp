@@ -132,6 +132,7 @@ private slots:
     void downloadHostErrors();
     void downloadRefusesPathsOutsideTheSelection_data();
     void downloadRefusesPathsOutsideTheSelection();
+    void downloadFailedWriteIsNotSuccess_data();
     void downloadFailedWriteIsNotSuccess();
 
     void uploadTree_data();
@@ -421,14 +422,30 @@ void TstFtpCopy::downloadRefusesPathsOutsideTheSelection()
     QCOMPARE(inTarget, QStringList{"/small ü.txt"});
 }
 
+void TstFtpCopy::downloadFailedWriteIsNotSuccess_data()
+{
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<QList<qint64>>("requests");
+    // a.bin is 2 MiB + 512 KiB + 17 bytes, asked for at 0 (2 MiB), then in
+    // 512 KiB blocks. Each block is written while the next request travels,
+    // so the request after the block that fails still goes out; its answer
+    // reports the failure, and nothing more of the file is asked for or
+    // written.
+    QTest::newRow("the first block") << qint64(1024 * 1024 + 100) << QList<qint64>{0, 2097152};
+    // The last block's failure shows when the file completes.
+    QTest::newRow("the last block") << qint64(2 * 1024 * 1024 + 524288 + 5) << QList<qint64>{0, 2097152, 2621440};
+}
+
 void TstFtpCopy::downloadFailedWriteIsNotSuccess()
 {
-    // A file system that refuses bytes beyond 1 MiB, as a full disk would.
+    QFETCH(qint64, limit);
+    QFETCH(QList<qint64>, requests);
+    // A file system that refuses bytes beyond the limit, as a full disk would.
     struct rlimit old {};
     QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
     const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
     struct rlimit small = old;
-    small.rlim_cur = 1024 * 1024;
+    small.rlim_cur = rlim_t(limit);
     QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
     const auto selection = selectionOf(remote(), {"a.bin", "small ü.txt"});
     Outcome outcome;
@@ -440,6 +457,18 @@ void TstFtpCopy::downloadFailedWriteIsNotSuccess()
     QVERIFY(outcome.has(QStringLiteral("Unable to write file"), 2));
     QVERIFY(!QFileInfo::exists(local("/a.bin")));
     QCOMPARE(readFile(local("/small ü.txt")), QByteArray("small"));
+    // The block requests of a.bin.
+    QList<qint64> asked;
+    QString aId;
+    for (const auto& m : received()) {
+        if (m.code != FtpProtocol::CodeBlock)
+            continue;
+        if (aId.isEmpty() && m.fileName.endsWith(QLatin1String("/a.bin")))
+            aId = m.fileId;
+        if (m.fileId == aId)
+            asked.append(m.position);
+    }
+    QCOMPARE(asked, requests);
 }
 
 // ---- upload

@@ -490,11 +490,16 @@ void TstFtpRecords::chunkInEnvelopeCarriesAttachment()
 
 void TstFtpRecords::oversizedChunkReadsAsDefaults()
 {
+    // A Host's record deflated small (the viewer stores a record with a
+    // file block, so it is made here).
     TMyFtpMessageFile c;
     c.code = 60;
     c.data = QByteArray(4 * 1024 * 1024, 'a');
+    c.fCompressed = false;
+    QByteArray document;
+    QVERIFY(c.serialize(document));
     QByteArray bytes;
-    QVERIFY(c.serialize(bytes));
+    QVERIFY(TMyZLibCompressor::gzipCompress(document, bytes, -1));
     QVERIFY(bytes.size() < 64 * 1024);
     // The shared decompressor's cap applies: what would expand past it is
     // not decompressed at all.

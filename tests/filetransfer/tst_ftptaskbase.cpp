@@ -2,14 +2,20 @@
 // the independent stream peer in the Host's role, with the clock of the
 // close checks driven by the test.
 
+#include "filetransfer/ftpblockdigest.h"
+#include "filetransfer/ftpblockwriter.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftptaskbase.h"
 #include "network/tcpsocket.h"
 
 #include "channelsupport.h"
+#include "faildevice.h"
 #include "mockclock.h"
 #include "streampeer.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -168,6 +174,8 @@ private slots:
     void queueAndLog();
     void messagesWaitingWithinTheBound_data();
     void messagesWaitingWithinTheBound();
+    void writeBehindStopsAtTheFirstFailure();
+    void digestKeepsTheBytesItRead();
 };
 
 void TstFtpTaskBase::falseFromProcessorEndsLoop()
@@ -407,6 +415,92 @@ void TstFtpTaskBase::messagesWaitingWithinTheBound()
     QTRY_COMPARE(loop.task.processed.load(), 1 + messages);
     QVERIFY(!loop.returned);
     QVERIFY(!log.has(line));
+}
+
+void TstFtpTaskBase::writeBehindStopsAtTheFirstFailure()
+{
+    // A device that takes 100 bytes and then fails, as a disk that fills.
+    xvmtest::FailDevice device(100);
+    QVERIFY(device.open(QIODevice::ReadWrite));
+    TFtpBlockWriter writer;
+    QVERIFY(!writer.pending());
+    writer.write(device, 0, QByteArray(60, 'a'));
+    QVERIFY(writer.pending());
+    QCOMPARE(writer.endPosition(), 60);
+    QCOMPARE(writer.endSize(), 60);
+    QVERIFY(writer.settle());
+    QVERIFY(!writer.pending());
+    QCOMPARE(device.data(), QByteArray(60, 'a'));
+
+    // The next write fails part way; the failure is what the next settle
+    // says, and from then on nothing is written, on any device.
+    writer.write(device, 60, QByteArray(60, 'b'));
+    QCOMPARE(writer.endPosition(), 120);
+    QVERIFY(!writer.settle());
+    QBuffer other;
+    QVERIFY(other.open(QIODevice::ReadWrite));
+    writer.write(other, 0, QByteArray(10, 'c'));
+    QVERIFY(!writer.pending());
+    QVERIFY(!writer.settle());
+    QCOMPARE(other.size(), 0);
+
+    // A new file starts afresh.
+    writer.reset();
+    writer.write(other, 5, QByteArray(10, 'c'));
+    QCOMPARE(writer.endSize(), 15);
+    QVERIFY(writer.settle());
+    QCOMPARE(other.data(), QByteArray(5, '\0') + QByteArray(10, 'c'));
+
+    // Destroyed with a write under way: it ends before the writer goes.
+    auto late = std::make_unique<TFtpBlockWriter>();
+    QBuffer last;
+    QVERIFY(last.open(QIODevice::ReadWrite));
+    late->write(last, 0, QByteArray(1 << 20, 'd'));
+    late.reset();
+    QCOMPARE(last.size(), 1 << 20);
+}
+
+void TstFtpTaskBase::digestKeepsTheBytesItRead()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("f.bin"));
+    QByteArray content(300000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < content.size(); ++i)
+        content[i] = char(i * 31 + i / 7);
+    {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(content), content.size());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const auto md5 = [](const QByteArray& bytes) {
+        return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+    };
+    TFtpBlockDigest digests;
+    QByteArray bytes;
+    // Digested here, and digested ahead on the helper: either way the bytes
+    // read are there once for the block just digested.
+    QCOMPARE(digests.digest(file, path, 0, 100000), md5(content.left(100000)));
+    QCOMPARE(file.pos(), 0);
+    QVERIFY(!digests.takeBytes(path, 0, 99999, bytes));
+    QVERIFY(digests.takeBytes(path, 0, 100000, bytes));
+    QCOMPARE(bytes, content.left(100000));
+    QVERIFY(!digests.takeBytes(path, 0, 100000, bytes));
+
+    digests.prefetch(path, 100000, 100000);
+    QCOMPARE(digests.digest(file, path, 100000, 100000), md5(content.mid(100000, 100000)));
+    QVERIFY(!digests.takeBytes(path + QLatin1Char('x'), 100000, 100000, bytes));
+    QVERIFY(digests.takeBytes(path, 100000, 100000, bytes));
+    QCOMPARE(bytes, content.mid(100000, 100000));
+
+    // Dropped when the file changes; a block cut short by the file's end is
+    // not the block asked for.
+    QCOMPARE(digests.digest(file, path, 200000, 100000), md5(content.mid(200000)));
+    digests.drop();
+    QVERIFY(!digests.takeBytes(path, 200000, 100000, bytes));
+    QCOMPARE(digests.digest(file, path, 250000, 100000), md5(content.mid(250000)));
+    QVERIFY(!digests.takeBytes(path, 250000, 100000, bytes));
 }
 
 QTEST_GUILESS_MAIN(TstFtpTaskBase)

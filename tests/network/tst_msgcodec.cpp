@@ -176,6 +176,35 @@ private Q_SLOTS:
         }
     }
 
+    // A piece of a long message goes into a stored zlib stream (its header
+    // names level 0); other batches are deflated at the default level, and
+    // zstd takes both alike. The peer opens all of them.
+    void bulkPiecesStoredOnZlib_data()
+    {
+        QTest::addColumn<bool>("zstd");
+        QTest::addColumn<bool>("bulk");
+        QTest::addColumn<QByteArray>("head");
+        QTest::newRow("zlib") << false << false << QByteArray("\x78\x9c");
+        QTest::newRow("zlib, piece of a long message") << false << true << QByteArray("\x78\x01");
+        QTest::newRow("zstd, piece of a long message") << true << true << QByteArray("\x28\xb5");
+    }
+
+    void bulkPiecesStoredOnZlib()
+    {
+        QFETCH(bool, zstd);
+        QFETCH(bool, bulk);
+        QFETCH(QByteArray, head);
+        const QByteArray batch = encodeMessage(120, QByteArray("block bytes ").repeated(10000));
+        QByteArray packed("stale");
+        QCOMPARE(TMsgBlockCodec::packBatch(batch, zstd, packed, bulk), TMsgBlockCodec::CodingOk);
+        const QByteArray body = packed.sliced(TMsgBlockCodec::LengthBytes);
+        QCOMPARE(body.left(2), head);
+        QCOMPARE(bulk && !zstd, body.size() > batch.size());
+        QByteArray opened;
+        QVERIFY(unpackBlockBody(body, zstd ? Packing::Zstd : Packing::Zlib, {}, opened));
+        QCOMPARE(opened, batch);
+    }
+
     // Queued messages go out in batches of whole messages within the limit;
     // a message above it makes a batch of its own, and the memory of a
     // returned batch takes later messages.

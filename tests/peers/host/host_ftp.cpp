@@ -10,6 +10,10 @@
 #include <QXmlStreamReader>
 #include <QtEndian>
 
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <cctype>
 #include <condition_variable>
 #include <thread>
 #include <vector>
@@ -26,51 +30,109 @@ constexpr qint64 kKeepBytes = 65536;
 constexpr qsizetype kPieceBytes = 128 * 1024;
 constexpr int kMaxHeaderDepth = 200;
 
-void element(QString& doc, const char* name, const QString& text)
+// A "data" field of at least this many bytes is a file block: its record is
+// stored, not deflated, and a reader takes its Base64 straight from the
+// bytes, as the viewer does.
+constexpr qsizetype kBulkDataBytes = 64 * 1024;
+
+// Base64 through OpenSSL's coder, which is several times as fast as Qt's
+// here; Qt's decoder takes what OpenSSL's refuses.
+QByteArray base64(const QByteArray& bytes)
 {
-    doc += QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>') + escapeXml(text) + QLatin1String("</") +
-           QLatin1String(name) + QLatin1String(">\n");
+    QByteArray out((bytes.size() + 2) / 3 * 4 + 1, Qt::Uninitialized);
+    out.resize(EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                               reinterpret_cast<const unsigned char*>(bytes.constData()), int(bytes.size())));
+    return out;
 }
 
-QString boolText(bool on)
+QByteArray unBase64(QByteArrayView text)
 {
-    return on ? QStringLiteral("true") : QStringLiteral("false");
+    const qsizetype pad = text.endsWith("==") ? 2 : text.endsWith('=') ? 1 : 0;
+    if (text.size() % 4 == 0 && !text.isEmpty() && !text.first(text.size() - pad).contains('=')) {
+        QByteArray out(text.size() / 4 * 3, Qt::Uninitialized);
+        if (EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                            reinterpret_cast<const unsigned char*>(text.data()), int(text.size())) == out.size()) {
+            out.chop(pad);
+            return out;
+        }
+    }
+    return QByteArray::fromBase64(text.toByteArray());
 }
 
-void writeHeader(QString& doc, const HostFileHeader& h, bool root)
+// Text as UTF-8 with the markup characters escaped.
+void appendEscaped(QByteArray& doc, const QString& text)
 {
-    doc += QLatin1String("<file_header");
+    const QByteArray utf8 = text.toUtf8();
+    for (const char c : utf8) {
+        switch (c) {
+        case '&': doc += "&amp;"; break;
+        case '<': doc += "&lt;"; break;
+        case '>': doc += "&gt;"; break;
+        case '"': doc += "&quot;"; break;
+        default: doc += c;
+        }
+    }
+}
+
+
+void element(QByteArray& doc, const char* name, const QString& text)
+{
+    doc += '<';
+    doc += name;
+    doc += '>';
+    appendEscaped(doc, text);
+    doc += "</";
+    doc += name;
+    doc += ">\n";
+}
+
+void element(QByteArray& doc, const char* name, qint64 number)
+{
+    appendXmlElement(doc, name, QByteArray::number(number));
+}
+
+const char* boolText(bool on)
+{
+    return on ? "true" : "false";
+}
+
+void writeHeader(QByteArray& doc, const HostFileHeader& h, bool root)
+{
+    doc += "<file_header";
     if (root)
-        doc += QLatin1String(" version=\"70910\"");
-    doc += QLatin1String(" id=\"") + escapeXml(h.id) + QLatin1String("\" p_id=\"") + escapeXml(h.parentId) +
-           QLatin1String("\">\n");
+        doc += " version=\"70910\"";
+    doc += " id=\"";
+    appendEscaped(doc, h.id);
+    doc += "\" p_id=\"";
+    appendEscaped(doc, h.parentId);
+    doc += "\">\n";
     element(doc, "fn", h.fn);
-    element(doc, "i_k", QString::number(h.kind));
-    element(doc, "s", QString::number(h.size));
-    element(doc, "e", QString::number(h.error));
-    element(doc, "dt_w", QString::number(h.modified));
-    element(doc, "dt_c", QString::number(h.created));
-    element(doc, "dr_k", QString::number(h.driveKind));
-    element(doc, "src_pl", QString::number(h.sourcePlatform));
-    element(doc, "win_v", boolText(h.winValid));
+    element(doc, "i_k", h.kind);
+    element(doc, "s", h.size);
+    element(doc, "e", h.error);
+    element(doc, "dt_w", h.modified);
+    element(doc, "dt_c", h.created);
+    element(doc, "dr_k", h.driveKind);
+    element(doc, "src_pl", h.sourcePlatform);
+    appendXmlElement(doc, "win_v", boolText(h.winValid));
     if (h.winValid)
-        element(doc, "win_a", QString::number(h.winAttributes));
-    element(doc, "px_v", boolText(h.posixValid));
+        element(doc, "win_a", h.winAttributes);
+    appendXmlElement(doc, "px_v", boolText(h.posixValid));
     if (h.posixValid) {
-        element(doc, "px_m", QString::number(h.mode));
-        element(doc, "px_u", QString::number(h.uid));
-        element(doc, "px_g", QString::number(h.gid));
+        element(doc, "px_m", h.mode);
+        element(doc, "px_u", h.uid);
+        element(doc, "px_g", h.gid);
         element(doc, "px_un", h.user);
         element(doc, "px_gn", h.group);
     }
-    element(doc, "desc", QString());
-    element(doc, "icn_idx", QStringLiteral("0"));
-    element(doc, "ovwr", boolText(h.overwrite));
-    element(doc, "s_f", QString());
-    doc += QLatin1String("<file_header_s>\n");
+    appendXmlElement(doc, "desc", "");
+    appendXmlElement(doc, "icn_idx", "0");
+    appendXmlElement(doc, "ovwr", boolText(h.overwrite));
+    appendXmlElement(doc, "s_f", "");
+    doc += "<file_header_s>\n";
     for (const HostFileHeader& child : h.items)
         writeHeader(doc, child, false);
-    doc += QLatin1String("</file_header_s>\n</file_header>\n");
+    doc += "</file_header_s>\n</file_header>\n";
 }
 
 // The reader stands on a header's start tag.
@@ -173,9 +235,9 @@ bool splitEnvelope(const QByteArray& in, QByteArray& doc, QByteArray& attachment
 
 QByteArray HostFileHeader::toXml() const
 {
-    QString doc = QStringLiteral("<?xml version='1.0'?>\n");
+    QByteArray doc = "<?xml version='1.0'?>\n";
     writeHeader(doc, *this, true);
-    return doc.toUtf8();
+    return doc;
 }
 
 bool HostFileHeader::fromXml(const QByteArray& xml, HostFileHeader& out)
@@ -196,43 +258,57 @@ QString HostFileHeader::newId()
 
 QByteArray HostFtpMessage::encode() const
 {
+    return encodeAfter(0);
+}
+
+QByteArray HostFtpMessage::encodeAfter(qsizetype room) const
+{
     const char* root = record == Record::Chunk ? "file_chunk"
                        : record == Record::Summary ? "ftp_summary"
                                                    : "ftp_message_base";
-    QString doc = QStringLiteral("<?xml version='1.0'?>\n<") + QLatin1String(root) +
-                  QStringLiteral(" version=\"%1\">\n").arg(kDocVersion);
-    element(doc, "code", QString::number(code));
+    QByteArray doc;
+    doc.reserve(1024 + data.size() / 3 * 4);
+    doc += "<?xml version='1.0'?>\n<";
+    doc += root;
+    doc += " version=\"" + QByteArray::number(kDocVersion) + "\">\n";
+    element(doc, "code", code);
     element(doc, "string_param", stringParam);
     element(doc, "string_param_2", stringParam2);
     element(doc, "string_param_3", stringParam3);
-    element(doc, "int_param", QString::number(intParam));
-    element(doc, "int_32_param", QString::number(int32Param));
-    element(doc, "data", QString::fromLatin1(data.toBase64()));
+    element(doc, "int_param", intParam);
+    element(doc, "int_32_param", int32Param);
+    appendXmlElement(doc, "data", base64(data));
     if (record == Record::Chunk) {
-        element(doc, "size", QString::number(size));
-        element(doc, "position", QString::number(position));
+        element(doc, "size", size);
+        element(doc, "position", position);
         element(doc, "file_id", fileId);
         element(doc, "hash", hash);
         element(doc, "file_name", fileName);
-        element(doc, "error", QString::number(error));
+        element(doc, "error", error);
     } else if (record == Record::Summary) {
-        element(doc, "size", QString::number(size));
-        element(doc, "file_count", QString::number(fileCount));
-        element(doc, "dir_count", QString::number(dirCount));
+        element(doc, "size", size);
+        element(doc, "file_count", fileCount);
+        element(doc, "dir_count", dirCount);
     }
-    doc += QLatin1String("</") + QLatin1String(root) + QLatin1String(">\n");
-    QByteArray bytes = doc.toUtf8();
+    doc += "</";
+    doc += root;
+    doc += ">\n";
+    // As the viewer does: a record holding a file block is stored, others
+    // are Huffman-coded.
     if (record == Record::Chunk)
-        bytes = zlibCompressHuffman(bytes);
-    if (!envelope)
-        return bytes;
+        doc = data.size() >= kBulkDataBytes ? zlibCompress(doc, 0) : zlibCompressHuffman(doc);
     QByteArray out;
-    out.reserve(20 + bytes.size() + attachment.size());
+    out.reserve(room + 20 + doc.size() + attachment.size());
+    out.resize(room);
+    if (!envelope) {
+        out += doc;
+        return out;
+    }
     QByteArray head(4, '\0');
     qToLittleEndian<qint32>(kDocVersion, head.data());
     out += head;
-    out += int64LEBytes(bytes.size());
-    out += bytes;
+    out += int64LEBytes(doc.size());
+    out += doc;
     out += int64LEBytes(attachment.size());
     out += attachment;
     return out;
@@ -247,11 +323,25 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
         out.envelope = true;
         out.attachment = attachment;
     }
-    if (!doc.trimmed().startsWith('<')) {
+    const auto text = std::find_if_not(doc.cbegin(), doc.cend(), [](char c) { return std::isspace(uchar(c)); });
+    if (text == doc.cend() || *text != '<') {
         QByteArray plain;
         if (!zlibDecompress(doc, plain))
             return false;
         doc = plain;
+    }
+    // A long Base64 "data" text is decoded straight from the bytes and left
+    // out of what the XML reader sees.
+    bool quickData = false;
+    if (const qsizetype open = doc.indexOf("<data>"); open >= 0) {
+        const qsizetype from = open + 6;
+        const qsizetype to = doc.indexOf("</data>", from);
+        const QByteArrayView text = to > from ? QByteArrayView(doc).sliced(from, to - from) : QByteArrayView();
+        if (text.size() >= kBulkDataBytes && !text.contains('<') && !text.contains('&')) {
+            out.data = unBase64(text);
+            doc = doc.left(from) + doc.mid(to);
+            quickData = true;
+        }
     }
     QXmlStreamReader reader(doc);
     if (!reader.readNextStartElement())
@@ -275,7 +365,7 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
             out.intParam = text.toLongLong();
         else if (name == QLatin1String("int_32_param"))
             out.int32Param = text.toInt();
-        else if (name == QLatin1String("data"))
+        else if (name == QLatin1String("data") && !quickData)
             out.data = QByteArray::fromBase64(text.toLatin1());
         else if (name == QLatin1String("size"))
             out.size = text.toLongLong();
@@ -295,6 +385,44 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
             out.dirCount = text.toLongLong();
     }
     return !reader.hasError();
+}
+
+// ---- HostBackground
+
+HostBackground::HostBackground() : fThread([this] { loop(); }) {}
+
+HostBackground::~HostBackground()
+{
+    {
+        std::lock_guard lock(fMutex);
+        fStop = true;
+    }
+    fWake.notify_all();
+    fThread.join();
+}
+
+void HostBackground::post(std::function<void()> job)
+{
+    {
+        std::lock_guard lock(fMutex);
+        fJobs.push_back(std::move(job));
+    }
+    fWake.notify_all();
+}
+
+void HostBackground::loop()
+{
+    std::unique_lock lock(fMutex);
+    for (;;) {
+        fWake.wait(lock, [this] { return fStop || !fJobs.empty(); });
+        if (fJobs.empty())
+            return;
+        std::function<void()> job = std::move(fJobs.front());
+        fJobs.pop_front();
+        lock.unlock();
+        job();
+        lock.lock();
+    }
 }
 
 // ---- HostFtpSession
@@ -387,7 +515,7 @@ private:
         const char* data = fBytes->constData() + at;
         PieceBuffers& buffers = fBuffers[i];
         lock.unlock();
-        const bool ok = fSession.packPiece(data, end - at, buffers);
+        const bool ok = fSession.packPiece(data, end - at, true, buffers);
         lock.lock();
         --fBusy;
         if (ok)
@@ -457,13 +585,17 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
                 ++r.blocksWithBytesSent;
         });
     }
-    const QByteArray bytes = encodeMessage(code, message.encode());
+    // The message with its header in front, built in one buffer.
+    QByteArray bytes = message.encodeAfter(12);
+    qToLittleEndian<qint32>(code, bytes.data());
+    qToLittleEndian<qint64>(bytes.size() - 12, bytes.data() + 4);
     // A large message goes out in pieces, one block each (the stream
     // carries a message across blocks). The Host compresses at the fastest
     // level of zstd, and zlib with Huffman coding only, which the viewer
-    // reads as any other; each block is built in buffers kept from message
-    // to message, with room for its length in front, and written in one
-    // call. The pieces of a long message are packed side by side and each
+    // reads as any other, or, as the viewer does, stored blocks for the
+    // pieces of a long message; each block is built in buffers kept from
+    // message to message, with room for its length in front, and written in
+    // one call. The pieces of a long message are packed side by side and each
     // is written as soon as it is packed, so the viewer decodes one while
     // the next are packed.
     std::vector<qsizetype> cuts;
@@ -475,7 +607,7 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
     } while (at < bytes.size());
     const auto write = [this](const QByteArray& framed) { return stream.writeBytes(framed, kTimeoutMs); };
     if (cuts.size() == 1) {
-        if (!packPiece(bytes.constData(), bytes.size(), fBuffers) || !write(fBuffers.framed))
+        if (!packPiece(bytes.constData(), bytes.size(), false, fBuffers) || !write(fBuffers.framed))
             return false;
     } else {
         if (!fPacker)
@@ -487,7 +619,7 @@ bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)
     return true;
 }
 
-bool HostFtpSession::packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const
+bool HostFtpSession::packPiece(const char* data, qsizetype size, bool bulk, PieceBuffers& buffers) const
 {
     constexpr qsizetype kLength = 8;
     const bool sealed = !key.isEmpty();
@@ -498,7 +630,8 @@ bool HostFtpSession::packPiece(const char* data, qsizetype size, PieceBuffers& b
         if (!zstdCompressInto(data, size, 1, packed, front))
             return false;
     } else {
-        const QByteArray stream = zlibCompressHuffman(QByteArray::fromRawData(data, size));
+        const QByteArray piece = QByteArray::fromRawData(data, size);
+        const QByteArray stream = bulk ? zlibCompress(piece, 0) : zlibCompressHuffman(piece);
         if (stream.isEmpty())
             return false;
         packed.resize(front);

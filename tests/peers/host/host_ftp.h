@@ -25,11 +25,14 @@
 #include <QString>
 
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 class QFile;
 class QTemporaryDir;
@@ -101,6 +104,8 @@ struct HostFtpMessage
     // The payload: the XML document (zlib-compressed for a chunk), in the
     // envelope when `envelope` is set.
     QByteArray encode() const;
+    // As encode(), after `room` bytes left for the caller.
+    QByteArray encodeAfter(qsizetype room) const;
     // Reads either form; a document that is not XML is taken as compressed.
     static bool decode(const QByteArray& payload, HostFtpMessage& out);
 };
@@ -125,6 +130,38 @@ struct HostFtpRecord
 };
 
 class HostFileTransfer;
+
+// One thread that runs jobs in order, for the work a Host does behind the
+// channel's back (digests and reads ahead, writes behind): a thread made for
+// each job costs a good part of a block's time.
+class HostBackground
+{
+public:
+    HostBackground();
+    // Finishes the jobs queued, then ends.
+    ~HostBackground();
+    HostBackground(const HostBackground&) = delete;
+    HostBackground& operator=(const HostBackground&) = delete;
+
+    template <typename F>
+    auto run(F job) -> std::future<decltype(job())>
+    {
+        auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+        auto result = task->get_future();
+        post([task] { (*task)(); });
+        return result;
+    }
+
+private:
+    void post(std::function<void()> job);
+    void loop();
+
+    std::mutex fMutex;
+    std::condition_variable fWake;
+    std::deque<std::function<void()>> fJobs;
+    bool fStop = false;
+    std::thread fThread; // last: starts once the members above exist
+};
 
 // One channel while the Host serves it: what the operations answer through
 // and the state they keep.
@@ -158,16 +195,24 @@ public:
     std::unique_ptr<QFile> openFile;
     // Messages received so far.
     int received = 0;
-    // The Host's digest of a block, computed ahead while the viewer works on
-    // the block before it.
-    struct DigestAhead
+    // Work on a block done ahead, while the viewer works on the block before
+    // it.
+    struct BlockAhead
     {
         QString path;
         qint64 position = -1;
         qint64 size = -1;
-        std::future<QByteArray> digest;
+        std::future<QByteArray> result;
+
+        bool isFor(const QString& p, qint64 at, qint64 n) const
+        {
+            return result.valid() && path == p && position == at && size == n;
+        }
     };
-    DigestAhead ahead;
+    // The Host's digest of the block likely asked about next.
+    BlockAhead ahead;
+    // The bytes of the block a download likely asks for next.
+    BlockAhead readAhead;
     // Block data (120) is written on a thread of its own while the answer
     // goes out and the next offer comes in, as a Host that leaves its
     // writes to a cache: the file the write goes to and its size once
@@ -181,6 +226,9 @@ public:
     void settleWrite();
     // Set by an operation to end the channel after its answer.
     bool endChannel = false;
+    // Runs the digests, reads and writes above; destroyed first, so that
+    // its jobs end before the files they use.
+    HostBackground background;
 
 private:
     // The buffers of a piece of a message, kept from message to message.
@@ -191,8 +239,9 @@ private:
     };
     class PiecePacker;
 
-    // One piece of a message as a framed block in `buffers.framed`.
-    bool packPiece(const char* data, qsizetype size, PieceBuffers& buffers) const;
+    // One piece of a message as a framed block in `buffers.framed`; a piece
+    // of a long message (`bulk`) in a zlib stream goes stored.
+    bool packPiece(const char* data, qsizetype size, bool bulk, PieceBuffers& buffers) const;
 
     qint64 fLastWrite = 0;
     PieceBuffers fBuffers;

@@ -88,22 +88,22 @@ QByteArray digestOf(const QString& path, qint64 position, qint64 size)
 // The digest of a block, from the one computed ahead when it is that block.
 QByteArray blockDigest(HostFtpSession& session, const QString& path, qint64 position, qint64 size)
 {
-    HostFtpSession::DigestAhead& ahead = session.ahead;
-    if (ahead.digest.valid() && ahead.path == path && ahead.position == position && ahead.size == size)
-        return ahead.digest.get();
+    HostFtpSession::BlockAhead& ahead = session.ahead;
+    if (ahead.isFor(path, position, size))
+        return ahead.result.get();
     return digestOf(path, position, size);
 }
 
 // Starts digesting the block the viewer will likely ask about next.
 void digestAhead(HostFtpSession& session, const QString& path, qint64 position, qint64 size)
 {
-    HostFtpSession::DigestAhead& ahead = session.ahead;
-    if (ahead.digest.valid())
-        ahead.digest.wait();
+    HostFtpSession::BlockAhead& ahead = session.ahead;
+    if (ahead.result.valid())
+        ahead.result.wait();
     ahead.path = path;
     ahead.position = position;
     ahead.size = size;
-    ahead.digest = std::async(std::launch::async, [path, position, size] { return digestOf(path, position, size); });
+    ahead.result = session.background.run([path, position, size] { return digestOf(path, position, size); });
 }
 
 HostFtpMessage chunk(qint32 code, const QString& fileId)
@@ -230,7 +230,27 @@ void HostFileTransfer::installCopyOperations()
                     digestAhead(session, path, message.position + size, qMin<qint64>(2 * 1024 * 1024,
                                 file->size() - message.position - size));
                 } else {
-                    const QByteArray bytes = file->read(size);
+                    HostFtpSession::BlockAhead& next = session.readAhead;
+                    QByteArray bytes;
+                    if (next.isFor(path, message.position, size))
+                        bytes = next.result.get();
+                    if (bytes.size() != size)
+                        bytes = file->read(size);
+                    // The block after it is read while the viewer works on
+                    // this one.
+                    const qint64 after = message.position + size;
+                    const qint64 afterSize = qMin<qint64>(512 * 1024, file->size() - after);
+                    next = HostFtpSession::BlockAhead();
+                    if (afterSize > 0) {
+                        next.path = path;
+                        next.position = after;
+                        next.size = afterSize;
+                        next.result = session.background.run([path, after, afterSize] {
+                            QFile ahead(path);
+                            return ahead.open(QIODevice::ReadOnly) && ahead.seek(after) ? ahead.read(afterSize)
+                                                                                        : QByteArray();
+                        });
+                    }
                     answer.size = bytes.size();
                     if (answer.envelope)
                         answer.attachment = bytes;
@@ -310,9 +330,9 @@ void HostFileTransfer::installCopyOperations()
         answer.error = injectedError(120, path);
         QFile* file = path.isEmpty() || answer.error != 0 ? nullptr : fileOf(session, path, QIODevice::ReadWrite);
         const QByteArray bytes = message.envelope ? message.attachment : message.data;
-        if (session.ahead.digest.valid())
-            session.ahead.digest.wait();
-        session.ahead = HostFtpSession::DigestAhead();
+        if (session.ahead.result.valid())
+            session.ahead.result.wait();
+        session.ahead = HostFtpSession::BlockAhead();
         if (answer.error == 0 && std::exchange(session.writeFailed, false))
             answer.error = 20;
         if (answer.error == 0 && (!file || !file->seek(message.position)))
@@ -320,8 +340,7 @@ void HostFileTransfer::installCopyOperations()
         if (answer.error == 0) {
             session.pendingPath = path;
             session.pendingSize = qMax(file->size(), message.position + bytes.size());
-            session.pendingWrite = std::async(std::launch::async,
-                                              [file, bytes] { return file->write(bytes) == bytes.size(); });
+            session.pendingWrite = session.background.run([file, bytes] { return file->write(bytes) == bytes.size(); });
         }
         return session.send(120, answer);
     });

@@ -61,6 +61,17 @@ QByteArray utf16List(const QStringList& items)
     return out;
 }
 
+void appendXmlElement(QByteArray& doc, const char* name, QByteArrayView text)
+{
+    doc += '<';
+    doc += name;
+    doc += '>';
+    doc += text;
+    doc += "</";
+    doc += name;
+    doc += ">\n";
+}
+
 QByteArray WireMessage::toXml() const
 {
     // Built as bytes: a data message of the terminal carries megabytes a
@@ -69,13 +80,8 @@ QByteArray WireMessage::toXml() const
     doc.reserve(320 + data.size() / 3 * 4);
     doc += "<?xml version='1.0'?>\n<zarn_message version=\"70910\">\n";
     auto element = [&doc](const char* name, const QByteArray& text) {
-        doc += " <";
-        doc += name;
-        doc += '>';
-        doc += text;
-        doc += "</";
-        doc += name;
-        doc += ">\n";
+        doc += ' ';
+        appendXmlElement(doc, name, text);
     };
     element("code", QByteArray::number(code));
     element("string_param", escapeXml(stringParam).toUtf8());

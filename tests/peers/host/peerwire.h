@@ -46,6 +46,8 @@ struct WireMessage
 // Text with the characters XML gives a meaning escaped (for element text and
 // attribute values in double quotes).
 QString escapeXml(const QString& text);
+// Appends <name>text</name> and a line end; the text is written as it is.
+void appendXmlElement(QByteArray& doc, const char* name, QByteArrayView text);
 
 // Text of the first element with this name anywhere in the document; empty
 // when there is none or the document is not well-formed.

@@ -99,22 +99,56 @@ bool aesBlobDecrypt(const QByteArray& key, const QByteArray& blob, QByteArray& p
 
 namespace {
 
+// A deflate stream kept per thread and reset for each input: setting one up
+// costs far more than compressing a short message.
+class ThreadDeflater
+{
+public:
+    ~ThreadDeflater()
+    {
+        if (fReady)
+            deflateEnd(&fStream);
+    }
+
+    z_stream* at(int level, int strategy)
+    {
+        if (fReady && (fLevel != level || fStrategy != strategy)) {
+            deflateEnd(&fStream);
+            fReady = false;
+        }
+        if (fReady && deflateReset(&fStream) == Z_OK)
+            return &fStream;
+        if (fReady)
+            deflateEnd(&fStream);
+        fStream = z_stream{};
+        fReady = deflateInit2(&fStream, level, Z_DEFLATED, MAX_WBITS, 8, strategy) == Z_OK;
+        fLevel = level;
+        fStrategy = strategy;
+        return fReady ? &fStream : nullptr;
+    }
+
+private:
+    z_stream fStream{};
+    int fLevel = 0;
+    int fStrategy = 0;
+    bool fReady = false;
+};
+
+thread_local ThreadDeflater tDeflater;
+
 QByteArray deflateWith(const QByteArray& input, int level, int strategy)
 {
-    z_stream zs{};
-    if (deflateInit2(&zs, level, Z_DEFLATED, MAX_WBITS, 8, strategy) != Z_OK)
+    z_stream* zs = tDeflater.at(level, strategy);
+    if (!zs)
         return {};
-    QByteArray out(qsizetype(deflateBound(&zs, uLong(input.size()))), Qt::Uninitialized);
-    zs.next_in = const_cast<Bytef*>(u(input));
-    zs.avail_in = uInt(input.size());
-    zs.next_out = reinterpret_cast<Bytef*>(out.data());
-    zs.avail_out = uInt(out.size());
-    const int rc = deflate(&zs, Z_FINISH);
-    const qsizetype produced = qsizetype(zs.total_out);
-    deflateEnd(&zs);
-    if (rc != Z_STREAM_END)
+    QByteArray out(qsizetype(deflateBound(zs, uLong(input.size()))), Qt::Uninitialized);
+    zs->next_in = const_cast<Bytef*>(u(input));
+    zs->avail_in = uInt(input.size());
+    zs->next_out = reinterpret_cast<Bytef*>(out.data());
+    zs->avail_out = uInt(out.size());
+    if (deflate(zs, Z_FINISH) != Z_STREAM_END)
         return {};
-    out.resize(produced);
+    out.resize(qsizetype(zs->total_out));
     return out;
 }
 
@@ -138,6 +172,10 @@ bool zlibDecompress(const QByteArray& input, QByteArray& output, qint64 cap)
     zs.next_in = const_cast<Bytef*>(u(input));
     zs.avail_in = uInt(input.size());
     output.resize(0);
+    // Room for as much as came in (a stored stream) from the start, instead
+    // of growing to it step by step.
+    if (output.capacity() < input.size())
+        output.reserve(qsizetype(std::min<qint64>(input.size() + 65536, cap)));
     int rc = Z_OK;
     while (rc == Z_OK) {
         const qsizetype used = qsizetype(zs.total_out);

@@ -82,6 +82,17 @@ bool BatchSplitter::take(QList<PeerMessage>* out, qint64* count, qint64* payload
             return false;
         if (fBuffer.size() - pos - 12 < len)
             break;
+        if (out && pos == 0 && 12 + len == fBuffer.size()) {
+            // One message fills the buffer: its bytes become the payload.
+            QByteArray payload = std::move(fBuffer);
+            payload.remove(0, 12);
+            found.append({code, payload});
+            fBuffer = QByteArray();
+            ++messages;
+            bytes += len;
+            pos = 0;
+            break;
+        }
         if (out)
             found.append({code, fBuffer.mid(pos + 12, qsizetype(len))});
         ++messages;
