@@ -46,7 +46,7 @@ public:
     void unSerializeFromNode(QDomElement&) override {}
 
     QDomDocument kept;
-    QByteArray lastTree; // QDom's own text of the tree just written
+    QByteArray lastTree; // QDom's own text of the tree just written, no declaration
 };
 
 // A node and everything below it as text, each element's attributes in the
@@ -112,8 +112,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     keeper.fId = QStringLiteral("{k}");
     QByteArray written;
     check(keeper.serialize(written));
-    check(written.size() == keeper.lastTree.size());
-    check(canonOf(written) == canonOf(keeper.lastTree));
+    // The declaration is written in front of the tree QDom writes.
+    const QByteArray declaration = QByteArrayLiteral("<?xml version='1.0'?>\n");
+    check(written.startsWith(declaration));
+    const QByteArray tree = declaration + keeper.lastTree;
+    check(written.size() == tree.size());
+    check(canonOf(written) == canonOf(tree));
     check(written.contains("<keeper version=\"70910\" zone=\"z\" id=\"{k}\" alpha=\"a\""));
     return 0;
 }
