@@ -129,8 +129,6 @@ constexpr TText CardNoResponse{QT_TRID_NOOP("xvm.su.card-no-response"), "No resp
 constexpr TText CardCannotConnect{QT_TRID_NOOP("xvm.su.card-cannot-connect"), "Cannot connect"};
 //% "Skipped"
 constexpr TText CardSkipped{QT_TRID_NOOP("xvm.su.card-skipped"), "Skipped"};
-//% "Waiting for Host... %1 left"
-constexpr TText StateWaiting{QT_TRID_NOOP("xvm.su.state-waiting"), "Waiting for Host... %1 left"};
 //% "The update continues if you close this window. Reopen it from Manage > Update Hosts."
 constexpr TText ContinueHint{QT_TRID_NOOP("xvm.su.continue-hint"),
                              "The update continues if you close this window. Reopen it from Manage > Update Hosts."};
@@ -226,11 +224,6 @@ void repaintRows(QTreeWidget& list)
     }
 }
 
-bool isFailed(TSuState s)
-{
-    return TSimpleUpgradeJob::isFailedState(s);
-}
-
 } // namespace
 
 // ---------------------------------------------------------------- opening
@@ -257,11 +250,11 @@ void TSimpleUpgradeForm::install(TWindowRegistry& registry, TAddressBook book)
 
 void TSimpleUpgradeForm::openFromMenu(const QList<TConnection*>& connections, TSimpleUpgradeJob* job)
 {
-    // A running job, or one whose report is unseen, is shown without asking
-    // the update server: with the server unreachable it could otherwise be
-    // neither watched nor stopped. Its target stays the wizard's.
+    // A job shown on its own page keeps its target; the update server is
+    // asked only for the hosts page.
     const TSimpleUpgradeJob* shown = job ? job : TSimpleUpgradeJob::instance();
-    if (shown->isRunning() || (shown->isFinished() && !shown->reportShown())) {
+    if (TUpgradeWizardRules::pageOnOpen(shown->isRunning(), shown->isFinished(), shown->reportShown()) !=
+        HostsPage) {
         open(connections, connections.isEmpty(), shown->targetVersion(), shown->targetText(), job);
         return;
     }
@@ -297,18 +290,20 @@ TSimpleUpgradeForm* TSimpleUpgradeForm::open(const QList<TConnection*>& connecti
             targetText.trimmed().isEmpty() ? TSimpleUpgradeJob::versionToText(targetVersion) : targetText;
     }
 
-    int page = HostsPage;
-    if (job->isRunning()) {
+    const TPage page = TUpgradeWizardRules::pageOnOpen(job->isRunning(), job->isFinished(), job->reportShown());
+    switch (page) {
+    case ProgressPage:
+        // The hosts list stays as it was.
         form->buildProgressList();
-        page = ProgressPage;
-    } else {
+        break;
+    case ReportPage:
         form->fHostsList->clear();
-        if (job->isFinished() && !job->reportShown()) {
-            form->buildReport();
-            page = ReportPage;
-        } else {
-            form->fillHosts();
-        }
+        form->buildReport();
+        break;
+    case HostsPage:
+        form->fHostsList->clear();
+        form->fillHosts();
+        break;
     }
     form->showStep(page);
     form->show();
@@ -398,14 +393,14 @@ void TSimpleUpgradeForm::showStep(int page)
 
 void TSimpleUpgradeForm::onJobChanged()
 {
-    if (step() != ProgressPage)
-        return;
-    if (fJob.isRunning()) {
-        refreshProgress();
-    } else if (fJob.isFinished()) {
+    switch (TUpgradeWizardRules::afterJobChange(TPage(step()), fJob.isRunning(), fJob.isFinished())) {
+    case TUpgradeWizardRules::TAfterChange::Nothing: break;
+    case TUpgradeWizardRules::TAfterChange::Refresh: refreshProgress(); break;
+    case TUpgradeWizardRules::TAfterChange::ShowReport:
         refreshProgress();
         buildReport();
         showStep(ReportPage);
+        break;
     }
 }
 
@@ -593,7 +588,8 @@ void TSimpleUpgradeForm::fillHosts()
     filter.showUpToDate = fShowUpToDate->isChecked();
     filter.showOffline = fShowOffline->isChecked();
     if (firstFill) {
-        TUpgradeHostList::firstFillFilter(connectionsByIds(fPreselection), fTargetVersion, filter);
+        TUpgradeHostList::firstFillFilter(TUpgradeHostList::connectionsByIds(fJob.manager(), fPreselection),
+                                          fTargetVersion, filter);
         fShowUpToDate->setChecked(filter.showUpToDate);
         fShowOffline->setChecked(filter.showOffline);
     }
@@ -626,16 +622,6 @@ void TSimpleUpgradeForm::fillHosts()
     fHostsList->setSortingEnabled(true);
     fFilling = false;
     updateSelectedCount();
-}
-
-QList<TConnection*> TSimpleUpgradeForm::connectionsByIds(const QList<QString>& ids) const
-{
-    QList<TConnection*> out;
-    for (const QString& id : ids) {
-        if (TConnection* connection = fJob.manager().getConnectionById(id))
-            out.append(connection);
-    }
-    return out;
 }
 
 void TSimpleUpgradeForm::updateSelectedCount()
@@ -694,7 +680,7 @@ void TSimpleUpgradeForm::onUpdateClicked()
         if (row->checkState(0) == Qt::Checked)
             ids.append(row->data(0, Qt::UserRole).toString());
     }
-    const QList<TConnection*> connections = connectionsByIds(ids);
+    const QList<TConnection*> connections = TUpgradeHostList::connectionsByIds(fJob.manager(), ids);
     if (connections.isEmpty()) {
         Modal::message(this, QMessageBox::Information, tr("Warning"), text(NothingSelected));
         return;
@@ -788,7 +774,7 @@ void TSimpleUpgradeForm::buildProgressList()
     fProgressList->setSortingEnabled(false);
     fProgressList->clear();
     fProgressRows.clear();
-    fSecs.clear();
+    fStatusTexts.forgetItems();
     QList<QTreeWidgetItem*> rows;
     rows.reserve(fJob.items().size());
     for (const TSimpleUpgradeItem* item : fJob.items()) {
@@ -822,7 +808,7 @@ void TSimpleUpgradeForm::refreshProgress()
     for (const TSimpleUpgradeItem* item : items)
         byId.insert(item->connectionId, item);
 
-    const TStatusTexts texts = statusTexts();
+    fStatusTexts.begin(fJob);
     // While the cells are written the list's model stays silent, so no row
     // moves under the walk; it tells its views once at the end, and a list
     // sorted by one of these columns puts its rows in order then. Told of
@@ -832,7 +818,7 @@ void TSimpleUpgradeForm::refreshProgress()
     bool changed = false;
     {
         const QSignalBlocker silent(model);
-        changed = writeProgressRows(byId, texts);
+        changed = writeProgressRows(byId);
     }
     if (changed && model->rowCount() > 0)
         Q_EMIT model->dataChanged(model->index(0, 3), model->index(model->rowCount() - 1, 5));
@@ -841,7 +827,7 @@ void TSimpleUpgradeForm::refreshProgress()
     const int done = fJob.countStates(&TSimpleUpgradeJob::isFinalState);
     fProgressBar->setRange(0, std::max(1, all));
     fProgressBar->setValue(done);
-    const QDateTime end = fJob.isRunning() ? texts.now : fJob.endTime();
+    const QDateTime end = fJob.isRunning() ? fStatusTexts.now() : fJob.endTime();
     fProgressText->setText(
         text(ProgressText).arg(QString::number(done), QString::number(all),
                                TSimpleUpgradeJob::elapsedText(fJob.startTime(), end)));
@@ -850,13 +836,12 @@ void TSimpleUpgradeForm::refreshProgress()
     setCardValue(fProgressCards, 1,
                  fJob.countStates([](TSuState s) { return s == TSuState::LoggingIn || s == TSuState::Sending; }));
     setCardValue(fProgressCards, 2, fJob.countState(TSuState::Waiting));
-    setCardValue(fProgressCards, 3, fJob.countStates(&isFailed));
+    setCardValue(fProgressCards, 3, fJob.countStates(&TSimpleUpgradeJob::isFailedState));
     setCardValue(fProgressCards, 4, fJob.countState(TSuState::Queued));
     fStopButton->setEnabled(fJob.isRunning());
 }
 
-bool TSimpleUpgradeForm::writeProgressRows(const QHash<QString, const TSimpleUpgradeItem*>& byId,
-                                           const TStatusTexts& texts)
+bool TSimpleUpgradeForm::writeProgressRows(const QHash<QString, const TSimpleUpgradeItem*>& byId)
 {
     // The texts are compared with what was written last, which is what the
     // cells hold: reading a cell back costs more than the compare.
@@ -872,7 +857,7 @@ bool TSimpleUpgradeForm::writeProgressRows(const QHash<QString, const TSimpleUpg
             row.setText(3, TSimpleUpgradeJob::versionToText(build));
             changed = true;
         }
-        QString status = statusText(*item, texts);
+        QString status = fStatusTexts.text(*item);
         if (status != shown.status) {
             row.setText(4, status);
             shown.status = std::move(status);
@@ -893,97 +878,12 @@ bool TSimpleUpgradeForm::writeProgressRows(const QHash<QString, const TSimpleUpg
     return changed;
 }
 
-QString TSimpleUpgradeForm::stateMark(TSuState state)
-{
-    char16_t mark = 0x2013;
-    switch (state) {
-    case TSuState::Queued: mark = 0x25CB; break;
-    case TSuState::LoggingIn:
-    case TSuState::Sending:
-    case TSuState::Waiting: mark = 0x21BB; break;
-    case TSuState::Updated: mark = 0x2714; break;
-    case TSuState::NotUpdated:
-    case TSuState::CannotConnect: mark = 0x2716; break;
-    case TSuState::NoResponse: mark = 0x26A0; break;
-    default: break;
-    }
-    return QString(QChar(mark)) + QStringLiteral("  ");
-}
-
 int TSimpleUpgradeForm::stateRole(TSuState state)
 {
     static constexpr int roles[] = {TAppTheme::Accent,  TAppTheme::Accent,  TAppTheme::Accent, TAppTheme::Success,
                                     TAppTheme::Error,   TAppTheme::Warning, TAppTheme::Error};
     const int index = int(state) - int(TSuState::LoggingIn);
     return index >= 0 && index < int(std::size(roles)) ? roles[index] : TAppTheme::SecondaryText;
-}
-
-QColor TSimpleUpgradeForm::stateColor(TSuState state)
-{
-    return themeColor(stateRole(state));
-}
-
-QString TSimpleUpgradeForm::statusText(const TSimpleUpgradeItem& item) const
-{
-    return statusText(item, statusTexts());
-}
-
-TSimpleUpgradeForm::TStatusTexts TSimpleUpgradeForm::statusTexts() const
-{
-    TStatusTexts texts;
-    texts.now = fJob.now();
-    texts.nowSecs = texts.now.toSecsSinceEpoch();
-    texts.sending = TSimpleUpgradeJob::stateCaption(TSuState::Sending);
-    texts.waiting = text(StateWaiting);
-    for (int state = 0; state < int(texts.captions.size()); ++state) {
-        const auto s = static_cast<TSuState>(state);
-        texts.captions[state] = stateMark(s) + TSimpleUpgradeJob::stateCaption(s);
-    }
-    if (fJob.startTime() != fSecsRun) {
-        fSecsRun = fJob.startTime();
-        fSecs.clear();
-    }
-    return texts;
-}
-
-std::optional<qint64> TSimpleUpgradeForm::stateSecs(const TSimpleUpgradeItem& item) const
-{
-    // An item's state time and wait start are set as it enters its state and
-    // stay while it is there, so their seconds are worked out once per
-    // state: converting a local date-time asks the system's time zone.
-    TItemSecs& secs = fSecs[&item];
-    if (!secs.known || secs.state != item.state) {
-        secs.known = true;
-        secs.state = item.state;
-        const QDateTime& time = item.state == TSuState::Waiting ? item.waitStart : item.stateTime;
-        secs.secs = time.isValid() ? std::optional<qint64>(time.toSecsSinceEpoch()) : std::nullopt;
-    }
-    return secs.secs;
-}
-
-QString TSimpleUpgradeForm::statusText(const TSimpleUpgradeItem& item, const TStatusTexts& texts) const
-{
-    const int state = int(item.state);
-    qint64 span = 0;
-    switch (item.state) {
-    case TSuState::Sending: span = texts.nowSecs - stateSecs(item).value_or(texts.nowSecs); break;
-    case TSuState::Waiting:
-        span = stateSecs(item).value_or(texts.nowSecs) + TSimpleUpgradeJob::WaitLimitSecs - texts.nowSecs;
-        break;
-    default:
-        return state >= 0 && state < int(texts.captions.size()) ? texts.captions[state] : stateMark(item.state);
-    }
-    // Hosts started or reached in the same second share their text.
-    span = std::max<qint64>(0, span);
-    const qint64 key = span * 2 + (item.state == TSuState::Waiting ? 1 : 0);
-    if (const auto known = texts.spans.constFind(key); known != texts.spans.cend())
-        return *known;
-    const QString time = TSimpleUpgradeJob::spanText(span);
-    QString status = item.state == TSuState::Sending
-                         ? stateMark(item.state) + QStringLiteral("%1 %2").arg(texts.sending, time)
-                         : stateMark(item.state) + texts.waiting.arg(time);
-    texts.spans.insert(key, status);
-    return status;
 }
 
 // ---------------------------------------------------------------- report page
@@ -1075,7 +975,7 @@ void TSimpleUpgradeForm::buildReport()
     const int skipped = fJob.countStates(&TSimpleUpgradeJob::isSkippedState);
     const int attention =
         fJob.countStates([](TSuState s) { return TSimpleUpgradeJob::isFailedState(s) || s == TSuState::Stopped; });
-    const int failed = fJob.countStates(&isFailed);
+    const int failed = fJob.countStates(&TSimpleUpgradeJob::isFailedState);
     const int all = int(fJob.items().size());
 
     const bool stopped = fJob.isStopped();
@@ -1116,7 +1016,7 @@ void TSimpleUpgradeForm::buildReport()
         row->setText(2, item->address);
         row->setText(3,
                      TSimpleUpgradeJob::versionToText(item->newVersion > 0 ? item->newVersion : item->oldVersion));
-        row->setText(4, stateMark(item->state) + TSimpleUpgradeJob::stateCaption(item->state));
+        row->setText(4, TUpgradeStatusTexts::stateText(item->state));
         row->setText(5, item->detail);
         row->setData(0, Qt::UserRole, item->connectionId);
         setForeground(*row, 1, TAppTheme::SecondaryText);
@@ -1135,7 +1035,8 @@ void TSimpleUpgradeForm::buildReport()
 
 void TSimpleUpgradeForm::onRetryClicked()
 {
-    const QList<TConnection*> connections = connectionsByIds(fJob.failedConnectionIds());
+    const QList<TConnection*> connections =
+        TUpgradeHostList::connectionsByIds(fJob.manager(), fJob.failedConnectionIds());
     if (!connections.isEmpty())
         startUpgrade(connections, true);
 }

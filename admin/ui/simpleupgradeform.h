@@ -1,9 +1,9 @@
 #pragma once
 
 #include "admin/simpleupgradejob.h"
+#include "admin/upgradestatustexts.h"
+#include "admin/upgradewizardrules.h"
 
-#include <QColor>
-#include <QDateTime>
 #include <QDialog>
 #include <QHash>
 #include <QList>
@@ -11,10 +11,8 @@
 #include <QString>
 #include <QTimer>
 
-#include <array>
 #include <functional>
 #include <limits>
-#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -45,7 +43,8 @@ class TSimpleUpgradeForm : public QDialog
     Q_OBJECT
 
 public:
-    enum TPage { HostsPage = 0, ProgressPage = 1, ReportPage = 2 };
+    using TPage = TUpgradeWizardRules::TPage;
+    using enum TUpgradeWizardRules::TPage;
 
     // One summary card of the progress or report page.
     struct Card
@@ -88,7 +87,6 @@ public:
     void showStep(int page);
     int step() const;
     void fillHosts();
-    QList<TConnection*> connectionsByIds(const QList<QString>& ids) const;
     void updateSelectedCount();
     void setAllChecks(bool checked);
     void startUpgrade(const QList<TConnection*>& connections, bool includeUpToDate);
@@ -96,12 +94,8 @@ public:
     void buildProgressList();
     void refreshProgress();
     void buildReport();
-    QString statusText(const TSimpleUpgradeItem& item) const;
-    static QString stateMark(TSuState state);
-    // The theme role of the state's text, and its colour in the current
-    // light or dark state.
+    // The theme role of the state's text.
     static int stateRole(TSuState state);
-    static QColor stateColor(TSuState state);
 
     int targetVersion() const { return fTargetVersion; }
     QString targetText() const { return fTargetText; }
@@ -127,25 +121,8 @@ private:
     static void setCardValue(QList<Card>& cards, int index, int value);
     void setRowsChecked(bool onlySelected, bool checked);
 
-    // What one refresh of the progress page shares between its rows.
-    struct TStatusTexts
-    {
-        QDateTime now;
-        qint64 nowSecs = 0;
-        QString sending;
-        QString waiting;
-        std::array<QString, 11> captions; // mark and caption of each state
-        // The sending and waiting texts made so far, by their span.
-        mutable QHash<qint64, QString> spans;
-    };
-    TStatusTexts statusTexts() const;
-    QString statusText(const TSimpleUpgradeItem& item, const TStatusTexts& texts) const;
-    // Seconds since the epoch of the time the item's current state counts
-    // from (its wait start while waiting, else its state time); none when
-    // that time is not set.
-    std::optional<qint64> stateSecs(const TSimpleUpgradeItem& item) const;
     // Writes the progress rows' changed cells; true when any changed.
-    bool writeProgressRows(const QHash<QString, const TSimpleUpgradeItem*>& byId, const TStatusTexts& texts);
+    bool writeProgressRows(const QHash<QString, const TSimpleUpgradeItem*>& byId);
     void onTick();
     // Paints the coloured labels and cells again after a change between
     // light and dark.
@@ -165,13 +142,8 @@ private:
     QString fTargetText;
     bool fFilling = false;
     QTimer fUiTimer;
+    TUpgradeStatusTexts fStatusTexts;
 
-    struct TItemSecs
-    {
-        bool known = false;
-        TSuState state = TSuState::Queued;
-        std::optional<qint64> secs;
-    };
     // A row of the progress list and the texts it was given last.
     struct TProgressRow
     {
@@ -183,10 +155,6 @@ private:
         int role = -1;
     };
     QList<TProgressRow> fProgressRows; // in the job's order
-
-    // Per item of the job's current run (started at fSecsRun).
-    mutable QHash<const TSimpleUpgradeItem*, TItemSecs> fSecs;
-    mutable QDateTime fSecsRun;
 
     QList<QLabel*> fStepLabels;
     QStackedWidget* fPages = nullptr;
