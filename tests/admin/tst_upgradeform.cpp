@@ -6,6 +6,8 @@
 // server cannot be read.
 
 #include "admin/ui/simpleupgradeform.h"
+#include "admin/ui/upgradehostspage.h"
+#include "admin/ui/upgradeprogresspage.h"
 
 #include "addressbook/connection.h"
 #include "core/universallog.h"
@@ -235,10 +237,10 @@ void TstUpgradeForm::refillAndCounter()
     offline->setChecked(true);
     QCOMPARE(rowsOf(list), (QStringList{"Old*", "Old offline"}));
 
-    form->setAllChecks(false);
+    form->hostsPage().setAllChecks(false);
     QCOMPARE(counter->text(), QStringLiteral("Selected: 0 of 2"));
     QVERIFY(!update->isEnabled());
-    form->setAllChecks(true);
+    form->hostsPage().setAllChecks(true);
     QCOMPARE(counter->text(), QStringLiteral("Selected: 2 of 2"));
     QVERIFY(update->isEnabled());
 }
@@ -268,14 +270,14 @@ void TstUpgradeForm::contextMenu()
     // selected" unchecks only it.
     rowByCaption(list, "A")->setSelected(true);
     chooseInMenu(1);
-    form->onHostsContextMenu(posOf("B"));
+    form->hostsPage().onHostsContextMenu(posOf("B"));
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("B"));
     QCOMPARE(rowsOf(list), (QStringList{"A*", "B", "C*"}));
 
     // On empty space the selection stays.
     chooseInMenu(0);
-    form->onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
+    form->hostsPage().onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(rowsOf(list), (QStringList{"A*", "B*", "C*"}));
 
@@ -288,7 +290,7 @@ void TstUpgradeForm::contextMenu()
             menu->close();
         }
     });
-    form->onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
+    form->hostsPage().onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
     QCoreApplication::processEvents();
     QVERIFY(!opened);
 }
@@ -326,7 +328,7 @@ void TstUpgradeForm::pageChosenByOpen()
 
     // A job that ends while the progress page is shown switches to the
     // report.
-    form->fillHosts();
+    form->hostsPage().fillHosts();
     child<QPushButton>(form, "update")->click();
     QCOMPARE(form->step(), int(Form::ProgressPage));
     b.job->stop();
@@ -348,7 +350,7 @@ void TstUpgradeForm::progressCountsEachSecond()
     auto* bar = child<QProgressBar>(form, "progressBar");
 
     b.now = b.now.addSecs(7);
-    form->refreshProgress();
+    form->progressPage().refreshProgress();
     QCOMPARE(rowByCaption(list, "Sending")->text(4), QString::fromUtf8("\u21bb  Sending... 0:07"));
     QCOMPARE(rowByCaption(list, "Waiting")->text(4), QString::fromUtf8("\u21bb  Waiting for Host... 4:53 left"));
     QCOMPARE(rowByCaption(list, "Queued")->text(4), QString::fromUtf8("\u21bb  Logging in..."));
@@ -363,7 +365,7 @@ void TstUpgradeForm::progressCountsEachSecond()
 
     // The wait runs down to 0:00 and stays there.
     b.now = b.now.addSecs(400);
-    form->refreshProgress();
+    form->progressPage().refreshProgress();
     QCOMPARE(rowByCaption(list, "Waiting")->text(4), QString::fromUtf8("\u21bb  Waiting for Host... 0:00 left"));
 
     // Sorted by Status, the rows follow their changing texts.
@@ -395,7 +397,7 @@ void TstUpgradeForm::reportGroupsAndRetry()
     for (TConnection* c : {updated, notUpdated, noResponse})
         c->fLoggedOn = true;
     Form* form = b.open({});
-    form->setAllChecks(true);
+    form->hostsPage().setAllChecks(true);
     child<QCheckBox>(form, "showUpToDate")->setChecked(true);
     rowByCaption(child<QTreeWidget>(form, "hostsList"), "Current")->setCheckState(0, Qt::Checked);
     // Skipped as up to date: the job is not told to include them.
