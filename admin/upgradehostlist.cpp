@@ -105,3 +105,13 @@ QList<TUpgradeHostList::TRow> TUpgradeHostList::rows(TConnectionManager& manager
     }
     return out;
 }
+
+QList<TConnection*> TUpgradeHostList::connectionsByIds(TConnectionManager& manager, const QList<QString>& ids)
+{
+    QList<TConnection*> out;
+    for (const QString& id : ids) {
+        if (TConnection* connection = manager.getConnectionById(id))
+            out.append(connection);
+    }
+    return out;
+}

@@ -65,4 +65,7 @@ public:
     // The rows of every listed connection of the manager, in the manager's
     // order.
     static QList<TRow> rows(TConnectionManager& manager, int target, const TFilter& filter, const TChecks& checks);
+    // The connections of the run-time ids that are still in the address
+    // books, in the order of the ids.
+    static QList<TConnection*> connectionsByIds(TConnectionManager& manager, const QList<QString>& ids);
 };

@@ -12,6 +12,7 @@
 
 #include "admin/simpleupgradejob.h"
 #include "admin/ui/simpleupgradeform.h"
+#include "admin/ui/upgradeprogresspage.h"
 #include "addressbook/connection.h"
 #include "session/connectionmanager.h"
 #include "widgets/apptheme.h"
@@ -146,7 +147,7 @@ TCase measure(bool paint, int sortColumn)
     QList<QList<TRow>> ticks;
     for (int i = 0; i <= kTicks; ++i) {
         rig.now = rig.now.addSecs(1);
-        rig.form->refreshProgress();
+        rig.form->progressPage().refreshProgress();
         ticks.append(rowsOf(list));
     }
     if (!paint && sortColumn == 0) {
@@ -167,7 +168,7 @@ TCase measure(bool paint, int sortColumn)
     result.ours = xvmbench::medianSeconds(
         [&] {
             rig.now = rig.now.addSecs(1);
-            rig.form->refreshProgress();
+            rig.form->progressPage().refreshProgress();
             painted(list);
         },
         kTicks);

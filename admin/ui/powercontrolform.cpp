@@ -4,7 +4,6 @@
 
 #include "addressbook/connection.h"
 #include "widgets/appglobals.h"
-#include "widgets/modal.h"
 #include "widgets/windowregistry.h"
 
 TPowerControlForm* TPowerControlForm::ensure(QWidget* parent)
@@ -17,28 +16,19 @@ TPowerControlForm* TPowerControlForm::ensure(QWidget* parent)
 void TPowerControlForm::install(TWindowRegistry& registry)
 {
     registry.registerMainAction(TMainAction::Power, {{}, [](TConnection& connection) {
-                                    TPowerControlForm* form = ensure(GlobalViewer::AppMainForm);
-                                    form->addRecipient(connection.fRuntimeId);
-                                    form->show();
-                                    form->raise();
-                                    form->activateWindow();
+                                    ensure(GlobalViewer::AppMainForm)->addAndShow(connection.fRuntimeId);
                                 }});
 }
 
 TPowerControlForm::TPowerControlForm(QWidget* parent)
-    : QDialog(parent)
+    : TRecipientForm(parent)
     , ui(new Ui_TPowerControlForm)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    bindHeaderIcon(*ui->lbIcon, QStringLiteral(":/modes/modes/mode_power.svg"));
+    bindRecipients({ui->lbIcon, ui->lwRecipients, ui->gbRecipients, ui->btnRemove, ui->buttonBox},
+                   QStringLiteral(":/modes/modes/mode_power.svg"));
     ui->cbRebootSafeMode->setEnabled(ui->rbRestart->isChecked());
     connect(ui->rbRestart, &QRadioButton::toggled, ui->cbRebootSafeMode, &QWidget::setEnabled);
-    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &TPowerControlForm::onAccept);
-    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
-    connect(ui->btnRemove, &QPushButton::clicked, this, &TPowerControlForm::onRemove);
-    connect(ui->lwRecipients, &QListWidget::itemSelectionChanged, this, &TPowerControlForm::updateUi);
     updateUi();
 }
 
@@ -47,48 +37,15 @@ TPowerControlForm::~TPowerControlForm()
     delete ui;
 }
 
-void TPowerControlForm::addRecipient(const QString& connectionId)
+QString TPowerControlForm::titleText(const QString& caption) const
 {
-    if (!fRecipients.add(connectionId))
-        return;
-    syncRecipientList();
-    updateTitle();
-    updateUi();
-}
-
-void TPowerControlForm::syncRecipientList()
-{
-    fRecipients.fill(*ui->lwRecipients, *ui->gbRecipients);
-}
-
-void TPowerControlForm::updateTitle()
-{
-    setWindowTitle(tr("Power control - %1").arg(fRecipients.titleCaption()));
-}
-
-void TPowerControlForm::updateUi()
-{
-    ui->btnRemove->setEnabled(fRecipients.canRemove(*ui->lwRecipients));
-}
-
-void TPowerControlForm::onRemove()
-{
-    fRecipients.remove(TRecipientList::selectedIds(*ui->lwRecipients));
-    if (fRecipients.isEmpty()) {
-        close();
-        return;
-    }
-    syncRecipientList();
-    updateTitle();
-    updateUi();
+    return tr("Power control - %1").arg(caption);
 }
 
 void TPowerControlForm::onAccept()
 {
-    if (fRecipients.count() > 1 &&
-        Modal::question(this, tr("Power control"),
-                        tr("Apply the selected power action to %n recipient(s)?", nullptr, fRecipients.count()),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (!confirmSending(tr("Power control"), tr("Apply the selected power action to %n recipient(s)?", nullptr,
+                                                int(recipients().size()))))
         return;
     applyIt();
     close();
@@ -117,5 +74,5 @@ void TPowerControlForm::applyIt()
 {
     const int action = selectedAction();
     const bool safeMode = action == Restart && ui->cbRebootSafeMode->isChecked();
-    fRecipients.send(CommandCode, QString::number(action), safeMode ? QStringLiteral("1") : QStringLiteral("0"));
+    recipientList().send(CommandCode, QString::number(action), safeMode ? QStringLiteral("1") : QStringLiteral("0"));
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "recipientlist.h"
+#include "recipientform.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 
@@ -14,9 +13,9 @@ class Ui_TPowerControlForm;
 // computers at once. Main action 5 adds a logged-on connection to it each
 // time it runs; OK sends command 12 to every recipient still in the address
 // books, asking first when there are several. Nothing is waited for, read
-// back or logged. A top-level window over the main window, deleted when
-// closed. GUI thread only.
-class TPowerControlForm : public QDialog
+// back or logged. The recipients and the window's life are
+// TRecipientForm's. GUI thread only.
+class TPowerControlForm : public TRecipientForm
 {
     Q_OBJECT
 
@@ -42,26 +41,20 @@ public:
 
     ~TPowerControlForm() override;
 
-    // Ignores an empty id and one already listed.
-    void addRecipient(const QString& connectionId);
-    const QList<QString>& recipients() const { return fRecipients.ids(); }
-
-    void syncRecipientList();
-    void updateTitle();
-    void updateUi();
     int selectedAction() const;
     // Sends command 12 with the chosen action to every recipient.
     void applyIt();
 
 public Q_SLOTS:
-    void onAccept();
-    void onRemove();
+    void onAccept() override;
+
+protected:
+    QString titleText(const QString& caption) const override;
 
 private:
     explicit TPowerControlForm(QWidget* parent);
 
     static inline QPointer<TPowerControlForm> sInstance;
 
-    TRecipientList fRecipients;
     Ui_TPowerControlForm* ui;
 };

@@ -1,40 +1,33 @@
 #pragma once
 
 #include "admin/simpleupgradejob.h"
+#include "admin/upgradewizardrules.h"
 
-#include <QColor>
-#include <QDateTime>
 #include <QDialog>
-#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
-#include <array>
 #include <functional>
-#include <limits>
-#include <optional>
 
-class QCheckBox;
-class QFrame;
 class QLabel;
-class QProgressBar;
-class QPushButton;
 class QStackedWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
 class TConnection;
+class TUpgradeHostsPage;
+class TUpgradeProgressPage;
+class TUpgradeReportPage;
 class TWindowRegistry;
 
 // The "Update Hosts" wizard: one window in three steps over the process-wide
-// Host upgrade job. The hosts page (0) chooses the connections whose Host is
-// to be upgraded to the target build of the update server; the progress
-// page (1) follows the running job live (rows, cards, bar, times counting
-// each second) and can stop it; the report page (2) shows the outcome in
-// groups and retries the failed Hosts, selects them in the address book,
-// copies or saves the job's report. The window never talks to a Host: it
-// starts and stops the job and reads its items.
+// Host upgrade job. The hosts page (TUpgradeHostsPage) chooses the
+// connections whose Host is to be upgraded to the target build of the update
+// server; the progress page (TUpgradeProgressPage) follows the running job
+// live and can stop it; the report page (TUpgradeReportPage) shows the
+// outcome. This window is their front: it opens on the page that fits the
+// job (TUpgradeWizardRules), holds the target, starts, stops and retries the
+// job, refreshes the progress each second, and paints its pages again when
+// the theme changes. The window never talks to a Host.
 //
 // At most one window; closing it leaves the job running, and the next open
 // shows the page that fits the job: progress while it runs, the report once
@@ -45,15 +38,8 @@ class TSimpleUpgradeForm : public QDialog
     Q_OBJECT
 
 public:
-    enum TPage { HostsPage = 0, ProgressPage = 1, ReportPage = 2 };
-
-    // One summary card of the progress or report page.
-    struct Card
-    {
-        QFrame* frame = nullptr;
-        QLabel* value = nullptr;
-        QLabel* caption = nullptr;
-    };
+    using TPage = TUpgradeWizardRules::TPage;
+    using enum TUpgradeWizardRules::TPage;
 
     // What the address book lends the wizard (the address book lives above
     // this library): the connections selected in it, and selecting
@@ -87,142 +73,42 @@ public:
 
     void showStep(int page);
     int step() const;
-    void fillHosts();
-    QList<TConnection*> connectionsByIds(const QList<QString>& ids) const;
-    void updateSelectedCount();
-    void setAllChecks(bool checked);
+    // Starts the job over the connections and shows its progress; while the
+    // job runs, only shows it.
     void startUpgrade(const QList<TConnection*>& connections, bool includeUpToDate);
-
-    void buildProgressList();
-    void refreshProgress();
-    void buildReport();
-    QString statusText(const TSimpleUpgradeItem& item) const;
-    static QString stateMark(TSuState state);
-    // The theme role of the state's text, and its colour in the current
-    // light or dark state.
-    static int stateRole(TSuState state);
-    static QColor stateColor(TSuState state);
 
     int targetVersion() const { return fTargetVersion; }
     QString targetText() const { return fTargetText; }
     TSimpleUpgradeJob& job() const { return fJob; }
 
+    TUpgradeHostsPage& hostsPage() const { return *fHostsPage; }
+    TUpgradeProgressPage& progressPage() const { return *fProgressPage; }
+    TUpgradeReportPage& reportPage() const { return *fReportPage; }
+
 public Q_SLOTS:
     void onJobChanged();
-    void onHostsContextMenu(const QPoint& position);
-    void onUpdateClicked();
-    void onRetryClicked();
-    void onSelectInBookClicked();
-    void onCopyReportClicked();
-    void onSaveReportClicked();
 
 private:
     TSimpleUpgradeForm(TSimpleUpgradeJob& job, QWidget* parent);
 
-    QWidget* buildHostsPage();
-    QWidget* buildProgressPage();
-    QWidget* buildReportPage();
-    // `roles`: the theme role of each card's value.
-    QFrame* buildCards(QList<Card>& cards, const QList<QString>& captions, const QList<int>& roles);
-    static void setCardValue(QList<Card>& cards, int index, int value);
-    void setRowsChecked(bool onlySelected, bool checked);
-
-    // What one refresh of the progress page shares between its rows.
-    struct TStatusTexts
-    {
-        QDateTime now;
-        qint64 nowSecs = 0;
-        QString sending;
-        QString waiting;
-        std::array<QString, 11> captions; // mark and caption of each state
-        // The sending and waiting texts made so far, by their span.
-        mutable QHash<qint64, QString> spans;
-    };
-    TStatusTexts statusTexts() const;
-    QString statusText(const TSimpleUpgradeItem& item, const TStatusTexts& texts) const;
-    // Seconds since the epoch of the time the item's current state counts
-    // from (its wait start while waiting, else its state time); none when
-    // that time is not set.
-    std::optional<qint64> stateSecs(const TSimpleUpgradeItem& item) const;
-    // Writes the progress rows' changed cells; true when any changed.
-    bool writeProgressRows(const QHash<QString, const TSimpleUpgradeItem*>& byId, const TStatusTexts& texts);
+    // `version` > 0: the target and its text (blank: the build's own).
+    void setTarget(int version, const QString& text);
+    void buildReport();
+    void onRetryClicked();
+    void onSelectInBookClicked();
     void onTick();
-    // Paints the coloured labels and cells again after a change between
-    // light and dark.
-    void applyTheme();
-
-    static QLabel* makeTitle(QWidget* parent);
-    static QLabel* makeSecondary(const QString& text, QWidget* parent);
-    static QTreeWidget* makeList(QWidget* parent, const QList<QString>& headers, const QList<int>& widths);
 
     static inline QPointer<TSimpleUpgradeForm> sInstance;
     static TAddressBook& addressBook();
 
     TSimpleUpgradeJob& fJob;
-    QList<QString> fPreselection;
-    bool fOpenedWithoutSelection = false;
     int fTargetVersion = 0;
     QString fTargetText;
-    bool fFilling = false;
-    QTimer fUiTimer;
-
-    struct TItemSecs
-    {
-        bool known = false;
-        TSuState state = TSuState::Queued;
-        std::optional<qint64> secs;
-    };
-    // A row of the progress list and the texts it was given last.
-    struct TProgressRow
-    {
-        QTreeWidgetItem* row = nullptr;
-        QString connectionId;
-        int build = std::numeric_limits<int>::min();
-        QString status;
-        QString detail;
-        int role = -1;
-    };
-    QList<TProgressRow> fProgressRows; // in the job's order
-
-    // Per item of the job's current run (started at fSecsRun).
-    mutable QHash<const TSimpleUpgradeItem*, TItemSecs> fSecs;
-    mutable QDateTime fSecsRun;
+    QTimer fUiTimer; // runs while the progress page is shown
 
     QList<QLabel*> fStepLabels;
     QStackedWidget* fPages = nullptr;
-
-    // hosts page
-    QLabel* fHostsTitle = nullptr;
-    QCheckBox* fShowUpToDate = nullptr;
-    QCheckBox* fShowOffline = nullptr;
-    QTreeWidget* fHostsList = nullptr;
-    QLabel* fLinks = nullptr;
-    QLabel* fSelectedCount = nullptr;
-    QPushButton* fUpdateButton = nullptr;
-    QPushButton* fCancelButton = nullptr;
-
-    // progress page
-    QLabel* fProgressTitle = nullptr;
-    QLabel* fProgressText = nullptr;
-    QProgressBar* fProgressBar = nullptr;
-    QLabel* fWaitHint = nullptr;
-    QList<Card> fProgressCards;
-    QTreeWidget* fProgressList = nullptr;
-    QLabel* fContinueHint = nullptr;
-    QPushButton* fStopButton = nullptr;
-    QPushButton* fProgressClose = nullptr;
-
-    // report page
-    QLabel* fReportTitle = nullptr;
-    QLabel* fReportCounts = nullptr;
-    QLabel* fReportSummary = nullptr;
-    QList<Card> fReportCards;
-    QTreeWidget* fReportList = nullptr;
-    QLabel* fNoResponseHint = nullptr;
-    QPushButton* fRetryButton = nullptr;
-    QPushButton* fSelectInBookButton = nullptr;
-    QPushButton* fNewUpgradeButton = nullptr;
-    QPushButton* fCopyButton = nullptr;
-    QPushButton* fSaveButton = nullptr;
-    QPushButton* fReportClose = nullptr;
+    TUpgradeHostsPage* fHostsPage = nullptr;
+    TUpgradeProgressPage* fProgressPage = nullptr;
+    TUpgradeReportPage* fReportPage = nullptr;
 };

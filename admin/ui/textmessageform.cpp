@@ -5,7 +5,6 @@
 #include "addressbook/connection.h"
 #include "core/commonutils.h"
 #include "widgets/appglobals.h"
-#include "widgets/modal.h"
 #include "widgets/windowregistry.h"
 
 #include <QShortcut>
@@ -21,11 +20,7 @@ TTextMessageForm* TTextMessageForm::ensure(QWidget* parent)
 void TTextMessageForm::install(TWindowRegistry& registry)
 {
     registry.registerMainAction(TMainAction::TextMessage, {{}, [](TConnection& connection) {
-                                    TTextMessageForm* form = ensure(GlobalViewer::AppMainForm);
-                                    form->addRecipient(connection.fRuntimeId);
-                                    form->show();
-                                    form->raise();
-                                    form->activateWindow();
+                                    ensure(GlobalViewer::AppMainForm)->addAndShow(connection.fRuntimeId);
                                 }});
 }
 
@@ -41,17 +36,12 @@ QString TTextMessageForm::senderText()
 }
 
 TTextMessageForm::TTextMessageForm(QWidget* parent)
-    : QDialog(parent)
+    : TRecipientForm(parent)
     , ui(new Ui_TTextMessageForm)
 {
     ui->setupUi(this);
-    setWindowFlag(Qt::Window);
-    setAttribute(Qt::WA_DeleteOnClose);
-    bindHeaderIcon(*ui->lbIcon, QStringLiteral(":/modes/modes/mode_send-message.svg"));
-    connect(ui->buttonBox, &QDialogButtonBox::accepted, this, &TTextMessageForm::onAccept);
-    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
-    connect(ui->btnRemove, &QPushButton::clicked, this, &TTextMessageForm::onRemove);
-    connect(ui->lwRecipients, &QListWidget::itemSelectionChanged, this, &TTextMessageForm::updateUi);
+    bindRecipients({ui->lbIcon, ui->lwRecipients, ui->gbRecipients, ui->btnRemove, ui->buttonBox},
+                   QStringLiteral(":/modes/modes/mode_send-message.svg"));
     connect(ui->meText, &QPlainTextEdit::textChanged, this, &TTextMessageForm::updateUi);
     // Qt::CTRL is the Command key on macOS.
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
@@ -71,23 +61,9 @@ TTextMessageForm::~TTextMessageForm()
     delete ui;
 }
 
-void TTextMessageForm::addRecipient(const QString& connectionId)
+QString TTextMessageForm::titleText(const QString& caption) const
 {
-    if (!fRecipients.add(connectionId))
-        return;
-    syncRecipientList();
-    updateTitle();
-    updateUi();
-}
-
-void TTextMessageForm::syncRecipientList()
-{
-    fRecipients.fill(*ui->lwRecipients, *ui->gbRecipients);
-}
-
-void TTextMessageForm::updateTitle()
-{
-    setWindowTitle(tr("Text message - %1").arg(fRecipients.titleCaption()));
+    return tr("Text message - %1").arg(caption);
 }
 
 bool TTextMessageForm::hasText() const
@@ -97,35 +73,16 @@ bool TTextMessageForm::hasText() const
 
 void TTextMessageForm::updateUi()
 {
-    ui->btnRemove->setEnabled(fRecipients.canRemove(*ui->lwRecipients));
+    TRecipientForm::updateUi();
     ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(hasText());
-}
-
-void TTextMessageForm::onRemove()
-{
-    // Delete in the list acts as Remove does and only while Remove is
-    // offered, so it cannot take a lone recipient, and with it the window
-    // and the typed text.
-    if (!fRecipients.canRemove(*ui->lwRecipients))
-        return;
-    fRecipients.remove(TRecipientList::selectedIds(*ui->lwRecipients));
-    if (fRecipients.isEmpty()) {
-        close();
-        return;
-    }
-    syncRecipientList();
-    updateTitle();
-    updateUi();
 }
 
 void TTextMessageForm::onAccept()
 {
     if (!hasText())
         return;
-    if (fRecipients.count() > 1 &&
-        Modal::question(this, tr("Text message"),
-                        tr("Send the message to %n recipient(s)?", nullptr, fRecipients.count()),
-                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+    if (!confirmSending(tr("Text message"),
+                        tr("Send the message to %n recipient(s)?", nullptr, int(recipients().size()))))
         return;
     post();
     if (!ui->cbDoNotClose->isChecked())
@@ -134,5 +91,5 @@ void TTextMessageForm::onAccept()
 
 void TTextMessageForm::post()
 {
-    fRecipients.send(CommandCode, messageText(ui->meText->toPlainText()), senderText());
+    recipientList().send(CommandCode, messageText(ui->meText->toPlainText()), senderText());
 }

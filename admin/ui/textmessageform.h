@@ -1,8 +1,7 @@
 #pragma once
 
-#include "recipientlist.h"
+#include "recipientform.h"
 
-#include <QDialog>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -16,10 +15,9 @@ class Ui_TTextMessageForm;
 // command 16 with the lines and the sender to every recipient still in the
 // address books, asking first when there are several; a blank text is never
 // sent. The window closes after sending unless "Do not close this window
-// after sending" is ticked. Nothing is waited for, read back or logged. A
-// top-level window over the main window, deleted when closed. GUI thread
-// only.
-class TTextMessageForm : public QDialog
+// after sending" is ticked. Nothing is waited for, read back or logged. The
+// recipients and the window's life are TRecipientForm's. GUI thread only.
+class TTextMessageForm : public TRecipientForm
 {
     Q_OBJECT
 
@@ -41,19 +39,16 @@ public:
 
     ~TTextMessageForm() override;
 
-    // Ignores an empty id and one already listed.
-    void addRecipient(const QString& connectionId);
-    const QList<QString>& recipients() const { return fRecipients.ids(); }
-
-    void syncRecipientList();
-    void updateTitle();
     // Sends command 16 with the text to every recipient.
     void post();
 
 public Q_SLOTS:
-    void onAccept();
-    void onRemove();
-    void updateUi();
+    void onAccept() override;
+    // Remove as the other forms; OK only with a text that is not blank.
+    void updateUi() override;
+
+protected:
+    QString titleText(const QString& caption) const override;
 
 private:
     explicit TTextMessageForm(QWidget* parent);
@@ -61,6 +56,5 @@ private:
 
     static inline QPointer<TTextMessageForm> sInstance;
 
-    TRecipientList fRecipients;
     Ui_TTextMessageForm* ui;
 };

@@ -66,9 +66,7 @@ private slots:
 
 private:
     // The window of the kind ("power" or "text"), created on demand.
-    QDialog* form(const QString& kind);
-    void add(QDialog* dialog, const QString& id);
-    QList<QString> recipientsOf(QDialog* dialog);
+    TRecipientForm* form(const QString& kind);
     // Connections "Alpha", "Bravo", ... to the Host, logged on; by caption.
     void makeConnections(const QStringList& captions);
     QString idOf(const QString& caption) const { return fIds.value(caption); }
@@ -93,7 +91,7 @@ void TstHostAdminForms::init()
 void TstHostAdminForms::cleanup()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<TPowerControlForm*>(widget) || qobject_cast<TTextMessageForm*>(widget))
+        if (qobject_cast<TRecipientForm*>(widget))
             delete widget;
     }
     QTRY_COMPARE_WITH_TIMEOUT(TCommandProcessorThread::running(), 0, kWaitMs);
@@ -102,26 +100,11 @@ void TstHostAdminForms::cleanup()
     fHost.reset();
 }
 
-QDialog* TstHostAdminForms::form(const QString& kind)
+TRecipientForm* TstHostAdminForms::form(const QString& kind)
 {
     if (kind == QLatin1String("power"))
         return TPowerControlForm::ensure(nullptr);
     return TTextMessageForm::ensure(nullptr);
-}
-
-void TstHostAdminForms::add(QDialog* dialog, const QString& id)
-{
-    if (auto* power = qobject_cast<TPowerControlForm*>(dialog))
-        power->addRecipient(id);
-    else
-        qobject_cast<TTextMessageForm*>(dialog)->addRecipient(id);
-}
-
-QList<QString> TstHostAdminForms::recipientsOf(QDialog* dialog)
-{
-    if (auto* power = qobject_cast<TPowerControlForm*>(dialog))
-        return power->recipients();
-    return qobject_cast<TTextMessageForm*>(dialog)->recipients();
 }
 
 void TstHostAdminForms::makeConnections(const QStringList& captions)
@@ -189,17 +172,17 @@ void TstHostAdminForms::recipients()
     QFETCH(QString, caption);
     QFETCH(bool, groupShown);
     makeConnections(adds);
-    QDialog* dialog = form(kind);
+    TRecipientForm* dialog = form(kind);
     const QString name = kind == QLatin1String("power") ? QStringLiteral("Power control") : QStringLiteral("Text message");
     QCOMPARE(dialog->windowTitle(), name);
     dialog->show();
     for (qsizetype i = 0; i < adds.size(); ++i) {
         if (i == adds.size() - 1 && !goneBeforeLast.isEmpty())
             QVERIFY(fFixture->manager().deleteConnection(idOf(goneBeforeLast)));
-        add(dialog, idOf(adds.at(i)));
+        dialog->addRecipient(idOf(adds.at(i)));
     }
 
-    QCOMPARE(recipientsOf(dialog).size(), count);
+    QCOMPARE(dialog->recipients().size(), count);
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lwRecipients"));
     QStringList shown;
     for (int row = 0; row < list->count(); ++row) {
@@ -249,9 +232,9 @@ void TstHostAdminForms::removing()
     QFETCH(QString, caption);
     const QStringList all = QStringList{"Alpha", "Bravo", "Charlie"}.mid(0, recipients);
     makeConnections(all);
-    QPointer<QDialog> dialog = form(kind);
+    QPointer<TRecipientForm> dialog = form(kind);
     for (const QString& c : all)
-        add(dialog, idOf(c));
+        dialog->addRecipient(idOf(c));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lwRecipients"));
@@ -275,7 +258,7 @@ void TstHostAdminForms::removing()
     QStringList ids;
     for (const QString& c : left)
         ids.append(idOf(c));
-    QCOMPARE(recipientsOf(dialog), ids);
+    QCOMPARE(dialog->recipients(), ids);
     QCOMPARE(list->count(), left.size());
     QVERIFY(dialog->windowTitle().endsWith(QStringLiteral(" - ") + caption));
     QCOMPARE(dialog->findChild<QGroupBox*>(QStringLiteral("gbRecipients"))->isVisible(), left.size() >= 2);
@@ -287,9 +270,9 @@ void TstHostAdminForms::deleteFollowsRemove()
     // Delete in the list does what Remove does, and nothing while Remove is
     // disabled: the last recipient stays, and so do the window and its text.
     makeConnections({"Alpha", "Bravo"});
-    QPointer<QDialog> dialog = form(QStringLiteral("text"));
-    add(dialog, idOf("Alpha"));
-    add(dialog, idOf("Bravo"));
+    QPointer<TRecipientForm> dialog = form(QStringLiteral("text"));
+    dialog->addRecipient(idOf("Alpha"));
+    dialog->addRecipient(idOf("Bravo"));
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
     auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("meText"));
@@ -301,12 +284,12 @@ void TstHostAdminForms::deleteFollowsRemove()
     list->clearSelection();
     QVERIFY(!remove->isEnabled());
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(recipientsOf(dialog).size(), 2);
+    QCOMPARE(dialog->recipients().size(), 2);
 
     list->item(0)->setSelected(true);
     QVERIFY(remove->isEnabled());
     QTest::keyClick(list, Qt::Key_Delete);
-    QCOMPARE(recipientsOf(dialog), QList<QString>{idOf("Bravo")});
+    QCOMPARE(dialog->recipients(), QList<QString>{idOf("Bravo")});
     // One recipient left, listed and selected: Remove is disabled, and the
     // list's Delete does nothing either, however it is reached.
     QCOMPARE(list->count(), 1);
@@ -321,7 +304,7 @@ void TstHostAdminForms::deleteFollowsRemove()
     Q_EMIT deleteKey->activated();
     QVERIFY(!dialog.isNull());
     QVERIFY(dialog->isVisible());
-    QCOMPARE(recipientsOf(dialog), QList<QString>{idOf("Bravo")});
+    QCOMPARE(dialog->recipients(), QList<QString>{idOf("Bravo")});
     QCOMPARE(text->toPlainText(), QStringLiteral("Back in five minutes"));
 }
 
@@ -359,9 +342,9 @@ void TstHostAdminForms::question()
     QFETCH(QStringList, sentTo);
     const QStringList all = QStringList{"Alpha", "Bravo", "Charlie"}.mid(0, recipients);
     makeConnections(all);
-    QPointer<QDialog> dialog = form(kind);
+    QPointer<TRecipientForm> dialog = form(kind);
     for (const QString& c : all)
-        add(dialog, idOf(c));
+        dialog->addRecipient(idOf(c));
     if (auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("meText")))
         text->setPlainText(QStringLiteral("Hello"));
     dialog->show();
@@ -387,7 +370,7 @@ void TstHostAdminForms::question()
     if (sends)
         QTRY_VERIFY(dialog.isNull());
     else
-        QVERIFY(dialog && dialog->isVisible() && recipientsOf(dialog).size() == recipients);
+        QVERIFY(dialog && dialog->isVisible() && dialog->recipients().size() == recipients);
     const Sent received = sent(kind == QLatin1String("power") ? QStringLiteral("12") : QStringLiteral("16"));
     QCOMPARE(received.keys(), sentTo);
     for (const QList<QStringList>& lists : received)

@@ -15,9 +15,7 @@
 
 #include "linelog.h"
 #include "seamfixture.h"
-#include "tempconfigdir.h"
-#include "testauthority.h"
-#include "webserver.h"
+#include "updateserverfixture.h"
 #include "widgetgrab.h"
 
 #include <QCheckBox>
@@ -86,7 +84,7 @@ private:
     TMyNotificationManager& fManager;
 };
 
-class TstNotifications : public QObject
+class TstNotifications : public QObject, private xvmtest::UpdateServerFixture
 {
     Q_OBJECT
 
@@ -124,11 +122,7 @@ private slots:
 private:
     // One announcement "a" in English, with the index's extra lines.
     void serveOne(const QByteArray& indexLines, const QByteArray& texts = "title=Hello\n");
-    void setLimit(int ms);
 
-    std::unique_ptr<WebServer> fServer;
-    std::unique_ptr<xvmtest::TempConfigDir> fConfig;
-    std::unique_ptr<TOpts> fOpts;
     std::unique_ptr<TMyNotificationManager> fManager;
     xvmtest::LineLog fLog;
 };
@@ -137,28 +131,19 @@ void TstNotifications::initTestCase()
 {
     // As the program starts: windows follow the theme's changes.
     TAppTheme::init(TAppTheme::System);
-    fServer = std::make_unique<WebServer>();
-    QVERIFY(fServer->listen());
-    fServer->start();
-    xvmtest::trustTestAuthority(fServer->caCertificatePem());
+    QVERIFY(startServer());
     GlobalViewer::Log = &fLog;
 }
 
 void TstNotifications::cleanupTestCase()
 {
     GlobalViewer::Log = nullptr;
-    TUpdateEndpoints::setCurrent(TUpdateEndpoints::fromSettings());
-    fServer->stop();
+    stopServer();
 }
 
 void TstNotifications::init()
 {
-    fServer->reset();
-    setLimit(kLimitMs);
-    fConfig = std::make_unique<xvmtest::TempConfigDir>();
-    fOpts = std::make_unique<TOpts>(fConfig->filePath(TOpts::OptionsFileName));
-    fOpts->fDeferredSave = true;
-    GlobalViewer::Opt = fOpts.get();
+    setUpOptions(kLimitMs);
     fManager = std::make_unique<TMyNotificationManager>();
     fLog.clear();
 }
@@ -166,14 +151,7 @@ void TstNotifications::init()
 void TstNotifications::cleanup()
 {
     fManager.reset();
-    GlobalViewer::Opt = nullptr;
-    fOpts.reset();
-    fConfig.reset();
-}
-
-void TstNotifications::setLimit(int ms)
-{
-    TUpdateEndpoints::setCurrent(TUpdateEndpoints::onServer(fServer->baseUrl(), ms));
+    tearDownOptions();
 }
 
 void TstNotifications::serveOne(const QByteArray& indexLines, const QByteArray& texts)

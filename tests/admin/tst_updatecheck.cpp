@@ -18,9 +18,7 @@
 #include "linelog.h"
 #include "mockclock.h"
 #include "seamfixture.h"
-#include "tempconfigdir.h"
-#include "testauthority.h"
-#include "webserver.h"
+#include "updateserverfixture.h"
 
 #include <QDesktopServices>
 #include <QMessageBox>
@@ -72,7 +70,7 @@ public slots:
     void open(const QUrl& url) { urls.append(url); }
 };
 
-class TstUpdateCheck : public QObject
+class TstUpdateCheck : public QObject, private xvmtest::UpdateServerFixture
 {
     Q_OBJECT
 
@@ -112,57 +110,37 @@ private slots:
 
 private:
     void serve(const QByteArray& ini, WebServer::Answer answer = WebServer::Answer::Serve);
-    void setLimit(int ms);
 
-    std::unique_ptr<WebServer> fServer;
-    std::unique_ptr<xvmtest::TempConfigDir> fConfig;
-    std::unique_ptr<TOpts> fOpts;
     xvmtest::LineLog fLog;
 };
 
 void TstUpdateCheck::initTestCase()
 {
-    fServer = std::make_unique<WebServer>();
-    QVERIFY(fServer->listen());
-    fServer->start();
-    xvmtest::trustTestAuthority(fServer->caCertificatePem());
+    QVERIFY(startServer());
     GlobalViewer::Log = &fLog;
 }
 
 void TstUpdateCheck::cleanupTestCase()
 {
     GlobalViewer::Log = nullptr;
-    TUpdateEndpoints::setCurrent(TUpdateEndpoints::fromSettings());
-    fServer->stop();
+    stopServer();
 }
 
 void TstUpdateCheck::init()
 {
-    fServer->reset();
-    setLimit(kLimitMs);
-    fConfig = std::make_unique<xvmtest::TempConfigDir>();
-    fOpts = std::make_unique<TOpts>(fConfig->filePath(TOpts::OptionsFileName));
-    fOpts->fDeferredSave = true;
-    GlobalViewer::Opt = fOpts.get();
+    setUpOptions(kLimitMs);
     fLog.clear();
 }
 
 void TstUpdateCheck::cleanup()
 {
-    GlobalViewer::Opt = nullptr;
-    fOpts.reset();
-    fConfig.reset();
+    tearDownOptions();
 }
 
 void TstUpdateCheck::serve(const QByteArray& ini, WebServer::Answer answer)
 {
     fServer->setFile(kIni, ini);
     fServer->setAnswer(kIni, answer);
-}
-
-void TstUpdateCheck::setLimit(int ms)
-{
-    TUpdateEndpoints::setCurrent(TUpdateEndpoints::onServer(fServer->baseUrl(), ms));
 }
 
 void TstUpdateCheck::endpointsFromEnvironment()

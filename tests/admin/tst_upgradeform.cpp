@@ -6,17 +6,15 @@
 // server cannot be read.
 
 #include "admin/ui/simpleupgradeform.h"
+#include "admin/ui/upgradehostspage.h"
+#include "admin/ui/upgradeprogresspage.h"
 
-#include "addressbook/connection.h"
 #include "core/universallog.h"
-#include "core/version.h"
 #include "widgets/apptheme.h"
-#include "session/commandprocessor.h"
-#include "session/connectionmanager.h"
 
-#include "linelog.h"
-#include "managerfixture.h"
 #include "seamfixture.h"
+#include "upgradejobbench.h"
+#include "upgradewizardwidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,104 +34,37 @@
 
 using S = TSuState;
 using Form = TSimpleUpgradeForm;
+using xvmtest::child;
+using xvmtest::rowByCaption;
 
 namespace {
 
 constexpr int kTarget = 70920;
 
-// A job over a manager of its own; its clock, logons and commands move only
-// when the test says so.
-class Bench
+// The job's bench with the wizard on it; its clock stands at a time the
+// report's file name shows.
+class Bench : public xvmtest::UpgradeJobBench
 {
 public:
-    Bench()
-    {
-        GlobalViewer::Log = &log;
-        TSimpleUpgradeJob::TEnvironment env;
-        env.now = [this] { return now; };
-        env.logOn = [this](TConnection& c, bool) {
-            if (c.fLogonRunning)
-                return;
-            c.fLogonRunning = true;
-        };
-        env.sendUpgradeCommand = [this](const QString& id, std::function<void(TCommandProcessorThread&)> done) {
-            commands.append({id, std::move(done)});
-        };
-        env.tickMs = 24 * 3600 * 1000;
-        job = std::make_unique<TSimpleUpgradeJob>(manager, env);
-    }
+    Bench() { now = QDateTime(QDate(2025, 3, 5), QTime(14, 7, 30)); }
     ~Bench()
     {
         if (Form* form = Form::current())
             delete form;
-        job.reset();
-        GlobalViewer::Log = nullptr;
     }
 
     TConnection* add(const QString& caption, qint32 lastVersion, bool reached = true)
     {
-        TConnection* c = xvmtest::TTreeBuilder(manager).connection(QStringLiteral("book"), nullptr, caption);
-        c->PeerHost = QStringLiteral("10.0.0.7");
-        c->last_version = lastVersion;
+        TConnection* c = UpgradeJobBench::add(caption, lastVersion);
         c->fHostReached = reached;
         return c;
-    }
-
-    void advance(int secs)
-    {
-        now = now.addSecs(secs);
-        job->timerTick();
-    }
-
-    void finishLogon(TConnection& c, bool loggedOn, bool reached, int build = 0)
-    {
-        c.fLogonRunning = false;
-        c.fLoggedOn = loggedOn;
-        c.fHostReached = reached;
-        if (build > 0) {
-            if (!c.fHostVersion)
-                c.fHostVersion = std::make_unique<TVersion>();
-            c.fHostVersion->version = build;
-            c.fHostVersion->fFilled = true;
-        }
-        job->logonFinished(c.fRuntimeId, loggedOn, reached);
-    }
-
-    void finishCommand(TConnection& c)
-    {
-        for (qsizetype i = 0; i < commands.size(); ++i) {
-            if (commands[i].first != c.fRuntimeId)
-                continue;
-            TCommandProcessorThread thread(c.fRuntimeId, QByteArray());
-            thread.fFailed = false;
-            thread.fSent = true;
-            auto done = commands.takeAt(i).second;
-            done(thread);
-            return;
-        }
-        QFAIL("no command of the connection");
     }
 
     Form* open(const QList<TConnection*>& selection)
     {
         return Form::open(selection, selection.isEmpty(), kTarget, QString(), job.get());
     }
-
-    xvmtest::LineLog log;
-    TConnectionManager manager;
-    QDateTime now{QDate(2025, 3, 5), QTime(14, 7, 30)};
-    QList<QPair<QString, std::function<void(TCommandProcessorThread&)>>> commands;
-    std::unique_ptr<TSimpleUpgradeJob> job;
 };
-
-template<typename T>
-T* child(Form* form, const char* name)
-{
-    T* widget = form->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 // Captions of the list's rows, checked ones marked with "*".
 QStringList rowsOf(QTreeWidget* list)
@@ -145,12 +76,6 @@ QStringList rowsOf(QTreeWidget* list)
                          row->text(0) + (row->checkState(0) == Qt::Checked ? QStringLiteral("*") : QString()));
     }
     return byCaption.values();
-}
-
-QTreeWidgetItem* rowByCaption(QTreeWidget* list, const QString& caption)
-{
-    const auto found = list->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return found.isEmpty() ? nullptr : found.first();
 }
 
 } // namespace
@@ -235,10 +160,10 @@ void TstUpgradeForm::refillAndCounter()
     offline->setChecked(true);
     QCOMPARE(rowsOf(list), (QStringList{"Old*", "Old offline"}));
 
-    form->setAllChecks(false);
+    form->hostsPage().setAllChecks(false);
     QCOMPARE(counter->text(), QStringLiteral("Selected: 0 of 2"));
     QVERIFY(!update->isEnabled());
-    form->setAllChecks(true);
+    form->hostsPage().setAllChecks(true);
     QCOMPARE(counter->text(), QStringLiteral("Selected: 2 of 2"));
     QVERIFY(update->isEnabled());
 }
@@ -268,14 +193,14 @@ void TstUpgradeForm::contextMenu()
     // selected" unchecks only it.
     rowByCaption(list, "A")->setSelected(true);
     chooseInMenu(1);
-    form->onHostsContextMenu(posOf("B"));
+    form->hostsPage().onHostsContextMenu(posOf("B"));
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(list->selectedItems().first()->text(0), QStringLiteral("B"));
     QCOMPARE(rowsOf(list), (QStringList{"A*", "B", "C*"}));
 
     // On empty space the selection stays.
     chooseInMenu(0);
-    form->onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
+    form->hostsPage().onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
     QCOMPARE(list->selectedItems().size(), 1);
     QCOMPARE(rowsOf(list), (QStringList{"A*", "B*", "C*"}));
 
@@ -288,7 +213,7 @@ void TstUpgradeForm::contextMenu()
             menu->close();
         }
     });
-    form->onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
+    form->hostsPage().onHostsContextMenu(QPoint(5, list->viewport()->height() - 2));
     QCoreApplication::processEvents();
     QVERIFY(!opened);
 }
@@ -326,7 +251,7 @@ void TstUpgradeForm::pageChosenByOpen()
 
     // A job that ends while the progress page is shown switches to the
     // report.
-    form->fillHosts();
+    form->hostsPage().fillHosts();
     child<QPushButton>(form, "update")->click();
     QCOMPARE(form->step(), int(Form::ProgressPage));
     b.job->stop();
@@ -348,7 +273,7 @@ void TstUpgradeForm::progressCountsEachSecond()
     auto* bar = child<QProgressBar>(form, "progressBar");
 
     b.now = b.now.addSecs(7);
-    form->refreshProgress();
+    form->progressPage().refreshProgress();
     QCOMPARE(rowByCaption(list, "Sending")->text(4), QString::fromUtf8("\u21bb  Sending... 0:07"));
     QCOMPARE(rowByCaption(list, "Waiting")->text(4), QString::fromUtf8("\u21bb  Waiting for Host... 4:53 left"));
     QCOMPARE(rowByCaption(list, "Queued")->text(4), QString::fromUtf8("\u21bb  Logging in..."));
@@ -363,7 +288,7 @@ void TstUpgradeForm::progressCountsEachSecond()
 
     // The wait runs down to 0:00 and stays there.
     b.now = b.now.addSecs(400);
-    form->refreshProgress();
+    form->progressPage().refreshProgress();
     QCOMPARE(rowByCaption(list, "Waiting")->text(4), QString::fromUtf8("\u21bb  Waiting for Host... 0:00 left"));
 
     // Sorted by Status, the rows follow their changing texts.
@@ -395,7 +320,7 @@ void TstUpgradeForm::reportGroupsAndRetry()
     for (TConnection* c : {updated, notUpdated, noResponse})
         c->fLoggedOn = true;
     Form* form = b.open({});
-    form->setAllChecks(true);
+    form->hostsPage().setAllChecks(true);
     child<QCheckBox>(form, "showUpToDate")->setChecked(true);
     rowByCaption(child<QTreeWidget>(form, "hostsList"), "Current")->setCheckState(0, Qt::Checked);
     // Skipped as up to date: the job is not told to include them.

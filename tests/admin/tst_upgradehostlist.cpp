@@ -2,9 +2,11 @@
 // the two filters list (Agents and Hosts on other systems never), how the
 // first fill turns the filters on for a preselection, which rows are
 // checked on a first fill with and without a selection and on refills, and
-// what the rows show.
+// what the rows show. And the page the wizard opens on and what it does
+// when the job changes, by the job's flags.
 
 #include "admin/upgradehostlist.h"
+#include "admin/upgradewizardrules.h"
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
@@ -19,6 +21,11 @@
 
 using Filter = TUpgradeHostList::TFilter;
 using Note = TUpgradeHostList::TNote;
+using Page = TUpgradeWizardRules::TPage;
+using After = TUpgradeWizardRules::TAfterChange;
+
+Q_DECLARE_METATYPE(Page)
+Q_DECLARE_METATYPE(After)
 
 namespace {
 
@@ -64,6 +71,10 @@ private slots:
     void rowTexts();
     void addressText_data();
     void addressText();
+    void pageOnOpen_data();
+    void pageOnOpen();
+    void afterJobChange_data();
+    void afterJobChange();
 
 private:
     QStringList captions(const QList<TUpgradeHostList::TRow>& rows) const;
@@ -267,6 +278,52 @@ void TstUpgradeHostList::addressText()
     c.use_custom_inet_server = customServer;
     c.inet_server = QStringLiteral("id.example.lan:5655");
     QCOMPARE(TUpgradeHostList::addressText(c), text);
+}
+
+void TstUpgradeHostList::pageOnOpen_data()
+{
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("reportShown");
+    QTest::addColumn<Page>("page");
+    QTest::newRow("never started") << false << false << false << Page::HostsPage;
+    QTest::newRow("running") << true << false << false << Page::ProgressPage;
+    // A retry runs after a report that was seen.
+    QTest::newRow("running, last report seen") << true << false << true << Page::ProgressPage;
+    QTest::newRow("finished unseen") << false << true << false << Page::ReportPage;
+    QTest::newRow("finished and seen") << false << true << true << Page::HostsPage;
+}
+
+void TstUpgradeHostList::pageOnOpen()
+{
+    QFETCH(bool, running);
+    QFETCH(bool, finished);
+    QFETCH(bool, reportShown);
+    QFETCH(Page, page);
+    QCOMPARE(TUpgradeWizardRules::pageOnOpen(running, finished, reportShown), page);
+}
+
+void TstUpgradeHostList::afterJobChange_data()
+{
+    QTest::addColumn<Page>("shown");
+    QTest::addColumn<bool>("running");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<After>("after");
+    QTest::newRow("progress, running") << Page::ProgressPage << true << false << After::Refresh;
+    QTest::newRow("progress, ended") << Page::ProgressPage << false << true << After::ShowReport;
+    QTest::newRow("progress, neither") << Page::ProgressPage << false << false << After::Nothing;
+    QTest::newRow("hosts, ended") << Page::HostsPage << false << true << After::Nothing;
+    QTest::newRow("hosts, running") << Page::HostsPage << true << false << After::Nothing;
+    QTest::newRow("report, running") << Page::ReportPage << true << false << After::Nothing;
+}
+
+void TstUpgradeHostList::afterJobChange()
+{
+    QFETCH(Page, shown);
+    QFETCH(bool, running);
+    QFETCH(bool, finished);
+    QFETCH(After, after);
+    QCOMPARE(TUpgradeWizardRules::afterJobChange(shown, running, finished), after);
 }
 
 QTEST_GUILESS_MAIN(TstUpgradeHostList)

@@ -3,109 +3,26 @@
 // bound on outstanding probes, stop and late results, the log lines, the
 // report text, and the class-level texts.
 
-#include "admin/simpleupgradejob.h"
-#include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "core/version.h"
-#include "session/commandprocessor.h"
-#include "session/connectionmanager.h"
 
-#include "linelog.h"
-#include "managerfixture.h"
+#include "upgradejobbench.h"
 
 #include <QSignalSpy>
-#include <QTest>
-
-#include <functional>
-#include <memory>
 
 using S = TSuState;
 
 namespace {
 
-const QString kAddress = QStringLiteral("10.0.0.7");
+const QString kAddress = QStringLiteral("10.0.0.7"); // of every connection the bench adds
 
-// A job over a manager of its own, with a clock that moves only when told
-// and logons and commands that end only when told.
-class Bench
+// The bench with the job's own steps the tables use.
+class Bench : public xvmtest::UpgradeJobBench
 {
 public:
-    Bench()
-    {
-        GlobalViewer::Log = &log;
-        TSimpleUpgradeJob::TEnvironment env;
-        env.now = [this] { return now; };
-        env.logOn = [this](TConnection& c, bool interactive) {
-            // As the manager's tryLogin: nothing while one runs.
-            if (c.fLogonRunning)
-                return;
-            c.fLogonRunning = true;
-            logons.append({c.fRuntimeId, interactive});
-        };
-        env.endLogon = [this](const QString& id) { endedLogons.append(id); };
-        env.sendUpgradeCommand = [this](const QString& id, std::function<void(TCommandProcessorThread&)> done) {
-            commands.append({id, std::move(done)});
-        };
-        // Ticks come from the test alone.
-        env.tickMs = 24 * 3600 * 1000;
-        job = std::make_unique<TSimpleUpgradeJob>(manager, env);
-    }
-    ~Bench()
-    {
-        job.reset();
-        GlobalViewer::Log = nullptr;
-    }
-
-    TConnection* add(const QString& caption, qint32 lastVersion = 70910, TGroup* parent = nullptr)
-    {
-        TConnection* c = xvmtest::TTreeBuilder(manager).connection(QStringLiteral("book"), parent, caption);
-        c->PeerHost = kAddress;
-        c->last_version = lastVersion;
-        return c;
-    }
-
     void start(const QList<TConnection*>& list, int target = 70920, const QString& text = QString(),
                bool includeUpToDate = false)
     {
         job->start(list, target, text, includeUpToDate);
-    }
-
-    void advance(int secs)
-    {
-        now = now.addSecs(secs);
-        job->timerTick();
-    }
-
-    // A logon of the connection ends (its result applied first, as the
-    // manager does); `build` > 0: the Host reported that build.
-    void finishLogon(TConnection& c, bool loggedOn, bool reached, int build = 0)
-    {
-        c.fLogonRunning = false;
-        c.fLoggedOn = loggedOn;
-        c.fHostReached = reached;
-        if (build > 0) {
-            if (!c.fHostVersion)
-                c.fHostVersion = std::make_unique<TVersion>();
-            c.fHostVersion->version = build;
-            c.fHostVersion->fFilled = true;
-        }
-        job->logonFinished(c.fRuntimeId, loggedOn, reached);
-    }
-
-    // The oldest command 27 of the connection ends with these flags.
-    void finishCommand(TConnection& c, bool noAnswer, bool requestWritten)
-    {
-        for (qsizetype i = 0; i < commands.size(); ++i) {
-            if (commands[i].first != c.fRuntimeId)
-                continue;
-            TCommandProcessorThread thread(c.fRuntimeId, QByteArray());
-            thread.fFailed = noAnswer;
-            thread.fSent = requestWritten;
-            auto done = commands.takeAt(i).second;
-            done(thread);
-            return;
-        }
-        QFAIL("no command of the connection");
     }
 
     // An item that waits for its Host: logged on, command answered.
@@ -131,14 +48,6 @@ public:
         QStringList lines = log.lines().filter(QStringLiteral("Update Hosts: PC-12 (10.0.0.7): "));
         return lines;
     }
-
-    xvmtest::LineLog log;
-    TConnectionManager manager;
-    QDateTime now{QDate(2026, 12, 15), QTime(10, 0)};
-    QList<QPair<QString, bool>> logons;
-    QStringList endedLogons; // the job closed the logon window of these
-    QList<QPair<QString, std::function<void(TCommandProcessorThread&)>>> commands;
-    std::unique_ptr<TSimpleUpgradeJob> job;
 };
 
 using Script = std::function<void(Bench& bench, TConnection& c)>;

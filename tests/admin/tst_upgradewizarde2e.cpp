@@ -9,11 +9,10 @@
 // run with the stopped report.
 
 #include "admin/ui/simpleupgradeform.h"
-#include "admin/updateendpoints.h"
-#include "upgradee2efixture.h"
-#include "testauthority.h"
 
-#include "webserver.h"
+#include "updateserverfixture.h"
+#include "upgradee2efixture.h"
+#include "upgradewizardwidgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -29,21 +28,14 @@
 using xvmpeer::HostUpgrade;
 using xvmpeer::WebServer;
 using Form = TSimpleUpgradeForm;
+using xvmtest::child;
+using xvmtest::rowByCaption;
 using S = TSuState;
 
 namespace {
 
 using HostRig = xvmtest::UpgradeHostRig;
 constexpr int kWaitMs = xvmtest::kUpgradeWaitMs;
-
-template<typename T>
-T* child(Form* form, const char* name)
-{
-    T* widget = form->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no widget %s", name);
-    return widget;
-}
 
 // "group: child, child" for each group row of the report, in display order.
 QStringList groupsOf(QTreeWidget* list)
@@ -59,12 +51,6 @@ QStringList groupsOf(QTreeWidget* list)
     return out;
 }
 
-QTreeWidgetItem* rowByCaption(QTreeWidget* list, const QString& caption)
-{
-    const auto found = list->findItems(caption, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 QList<int> cardValues(Form* form, int page)
 {
     // The cards are the big numbers of the page, in display order.
@@ -77,7 +63,9 @@ QList<int> cardValues(Form* form, int page)
 
 } // namespace
 
-class TstUpgradeWizardE2e : public QObject, private xvmtest::UpgradeE2eFixture
+class TstUpgradeWizardE2e : public QObject,
+                            private xvmtest::UpgradeE2eFixture,
+                            private xvmtest::UpdateServerFixture
 {
     Q_OBJECT
 
@@ -87,25 +75,17 @@ private slots:
     void init();
     void cleanup();
     void updateRetryAndStop();
-
-private:
-    std::unique_ptr<WebServer> fWeb;
 };
 
 void TstUpgradeWizardE2e::initTestCase()
 {
-    fWeb = std::make_unique<WebServer>();
-    QVERIFY(fWeb->listen());
-    fWeb->start();
-    xvmtest::trustTestAuthority(fWeb->caCertificatePem());
-    TUpdateEndpoints::setCurrent(TUpdateEndpoints::onServer(fWeb->baseUrl()));
-    fWeb->setFile(QStringLiteral("/upgrade.ini"), "[general]\nversion=70920\ntext_version=7.9.2.0\n");
+    QVERIFY(startServer());
+    fServer->setFile(QStringLiteral("/upgrade.ini"), "[general]\nversion=70920\ntext_version=7.9.2.0\n");
 }
 
 void TstUpgradeWizardE2e::cleanupTestCase()
 {
-    TUpdateEndpoints::setCurrent(TUpdateEndpoints::fromSettings());
-    fWeb->stop();
+    stopServer();
 }
 
 void TstUpgradeWizardE2e::init()
@@ -214,13 +194,13 @@ void TstUpgradeWizardE2e::updateRetryAndStop()
     form->close();
     QTRY_VERIFY(!closed);
     QVERIFY(fJob->isRunning());
-    fWeb->setAnswer(QStringLiteral("/upgrade.ini"), WebServer::Answer::NotFound);
-    const int iniRequests = fWeb->requestCount(QStringLiteral("/upgrade.ini"));
+    fServer->setAnswer(QStringLiteral("/upgrade.ini"), WebServer::Answer::NotFound);
+    const int iniRequests = fServer->requestCount(QStringLiteral("/upgrade.ini"));
     Form::openFromMenu({pcBack}, fJob.get());
     form = Form::current();
     QVERIFY(form);
     QCOMPARE(form->step(), int(Form::ProgressPage));
-    QCOMPARE(fWeb->requestCount(QStringLiteral("/upgrade.ini")), iniRequests);
+    QCOMPARE(fServer->requestCount(QStringLiteral("/upgrade.ini")), iniRequests);
     QCOMPARE(child<QTreeWidget>(form, "progressList")->topLevelItemCount(), 2);
     report = child<QTreeWidget>(form, "reportList");
     retry = child<QPushButton>(form, "retry");
