@@ -3,6 +3,7 @@
 #include "ftpcopyform.h"
 #include "ftpformui.h"
 #include "ftpnamedelegate.h"
+#include "ftppaths.h"
 #include "ftpsortproxy.h"
 #include "ftptreeview.h"
 
@@ -35,7 +36,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QToolButton>
@@ -44,8 +44,6 @@
 #include <limits>
 
 namespace {
-
-const QRegularExpression kDriveRootRe(QStringLiteral("^[A-Za-z]:$"));
 
 const QString kNavButtonStyle = QStringLiteral(
     "QToolButton {  background-color: transparent;  border: none;  border-radius: 6px;  padding: 5px;}"
@@ -59,21 +57,6 @@ const QString kNavMenuButtonStyle = QStringLiteral(
 const QString& computerToken()
 {
     return TMyFtpFileHeader::Special_Folder_Computer;
-}
-
-bool isComputerRoot(const QString& path)
-{
-    return path == computerToken();
-}
-
-bool isPathSeparator(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
-
-qsizetype lastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
 }
 
 QString formattedSize(qint64 bytes)
@@ -211,14 +194,15 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
         }
     }
     const QString localStart =
-        isComputerRoot(lastLocal) || (!lastLocal.isEmpty() && QFileInfo(lastLocal).isDir()) ? lastLocal
-                                                                                            : QDir::homePath();
+        TFtpPaths::isComputerRoot(lastLocal) || (!lastLocal.isEmpty() && QFileInfo(lastLocal).isDir())
+            ? lastLocal
+            : QDir::homePath();
     navigate(localPane, localStart);
 
     startBrowseTask();
     navigate(remotePane, computerToken());
     // Only once the computer root came: a channel that failed has said so.
-    if (isComputerRoot(remotePane.path) && !lastRemote.isEmpty() && !isComputerRoot(lastRemote))
+    if (TFtpPaths::isComputerRoot(remotePane.path) && !lastRemote.isEmpty() && !TFtpPaths::isComputerRoot(lastRemote))
         navigate(remotePane, lastRemote);
     remotePane.backHistory.clear();
     remotePane.forwardHistory.clear();
@@ -352,60 +336,13 @@ void TFtpForm::setNavigationIcons(TPane& pane)
 
 // ---- listing
 
-QString TFtpForm::withoutTrailingSeparators(const QString& path)
-{
-    QString result = path;
-    while (result.size() > 1 && isPathSeparator(result.back())) {
-        if (result.size() == 3 && result.at(1) == QLatin1Char(':'))
-            break;
-        result.chop(1);
-    }
-    return result;
-}
-
-bool TFtpForm::isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
-QString TFtpForm::baseNameOf(const QString& path)
-{
-    const QString trimmed = withoutTrailingSeparators(path);
-    const qsizetype at = lastSeparator(trimmed);
-    if (at < 0)
-        return trimmed;
-    // A drive root keeps its backslash: its name is the whole path.
-    if (trimmed.size() == 3 && trimmed.at(1) == QLatin1Char(':') && at == 2)
-        return trimmed;
-    return trimmed.mid(at + 1);
-}
-
-QString TFtpForm::parentPathOf(const QString& path)
-{
-    QString p = path;
-    while (p.size() > 1 && isPathSeparator(p.back()))
-        p.chop(1);
-    if (p.isEmpty() || p == QLatin1String("/") || kDriveRootRe.match(p).hasMatch())
-        return computerToken();
-    const qsizetype at = lastSeparator(p);
-    if (at < 0)
-        return computerToken();
-    const QString parent = p.left(at);
-    if (parent.isEmpty())
-        return QStringLiteral("/");
-    if (kDriveRootRe.match(parent).hasMatch())
-        return parent + QLatin1Char('\\');
-    return parent;
-}
-
 QString TFtpForm::displayName(const TMyFtpFileHeader& entry)
 {
     switch (entry.i_k) {
     case TMyFtpFileHeader::KindDrive: return entry.fn;
     case TMyFtpFileHeader::KindComputer: return tr("My Computer");
     case TMyFtpFileHeader::KindParent: return QStringLiteral("..");
-    default: return baseNameOf(entry.fn);
+    default: return TFtpPaths::baseNameOf(entry.fn);
     }
 }
 
@@ -432,7 +369,7 @@ QString TFtpForm::typeName(const TMyFtpFileHeader& entry)
 {
     switch (entry.i_k) {
     case TMyFtpFileHeader::KindFile: {
-        const QString name = baseNameOf(entry.fn);
+        const QString name = TFtpPaths::baseNameOf(entry.fn);
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot <= 0 || dot == name.size() - 1)
             return tr("File");
@@ -507,7 +444,7 @@ bool TFtpForm::doLoadLocal(const QString& path)
     rememberSelection(localPane);
     const QString previous = localPane.path;
     localPane.path = path;
-    localPane.pathEdit->setText(isComputerRoot(path) ? QString() : path);
+    localPane.pathEdit->setText(TFtpPaths::isComputerRoot(path) ? QString() : path);
     {
         QMutexLocker lock(&node.itemsMutex);
         populateModel(localPane, node.items);
@@ -610,7 +547,7 @@ bool TFtpForm::remoteBrowse(const QString& path)
         return false;
     }
     if (listing.e == TMyFtpFileHeader::ListingAccessDenied) {
-        const QString folder = withoutTrailingSeparators(listing.fn);
+        const QString folder = TFtpPaths::withoutTrailingSeparators(listing.fn);
         lock.unlock();
         setConnStatus(Connected);
         GlobalViewer::logLine(
@@ -626,7 +563,7 @@ bool TFtpForm::remoteBrowse(const QString& path)
 
 void TFtpForm::showRemoteListing(TMyFtpFileHeader& listing)
 {
-    const QString folder = withoutTrailingSeparators(listing.fn);
+    const QString folder = TFtpPaths::withoutTrailingSeparators(listing.fn);
     {
         QMutexLocker itemsLock(&listing.itemsMutex);
         populateModel(remotePane, listing.items);
@@ -637,7 +574,7 @@ void TFtpForm::showRemoteListing(TMyFtpFileHeader& listing)
             fillDriveCombo(remotePane, listing.items);
     }
     remotePane.path = folder.isEmpty() ? computerToken() : folder;
-    remotePane.pathEdit->setText(isComputerRoot(remotePane.path) ? QString() : remotePane.path);
+    remotePane.pathEdit->setText(TFtpPaths::isComputerRoot(remotePane.path) ? QString() : remotePane.path);
     selectDriveInCombo(remotePane, remotePane.path);
     setConnStatus(Connected);
 }
@@ -690,7 +627,8 @@ void TFtpForm::buildHistoryMenu(TPane& pane, bool back)
     menu->clear();
     for (qsizetype i = list.size() - 1; i >= 0; --i) {
         const QString& entry = list.at(i);
-        QAction* action = menu->addAction(entry.isEmpty() || isComputerRoot(entry) ? tr("My Computer") : entry);
+        QAction* action =
+            menu->addAction(entry.isEmpty() || TFtpPaths::isComputerRoot(entry) ? tr("My Computer") : entry);
         action->setData(int(list.size() - i));
     }
 }
@@ -708,8 +646,8 @@ void TFtpForm::activate(TPane& pane, const QModelIndex& index)
 
 void TFtpForm::goUp(TPane& pane)
 {
-    if (!pane.path.isEmpty() && !isComputerRoot(pane.path))
-        navigate(pane, parentPathOf(pane.path));
+    if (TFtpPaths::isFolder(pane.path))
+        navigate(pane, TFtpPaths::parentPathOf(pane.path));
 }
 
 void TFtpForm::pathEntered(TPane& pane)
@@ -732,7 +670,7 @@ void TFtpForm::fillDriveCombo(TPane& pane, const QList<TMyFtpFileHeader*>& entri
 
 void TFtpForm::selectDriveInCombo(TPane& pane, const QString& path)
 {
-    if (path.isEmpty() || isComputerRoot(path))
+    if (!TFtpPaths::isFolder(path))
         return;
     pane.updatingDrives = true;
     for (int i = 0; i < pane.driveCombo->count(); ++i) {
@@ -769,7 +707,7 @@ QString TFtpForm::currentItemPath(TPane& pane) const
 
 void TFtpForm::rememberSelection(TPane& pane)
 {
-    if (pane.path.isEmpty() || isComputerRoot(pane.path))
+    if (!TFtpPaths::isFolder(pane.path))
         return;
     const QString current = currentItemPath(pane);
     if (!current.isEmpty())
@@ -787,7 +725,7 @@ void TFtpForm::restoreSelection(TPane& pane, const QString& previous)
     // path already ends with its separator.
     const QString& path = pane.path;
     if (previous.size() > path.size() && previous.startsWith(path, Qt::CaseInsensitive) &&
-        (isPathSeparator(previous.at(path.size())) || (!path.isEmpty() && isPathSeparator(path.back()))))
+        (TFtpPaths::isSeparator(previous.at(path.size())) || (!path.isEmpty() && TFtpPaths::isSeparator(path.back()))))
         selectByPath(pane, previous);
 }
 
@@ -945,7 +883,8 @@ void TFtpForm::buildSpecialFoldersMenu(TPane& pane)
     };
     pane.specialMenu->clear();
     for (const auto& [token, text] : entries) {
-        if (pane.isLocal && !isComputerRoot(*token) && TFtpSpecialFolders::resolve(*token, nullptr).isEmpty())
+        if (pane.isLocal && !TFtpPaths::isComputerRoot(*token) &&
+            TFtpSpecialFolders::resolve(*token, nullptr).isEmpty())
             continue;
         QAction* action = pane.specialMenu->addAction(tr(text));
         action->setData(*token);
@@ -955,11 +894,11 @@ void TFtpForm::buildSpecialFoldersMenu(TPane& pane)
 void TFtpForm::goSpecialFolder(TPane& pane, const QString& token)
 {
     setActivePane(pane);
-    if (isComputerRoot(token) || !pane.isLocal) {
+    if (TFtpPaths::isComputerRoot(token) || !pane.isLocal) {
         navigate(pane, token);
         return;
     }
-    const QString path = withoutTrailingSeparators(TFtpSpecialFolders::resolve(token, nullptr));
+    const QString path = TFtpPaths::withoutTrailingSeparators(TFtpSpecialFolders::resolve(token, nullptr));
     if (!path.isEmpty())
         navigate(pane, path);
 }

@@ -138,18 +138,6 @@ public:
     // folder as the pane's path; the status becomes "Connected".
     void showRemoteListing(TMyFtpFileHeader& listing);
 
-    // Path helpers, alike for slash and drive-letter paths.
-    // The parent folder; the computer root above "/" and a drive root.
-    static QString parentPathOf(const QString& path);
-    // The last part of a path; a drive root keeps its backslash.
-    static QString baseNameOf(const QString& path);
-    // Trailing "/" and "\" removed while longer than one character, a
-    // three-character drive root such as C:\ kept.
-    static QString withoutTrailingSeparators(const QString& path);
-    // A name that stays one item inside its folder on either side: not
-    // empty, not "." or "..", without "/", "\" or NUL.
-    static bool isPlainName(const QString& name);
-
     // ---- file operations (ftpformops.cpp)
     // Both panes loaded again, the local one first; no history.
     void onRefresh();
@@ -221,8 +209,6 @@ public:
     // The header becomes a request root for the selection: "fn" its folder,
     // one child per item.
     static void fillRoot(TMyFtpFileHeader& header, const TSelection& selection);
-    // A folder and a name joined with the folder's own kind of separator.
-    static QString joinPath(const QString& folder, const QString& name);
     // Deletes local files, and folders with their content; failures are left
     // for the next listing to show.
     static void deleteLocalPaths(const QList<QString>& paths);

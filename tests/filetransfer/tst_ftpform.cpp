@@ -1,8 +1,8 @@
 // The file-manager window against the test Host (offscreen, questions and
 // warnings through the seam): opening, the two panes' navigation and
-// history, going up and path splitting, sorting, the drive lists, selection
-// memory, the access mode, the theme, a Host that stops answering, closing
-// during a wait, hostile listings, the Refresh key and the saved state.
+// history, going up, sorting, the drive lists, selection memory, the access
+// mode, the theme, a Host that stops answering, closing during a wait,
+// hostile listings, the Refresh key and the saved state.
 
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
@@ -110,10 +110,6 @@ private slots:
     void localHistory();
     void historyMenusAndSteps();
     void goingUpSelectsTheFolderLeft();
-    void parentPathOf_data();
-    void parentPathOf();
-    void baseNameOf_data();
-    void baseNameOf();
     void sorting_data();
     void sorting();
     void drives();
@@ -361,51 +357,6 @@ void TstFtpForm::goingUpSelectsTheFolderLeft()
     QCOMPARE(form->currentPane(), &pane);
     pane.view->selectAll();
     QCOMPARE(form->findChild<QLabel*>("selectionLabel")->text(), QStringLiteral("Selected: 3, 2 bytes"));
-}
-
-void TstFtpForm::parentPathOf_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("parent");
-    QTest::newRow("C:\\Windows") << "C:\\Windows" << "C:\\";
-    QTest::newRow("C:\\Windows\\") << "C:\\Windows\\" << "C:\\";
-    QTest::newRow("C:\\") << "C:\\" << kComputer;
-    QTest::newRow("C:") << "C:" << kComputer;
-    QTest::newRow("D:\\a\\b") << "D:\\a\\b" << "D:\\a";
-    QTest::newRow("/home/ann") << "/home/ann" << "/home";
-    QTest::newRow("/home/ann/") << "/home/ann/" << "/home";
-    QTest::newRow("/home") << "/home" << "/";
-    QTest::newRow("/") << "/" << kComputer;
-    QTest::newRow("//") << "//" << kComputer;
-    QTest::newRow("empty") << "" << kComputer;
-    QTest::newRow("plain name") << "name" << kComputer;
-    QTest::newRow("mixed") << "C:\\a/b" << "C:\\a";
-}
-
-void TstFtpForm::parentPathOf()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, parent);
-    QCOMPARE(TFtpForm::parentPathOf(path), parent);
-}
-
-void TstFtpForm::baseNameOf_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("slash") << "/home/ann/report.pdf" << "report.pdf";
-    QTest::newRow("trailing slash") << "/home/ann/" << "ann";
-    QTest::newRow("backslash") << "C:\\Users\\ann" << "ann";
-    QTest::newRow("drive root") << "C:\\" << "C:\\";
-    QTest::newRow("root") << "/" << "";
-    QTest::newRow("plain") << "name" << "name";
-}
-
-void TstFtpForm::baseNameOf()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, name);
-    QCOMPARE(TFtpForm::baseNameOf(path), name);
 }
 
 void TstFtpForm::sorting_data()

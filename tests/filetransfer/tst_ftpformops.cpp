@@ -118,8 +118,6 @@ private slots:
     void init();
     void cleanup();
 
-    void joinPath_data();
-    void joinPath();
     void buttonsAndSelections();
     void transfer_data();
     void transfer();
@@ -185,28 +183,6 @@ TFtpForm* TstFtpFormOps::open()
 {
     fForm = new TFtpForm(fHost->connectionId(), nullptr);
     return fForm;
-}
-
-void TstFtpFormOps::joinPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("joined");
-    QTest::newRow("drive folder") << "C:\\Data" << "C:\\Data\\name";
-    QTest::newRow("drive root") << "C:\\" << "C:\\name";
-    QTest::newRow("slash folder") << "/srv" << "/srv/name";
-    QTest::newRow("root") << "/" << "/name";
-    QTest::newRow("trailing slash") << "/srv/" << "/srv/name";
-    QTest::newRow("slash after backslash") << "C:\\a/b" << "C:\\a/b/name";
-    QTest::newRow("backslash after slash") << "/a\\b" << "/a\\b\\name";
-    QTest::newRow("no separator") << "folder" << "folder/name";
-    QTest::newRow("empty") << "" << "name";
-}
-
-void TstFtpFormOps::joinPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, joined);
-    QCOMPARE(TFtpForm::joinPath(folder, "name"), joined);
 }
 
 void TstFtpFormOps::buttonsAndSelections()
