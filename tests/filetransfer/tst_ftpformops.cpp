@@ -3,6 +3,7 @@
 // their reloads and deletes, new folder, delete, rename through the name
 // editor, the context menu, refresh, and closing with copy dialogs running.
 
+#include "ftpformfixture.h"
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
@@ -37,6 +38,8 @@
 using xvmtest::FtpHostFixture;
 using xvmtest::rowsOf;
 using xvmtest::select;
+using xvmtest::taskKinds;
+using xvmtest::touch;
 using xvmtest::listings;
 using xvmtest::SeamFixture;
 
@@ -46,19 +49,6 @@ constexpr int kWaitMs = 20000;
 const QString kComputer = QStringLiteral(":COMPUTER:");
 const QString kNotAName = QStringLiteral("This name cannot be used: a name may not be \".\" or \"..\" and may not "
                                          "hold \"/\", \"\\\" or a NUL character.");
-
-void touch(const QString& path, const QByteArray& bytes = "x")
-{
-    xvmtest::writeFile(path, bytes);
-}
-
-QList<qint32> taskKinds(const FtpHostFixture& host)
-{
-    QList<qint32> kinds;
-    for (const auto& r : host.files->records())
-        kinds << r.taskKind;
-    return kinds;
-}
 
 // Types the name into the new-folder question (null: cancels it).
 SeamFixture::Answerer folderName(const QString& name, QString* title = nullptr, QString* label = nullptr,
@@ -109,9 +99,12 @@ QStringList enabledEntries(const QMenu& menu)
 
 } // namespace
 
-class TstFtpFormOps : public QObject
+class TstFtpFormOps : public xvmtest::FtpFormTest
 {
     Q_OBJECT
+
+public:
+    TstFtpFormOps() : FtpFormTest(kWaitMs) {}
 
 private slots:
     void initTestCase();
@@ -136,26 +129,11 @@ private slots:
     void refreshKeepsHistoryAndRows();
     void closingWithCopiesRunning_data();
     void closingWithCopiesRunning();
-
-private:
-    TFtpForm* open();
-    QString home() const { return fHome.path(); }
-    QString remote() const { return fHost->files->root(); }
-    void waitForCopyForms(TFtpForm* form)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
-    }
-
-    QTemporaryDir fHome;
-    std::unique_ptr<FtpHostFixture> fHost;
-    std::unique_ptr<SeamFixture> fSeam;
-    QPointer<TFtpForm> fForm;
 };
 
 void TstFtpFormOps::initTestCase()
 {
-    qputenv("HOME", QFile::encodeName(fHome.path()));
-    TAppTheme::init(TAppTheme::Light);
+    setUpHome();
 }
 
 void TstFtpFormOps::init()
@@ -165,24 +143,14 @@ void TstFtpFormOps::init()
     touch(home() + "/notes.txt", "12345");
     touch(home() + "/a/x/file.txt");
     QDir().mkpath(home() + "/b");
-    fHost = std::make_unique<FtpHostFixture>();
-    fSeam = std::make_unique<SeamFixture>();
-    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kWaitMs);
+    startHost();
     touch(remote() + "/b.txt", "bb");
     touch(remote() + "/sub/inner.txt");
 }
 
 void TstFtpFormOps::cleanup()
 {
-    delete fForm.data();
-    fSeam.reset();
-    fHost.reset();
-}
-
-TFtpForm* TstFtpFormOps::open()
-{
-    fForm = new TFtpForm(fHost->connectionId(), nullptr);
-    return fForm;
+    stopAll();
 }
 
 void TstFtpFormOps::buttonsAndSelections()
