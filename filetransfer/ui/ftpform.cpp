@@ -3,6 +3,7 @@
 #include "ftpcopyform.h"
 #include "ftpformui.h"
 #include "ftpnamedelegate.h"
+#include "ftppane.h"
 #include "ftppaths.h"
 #include "ftpsortproxy.h"
 #include "ftptreeview.h"
@@ -206,7 +207,7 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
         navigate(remotePane, lastRemote);
     remotePane.backHistory.clear();
     remotePane.forwardHistory.clear();
-    updateHistoryButtons(remotePane);
+    remotePane.updateHistoryButtons();
 }
 
 TFtpForm::~TFtpForm()
@@ -285,8 +286,8 @@ void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* 
     header->resizeSection(1, 90);
     header->resizeSection(2, 110);
 
-    setNavigationIcons(pane);
-    connect(TAppTheme::instance(), &TAppTheme::changed, this, [this, &pane] { setNavigationIcons(pane); });
+    pane.setNavigationIcons();
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, [&pane] { pane.setNavigationIcons(); });
     root->setIcon(QIcon(QStringLiteral(":/images/my-computer.svg")));
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -325,13 +326,6 @@ void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* 
 
     for (QWidget* widget : std::initializer_list<QWidget*>{view, pathEdit, drives, back, forward, root})
         widget->installEventFilter(this);
-}
-
-void TFtpForm::setNavigationIcons(TPane& pane)
-{
-    TAppTheme* theme = TAppTheme::instance();
-    pane.backButton->setIcon(theme->standardIcon(QStyle::SP_ArrowBack, pane.view));
-    pane.forwardButton->setIcon(theme->standardIcon(QStyle::SP_ArrowForward, pane.view));
 }
 
 // ---- listing
@@ -441,7 +435,7 @@ bool TFtpForm::doLoadLocal(const QString& path)
         warn(tr("Cannot open the folder:\n%1").arg(path));
         return false;
     }
-    rememberSelection(localPane);
+    localPane.rememberSelection();
     const QString previous = localPane.path;
     localPane.path = path;
     localPane.pathEdit->setText(TFtpPaths::isComputerRoot(path) ? QString() : path);
@@ -449,8 +443,8 @@ bool TFtpForm::doLoadLocal(const QString& path)
         QMutexLocker lock(&node.itemsMutex);
         populateModel(localPane, node.items);
     }
-    selectDriveInCombo(localPane, path);
-    restoreSelection(localPane, previous);
+    localPane.selectDrive(path);
+    localPane.restoreSelection(previous);
     return true;
 }
 
@@ -459,13 +453,13 @@ bool TFtpForm::doLoadRemote(const QString& path)
     if (remoteLoading)
         return false;
     remoteLoading = true;
-    rememberSelection(remotePane);
+    remotePane.rememberSelection();
     const QString previous = remotePane.path;
     remotePane.view->setEnabled(false);
     const bool loaded = remoteBrowse(path);
     remotePane.view->setEnabled(true);
     if (loaded)
-        restoreSelection(remotePane, previous);
+        remotePane.restoreSelection(previous);
     remoteLoading = false;
     if (fDeleteAfterLoad) {
         deleteLater();
@@ -474,7 +468,7 @@ bool TFtpForm::doLoadRemote(const QString& path)
     if (fRootLoadPending) {
         fRootLoadPending = false;
         doLoadRemote(computerToken());
-        updateHistoryButtons(remotePane);
+        remotePane.updateHistoryButtons();
     }
     return loaded;
 }
@@ -575,7 +569,7 @@ void TFtpForm::showRemoteListing(TMyFtpFileHeader& listing)
     }
     remotePane.path = folder.isEmpty() ? computerToken() : folder;
     remotePane.pathEdit->setText(TFtpPaths::isComputerRoot(remotePane.path) ? QString() : remotePane.path);
-    selectDriveInCombo(remotePane, remotePane.path);
+    remotePane.selectDrive(remotePane.path);
     setConnStatus(Connected);
 }
 
@@ -589,13 +583,7 @@ void TFtpForm::navigate(TPane& pane, const QString& path)
         pane.backHistory.append(old);
         pane.forwardHistory.clear();
     }
-    updateHistoryButtons(pane);
-}
-
-void TFtpForm::updateHistoryButtons(TPane& pane)
-{
-    pane.backButton->setEnabled(!pane.backHistory.isEmpty());
-    pane.forwardButton->setEnabled(!pane.forwardHistory.isEmpty());
+    pane.updateHistoryButtons();
 }
 
 void TFtpForm::goToHistory(TPane& pane, bool back, int steps)
@@ -617,7 +605,7 @@ void TFtpForm::goToHistory(TPane& pane, bool back, int steps)
         pane.backHistory = savedBack;
         pane.forwardHistory = savedForward;
     }
-    updateHistoryButtons(pane);
+    pane.updateHistoryButtons();
 }
 
 void TFtpForm::buildHistoryMenu(TPane& pane, bool back)
@@ -668,21 +656,6 @@ void TFtpForm::fillDriveCombo(TPane& pane, const QList<TMyFtpFileHeader*>& entri
     pane.updatingDrives = false;
 }
 
-void TFtpForm::selectDriveInCombo(TPane& pane, const QString& path)
-{
-    if (!TFtpPaths::isFolder(path))
-        return;
-    pane.updatingDrives = true;
-    for (int i = 0; i < pane.driveCombo->count(); ++i) {
-        const QString drive = pane.driveCombo->itemData(i).toString();
-        if (path.startsWith(drive, Qt::CaseInsensitive)) {
-            pane.driveCombo->setCurrentIndex(i);
-            break;
-        }
-    }
-    pane.updatingDrives = false;
-}
-
 void TFtpForm::driveChanged(TPane& pane, int index)
 {
     if (pane.updatingDrives || index < 0)
@@ -690,56 +663,6 @@ void TFtpForm::driveChanged(TPane& pane, int index)
     const QString drive = pane.driveCombo->itemData(index).toString();
     if (!drive.isEmpty())
         navigate(pane, drive);
-}
-
-// ---- selection memory
-
-QString TFtpForm::currentItemPath(TPane& pane) const
-{
-    const QModelIndex current = pane.view->currentIndex();
-    if (!current.isValid())
-        return {};
-    const QModelIndex name = current.siblingAtColumn(0);
-    if (name.data(KindRole).toInt() == TMyFtpFileHeader::KindParent)
-        return {};
-    return name.data(PathRole).toString();
-}
-
-void TFtpForm::rememberSelection(TPane& pane)
-{
-    if (!TFtpPaths::isFolder(pane.path))
-        return;
-    const QString current = currentItemPath(pane);
-    if (!current.isEmpty())
-        pane.selectionMemory.insert(pane.path, current);
-}
-
-void TFtpForm::restoreSelection(TPane& pane, const QString& previous)
-{
-    const QString remembered = pane.selectionMemory.value(pane.path);
-    if (!remembered.isEmpty()) {
-        selectByPath(pane, remembered);
-        return;
-    }
-    // Going up selects the folder left; above a root ("/", "C:\") the new
-    // path already ends with its separator.
-    const QString& path = pane.path;
-    if (previous.size() > path.size() && previous.startsWith(path, Qt::CaseInsensitive) &&
-        (TFtpPaths::isSeparator(previous.at(path.size())) || (!path.isEmpty() && TFtpPaths::isSeparator(path.back()))))
-        selectByPath(pane, previous);
-}
-
-void TFtpForm::selectByPath(TPane& pane, const QString& path)
-{
-    for (int row = 0; row < pane.proxy->rowCount(); ++row) {
-        const QModelIndex index = pane.proxy->index(row, 0);
-        if (index.data(PathRole).toString().compare(path, Qt::CaseInsensitive) != 0)
-            continue;
-        pane.view->setCurrentIndex(index);
-        pane.view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        pane.view->scrollTo(index);
-        return;
-    }
 }
 
 // ---- active pane
@@ -774,24 +697,9 @@ void TFtpForm::updateActivePaneIndicator()
     const QString inactive = QStringLiteral("QLabel{font-weight:normal;}");
     ui->lbLeftTitle->setStyleSheet(leftActive ? active : inactive);
     ui->lbRightTitle->setStyleSheet(leftActive ? inactive : active);
-    setSelectionVisible(localPane, leftActive);
-    setSelectionVisible(remotePane, !leftActive);
+    localPane.setSelectionVisible(leftActive);
+    remotePane.setSelectionVisible(!leftActive);
     updateSelectionStatus();
-}
-
-void TFtpForm::setSelectionVisible(TPane& pane, bool visible)
-{
-    QPalette palette = pane.basePalette;
-    if (!visible) {
-        // The colours the view shows now: the stored palette keeps those of
-        // the theme at set-up, a white stripe over a dark list.
-        const QPalette shown = QApplication::palette(pane.view);
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setBrush(group, QPalette::Highlight, QBrush(shown.color(group, QPalette::Base)));
-            palette.setBrush(group, QPalette::HighlightedText, QBrush(shown.color(group, QPalette::Text)));
-        }
-    }
-    pane.view->setPalette(palette);
 }
 
 void TFtpForm::updateSelectionStatus()
@@ -863,11 +771,11 @@ void TFtpForm::setUserAccessMode(qint32 mode)
         // once it sees its task replaced, and the root of the new one is
         // loaded after it.
         fRootLoadPending = true;
-        updateHistoryButtons(remotePane);
+        remotePane.updateHistoryButtons();
         return;
     }
     doLoadRemote(computerToken());
-    updateHistoryButtons(remotePane);
+    remotePane.updateHistoryButtons();
 }
 
 // ---- special folders
