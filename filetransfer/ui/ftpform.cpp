@@ -3,6 +3,8 @@
 #include "ftpcopyform.h"
 #include "ftpformui.h"
 #include "ftpnamedelegate.h"
+#include "ftppane.h"
+#include "ftppaths.h"
 #include "ftpsortproxy.h"
 #include "ftptreeview.h"
 
@@ -35,7 +37,6 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QStatusBar>
 #include <QToolButton>
@@ -44,8 +45,6 @@
 #include <limits>
 
 namespace {
-
-const QRegularExpression kDriveRootRe(QStringLiteral("^[A-Za-z]:$"));
 
 const QString kNavButtonStyle = QStringLiteral(
     "QToolButton {  background-color: transparent;  border: none;  border-radius: 6px;  padding: 5px;}"
@@ -59,21 +58,6 @@ const QString kNavMenuButtonStyle = QStringLiteral(
 const QString& computerToken()
 {
     return TMyFtpFileHeader::Special_Folder_Computer;
-}
-
-bool isComputerRoot(const QString& path)
-{
-    return path == computerToken();
-}
-
-bool isPathSeparator(QChar c)
-{
-    return c == QLatin1Char('/') || c == QLatin1Char('\\');
-}
-
-qsizetype lastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
 }
 
 QString formattedSize(qint64 bytes)
@@ -211,18 +195,19 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
         }
     }
     const QString localStart =
-        isComputerRoot(lastLocal) || (!lastLocal.isEmpty() && QFileInfo(lastLocal).isDir()) ? lastLocal
-                                                                                            : QDir::homePath();
+        TFtpPaths::isComputerRoot(lastLocal) || (!lastLocal.isEmpty() && QFileInfo(lastLocal).isDir())
+            ? lastLocal
+            : QDir::homePath();
     navigate(localPane, localStart);
 
     startBrowseTask();
     navigate(remotePane, computerToken());
     // Only once the computer root came: a channel that failed has said so.
-    if (isComputerRoot(remotePane.path) && !lastRemote.isEmpty() && !isComputerRoot(lastRemote))
+    if (TFtpPaths::isComputerRoot(remotePane.path) && !lastRemote.isEmpty() && !TFtpPaths::isComputerRoot(lastRemote))
         navigate(remotePane, lastRemote);
     remotePane.backHistory.clear();
     remotePane.forwardHistory.clear();
-    updateHistoryButtons(remotePane);
+    remotePane.updateHistoryButtons();
 }
 
 TFtpForm::~TFtpForm()
@@ -301,8 +286,8 @@ void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* 
     header->resizeSection(1, 90);
     header->resizeSection(2, 110);
 
-    setNavigationIcons(pane);
-    connect(TAppTheme::instance(), &TAppTheme::changed, this, [this, &pane] { setNavigationIcons(pane); });
+    pane.setNavigationIcons();
+    connect(TAppTheme::instance(), &TAppTheme::changed, this, [&pane] { pane.setNavigationIcons(); });
     root->setIcon(QIcon(QStringLiteral(":/images/my-computer.svg")));
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -343,61 +328,7 @@ void TFtpForm::setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* 
         widget->installEventFilter(this);
 }
 
-void TFtpForm::setNavigationIcons(TPane& pane)
-{
-    TAppTheme* theme = TAppTheme::instance();
-    pane.backButton->setIcon(theme->standardIcon(QStyle::SP_ArrowBack, pane.view));
-    pane.forwardButton->setIcon(theme->standardIcon(QStyle::SP_ArrowForward, pane.view));
-}
-
 // ---- listing
-
-QString TFtpForm::withoutTrailingSeparators(const QString& path)
-{
-    QString result = path;
-    while (result.size() > 1 && isPathSeparator(result.back())) {
-        if (result.size() == 3 && result.at(1) == QLatin1Char(':'))
-            break;
-        result.chop(1);
-    }
-    return result;
-}
-
-bool TFtpForm::isPlainName(const QString& name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
-
-QString TFtpForm::baseNameOf(const QString& path)
-{
-    const QString trimmed = withoutTrailingSeparators(path);
-    const qsizetype at = lastSeparator(trimmed);
-    if (at < 0)
-        return trimmed;
-    // A drive root keeps its backslash: its name is the whole path.
-    if (trimmed.size() == 3 && trimmed.at(1) == QLatin1Char(':') && at == 2)
-        return trimmed;
-    return trimmed.mid(at + 1);
-}
-
-QString TFtpForm::parentPathOf(const QString& path)
-{
-    QString p = path;
-    while (p.size() > 1 && isPathSeparator(p.back()))
-        p.chop(1);
-    if (p.isEmpty() || p == QLatin1String("/") || kDriveRootRe.match(p).hasMatch())
-        return computerToken();
-    const qsizetype at = lastSeparator(p);
-    if (at < 0)
-        return computerToken();
-    const QString parent = p.left(at);
-    if (parent.isEmpty())
-        return QStringLiteral("/");
-    if (kDriveRootRe.match(parent).hasMatch())
-        return parent + QLatin1Char('\\');
-    return parent;
-}
 
 QString TFtpForm::displayName(const TMyFtpFileHeader& entry)
 {
@@ -405,7 +336,7 @@ QString TFtpForm::displayName(const TMyFtpFileHeader& entry)
     case TMyFtpFileHeader::KindDrive: return entry.fn;
     case TMyFtpFileHeader::KindComputer: return tr("My Computer");
     case TMyFtpFileHeader::KindParent: return QStringLiteral("..");
-    default: return baseNameOf(entry.fn);
+    default: return TFtpPaths::baseNameOf(entry.fn);
     }
 }
 
@@ -432,7 +363,7 @@ QString TFtpForm::typeName(const TMyFtpFileHeader& entry)
 {
     switch (entry.i_k) {
     case TMyFtpFileHeader::KindFile: {
-        const QString name = baseNameOf(entry.fn);
+        const QString name = TFtpPaths::baseNameOf(entry.fn);
         const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
         if (dot <= 0 || dot == name.size() - 1)
             return tr("File");
@@ -504,16 +435,16 @@ bool TFtpForm::doLoadLocal(const QString& path)
         warn(tr("Cannot open the folder:\n%1").arg(path));
         return false;
     }
-    rememberSelection(localPane);
+    localPane.rememberSelection();
     const QString previous = localPane.path;
     localPane.path = path;
-    localPane.pathEdit->setText(isComputerRoot(path) ? QString() : path);
+    localPane.pathEdit->setText(TFtpPaths::isComputerRoot(path) ? QString() : path);
     {
         QMutexLocker lock(&node.itemsMutex);
         populateModel(localPane, node.items);
     }
-    selectDriveInCombo(localPane, path);
-    restoreSelection(localPane, previous);
+    localPane.selectDrive(path);
+    localPane.restoreSelection(previous);
     return true;
 }
 
@@ -522,13 +453,13 @@ bool TFtpForm::doLoadRemote(const QString& path)
     if (remoteLoading)
         return false;
     remoteLoading = true;
-    rememberSelection(remotePane);
+    remotePane.rememberSelection();
     const QString previous = remotePane.path;
     remotePane.view->setEnabled(false);
     const bool loaded = remoteBrowse(path);
     remotePane.view->setEnabled(true);
     if (loaded)
-        restoreSelection(remotePane, previous);
+        remotePane.restoreSelection(previous);
     remoteLoading = false;
     if (fDeleteAfterLoad) {
         deleteLater();
@@ -537,7 +468,7 @@ bool TFtpForm::doLoadRemote(const QString& path)
     if (fRootLoadPending) {
         fRootLoadPending = false;
         doLoadRemote(computerToken());
-        updateHistoryButtons(remotePane);
+        remotePane.updateHistoryButtons();
     }
     return loaded;
 }
@@ -610,7 +541,7 @@ bool TFtpForm::remoteBrowse(const QString& path)
         return false;
     }
     if (listing.e == TMyFtpFileHeader::ListingAccessDenied) {
-        const QString folder = withoutTrailingSeparators(listing.fn);
+        const QString folder = TFtpPaths::withoutTrailingSeparators(listing.fn);
         lock.unlock();
         setConnStatus(Connected);
         GlobalViewer::logLine(
@@ -626,7 +557,7 @@ bool TFtpForm::remoteBrowse(const QString& path)
 
 void TFtpForm::showRemoteListing(TMyFtpFileHeader& listing)
 {
-    const QString folder = withoutTrailingSeparators(listing.fn);
+    const QString folder = TFtpPaths::withoutTrailingSeparators(listing.fn);
     {
         QMutexLocker itemsLock(&listing.itemsMutex);
         populateModel(remotePane, listing.items);
@@ -637,8 +568,8 @@ void TFtpForm::showRemoteListing(TMyFtpFileHeader& listing)
             fillDriveCombo(remotePane, listing.items);
     }
     remotePane.path = folder.isEmpty() ? computerToken() : folder;
-    remotePane.pathEdit->setText(isComputerRoot(remotePane.path) ? QString() : remotePane.path);
-    selectDriveInCombo(remotePane, remotePane.path);
+    remotePane.pathEdit->setText(TFtpPaths::isComputerRoot(remotePane.path) ? QString() : remotePane.path);
+    remotePane.selectDrive(remotePane.path);
     setConnStatus(Connected);
 }
 
@@ -652,13 +583,7 @@ void TFtpForm::navigate(TPane& pane, const QString& path)
         pane.backHistory.append(old);
         pane.forwardHistory.clear();
     }
-    updateHistoryButtons(pane);
-}
-
-void TFtpForm::updateHistoryButtons(TPane& pane)
-{
-    pane.backButton->setEnabled(!pane.backHistory.isEmpty());
-    pane.forwardButton->setEnabled(!pane.forwardHistory.isEmpty());
+    pane.updateHistoryButtons();
 }
 
 void TFtpForm::goToHistory(TPane& pane, bool back, int steps)
@@ -680,7 +605,7 @@ void TFtpForm::goToHistory(TPane& pane, bool back, int steps)
         pane.backHistory = savedBack;
         pane.forwardHistory = savedForward;
     }
-    updateHistoryButtons(pane);
+    pane.updateHistoryButtons();
 }
 
 void TFtpForm::buildHistoryMenu(TPane& pane, bool back)
@@ -690,7 +615,8 @@ void TFtpForm::buildHistoryMenu(TPane& pane, bool back)
     menu->clear();
     for (qsizetype i = list.size() - 1; i >= 0; --i) {
         const QString& entry = list.at(i);
-        QAction* action = menu->addAction(entry.isEmpty() || isComputerRoot(entry) ? tr("My Computer") : entry);
+        QAction* action =
+            menu->addAction(entry.isEmpty() || TFtpPaths::isComputerRoot(entry) ? tr("My Computer") : entry);
         action->setData(int(list.size() - i));
     }
 }
@@ -708,8 +634,8 @@ void TFtpForm::activate(TPane& pane, const QModelIndex& index)
 
 void TFtpForm::goUp(TPane& pane)
 {
-    if (!pane.path.isEmpty() && !isComputerRoot(pane.path))
-        navigate(pane, parentPathOf(pane.path));
+    if (TFtpPaths::isFolder(pane.path))
+        navigate(pane, TFtpPaths::parentPathOf(pane.path));
 }
 
 void TFtpForm::pathEntered(TPane& pane)
@@ -730,21 +656,6 @@ void TFtpForm::fillDriveCombo(TPane& pane, const QList<TMyFtpFileHeader*>& entri
     pane.updatingDrives = false;
 }
 
-void TFtpForm::selectDriveInCombo(TPane& pane, const QString& path)
-{
-    if (path.isEmpty() || isComputerRoot(path))
-        return;
-    pane.updatingDrives = true;
-    for (int i = 0; i < pane.driveCombo->count(); ++i) {
-        const QString drive = pane.driveCombo->itemData(i).toString();
-        if (path.startsWith(drive, Qt::CaseInsensitive)) {
-            pane.driveCombo->setCurrentIndex(i);
-            break;
-        }
-    }
-    pane.updatingDrives = false;
-}
-
 void TFtpForm::driveChanged(TPane& pane, int index)
 {
     if (pane.updatingDrives || index < 0)
@@ -752,56 +663,6 @@ void TFtpForm::driveChanged(TPane& pane, int index)
     const QString drive = pane.driveCombo->itemData(index).toString();
     if (!drive.isEmpty())
         navigate(pane, drive);
-}
-
-// ---- selection memory
-
-QString TFtpForm::currentItemPath(TPane& pane) const
-{
-    const QModelIndex current = pane.view->currentIndex();
-    if (!current.isValid())
-        return {};
-    const QModelIndex name = current.siblingAtColumn(0);
-    if (name.data(KindRole).toInt() == TMyFtpFileHeader::KindParent)
-        return {};
-    return name.data(PathRole).toString();
-}
-
-void TFtpForm::rememberSelection(TPane& pane)
-{
-    if (pane.path.isEmpty() || isComputerRoot(pane.path))
-        return;
-    const QString current = currentItemPath(pane);
-    if (!current.isEmpty())
-        pane.selectionMemory.insert(pane.path, current);
-}
-
-void TFtpForm::restoreSelection(TPane& pane, const QString& previous)
-{
-    const QString remembered = pane.selectionMemory.value(pane.path);
-    if (!remembered.isEmpty()) {
-        selectByPath(pane, remembered);
-        return;
-    }
-    // Going up selects the folder left; above a root ("/", "C:\") the new
-    // path already ends with its separator.
-    const QString& path = pane.path;
-    if (previous.size() > path.size() && previous.startsWith(path, Qt::CaseInsensitive) &&
-        (isPathSeparator(previous.at(path.size())) || (!path.isEmpty() && isPathSeparator(path.back()))))
-        selectByPath(pane, previous);
-}
-
-void TFtpForm::selectByPath(TPane& pane, const QString& path)
-{
-    for (int row = 0; row < pane.proxy->rowCount(); ++row) {
-        const QModelIndex index = pane.proxy->index(row, 0);
-        if (index.data(PathRole).toString().compare(path, Qt::CaseInsensitive) != 0)
-            continue;
-        pane.view->setCurrentIndex(index);
-        pane.view->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        pane.view->scrollTo(index);
-        return;
-    }
 }
 
 // ---- active pane
@@ -836,24 +697,9 @@ void TFtpForm::updateActivePaneIndicator()
     const QString inactive = QStringLiteral("QLabel{font-weight:normal;}");
     ui->lbLeftTitle->setStyleSheet(leftActive ? active : inactive);
     ui->lbRightTitle->setStyleSheet(leftActive ? inactive : active);
-    setSelectionVisible(localPane, leftActive);
-    setSelectionVisible(remotePane, !leftActive);
+    localPane.setSelectionVisible(leftActive);
+    remotePane.setSelectionVisible(!leftActive);
     updateSelectionStatus();
-}
-
-void TFtpForm::setSelectionVisible(TPane& pane, bool visible)
-{
-    QPalette palette = pane.basePalette;
-    if (!visible) {
-        // The colours the view shows now: the stored palette keeps those of
-        // the theme at set-up, a white stripe over a dark list.
-        const QPalette shown = QApplication::palette(pane.view);
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-            palette.setBrush(group, QPalette::Highlight, QBrush(shown.color(group, QPalette::Base)));
-            palette.setBrush(group, QPalette::HighlightedText, QBrush(shown.color(group, QPalette::Text)));
-        }
-    }
-    pane.view->setPalette(palette);
 }
 
 void TFtpForm::updateSelectionStatus()
@@ -925,11 +771,11 @@ void TFtpForm::setUserAccessMode(qint32 mode)
         // once it sees its task replaced, and the root of the new one is
         // loaded after it.
         fRootLoadPending = true;
-        updateHistoryButtons(remotePane);
+        remotePane.updateHistoryButtons();
         return;
     }
     doLoadRemote(computerToken());
-    updateHistoryButtons(remotePane);
+    remotePane.updateHistoryButtons();
 }
 
 // ---- special folders
@@ -945,7 +791,8 @@ void TFtpForm::buildSpecialFoldersMenu(TPane& pane)
     };
     pane.specialMenu->clear();
     for (const auto& [token, text] : entries) {
-        if (pane.isLocal && !isComputerRoot(*token) && TFtpSpecialFolders::resolve(*token, nullptr).isEmpty())
+        if (pane.isLocal && !TFtpPaths::isComputerRoot(*token) &&
+            TFtpSpecialFolders::resolve(*token, nullptr).isEmpty())
             continue;
         QAction* action = pane.specialMenu->addAction(tr(text));
         action->setData(*token);
@@ -955,11 +802,11 @@ void TFtpForm::buildSpecialFoldersMenu(TPane& pane)
 void TFtpForm::goSpecialFolder(TPane& pane, const QString& token)
 {
     setActivePane(pane);
-    if (isComputerRoot(token) || !pane.isLocal) {
+    if (TFtpPaths::isComputerRoot(token) || !pane.isLocal) {
         navigate(pane, token);
         return;
     }
-    const QString path = withoutTrailingSeparators(TFtpSpecialFolders::resolve(token, nullptr));
+    const QString path = TFtpPaths::withoutTrailingSeparators(TFtpSpecialFolders::resolve(token, nullptr));
     if (!path.isEmpty())
         navigate(pane, path);
 }

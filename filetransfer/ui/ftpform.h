@@ -1,17 +1,33 @@
 #pragma once
 
 // The file manager of one connection: the local computer in the left pane,
-// the remote computer in the right one. Each pane shows one folder as a
-// sortable list with its own back and forward history, a drive list, a path
-// field and a menu of special folders, and remembers which item was current
-// in the folders it left. The local pane reads the local file tree; the
+// the remote computer in the right one, each a TFtpPane (ftppane.h) that
+// shows one folder as a sortable list with its own back and forward
+// history, a drive list, a path field and a menu of special folders, and
+// remembers which item was current in the folders it left; paths follow
+// TFtpPaths (ftppaths.h). The local pane reads the local file tree; the
 // remote pane asks the Host for each listing through one browse task, which
 // the window owns from construction to close, and waits for its answer
 // while it keeps processing events (at most UiSeam::TPause::FtpTaskWait for
 // readiness and again for the answer).
 //
+// The class's body is in six files, one for each part:
+//   ftpform.cpp           set-up, listing, navigation and history, drives,
+//                         the active pane, the browse task and its waits
+//   ftpformops.cpp        file operations (copy, move, new folder, delete,
+//                         rename, the context menu, refresh) and the copy
+//                         dialogs they open
+//   ftpformedit.cpp       editing remote files through local copies
+//   ftpformdrop.cpp       drag and drop onto the panes
+//   ftpformbookmarks.cpp  the Bookmarks menu
+//   ftpformclose.cpp      closing (edits not uploaded, copies still running,
+//                         the program's end, the person's quit) and the
+//                         saved state
+// The public members are grouped below under their file's name.
+//
 // GUI thread only.
 
+#include "ftppane.h"
 #include "ftpwait.h"
 #include "ftpwidgetui.h"
 
@@ -21,7 +37,6 @@
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
-#include <QPalette>
 #include <QString>
 #include <QUrl>
 
@@ -48,37 +63,12 @@ class TFtpForm : public QMainWindow
 
 public:
     // Data of a listing row's name item.
-    enum TRole : int {
-        PathRole = Qt::UserRole + 1, // "fn"
-        KindRole = Qt::UserRole + 2, // "i_k"
-        SizeRole = Qt::UserRole + 3, // "s", 64-bit
-        TimeRole = Qt::UserRole + 4  // "dt_w", seconds since the epoch
-    };
+    using TRole = TFtpPane::TRole;
+    using enum TFtpPane::TRole;
 
     enum TConnStatus { Connecting = 0, Connected = 1, NotResponding = 2, ConnectionLost = 3 };
 
-    struct TPane
-    {
-        bool isLocal = false;
-        QTreeView* view = nullptr;
-        QComboBox* driveCombo = nullptr;
-        QLineEdit* pathEdit = nullptr;
-        QToolButton* backButton = nullptr;
-        QToolButton* forwardButton = nullptr;
-        QToolButton* rootButton = nullptr;
-        QLabel* statusLabel = nullptr;
-        QStandardItemModel* model = nullptr;
-        TFtpSortProxy* proxy = nullptr;
-        QMenu* specialMenu = nullptr;
-        QString path;
-        bool updatingDrives = false;
-        QList<QString> backHistory;
-        QList<QString> forwardHistory;
-        QMenu* backMenu = nullptr;
-        QMenu* forwardMenu = nullptr;
-        QPalette basePalette;
-        QHash<QString, QString> selectionMemory;
-    };
+    using TPane = TFtpPane;
 
     // The selected files and folders of one pane, in the view's selection
     // order; drives, the computer and the parent entry are never part of it.
@@ -110,6 +100,7 @@ public:
     TFtpForm(const QString& connectionId, QWidget* parent);
     ~TFtpForm() override;
 
+    // ---- closing (ftpformclose.cpp)
     // Closes the window as its Close does, for the end of the program: the
     // person is asked about edited copies whose changes the remote computer
     // does not have and about copies still running (upload them and let
@@ -126,6 +117,7 @@ public:
     // window is closed. GUI thread, before the main loop is told to exit.
     bool closeForQuit();
 
+    // ---- navigation (ftpform.cpp)
     // Loads the path into the pane and records the folder left in its
     // history.
     void navigate(TPane& pane, const QString& path);
@@ -137,18 +129,6 @@ public:
     // caller holds the task's listingMutex): its entries, its drives, its
     // folder as the pane's path; the status becomes "Connected".
     void showRemoteListing(TMyFtpFileHeader& listing);
-
-    // Path helpers, alike for slash and drive-letter paths.
-    // The parent folder; the computer root above "/" and a drive root.
-    static QString parentPathOf(const QString& path);
-    // The last part of a path; a drive root keeps its backslash.
-    static QString baseNameOf(const QString& path);
-    // Trailing "/" and "\" removed while longer than one character, a
-    // three-character drive root such as C:\ kept.
-    static QString withoutTrailingSeparators(const QString& path);
-    // A name that stays one item inside its folder on either side: not
-    // empty, not "." or "..", without "/", "\" or NUL.
-    static bool isPlainName(const QString& name);
 
     // ---- file operations (ftpformops.cpp)
     // Both panes loaded again, the local one first; no history.
@@ -217,12 +197,11 @@ public:
     void onAddBookmark();
     void onManageBookmarks();
 
+    // ---- selections (ftpformops.cpp)
     TSelection collectSelection(const TPane& pane) const;
     // The header becomes a request root for the selection: "fn" its folder,
     // one child per item.
     static void fillRoot(TMyFtpFileHeader& header, const TSelection& selection);
-    // A folder and a name joined with the folder's own kind of separator.
-    static QString joinPath(const QString& folder, const QString& name);
     // Deletes local files, and folders with their content; failures are left
     // for the next listing to show.
     static void deleteLocalPaths(const QList<QString>& paths);
@@ -233,6 +212,7 @@ public:
     // link to a folder, a skipped file) stays where it was.
     static void deleteMovedPaths(const QList<QString>& paths, const QStringList& uploaded);
 
+    // ---- the window's parts
     TPane& localSide() { return localPane; }
     TPane& remoteSide() { return remotePane; }
     TPane* currentPane() const { return activePane; }
@@ -252,7 +232,6 @@ protected:
 private:
     void setupPane(TPane& pane, bool isLocal, QTreeView* view, QComboBox* drives, QLineEdit* pathEdit,
                    QToolButton* back, QToolButton* forward, QToolButton* root, QLabel* status);
-    void setNavigationIcons(TPane& pane);
     void populateModel(TPane& pane, const QList<TMyFtpFileHeader*>& entries);
     void updateStatus(TPane& pane, qint64 files, qint64 bytes);
     bool remoteBrowse(const QString& path);
@@ -265,22 +244,15 @@ private:
     // something to say). forAnswer: the wait was for the answer, not for the
     // channel.
     bool remoteWaitEnded(FtpWait::TResult result, bool forAnswer);
-    void updateHistoryButtons(TPane& pane);
     void goToHistory(TPane& pane, bool back, int steps);
     void buildHistoryMenu(TPane& pane, bool back);
     void activate(TPane& pane, const QModelIndex& index);
     void goUp(TPane& pane);
     void pathEntered(TPane& pane);
     void fillDriveCombo(TPane& pane, const QList<TMyFtpFileHeader*>& entries);
-    void selectDriveInCombo(TPane& pane, const QString& path);
     void driveChanged(TPane& pane, int index);
-    QString currentItemPath(TPane& pane) const;
-    void rememberSelection(TPane& pane);
-    void restoreSelection(TPane& pane, const QString& previous);
-    void selectByPath(TPane& pane, const QString& path);
     void setActivePane(TPane& pane);
     void updateActivePaneIndicator();
-    void setSelectionVisible(TPane& pane, bool visible);
     void updateSelectionStatus();
     void startBrowseTask();
     void stopBrowseTask();

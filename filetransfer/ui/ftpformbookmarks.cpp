@@ -7,6 +7,7 @@
 #include "ftpcreatebookmarkform.h"
 #include "ftpformui.h"
 #include "ftpmanagebookmarksform.h"
+#include "ftppaths.h"
 
 #include "filetransfer/ftpbookmarks.h"
 
@@ -40,14 +41,14 @@ void TFtpForm::buildBookmarksMenu()
 void TFtpForm::onAddBookmark()
 {
     const QString path = activePane->path;
-    if (path.isEmpty() || path == TMyFtpFileHeader::Special_Folder_Computer) {
+    if (!TFtpPaths::isFolder(path)) {
         Modal::message(this, QMessageBox::Information, tr("Bookmarks"), tr("Open a folder first."), QMessageBox::Ok);
         return;
     }
     // The last part of the folder: the root of a file system or of a drive
     // proposes nothing.
-    const QString trimmed = withoutTrailingSeparators(path);
-    const qsizetype at = std::max(trimmed.lastIndexOf(QLatin1Char('/')), trimmed.lastIndexOf(QLatin1Char('\\')));
+    const QString trimmed = TFtpPaths::withoutTrailingSeparators(path);
+    const qsizetype at = TFtpPaths::lastSeparator(trimmed);
     const QString title = at < 0 ? trimmed : trimmed.mid(at + 1);
     TFtpCreateBookmarkForm ask(title, path, this);
     if (Modal::run(ask) != QDialog::Accepted)

@@ -7,6 +7,7 @@
 #include "ftpform.h"
 
 #include "ftpcopyform.h"
+#include "ftppaths.h"
 #include "ftptreeview.h"
 
 #include "filetransfer/ftplocalcopy.h"
@@ -15,15 +16,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-
-namespace {
-
-bool isFolderPath(const QString& path)
-{
-    return !path.isEmpty() && path != TMyFtpFileHeader::Special_Folder_Computer;
-}
-
-} // namespace
 
 void TFtpForm::onInternalDrop(TPane& pane, QObject* source)
 {
@@ -46,7 +38,7 @@ void TFtpForm::onExternalDrop(TPane& pane, const QList<QUrl>& urls)
     }
     if (paths.isEmpty())
         return;
-    if (!isFolderPath(pane.path)) {
+    if (!TFtpPaths::isFolder(pane.path)) {
         Modal::message(this, QMessageBox::Information, tr("File transfer"), tr("Open a folder first."),
                        QMessageBox::Ok);
         return;
@@ -71,7 +63,7 @@ void TFtpForm::onExternalDrop(TPane& pane, const QList<QUrl>& urls)
         }
         // Onto itself the copy would replace the source by itself; into
         // itself a folder would copy its own copy.
-        if (pane.isLocal && TFtpLocalCopy::isSameOrInside(path, joinPath(pane.path, name))) {
+        if (pane.isLocal && TFtpLocalCopy::isSameOrInside(path, TFtpPaths::joinPath(pane.path, name))) {
             intoItself.append(QDir::toNativeSeparators(path));
             continue;
         }

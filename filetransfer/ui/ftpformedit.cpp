@@ -12,6 +12,7 @@
 #include "ftpform.h"
 
 #include "ftpcopyform.h"
+#include "ftppaths.h"
 
 #include "widgets/modal.h"
 
@@ -67,11 +68,12 @@ void TFtpForm::editSelection(TPane& pane)
     if (pane.isLocal) {
         if (!openWithAssociatedProgram(path))
             Modal::message(this, QMessageBox::Information, tr("Edit"),
-                           tr("No program is associated with \"%1\": it cannot be opened.").arg(baseNameOf(path)),
+                           tr("No program is associated with \"%1\": it cannot be opened.")
+                               .arg(TFtpPaths::baseNameOf(path)),
                            QMessageBox::Ok);
         return;
     }
-    if (pane.path.isEmpty() || pane.path == TMyFtpFileHeader::Special_Folder_Computer)
+    if (!TFtpPaths::isFolder(pane.path))
         return;
     if (size > EditSizeLimit) {
         Modal::message(this, QMessageBox::Information, tr("Edit"),
@@ -82,8 +84,8 @@ void TFtpForm::editSelection(TPane& pane)
     }
     // The copy is named after the remote file: a name that is not a plain
     // file name would put it elsewhere.
-    const QString name = baseNameOf(path);
-    if (!isPlainName(name)) {
+    const QString name = TFtpPaths::baseNameOf(path);
+    if (!TFtpPaths::isPlainName(name)) {
         Modal::message(this, QMessageBox::Information, tr("Edit"),
                        tr("This file cannot be edited: its name is not a plain file name."), QMessageBox::Ok);
         return;
@@ -187,12 +189,12 @@ void TFtpForm::uploadEditedFile(const QString& localPath)
 
 QString TFtpForm::remotePathOfEdit(const QString& localCopy) const
 {
-    return joinPath(editFiles.value(localCopy).remoteFolder, QFileInfo(localCopy).fileName());
+    return TFtpPaths::joinPath(editFiles.value(localCopy).remoteFolder, QFileInfo(localCopy).fileName());
 }
 
 void TFtpForm::editNotUploaded(const QString& localCopy, const QString& remoteFolder)
 {
-    const QString remote = joinPath(remoteFolder, QFileInfo(localCopy).fileName());
+    const QString remote = TFtpPaths::joinPath(remoteFolder, QFileInfo(localCopy).fileName());
     logEditKept(remote, localCopy);
     if (fClosing)
         return;

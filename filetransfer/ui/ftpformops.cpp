@@ -7,6 +7,7 @@
 #include "ftpform.h"
 
 #include "ftpcopyform.h"
+#include "ftppaths.h"
 #include "ftpsortproxy.h"
 
 #include "filetransfer/ftptaskviewer.h"
@@ -22,15 +23,6 @@
 #include <QSet>
 #include <QTimer>
 #include <QTreeView>
-
-namespace {
-
-bool isFolderPath(const QString& path)
-{
-    return !path.isEmpty() && path != TMyFtpFileHeader::Special_Folder_Computer;
-}
-
-} // namespace
 
 // ---- helpers
 
@@ -72,16 +64,6 @@ void TFtpForm::fillRoot(TMyFtpFileHeader& header, const TSelection& selection)
         item->s = selection.sizes.value(i);
         header.addItem(item, false);
     }
-}
-
-QString TFtpForm::joinPath(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty())
-        return name;
-    if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
-        return folder + name;
-    const bool backslash = folder.lastIndexOf(QLatin1Char('\\')) > folder.lastIndexOf(QLatin1Char('/'));
-    return folder + (backslash ? QLatin1Char('\\') : QLatin1Char('/')) + name;
 }
 
 void TFtpForm::deleteLocalPaths(const QList<QString>& paths)
@@ -209,7 +191,7 @@ void TFtpForm::onDelete()
 
 void TFtpForm::startTransfer(TPane& source, TPane& destination, bool move)
 {
-    if (!isFolderPath(source.path) || !isFolderPath(destination.path)) {
+    if (!TFtpPaths::isFolder(source.path) || !TFtpPaths::isFolder(destination.path)) {
         Modal::message(this, QMessageBox::Information, tr("File transfer"),
                        tr("Open a source folder and a destination folder first."), QMessageBox::Ok);
         return;
@@ -243,7 +225,7 @@ void TFtpForm::startTransfer(TPane& source, TPane& destination, bool move)
 
 void TFtpForm::newFolder(TPane& pane)
 {
-    if (!isFolderPath(pane.path)) {
+    if (!TFtpPaths::isFolder(pane.path)) {
         Modal::message(this, QMessageBox::Information, tr("File transfer"), tr("Open a folder first."),
                        QMessageBox::Ok);
         return;
@@ -259,12 +241,12 @@ void TFtpForm::newFolder(TPane& pane)
     const QString name = ask.textValue().trimmed();
     if (name.isEmpty())
         return;
-    if (!isPlainName(name)) {
+    if (!TFtpPaths::isPlainName(name)) {
         refuseName();
         return;
     }
     if (!pane.isLocal) {
-        if (remoteNewDir(joinPath(pane.path, name)))
+        if (remoteNewDir(TFtpPaths::joinPath(pane.path, name)))
             reloadPane(pane);
         return;
     }
@@ -296,7 +278,7 @@ bool TFtpForm::remoteNewDir(const QString& path)
 
 void TFtpForm::deleteSelection(TPane& pane)
 {
-    if (!isFolderPath(pane.path))
+    if (!TFtpPaths::isFolder(pane.path))
         return;
     const TSelection selection = collectSelection(pane);
     if (selection.isEmpty())
@@ -352,14 +334,14 @@ void TFtpForm::performRename(TPane& pane, const QString& oldPath, quint32 kind, 
     if (kind != TMyFtpFileHeader::KindFile && kind != TMyFtpFileHeader::KindFolder)
         return;
     const QString name = text.trimmed();
-    if (name.isEmpty() || name == baseNameOf(oldPath))
+    if (name.isEmpty() || name == TFtpPaths::baseNameOf(oldPath))
         return;
-    if (!isPlainName(name)) {
+    if (!TFtpPaths::isPlainName(name)) {
         refuseName();
         return;
     }
     if (pane.isLocal) {
-        if (QDir().rename(oldPath, joinPath(pane.path, name)))
+        if (QDir().rename(oldPath, TFtpPaths::joinPath(pane.path, name)))
             reloadPane(pane);
         else
             warn(tr("Unable to rename."));
@@ -398,7 +380,7 @@ QMenu* TFtpForm::buildContextMenu(TPane& pane, QWidget* parent)
     const bool oneFile = rows.size() == 1 && rows.first().data(KindRole).toUInt() == TMyFtpFileHeader::KindFile;
     add("actEdit", tr("Edit"), oneFile, [this, &pane] { editSelection(pane); });
     add("actRename", tr("Rename"), selected, [this, &pane] { renameSelection(pane); });
-    add("actNewFolder", tr("New folder"), isFolderPath(pane.path), [this, &pane] { newFolder(pane); });
+    add("actNewFolder", tr("New folder"), TFtpPaths::isFolder(pane.path), [this, &pane] { newFolder(pane); });
     menu->addSeparator();
     add("actDelete", tr("Delete"), selected, [this, &pane] { deleteSelection(pane); });
     return menu;

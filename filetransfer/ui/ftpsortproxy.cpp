@@ -1,12 +1,14 @@
 #include "ftpsortproxy.h"
 
-#include "ftpform.h"
+#include "ftppane.h"
+
+#include "filetransfer/ftprecords.h"
 
 namespace {
 
 int groupOf(const QModelIndex& nameIndex)
 {
-    const int kind = nameIndex.data(TFtpForm::KindRole).toInt();
+    const int kind = nameIndex.data(TFtpPane::KindRole).toInt();
     if (kind == TMyFtpFileHeader::KindParent)
         return 0;
     return kind == TMyFtpFileHeader::KindFile ? 2 : 1;
@@ -25,7 +27,7 @@ bool TFtpSortProxy::lessThan(const QModelIndex& left, const QModelIndex& right) 
 
     const int column = left.column();
     if (column == 1 || column == 3) {
-        const int role = column == 1 ? TFtpForm::SizeRole : TFtpForm::TimeRole;
+        const int role = column == 1 ? TFtpPane::SizeRole : TFtpPane::TimeRole;
         const qint64 a = leftName.data(role).toLongLong();
         const qint64 b = rightName.data(role).toLongLong();
         if (a != b)

@@ -1,9 +1,10 @@
 // The file-manager window against the test Host (offscreen, questions and
 // warnings through the seam): opening, the two panes' navigation and
-// history, going up and path splitting, sorting, the drive lists, selection
-// memory, the access mode, the theme, a Host that stops answering, closing
-// during a wait, hostile listings, the Refresh key and the saved state.
+// history, going up, sorting, the drive lists, selection memory, the access
+// mode, the theme, a Host that stops answering, closing during a wait,
+// hostile listings, the Refresh key and the saved state.
 
+#include "ftpformfixture.h"
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
@@ -44,19 +45,12 @@ using xvmtest::FtpHostFixture;
 using xvmtest::rowsOf;
 using xvmtest::listings;
 using xvmtest::SeamFixture;
+using xvmtest::touch;
 
 namespace {
 
 constexpr int kLongWaitMs = 20000;
 const QString kComputer = QStringLiteral(":COMPUTER:");
-
-void touch(const QString& path, const QByteArray& bytes = "x")
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QModelIndex rowNamed(const TFtpForm::TPane& pane, const QString& name)
 {
@@ -90,11 +84,12 @@ QStringList warnings(const SeamFixture& seam)
 
 } // namespace
 
-class TstFtpForm : public QObject
+class TstFtpForm : public xvmtest::FtpFormTest
 {
     Q_OBJECT
 
 public:
+    TstFtpForm() : FtpFormTest(kLongWaitMs) {}
     // Before the application exists: the program's own SVG icon engine
     // draws the icons, as in the viewer, so they follow the theme.
     static void initMain() { pluginpaths::hideInstalledIconEngines(); }
@@ -110,10 +105,6 @@ private slots:
     void localHistory();
     void historyMenusAndSteps();
     void goingUpSelectsTheFolderLeft();
-    void parentPathOf_data();
-    void parentPathOf();
-    void baseNameOf_data();
-    void baseNameOf();
     void sorting_data();
     void sorting();
     void drives();
@@ -134,20 +125,11 @@ private slots:
     void refreshKeyFiresOnce();
     void closingSavesTheState();
 
-private:
-    TFtpForm* open();
-    QString remoteRoot() const { return fHost->files->root(); }
-
-    QTemporaryDir fHome;
-    std::unique_ptr<FtpHostFixture> fHost;
-    std::unique_ptr<SeamFixture> fSeam;
-    QPointer<TFtpForm> fForm;
 };
 
 void TstFtpForm::initTestCase()
 {
-    qputenv("HOME", QFile::encodeName(fHome.path()));
-    TAppTheme::init(TAppTheme::Light);
+    setUpHome();
     QDir().mkpath(fHome.path() + "/a/x");
     QDir().mkpath(fHome.path() + "/b");
     touch(fHome.path() + "/a/x/file.txt");
@@ -156,32 +138,22 @@ void TstFtpForm::initTestCase()
 
 void TstFtpForm::init()
 {
-    fHost = std::make_unique<FtpHostFixture>();
+    startHost();
     {
         TMyXmlLocker lock(fHost->connection.get());
         fHost->connection->Caption = "Test PC";
     }
-    fSeam = std::make_unique<SeamFixture>();
-    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kLongWaitMs);
-    touch(remoteRoot() + "/b.txt", "bb");
-    touch(remoteRoot() + "/sub/inner.txt");
-    touch(remoteRoot() + "/sub/more.txt");
-    QDir().mkpath(remoteRoot() + "/sub/deeper");
+    touch(remote() + "/b.txt", "bb");
+    touch(remote() + "/sub/inner.txt");
+    touch(remote() + "/sub/more.txt");
+    QDir().mkpath(remote() + "/sub/deeper");
 }
 
 void TstFtpForm::cleanup()
 {
-    delete fForm.data();
-    fSeam.reset();
-    fHost.reset();
+    stopAll();
     TFtpLimits::reset();
     TAppTheme::instance()->setMode(TAppTheme::Light);
-}
-
-TFtpForm* TstFtpForm::open()
-{
-    fForm = new TFtpForm(fHost->connectionId(), nullptr);
-    return fForm;
 }
 
 void TstFtpForm::opensOnHomeAndComputer()
@@ -218,11 +190,11 @@ void TstFtpForm::startsInLastFolders()
     {
         TMyXmlLocker lock(fHost->connection.get());
         fHost->connection->ftp_last_local = fHome.path() + "/a";
-        fHost->connection->ftp_last_remote = remoteRoot() + "/sub";
+        fHost->connection->ftp_last_remote = remote() + "/sub";
     }
     TFtpForm* form = open();
     QCOMPARE(form->localSide().path, fHome.path() + "/a");
-    QCOMPARE(form->remoteSide().path, remoteRoot() + "/sub");
+    QCOMPARE(form->remoteSide().path, remote() + "/sub");
     QCOMPARE(rowsOf(form->remoteSide()), (QStringList{"..", "deeper", "inner.txt", "more.txt"}));
     QVERIFY(form->remoteSide().backHistory.isEmpty());
     QVERIFY(!form->remoteSide().backButton->isEnabled());
@@ -337,21 +309,21 @@ void TstFtpForm::goingUpSelectsTheFolderLeft()
 {
     TFtpForm* form = open();
     TFtpForm::TPane& pane = form->remoteSide();
-    form->navigate(pane, remoteRoot());
+    form->navigate(pane, remote());
     QCOMPARE(rowsOf(pane), (QStringList{"..", "sub", "b.txt"}));
     emit pane.view->activated(rowNamed(pane, "sub"));
-    QCOMPARE(pane.path, remoteRoot() + "/sub");
+    QCOMPARE(pane.path, remote() + "/sub");
     pane.view->setCurrentIndex(rowNamed(pane, "more.txt"));
 
     // Up by the parent entry: the folder left is current and selected.
     emit pane.view->activated(rowNamed(pane, ".."));
-    QCOMPARE(pane.path, remoteRoot());
+    QCOMPARE(pane.path, remote());
     QCOMPARE(currentName(pane), QStringLiteral("sub"));
     QCOMPARE(pane.view->selectionModel()->selectedRows().size(), 1);
 
     // Back into the folder: the item current there before is current again.
     pane.backButton->click();
-    QCOMPARE(pane.path, remoteRoot() + "/sub");
+    QCOMPARE(pane.path, remote() + "/sub");
     QCOMPARE(currentName(pane), QStringLiteral("more.txt"));
     QCOMPARE(pane.statusLabel->text(), QStringLiteral("2 file(s), 2 bytes"));
 
@@ -361,51 +333,6 @@ void TstFtpForm::goingUpSelectsTheFolderLeft()
     QCOMPARE(form->currentPane(), &pane);
     pane.view->selectAll();
     QCOMPARE(form->findChild<QLabel*>("selectionLabel")->text(), QStringLiteral("Selected: 3, 2 bytes"));
-}
-
-void TstFtpForm::parentPathOf_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("parent");
-    QTest::newRow("C:\\Windows") << "C:\\Windows" << "C:\\";
-    QTest::newRow("C:\\Windows\\") << "C:\\Windows\\" << "C:\\";
-    QTest::newRow("C:\\") << "C:\\" << kComputer;
-    QTest::newRow("C:") << "C:" << kComputer;
-    QTest::newRow("D:\\a\\b") << "D:\\a\\b" << "D:\\a";
-    QTest::newRow("/home/ann") << "/home/ann" << "/home";
-    QTest::newRow("/home/ann/") << "/home/ann/" << "/home";
-    QTest::newRow("/home") << "/home" << "/";
-    QTest::newRow("/") << "/" << kComputer;
-    QTest::newRow("//") << "//" << kComputer;
-    QTest::newRow("empty") << "" << kComputer;
-    QTest::newRow("plain name") << "name" << kComputer;
-    QTest::newRow("mixed") << "C:\\a/b" << "C:\\a";
-}
-
-void TstFtpForm::parentPathOf()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, parent);
-    QCOMPARE(TFtpForm::parentPathOf(path), parent);
-}
-
-void TstFtpForm::baseNameOf_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("name");
-    QTest::newRow("slash") << "/home/ann/report.pdf" << "report.pdf";
-    QTest::newRow("trailing slash") << "/home/ann/" << "ann";
-    QTest::newRow("backslash") << "C:\\Users\\ann" << "ann";
-    QTest::newRow("drive root") << "C:\\" << "C:\\";
-    QTest::newRow("root") << "/" << "";
-    QTest::newRow("plain") << "name" << "name";
-}
-
-void TstFtpForm::baseNameOf()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, name);
-    QCOMPARE(TFtpForm::baseNameOf(path), name);
 }
 
 void TstFtpForm::sorting_data()
@@ -458,7 +385,7 @@ void TstFtpForm::drives()
 {
     QTemporaryDir second;
     touch(second.path() + "/d.txt");
-    fHost->files->setDrives({{'C', remoteRoot()}, {'D', second.path()}});
+    fHost->files->setDrives({{'C', remote()}, {'D', second.path()}});
     TFtpForm* form = open();
     TFtpForm::TPane& pane = form->remoteSide();
     QCOMPARE(rowsOf(pane), (QStringList{"C:\\", "D:\\"}));
@@ -495,13 +422,13 @@ void TstFtpForm::drives()
 
 void TstFtpForm::accessDenied()
 {
-    const QString denied = remoteRoot() + "/sub";
+    const QString denied = remote() + "/sub";
     fHost->files->setErrorHook([denied](qint32 code, const QString& p) { return code == 20 && p == denied ? 100u : 0u; });
     TFtpForm* form = open();
     TFtpForm::TPane& pane = form->remoteSide();
-    form->navigate(pane, remoteRoot());
+    form->navigate(pane, remote());
     form->navigate(pane, denied);
-    QCOMPARE(pane.path, remoteRoot());
+    QCOMPARE(pane.path, remote());
     QCOMPARE(rowsOf(pane), (QStringList{"..", "sub", "b.txt"}));
     QCOMPARE(form->connectionStatus(), TFtpForm::Connected);
     QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": access denied on the remote computer: " + denied), 1);
@@ -514,8 +441,8 @@ void TstFtpForm::accessModeRestartsTheTask()
 {
     TFtpForm* form = open();
     TFtpForm::TPane& pane = form->remoteSide();
-    form->navigate(pane, remoteRoot());
-    form->navigate(pane, remoteRoot() + "/sub");
+    form->navigate(pane, remote());
+    form->navigate(pane, remote() + "/sub");
     QVERIFY(pane.backButton->isEnabled());
     TMyFtpTaskViewer* first = form->task();
     auto* current = form->findChild<QAction*>("actionAccessCurrentUser");
@@ -572,12 +499,12 @@ void TstFtpForm::pictures()
     touch(local.path() + "/notes.txt", "12345");
     touch(local.path() + "/photos/holiday.jpg");
     touch(local.path() + "/.hidden");
-    touch(remoteRoot() + "/Program Files/Tools/tool.exe", QByteArray(1200000, 'x'));
-    touch(remoteRoot() + "/Users/Public/Documents/readme.txt");
-    touch(remoteRoot() + "/pagefile.sys", QByteArray(70000, 'x'));
+    touch(remote() + "/Program Files/Tools/tool.exe", QByteArray(1200000, 'x'));
+    touch(remote() + "/Users/Public/Documents/readme.txt");
+    touch(remote() + "/pagefile.sys", QByteArray(70000, 'x'));
     QTemporaryDir second;
     touch(second.path() + "/backup.zip");
-    fHost->files->setDrives({{'C', remoteRoot()}, {'D', second.path()}});
+    fHost->files->setDrives({{'C', remote()}, {'D', second.path()}});
 
     TFtpForm* form = open();
     form->show();
@@ -639,7 +566,7 @@ void TstFtpForm::silentHost()
         form = open();
         fHost->files->setNoAnswer(20);
         fSeam->setPause(UiSeam::TPause::FtpTaskWait, 300);
-        form->navigate(form->remoteSide(), remoteRoot());
+        form->navigate(form->remoteSide(), remote());
     }
     QCOMPARE(form->connectionStatus(), TFtpForm::NotResponding);
     QCOMPARE(form->findChild<QLabel*>("connStatusLabel")->text(), QStringLiteral("Remote not responding"));
@@ -660,9 +587,9 @@ void TstFtpForm::secondRemoteLoadIsRefusedDuringAWait()
     bool viewEnabledDuringWait = true;
     QTimer::singleShot(100, form, [&] {
         viewEnabledDuringWait = form->remoteSide().view->isEnabled();
-        nested = form->doLoadRemote(remoteRoot() + "/sub") ? 1 : 0;
+        nested = form->doLoadRemote(remote() + "/sub") ? 1 : 0;
     });
-    QVERIFY(!form->doLoadRemote(remoteRoot()));
+    QVERIFY(!form->doLoadRemote(remote()));
     QCOMPARE(nested, 0);
     QVERIFY(!viewEnabledDuringWait);
     QCOMPARE(listings(*fHost), 2); // the computer root at the start, and the one waited for
@@ -676,7 +603,7 @@ void TstFtpForm::closingDuringAWaitEndsTheTask()
     // Longer than the test may run: only the close ends this wait.
     fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
     QTimer::singleShot(200, form, [form] { form->close(); });
-    QVERIFY(!form->doLoadRemote(remoteRoot()));
+    QVERIFY(!form->doLoadRemote(remote()));
     QVERIFY(!form->task());
     QVERIFY(fSeam->asked().isEmpty());
     QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": closed"), 0);
@@ -704,7 +631,7 @@ void TstFtpForm::failedChannelEndsTheWait()
     }
     {
         TMyXmlLocker lock(fHost->connection.get());
-        fHost->connection->ftp_last_remote = remoteRoot() + "/sub";
+        fHost->connection->ftp_last_remote = remote() + "/sub";
     }
     // Longer than the test may run: only the end of the worker ends it.
     fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
@@ -715,7 +642,7 @@ void TstFtpForm::failedChannelEndsTheWait()
     QVERIFY(form->remoteSide().path.isEmpty());
     QVERIFY(form->remoteSide().view->isEnabled());
 
-    form->navigate(form->remoteSide(), remoteRoot());
+    form->navigate(form->remoteSide(), remote());
     QCOMPARE(warnings(*fSeam).size(), 2);
     QVERIFY(form->remoteSide().path.isEmpty());
 }
@@ -733,7 +660,7 @@ void TstFtpForm::modeChosenDuringAWait()
         fHost->files->setNoAnswer(0);
         system->trigger();
     });
-    form->navigate(form->remoteSide(), remoteRoot());
+    form->navigate(form->remoteSide(), remote());
     QCOMPARE(form->transferConfig().user_access, 0);
     QCOMPARE(fHost->files->records().last().userAccess, 0);
     QCOMPARE(form->remoteSide().path, kComputer);
@@ -753,7 +680,7 @@ void TstFtpForm::programEndEndsAWait()
     fHost->files->setNoAnswer(20);
     fSeam->setPause(UiSeam::TPause::FtpTaskWait, 600000);
     int loaded = -1;
-    QTimer::singleShot(0, form, [&] { loaded = form->doLoadRemote(remoteRoot()) ? 1 : 0; });
+    QTimer::singleShot(0, form, [&] { loaded = form->doLoadRemote(remote()) ? 1 : 0; });
     QTimer::singleShot(300, [] { QCoreApplication::exit(0); });
     QCoreApplication::exec();
     QCOMPARE(loaded, 0);
@@ -776,7 +703,7 @@ void TstFtpForm::hostileListings()
     QFETCH(QString, kind);
     QFETCH(int, rows);
     TFtpLimits::setMaxItems(6000);
-    const QString target = remoteRoot() + "/sub";
+    const QString target = remote() + "/sub";
     fHost->files->setListingHook([kind, target](HostFileHeader& listing) {
         if (listing.fn != target)
             return;
@@ -820,7 +747,7 @@ void TstFtpForm::hostileListings()
         QCOMPARE(form->remoteSide().proxy->rowCount(), rows);
     }
     // The channel stays open and the next listing is shown.
-    form->navigate(form->remoteSide(), remoteRoot());
+    form->navigate(form->remoteSide(), remote());
     QCOMPARE(rowsOf(form->remoteSide()), (QStringList{"..", "sub", "b.txt"}));
 }
 
@@ -857,7 +784,7 @@ void TstFtpForm::closingSavesTheState()
     GlobalViewer::Opt = &opts;
     TFtpForm* form = open();
     form->show();
-    form->navigate(form->remoteSide(), remoteRoot());
+    form->navigate(form->remoteSide(), remote());
     form->findChild<QTreeView*>("twRight")->header()->resizeSection(0, 333);
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), 10000);

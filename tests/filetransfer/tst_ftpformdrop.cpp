@@ -4,6 +4,7 @@
 // web links and mixtures from outside, a pane at the computer root, and the
 // local copies that would overwrite or swallow their own sources.
 
+#include "ftpformfixture.h"
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
@@ -37,25 +38,14 @@
 using xvmtest::FtpHostFixture;
 using xvmtest::rowsOf;
 using xvmtest::select;
+using xvmtest::taskKinds;
+using xvmtest::touch;
 using xvmtest::SeamFixture;
 
 namespace {
 
 constexpr int kWaitMs = 20000;
 const QString kComputer = QStringLiteral(":COMPUTER:");
-
-void touch(const QString& path, const QByteArray& bytes = "x")
-{
-    xvmtest::writeFile(path, bytes);
-}
-
-QList<qint32> taskKinds(const FtpHostFixture& host)
-{
-    QList<qint32> kinds;
-    for (const auto& r : host.files->records())
-        kinds << r.taskKind;
-    return kinds;
-}
 
 // Enters the view as a drag of `data` proposing `proposed`, then drops
 // there; whether the view accepted the drag, and with which action.
@@ -92,9 +82,12 @@ QMimeData* urlData(const QList<QUrl>& urls)
 
 } // namespace
 
-class TstFtpFormDrop : public QObject
+class TstFtpFormDrop : public xvmtest::FtpFormTest
 {
     Q_OBJECT
+
+public:
+    TstFtpFormDrop() : FtpFormTest(kWaitMs) {}
 
 private slots:
     void initTestCase();
@@ -116,25 +109,15 @@ private slots:
     void whatTheListingSkipsIsNotCopied();
 
 private:
+    // The window, its remote pane on the Host's folder.
     TFtpForm* open();
-    QString home() const { return fHome.path(); }
-    QString remote() const { return fHost->files->root(); }
-    void waitForCopyForms(TFtpForm* form)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
-    }
 
-    QTemporaryDir fHome;
     QTemporaryDir fOutside;
-    std::unique_ptr<FtpHostFixture> fHost;
-    std::unique_ptr<SeamFixture> fSeam;
-    QPointer<TFtpForm> fForm;
 };
 
 void TstFtpFormDrop::initTestCase()
 {
-    qputenv("HOME", QFile::encodeName(fHome.path()));
-    TAppTheme::init(TAppTheme::Light);
+    setUpHome();
 }
 
 void TstFtpFormDrop::init()
@@ -143,23 +126,18 @@ void TstFtpFormDrop::init()
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
     }
-    fHost = std::make_unique<FtpHostFixture>();
-    fSeam = std::make_unique<SeamFixture>();
-    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kWaitMs);
+    startHost();
 }
 
 void TstFtpFormDrop::cleanup()
 {
     TFtpTreeView::setDragSource(nullptr);
-    delete fForm.data();
-    fSeam.reset();
-    fHost.reset();
+    stopAll();
 }
 
 TFtpForm* TstFtpFormDrop::open()
 {
-    fForm = new TFtpForm(fHost->connectionId(), nullptr);
-    fForm->navigate(fForm->remoteSide(), remote());
+    FtpFormTest::open()->navigate(fForm->remoteSide(), remote());
     return fForm;
 }
 

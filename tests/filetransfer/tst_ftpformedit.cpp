@@ -4,6 +4,7 @@
 // change, the reload only while the pane still shows the folder, copies that
 // are gone, and what is not edited.
 
+#include "ftpformfixture.h"
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
@@ -123,9 +124,12 @@ const QString kUnsaved = QStringLiteral("These edited files have changes that th
 
 } // namespace
 
-class TstFtpFormEdit : public QObject
+class TstFtpFormEdit : public xvmtest::FtpFormTest
 {
     Q_OBJECT
+
+public:
+    TstFtpFormEdit() : FtpFormTest(kWaitMs) {}
 
 private slots:
     void initTestCase();
@@ -151,12 +155,8 @@ private slots:
     void refusedUploadSaysSo();
 
 private:
+    // The window, its remote pane on the Host's folder and focused.
     TFtpForm* open();
-    QString remote() const { return fHost->files->root(); }
-    void waitForCopyForms(TFtpForm* form)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
-    }
     // Edits the remote file through the button; the local copy opened.
     QString editRemote(TFtpForm* form, const QString& name);
     QStringList editFolders() const
@@ -164,20 +164,15 @@ private:
         return QDir(fTemp.path()).entryList({"xvm_edit_*"}, QDir::Dirs);
     }
 
-    QTemporaryDir fHome;
     QTemporaryDir fTemp;
     OpenedUrls fOpened;
-    std::unique_ptr<FtpHostFixture> fHost;
-    std::unique_ptr<SeamFixture> fSeam;
-    QPointer<TFtpForm> fForm;
 };
 
 void TstFtpFormEdit::initTestCase()
 {
-    qputenv("HOME", QFile::encodeName(fHome.path()));
+    setUpHome();
     qputenv("TMPDIR", QFile::encodeName(fTemp.path()));
     QCOMPARE(QDir::tempPath(), fTemp.path());
-    TAppTheme::init(TAppTheme::Light);
     QDesktopServices::setUrlHandler("file", &fOpened, "open");
 }
 
@@ -189,9 +184,7 @@ void TstFtpFormEdit::cleanupTestCase()
 void TstFtpFormEdit::init()
 {
     fOpened.urls.clear();
-    fHost = std::make_unique<FtpHostFixture>();
-    fSeam = std::make_unique<SeamFixture>();
-    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kWaitMs);
+    startHost();
     xvmtest::writeFile(remote() + "/doc.txt", "original");
     xvmtest::writeFile(remote() + "/other.txt", "other");
     QDir().mkpath(remote() + "/sub");
@@ -199,17 +192,14 @@ void TstFtpFormEdit::init()
 
 void TstFtpFormEdit::cleanup()
 {
-    delete fForm.data();
-    fSeam.reset();
-    fHost.reset();
+    stopAll();
     for (const QString& folder : editFolders())
         QDir(fTemp.filePath(folder)).removeRecursively();
 }
 
 TFtpForm* TstFtpFormEdit::open()
 {
-    fForm = new TFtpForm(fHost->connectionId(), nullptr);
-    fForm->navigate(fForm->remoteSide(), remote());
+    FtpFormTest::open()->navigate(fForm->remoteSide(), remote());
     QFocusEvent focus(QEvent::FocusIn);
     QApplication::sendEvent(fForm->remoteSide().view, &focus);
     return fForm;

@@ -3,6 +3,7 @@
 // their reloads and deletes, new folder, delete, rename through the name
 // editor, the context menu, refresh, and closing with copy dialogs running.
 
+#include "ftpformfixture.h"
 #include "ftpformpanes.h"
 #include "ftptestsupport.h"
 #include "seamfixture.h"
@@ -37,6 +38,8 @@
 using xvmtest::FtpHostFixture;
 using xvmtest::rowsOf;
 using xvmtest::select;
+using xvmtest::taskKinds;
+using xvmtest::touch;
 using xvmtest::listings;
 using xvmtest::SeamFixture;
 
@@ -46,19 +49,6 @@ constexpr int kWaitMs = 20000;
 const QString kComputer = QStringLiteral(":COMPUTER:");
 const QString kNotAName = QStringLiteral("This name cannot be used: a name may not be \".\" or \"..\" and may not "
                                          "hold \"/\", \"\\\" or a NUL character.");
-
-void touch(const QString& path, const QByteArray& bytes = "x")
-{
-    xvmtest::writeFile(path, bytes);
-}
-
-QList<qint32> taskKinds(const FtpHostFixture& host)
-{
-    QList<qint32> kinds;
-    for (const auto& r : host.files->records())
-        kinds << r.taskKind;
-    return kinds;
-}
 
 // Types the name into the new-folder question (null: cancels it).
 SeamFixture::Answerer folderName(const QString& name, QString* title = nullptr, QString* label = nullptr,
@@ -109,17 +99,18 @@ QStringList enabledEntries(const QMenu& menu)
 
 } // namespace
 
-class TstFtpFormOps : public QObject
+class TstFtpFormOps : public xvmtest::FtpFormTest
 {
     Q_OBJECT
+
+public:
+    TstFtpFormOps() : FtpFormTest(kWaitMs) {}
 
 private slots:
     void initTestCase();
     void init();
     void cleanup();
 
-    void joinPath_data();
-    void joinPath();
     void buttonsAndSelections();
     void transfer_data();
     void transfer();
@@ -138,26 +129,11 @@ private slots:
     void refreshKeepsHistoryAndRows();
     void closingWithCopiesRunning_data();
     void closingWithCopiesRunning();
-
-private:
-    TFtpForm* open();
-    QString home() const { return fHome.path(); }
-    QString remote() const { return fHost->files->root(); }
-    void waitForCopyForms(TFtpForm* form)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(form->findChildren<TFtpCopyForm*>().isEmpty(), kWaitMs);
-    }
-
-    QTemporaryDir fHome;
-    std::unique_ptr<FtpHostFixture> fHost;
-    std::unique_ptr<SeamFixture> fSeam;
-    QPointer<TFtpForm> fForm;
 };
 
 void TstFtpFormOps::initTestCase()
 {
-    qputenv("HOME", QFile::encodeName(fHome.path()));
-    TAppTheme::init(TAppTheme::Light);
+    setUpHome();
 }
 
 void TstFtpFormOps::init()
@@ -167,46 +143,14 @@ void TstFtpFormOps::init()
     touch(home() + "/notes.txt", "12345");
     touch(home() + "/a/x/file.txt");
     QDir().mkpath(home() + "/b");
-    fHost = std::make_unique<FtpHostFixture>();
-    fSeam = std::make_unique<SeamFixture>();
-    fSeam->setPause(UiSeam::TPause::FtpTaskWait, kWaitMs);
+    startHost();
     touch(remote() + "/b.txt", "bb");
     touch(remote() + "/sub/inner.txt");
 }
 
 void TstFtpFormOps::cleanup()
 {
-    delete fForm.data();
-    fSeam.reset();
-    fHost.reset();
-}
-
-TFtpForm* TstFtpFormOps::open()
-{
-    fForm = new TFtpForm(fHost->connectionId(), nullptr);
-    return fForm;
-}
-
-void TstFtpFormOps::joinPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("joined");
-    QTest::newRow("drive folder") << "C:\\Data" << "C:\\Data\\name";
-    QTest::newRow("drive root") << "C:\\" << "C:\\name";
-    QTest::newRow("slash folder") << "/srv" << "/srv/name";
-    QTest::newRow("root") << "/" << "/name";
-    QTest::newRow("trailing slash") << "/srv/" << "/srv/name";
-    QTest::newRow("slash after backslash") << "C:\\a/b" << "C:\\a/b/name";
-    QTest::newRow("backslash after slash") << "/a\\b" << "/a\\b\\name";
-    QTest::newRow("no separator") << "folder" << "folder/name";
-    QTest::newRow("empty") << "" << "name";
-}
-
-void TstFtpFormOps::joinPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, joined);
-    QCOMPARE(TFtpForm::joinPath(folder, "name"), joined);
+    stopAll();
 }
 
 void TstFtpFormOps::buttonsAndSelections()

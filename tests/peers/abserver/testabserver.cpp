@@ -2,6 +2,8 @@
 
 #include <QtEndian>
 
+#include <limits>
+
 #include <unistd.h>
 
 namespace xvmpeer {
@@ -145,23 +147,16 @@ private:
 
     bool readBatch()
     {
-        for (;;) {
-            qint64 length = 0;
-            if (!fTls->readInt64LE(length, kReadMs))
-                return fail(QStringLiteral("batch cut short"));
-            if (length < 1)
-                return true;
-            if (length > kMaxFrame)
-                return fail(QStringLiteral("frame of %1 bytes").arg(length));
-            QByteArray body;
-            if (!fTls->readBytes(body, length, kReadMs))
-                return fail(QStringLiteral("frame cut short"));
-            WireMessage message;
-            if (!WireMessage::fromXml(body, message))
-                return fail(QStringLiteral("a frame that is no message"));
-            fRecord.received.append(message);
-            answer(message);
-        }
+        const QString why =
+            fTls->readBatch(kMaxFrame, std::numeric_limits<qsizetype>::max(), kReadMs, [this](QByteArray& body) {
+                WireMessage message;
+                if (!WireMessage::fromXml(body, message))
+                    return QStringLiteral("a frame that is no message");
+                fRecord.received.append(message);
+                answer(message);
+                return QString();
+            });
+        return why.isEmpty() || fail(why);
     }
 
     void reply(const WireMessage& message)

@@ -177,19 +177,11 @@ private:
             return false;
         if (code != TurnBatch)
             return true;
-        for (;;) {
-            qint64 length = 0;
-            if (!fTls->readInt64LE(length, kReadMs))
-                return fail(QStringLiteral("batch cut short"));
-            if (length < 1)
-                return true;
-            if (length > kMaxViewerMessage || messages.size() >= kMaxBatchMessages)
-                return fail(QStringLiteral("viewer message of %1 bytes").arg(length));
-            QByteArray body;
-            if (!fTls->readBytes(body, length, kReadMs))
-                return fail(QStringLiteral("message cut short"));
+        const QString why = fTls->readBatch(kMaxViewerMessage, kMaxBatchMessages, kReadMs, [&](QByteArray& body) {
             messages.append(body);
-        }
+            return QString();
+        });
+        return why.isEmpty() || fail(why);
     }
 
     bool writeTurn(const QList<WireMessage>& messages)

@@ -177,6 +177,26 @@ bool ByteStream::readInt64LE(qint64& value, int timeoutMs)
     return true;
 }
 
+QString ByteStream::readBatch(qint64 maxBytes, qsizetype maxCount, int timeoutMs,
+                              const std::function<QString(QByteArray&)>& take)
+{
+    for (qsizetype count = 0;; ++count) {
+        qint64 length = 0;
+        if (!readInt64LE(length, timeoutMs))
+            return QStringLiteral("batch cut short");
+        if (length < 1)
+            return {};
+        if (length > maxBytes || count >= maxCount)
+            return QStringLiteral("message of %1 bytes").arg(length);
+        QByteArray body;
+        if (!readBytes(body, length, timeoutMs))
+            return QStringLiteral("message cut short");
+        const QString why = take(body);
+        if (!why.isEmpty())
+            return why;
+    }
+}
+
 bool ByteStream::readInt64BE(qint64& value, int timeoutMs)
 {
     unsigned char b[8];

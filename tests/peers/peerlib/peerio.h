@@ -49,6 +49,14 @@ public:
     bool writeInt32LE(qint32 value, int timeoutMs);
     bool writeInt64LE(qint64 value, int timeoutMs);
     bool writeInt64BE(qint64 value, int timeoutMs);
+
+    // The messages of one batch of a TLS batch turn, read after its code:
+    // each an int64 LE length and that many bytes, until a length below 1.
+    // Each message goes to `take` as it arrives; a text from it ends the
+    // read with that text. Longer than maxBytes, or more than maxCount
+    // messages, ends it too. What went wrong; empty when the batch ended.
+    QString readBatch(qint64 maxBytes, qsizetype maxCount, int timeoutMs,
+                      const std::function<QString(QByteArray&)>& take);
 };
 
 // Integers as wire bytes.

@@ -2,6 +2,8 @@
 
 #include "streamframing.h"
 
+#include <limits>
+
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -160,29 +162,21 @@ bool TlsBatchPeer::readTurn()
     }
     if (code != 10)
         return true;
-    for (;;) {
-        qint64 len = 0;
-        if (!fStream->readInt64LE(len, kBodyTimeoutMs)) {
-            fail(QStringLiteral("batch cut short"));
-            return false;
-        }
-        if (len < 1)
-            return true;
-        if (len > kMaxMessageBytes) {
-            fail(QStringLiteral("message of %1 bytes").arg(len));
-            fStream->abort();
-            return false;
-        }
-        QByteArray body;
-        if (!fStream->readBytes(body, len, kBodyTimeoutMs)) {
-            fail(QStringLiteral("message cut short"));
-            return false;
-        }
-        std::lock_guard lock(fMutex);
-        if (fEcho)
-            fOutgoing.push_back(body);
-        fReceived.append(body);
-    }
+    const QString why = fStream->readBatch(kMaxMessageBytes, std::numeric_limits<qsizetype>::max(), kBodyTimeoutMs,
+                                           [this](QByteArray& body) {
+                                               std::lock_guard lock(fMutex);
+                                               if (fEcho)
+                                                   fOutgoing.push_back(body);
+                                               fReceived.append(body);
+                                               return QString();
+                                           });
+    if (why.isEmpty())
+        return true;
+    fail(why);
+    // A batch that failed leaves the stream mid-message: nothing more is
+    // read from it.
+    fStream->abort();
+    return false;
 }
 
 bool TlsBatchPeer::sendTurn()
