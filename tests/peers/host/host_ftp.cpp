@@ -567,6 +567,15 @@ HostFtpSession::~HostFtpSession()
     settleWrite();
 }
 
+HostBackground& HostFtpSession::digester()
+{
+    std::unique_ptr<HostBackground>& helper = fDigesters[fNextDigester];
+    fNextDigester = (fNextDigester + 1) % DigestsAhead;
+    if (!helper)
+        helper = std::make_unique<HostBackground>();
+    return *helper;
+}
+
 void HostFtpSession::settleWrite()
 {
     if (pendingWrite.valid() && !pendingWrite.get())
