@@ -334,10 +334,14 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
     // out of what the XML reader sees.
     bool quickData = false;
     if (const qsizetype open = doc.indexOf("<data>"); open >= 0) {
+        // The text ends at the first markup after it, which must be the end
+        // of the element: one pass for the end and for the check.
         const qsizetype from = open + 6;
-        const qsizetype to = doc.indexOf("</data>", from);
-        const QByteArrayView text = to > from ? QByteArrayView(doc).sliced(from, to - from) : QByteArrayView();
-        if (text.size() >= kBulkDataBytes && !text.contains('<') && !text.contains('&')) {
+        const qsizetype to = doc.indexOf('<', from);
+        const QByteArrayView text = to > from && QByteArrayView(doc).sliced(to).startsWith("</data>")
+                                        ? QByteArrayView(doc).sliced(from, to - from)
+                                        : QByteArrayView();
+        if (text.size() >= kBulkDataBytes && !text.contains('&')) {
             out.data = unBase64(text);
             doc = doc.left(from) + doc.mid(to);
             quickData = true;
