@@ -35,8 +35,10 @@
 // - Every compressed record (each request, offer and answer) used to set up
 //   a zlib stream (75 us) and QDom compiled a regular expression for every
 //   document it wrote; both are gone.
-// - Identical copies digest 2 MiB blocks on both sides, each side one
-//   block ahead: MD5's speed bounds them.
+// - Identical copies digest 2 MiB blocks on both sides, each side two
+//   blocks ahead on two threads: each side digests faster than one MD5
+//   thread; the round trip of each block and the threads' wake-ups are
+//   what is left.
 // - The XML form: the block travels as Base64 inside a stored record on a
 //   stored zlib transport (deflate ran at 20 to 70 MB/s here; only stored
 //   blocks keep up), Base64 through OpenSSL's coder. What is left is passes

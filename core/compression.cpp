@@ -310,7 +310,9 @@ bool TMyZLibCompressor::gzipCompress(QByteArray input, QByteArray& output, int l
         return true;
     }
     output.resize(qsizetype(deflateBound(zs, uLong(input.size()))));
-    zs->next_in = reinterpret_cast<Bytef*>(input.data());
+    // deflate only reads its input: no data(), which would copy the caller's
+    // bytes (shared with `input`) before reading them.
+    zs->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
     zs->avail_in = uInt(input.size());
     zs->next_out = reinterpret_cast<Bytef*>(output.data());
     zs->avail_out = uInt(output.size());

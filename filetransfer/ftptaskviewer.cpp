@@ -256,10 +256,18 @@ void TMyFtpTaskViewer::prefetchNextDigest(qint64 position, qint64 size, qint64 f
 {
     if (!currentFile)
         return;
-    const qint64 next = position + size;
-    const qint64 block = blockSize(fileSize, next);
-    if (block > 0 && next + block <= currentFile->size())
-        fDigests.prefetch(currentFilePath, next, block);
+    // Only bytes the local file holds already.
+    const qint64 held = currentFile->size();
+    QList<TFtpBlockDigest::TRange> next;
+    qint64 at = position + size;
+    while (next.size() < TFtpBlockDigest::Ahead) {
+        const qint64 block = blockSize(fileSize, at);
+        if (block <= 0 || at + block > held)
+            break;
+        next.append({at, block});
+        at += block;
+    }
+    fDigests.prefetch(currentFilePath, next);
 }
 
 bool TMyFtpTaskViewer::insertListing(TMyFtpFileHeader* after, const TMyFtpFileHeader& listing)

@@ -188,9 +188,10 @@ protected:
     // The digest of the current file's bytes [position, position + size),
     // as lower-case hex; the file's position is left where it was.
     QString blockDigest(qint64 position, qint64 size);
-    // Starts computing the digest of the block after [position, position +
-    // size) of the current file ahead, as large as the block size says, when
-    // the file holds it; `fileSize` is the size the blocks are cut from.
+    // Starts computing ahead the digests of the blocks after [position,
+    // position + size) of the current file, as large as the block size says,
+    // as far as the file holds them; `fileSize` is the size the blocks are
+    // cut from.
     void prefetchNextDigest(qint64 position, qint64 size, qint64 fileSize);
     // Inserts copies of the listing's items behind `after`, one folder level
     // deeper; false when the work list would pass its bounds.

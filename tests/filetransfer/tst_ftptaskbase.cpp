@@ -488,11 +488,39 @@ void TstFtpTaskBase::digestKeepsTheBytesItRead()
     QCOMPARE(bytes, content.left(100000));
     QVERIFY(!digests.takeBytes(path, 0, 100000, bytes));
 
-    digests.prefetch(path, 100000, 100000);
+    // Two blocks ahead, taken in order; asked for again with the next block
+    // behind them, what is under way stays.
+    digests.prefetch(path, {{100000, 100000}, {200000, 50000}});
     QCOMPARE(digests.digest(file, path, 100000, 100000), md5(content.mid(100000, 100000)));
     QVERIFY(!digests.takeBytes(path + QLatin1Char('x'), 100000, 100000, bytes));
     QVERIFY(digests.takeBytes(path, 100000, 100000, bytes));
     QCOMPARE(bytes, content.mid(100000, 100000));
+    digests.prefetch(path, {{200000, 50000}, {250000, 50000}});
+    QCOMPARE(digests.digest(file, path, 200000, 50000), md5(content.mid(200000, 50000)));
+    QCOMPARE(digests.digest(file, path, 250000, 50000), md5(content.mid(250000, 50000)));
+    QVERIFY(digests.takeBytes(path, 250000, 50000, bytes));
+    QCOMPARE(bytes, content.mid(250000, 50000));
+
+    // Blocks no longer wanted are not given for others, and a block digested
+    // ahead is not given once the file has changed under it.
+    digests.prefetch(path, {{0, 100000}, {100000, 100000}});
+    digests.prefetch(path, {{0, 50000}});
+    QCOMPARE(digests.digest(file, path, 100000, 100000), md5(content.mid(100000, 100000)));
+    QCOMPARE(digests.digest(file, path, 0, 50000), md5(content.left(50000)));
+    // The first block, short, is taken by a helper before the second, long
+    // one, which is waited for here; a few rounds, as a busy machine may
+    // start the helper late.
+    for (int round = 0; round < 5; ++round) {
+        digests.prefetch(path, {{0, 1000}, {1000, 200000}});
+        QCOMPARE(digests.digest(file, path, 1000, 200000), md5(content.mid(1000, 200000)));
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::ReadWrite));
+        content[10] = char(content[10] + 1);
+        QCOMPARE(out.write(content.left(100)), 100);
+        out.close();
+        digests.drop();
+        QCOMPARE(digests.digest(file, path, 0, 1000), md5(content.left(1000)));
+    }
 
     // Dropped when the file changes; a block cut short by the file's end is
     // not the block asked for.

@@ -334,10 +334,14 @@ bool HostFtpMessage::decode(const QByteArray& payload, HostFtpMessage& out)
     // out of what the XML reader sees.
     bool quickData = false;
     if (const qsizetype open = doc.indexOf("<data>"); open >= 0) {
+        // The text ends at the first markup after it, which must be the end
+        // of the element: one pass for the end and for the check.
         const qsizetype from = open + 6;
-        const qsizetype to = doc.indexOf("</data>", from);
-        const QByteArrayView text = to > from ? QByteArrayView(doc).sliced(from, to - from) : QByteArrayView();
-        if (text.size() >= kBulkDataBytes && !text.contains('<') && !text.contains('&')) {
+        const qsizetype to = doc.indexOf('<', from);
+        const QByteArrayView text = to > from && QByteArrayView(doc).sliced(to).startsWith("</data>")
+                                        ? QByteArrayView(doc).sliced(from, to - from)
+                                        : QByteArrayView();
+        if (text.size() >= kBulkDataBytes && !text.contains('&')) {
             out.data = unBase64(text);
             doc = doc.left(from) + doc.mid(to);
             quickData = true;
@@ -565,6 +569,15 @@ HostFtpSession::HostFtpSession(HostFileTransfer& owner, ByteStream& stream, std:
 HostFtpSession::~HostFtpSession()
 {
     settleWrite();
+}
+
+HostBackground& HostFtpSession::digester()
+{
+    std::unique_ptr<HostBackground>& helper = fDigesters[fNextDigester];
+    fNextDigester = (fNextDigester + 1) % DigestsAhead;
+    if (!helper)
+        helper = std::make_unique<HostBackground>();
+    return *helper;
 }
 
 void HostFtpSession::settleWrite()

@@ -209,8 +209,12 @@ public:
             return result.valid() && path == p && position == at && size == n;
         }
     };
-    // The Host's digest of the block likely asked about next.
-    BlockAhead ahead;
+    // The Host's digests of the blocks likely asked about next, in the order
+    // they come, each digested on a thread of its own (two side by side, as
+    // a Host with several cores): an identical file is compared faster than
+    // one thread digests.
+    static constexpr int DigestsAhead = 2;
+    std::deque<BlockAhead> ahead;
     // The bytes of the block a download likely asks for next.
     BlockAhead readAhead;
     // Block data (120) is written on a thread of its own while the answer
@@ -226,8 +230,11 @@ public:
     void settleWrite();
     // Set by an operation to end the channel after its answer.
     bool endChannel = false;
-    // Runs the digests, reads and writes above; destroyed first, so that
-    // its jobs end before the files they use.
+    // A thread for one digest ahead: the threads are taken in turn, each
+    // made with its first digest.
+    HostBackground& digester();
+    // Runs the reads and writes above; destroyed first, so that its jobs
+    // end before the files they use.
     HostBackground background;
 
 private:
@@ -245,6 +252,9 @@ private:
 
     qint64 fLastWrite = 0;
     PieceBuffers fBuffers;
+    // The threads of the digests ahead, taken in turn.
+    std::unique_ptr<HostBackground> fDigesters[DigestsAhead];
+    int fNextDigester = 0;
     // Packs the pieces of a long message side by side; made with the first.
     std::unique_ptr<PiecePacker> fPacker;
 };

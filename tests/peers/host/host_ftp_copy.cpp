@@ -45,6 +45,7 @@ HostFileHeader entryHeader(const QString& path)
 namespace {
 
 constexpr qint32 kDelete = 3;
+constexpr qint64 kLargeBlock = 2 * 1024 * 1024;
 
 QString childPath(const QString& folder, const QString& name)
 {
@@ -88,22 +89,52 @@ QByteArray digestOf(const QString& path, qint64 position, qint64 size)
 // The digest of a block, from the one computed ahead when it is that block.
 QByteArray blockDigest(HostFtpSession& session, const QString& path, qint64 position, qint64 size)
 {
-    HostFtpSession::BlockAhead& ahead = session.ahead;
-    if (ahead.isFor(path, position, size))
-        return ahead.result.get();
+    for (auto it = session.ahead.begin(); it != session.ahead.end(); ++it) {
+        if (it->isFor(path, position, size)) {
+            const QByteArray digest = it->result.get();
+            session.ahead.erase(it);
+            return digest;
+        }
+    }
     return digestOf(path, position, size);
 }
 
-// Starts digesting the block the viewer will likely ask about next.
-void digestAhead(HostFtpSession& session, const QString& path, qint64 position, qint64 size)
+// Waits for the digests computed ahead and drops them (the file changes).
+void dropDigestsAhead(HostFtpSession& session)
 {
-    HostFtpSession::BlockAhead& ahead = session.ahead;
-    if (ahead.result.valid())
-        ahead.result.wait();
-    ahead.path = path;
-    ahead.position = position;
-    ahead.size = size;
-    ahead.result = session.background.run([path, position, size] { return digestOf(path, position, size); });
+    for (HostFtpSession::BlockAhead& stale : session.ahead) {
+        if (stale.result.valid())
+            stale.result.wait();
+    }
+    session.ahead.clear();
+}
+
+// Starts digesting the blocks of 2 MiB from `position` on that the viewer
+// will likely ask about next, as far as the file of `fileSize` bytes goes;
+// those under way already stay.
+void digestAhead(HostFtpSession& session, const QString& path, qint64 position, qint64 fileSize)
+{
+    std::deque<HostFtpSession::BlockAhead> next;
+    for (qint64 at = position; int(next.size()) < HostFtpSession::DigestsAhead && at < fileSize;) {
+        const qint64 size = qMin<qint64>(kLargeBlock, fileSize - at);
+        auto it = session.ahead.begin();
+        while (it != session.ahead.end() && !it->isFor(path, at, size))
+            ++it;
+        if (it != session.ahead.end()) {
+            next.push_back(std::move(*it));
+            session.ahead.erase(it);
+        } else {
+            HostFtpSession::BlockAhead block;
+            block.path = path;
+            block.position = at;
+            block.size = size;
+            block.result = session.digester().run([path, at, size] { return digestOf(path, at, size); });
+            next.push_back(std::move(block));
+        }
+        at += size;
+    }
+    dropDigestsAhead(session);
+    session.ahead = std::move(next);
 }
 
 HostFtpMessage chunk(qint32 code, const QString& fileId)
@@ -227,8 +258,7 @@ void HostFileTransfer::installCopyOperations()
                 answer.size = size;
                 if (!digest.isEmpty() && digest == message.hash.toLatin1()) {
                     answer.hash = QString::fromLatin1(digest);
-                    digestAhead(session, path, message.position + size, qMin<qint64>(2 * 1024 * 1024,
-                                file->size() - message.position - size));
+                    digestAhead(session, path, message.position + size, file->size());
                 } else {
                     HostFtpSession::BlockAhead& next = session.readAhead;
                     QByteArray bytes;
@@ -315,7 +345,7 @@ void HostFileTransfer::installCopyOperations()
                 if (digest == message.hash.toLatin1()) {
                     answer.hash = QString::fromLatin1(digest);
                     const qint64 next = message.position + message.size;
-                    digestAhead(session, path, next, qMin<qint64>(2 * 1024 * 1024, file->size() - next));
+                    digestAhead(session, path, next, file->size());
                 }
             }
         }
@@ -330,9 +360,7 @@ void HostFileTransfer::installCopyOperations()
         answer.error = injectedError(120, path);
         QFile* file = path.isEmpty() || answer.error != 0 ? nullptr : fileOf(session, path, QIODevice::ReadWrite);
         const QByteArray bytes = message.envelope ? message.attachment : message.data;
-        if (session.ahead.result.valid())
-            session.ahead.result.wait();
-        session.ahead = HostFtpSession::BlockAhead();
+        dropDigestsAhead(session);
         if (answer.error == 0 && std::exchange(session.writeFailed, false))
             answer.error = 20;
         if (answer.error == 0 && (!file || !file->seek(message.position)))
