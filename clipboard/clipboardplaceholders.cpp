@@ -223,8 +223,11 @@ public:
     bool expandDirectory(const std::shared_ptr<TSet>& set, const QString& remoteFolder, const QString& localFolder,
                          int depth, int& count, QString& error);
     void registerPresenters(const std::shared_ptr<TSet>& set);
-    bool fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
-    bool fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, QString& failure);
+    // `built`: the size and time the set was built with are taken as they
+    // are, without asking the Host again (the fill that completes a set).
+    bool fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool built = false);
+    bool fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool built,
+                     QString& failure);
     void resetItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
     bool refreshAttributes(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool force);
     bool fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error);
@@ -387,6 +390,8 @@ bool TClipboardPlaceholders::TImpl::addEntry(const std::shared_ptr<TSet>& set, c
     item->dir = dir;
     item->size = entry.size;
     item->mtime = entry.mtime;
+    // Learnt from the Host just now: its list, or the listing of the folder.
+    item->lastRefreshMs = nowMs();
     if (dir)
         dir->children.push_back(item);
     std::lock_guard lock(set->lock);
@@ -565,13 +570,13 @@ bool TClipboardPlaceholders::TImpl::refreshAttributes(const std::shared_ptr<TSet
 // false with the failure text otherwise. A failure after the placeholder
 // was opened leaves it empty; the caller takes its mode away.
 bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item,
-                                                QString& failure)
+                                                bool built, QString& failure)
 {
     if (set->cancelled) {
         failure = QStringLiteral("the set is gone");
         return false;
     }
-    if (!refreshAttributes(set, item, false)) {
+    if (!built && !refreshAttributes(set, item, false)) {
         failure = QStringLiteral("the file is not available on the other side");
         return false;
     }
@@ -690,7 +695,8 @@ bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set
     return true;
 }
 
-bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item)
+bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item,
+                                             bool built)
 {
     std::lock_guard itemLock(item->lock);
     if (item->state == 2)
@@ -708,7 +714,7 @@ bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, c
     }
     if (fill) {
         QString failure;
-        if (fillContent(set, item, failure)) {
+        if (fillContent(set, item, built && item->state == 0, failure)) {
             item->state = 1;
         } else {
             item->state = 2;
@@ -734,8 +740,12 @@ void TClipboardPlaceholders::TImpl::resetItem(const std::shared_ptr<TSet>& set, 
 }
 
 // Programs here read placeholders without coordination, so every file is
-// filled through a coordinated read of our own before the set is handed
-// out; only a set whose files all arrived is.
+// filled before the set is handed out; only a set whose files all arrived
+// is. The builder fills them itself, as a coordinated read would (under the
+// item's lock, which serialises it with the presenter's operations), but
+// without handing each file to its presenter's queue and back, and with the
+// sizes and times the set was just built from: one block request per small
+// file and nothing else.
 bool TClipboardPlaceholders::TImpl::fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error)
 {
     const qint64 cap = maxSetBytes();
@@ -760,14 +770,13 @@ bool TClipboardPlaceholders::TImpl::fillBeforePublication(const std::shared_ptr<
                     .arg(freeBytes);
         return false;
     }
-    TFileCoordinator& coordinator = TFileCoordinator::shared();
     qint64 filled = 0;
     for (const std::shared_ptr<TItem>& item : items) {
         if (set->cancelled) {
             error = QStringLiteral("cancelled");
             return false;
         }
-        coordinator.coordinateReading(item->localPath, {});
+        fillItem(set, item, true);
         std::lock_guard itemLock(item->lock);
         if (item->state != 1) {
             error = set->cancelled ? QStringLiteral("cancelled")

@@ -223,9 +223,10 @@ void TstClipboardFill::fillsBeforeTheSetIsComplete()
     QCOMPARE(lengthsOf(fSource->reads()), lengths);
     QCOMPARE(modeOf(file), mode_t(0644));
     QCOMPARE(bytesOf(file), expected);
-    // One description before the fill, and one more when the reads did not
-    // end at the known size; the file then carries the new time.
-    QCOMPARE(fSource->stats.load(), sizeAsked ? 2 : 1);
+    // The fill takes the size and time the set was built from (no request
+    // but the blocks); a description when the reads did not end at the
+    // known size, and the file then carries the new time.
+    QCOMPARE(fSource->stats.load(), sizeAsked ? 1 : 0);
     QCOMPARE(mtimeOf(file), sizeAsked ? 1600000000 : 1500000000);
     QVERIFY(log().isEmpty());
 
@@ -237,11 +238,11 @@ void TstClipboardFill::fillsBeforeTheSetIsComplete()
     QCOMPARE(mode, mode_t(0644));
     QCOMPARE(seen, expected);
     QVERIFY(fSource->reads().isEmpty());
-    QCOMPARE(fSource->stats.load(), sizeAsked ? 2 : 1);
+    QCOMPARE(fSource->stats.load(), sizeAsked ? 1 : 0);
 }
 
-// Files found by listing a folder are brought up to date by one listing for
-// all of them.
+// Files found by listing a folder are filled with the sizes and times of
+// that listing.
 void TstClipboardFill::filesInAFolder()
 {
     fSource->setFolder("/h/docs", 1400000000);
@@ -254,8 +255,8 @@ void TstClipboardFill::filesInAFolder()
     QCOMPARE(bytesOf(paths[0] + "/two.txt"), QByteArray("two!"));
     QCOMPARE(mtimeOf(paths[0] + "/two.txt"), 1500000002);
     QCOMPARE(mtimeOf(paths[0]), 1400000000);
-    // Two listings built the tree, one refreshed both files.
-    QCOMPARE(fSource->listings.load(), 3);
+    // Two listings built the tree; the fills asked nothing more.
+    QCOMPARE(fSource->listings.load(), 2);
     QCOMPARE(fSource->stats.load(), 0);
 }
 
@@ -312,7 +313,7 @@ void TstClipboardFill::laterOpens()
     fSource->setFile("/h/a.txt", "first content", 1500000000);
     const QString file = build({"/h/a.txt"}).value(0);
     QVERIFY(!file.isEmpty());
-    QCOMPARE(fSource->stats.load(), 1);
+    QCOMPARE(fSource->stats.load(), 0);
     fSource->clearReads();
 
     mode_t mode = 0;
@@ -320,7 +321,7 @@ void TstClipboardFill::laterOpens()
     fClock->advance(2001);
     openAsProgram(file, mode, seen);
     QCOMPARE(seen, QByteArray("first content"));
-    QCOMPARE(fSource->stats.load(), 2);
+    QCOMPARE(fSource->stats.load(), 1);
     QVERIFY(fSource->reads().isEmpty());
 
     fSource->setFile("/h/a.txt", "second", 1500000100);
@@ -424,7 +425,7 @@ void TstClipboardFill::failureAndReset()
 }
 
 // Before the set is complete, a file that does not arrive fails the set; a
-// file gone on the other side likewise.
+// file gone on the other side likewise (its read fails).
 void TstClipboardFill::failedFillFailsTheSet()
 {
     fSource->setFile("/h/a.txt", "aaa", 1500000000);
@@ -449,7 +450,7 @@ void TstClipboardFill::failedFillFailsTheSet()
     }) != 0);
     QTRY_VERIFY(done.load());
     QVERIFY(paths.isEmpty());
-    QVERIFY(log().contains("Clipboard files: \"gone.txt\" is not received - the file is not available on the other side"));
+    QVERIFY(log().contains("Clipboard files: \"gone.txt\" is not received - reading failed"));
     QTRY_VERIFY(fManager->setIds().isEmpty());
 }
 
