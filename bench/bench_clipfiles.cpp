@@ -422,9 +422,11 @@ double roundTripOnce()
 }
 
 // A Host list of `paths` until its links are on the clipboard; seconds, or
-// -1. `landed` counts the files below the links.
+// -1. `landed` counts the files below the links; `fromList` is the part
+// after the Host answered the request for its list (the notice and the
+// list each wait up to 200 ms for the screen thread's message round).
 double smallFilesToHere(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& host, const QStringList& paths,
-                        int& landed)
+                        int& landed, double& fromList)
 {
     TConnection* connection = fixture.addConnection(host.port());
     fixture.logOnDirectly(*connection, host.host());
@@ -433,14 +435,20 @@ double smallFilesToHere(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& ho
     if (!waitFor([&] { return host.screen().sessionsOpened() > 0; }, 20000))
         return -1;
     QGuiApplication::clipboard()->clear();
+    const int answered = host.screen().clipboardRequestsAnswered();
     QElapsedTimer timer;
     timer.start();
+    qint64 listedNs = -1;
     host.screen().sendClipboardChanged();
-    const bool linked = waitFor([] {
+    const bool linked = waitFor([&] {
+        // Requests 6 and 9 are answered in that order.
+        if (listedNs < 0 && host.screen().clipboardRequestsAnswered() >= answered + 2)
+            listedNs = timer.nsecsElapsed();
         const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
         return mime && mime->hasUrls();
     });
     const double seconds = timer.nsecsElapsed() / 1e9;
+    fromList = listedNs < 0 ? -1 : seconds - listedNs / 1e9;
     landed = 0;
     qint64 bytes = 0;
     if (linked) {
@@ -502,10 +510,11 @@ int main(int argc, char** argv)
         for (const auto& [layout, paths] : layouts) {
             int landed = 0;
             double toHere = -1;
+            double fromList = -1;
             {
                 xvmtest::WindowHost host;
                 host.files().setRoot(hostRoot);
-                toHere = smallFilesToHere(fixture, host, paths, landed);
+                toHere = smallFilesToHere(fixture, host, paths, landed, fromList);
             }
             fixture.settle();
             if (toHere < 0 || landed != kCount || trip < 0 || cp < 0) {
@@ -513,9 +522,11 @@ int main(int argc, char** argv)
                 failed = true;
             } else {
                 const double goal = 10 * cp + kCount * trip;
-                std::printf("small files %s, Host to here: %.3f s (%.2f ms per file); goal 10 x cp -r + %d round "
-                            "trips = %.3f s; ratio %.2f (goal >= 1)\n",
-                            layout, toHere, toHere * 1e3 / kCount, kCount, goal, goal / toHere);
+                std::printf("small files %s, Host to here: %.3f s (%.2f ms per file), %.3f s of it from the Host's "
+                            "list; goal 10 x cp -r + %d round trips = %.3f s; ratio %.2f, from the list %.2f (goal "
+                            ">= 1)\n",
+                            layout, toHere, toHere * 1e3 / kCount, fromList, kCount, goal, goal / toHere,
+                            fromList > 0 ? goal / fromList : 0.0);
             }
             std::fflush(stdout);
         }
