@@ -135,6 +135,25 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// This process's resident memory and its peak since the last reset, in
+// bytes (Linux: /proc/self/status; writing 5 to clear_refs resets the peak).
+qint64 statusBytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
 int characterEvents(HostScreen& screen)
 {
     int n = 0;
@@ -157,6 +176,7 @@ private slots:
 
     void textBothWays();
     void noEchoAcrossWindows();
+    void largeHostContent();
     void notSentAsContent_data();
     void notSentAsContent();
     void filesOfferedAndServed();
@@ -299,6 +319,56 @@ void TstRemoteScreenClipboard::noEchoAcrossWindows()
     QTRY_COMPARE_WITH_TIMEOUT(sent(fHost->screen(), TP::MsgClipboardSet).size(), 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(sent(second.screen(), TP::MsgClipboardSet).size(), 1, kWaitMs);
     TRemoteScreenForm::deleteAll();
+}
+
+// Large content from the Host costs about its size: a document within the
+// receive bound is taken at a peak of at most twice its size (the parse of
+// its whole tree took seven times), one past the bound is refused before
+// it is read, with a warning, and the clipboard keeps what it held. End to
+// end, a large text arrives whole.
+void TstRemoteScreenClipboard::largeHostContent()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+
+    QString text(12 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(u'a' + char16_t(i % 26));
+    QByteArray document = contentDocument(text);
+    QVERIFY(document.size() > 30 * 1024 * 1024 && document.size() < TClipboardDataXml::maxReceiveBytes());
+    const qint64 before = statusBytes("VmRSS:");
+    QVERIFY(before > 0 && resetPeakMemory());
+    form->applyRemoteClipboard(document);
+    const qint64 grown = statusBytes("VmHWM:") - before;
+    qInfo("a content document of %lld bytes raised the peak by %lld bytes", static_cast<long long>(document.size()),
+          static_cast<long long>(grown));
+    QCOMPARE(clipboard()->text(), text);
+    QCOMPARE(form->lastClipboardText(), text);
+    QVERIFY2(grown <= 2 * document.size(),
+             qPrintable(QStringLiteral("%1 bytes more for a document of %2").arg(grown).arg(document.size())));
+
+    clipboard()->setText(QStringLiteral("kept"));
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard()->text(), QStringLiteral("kept"), kWaitMs);
+    const QByteArray over(TClipboardDataXml::maxReceiveBytes() + 1, 'x');
+    const qint64 beforeOver = statusBytes("VmRSS:");
+    QVERIFY(resetPeakMemory());
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Clipboard: the content from the other side holds %1 bytes, more "
+                                                   "than the %2 bytes taken; it is not put into the clipboard")
+                                        .arg(over.size())
+                                        .arg(TClipboardDataXml::maxReceiveBytes())));
+    form->applyRemoteClipboard(over);
+    QVERIFY(statusBytes("VmHWM:") - beforeOver < 16 * 1024 * 1024);
+    QCOMPARE(clipboard()->text(), QStringLiteral("kept"));
+
+    // From the Host: the whole text arrives.
+    const QString hostText = text.left(4 * 1024 * 1024);
+    host.setClipboardContent(contentDocument(hostText));
+    document = QByteArray();
+    host.sendClipboardChanged();
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard()->text().size(), hostText.size(), kWaitMs);
+    QCOMPARE(clipboard()->text(), hostText);
 }
 
 // Content that leaves no text is not sent on a change; "Set remote
