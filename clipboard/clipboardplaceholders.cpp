@@ -89,8 +89,11 @@ struct TSet
     std::atomic<bool> published{false};
     std::atomic<int> activeFills{0};
     std::atomic<qint64> lastUseMs{0};
-    // Guarded by the manager's mutex.
+    // Guarded by the manager's mutex: retired, since when, and the bytes a
+    // copy of the set reads.
     bool retired = false;
+    qint64 retiredMs = 0;
+    qint64 retainedBytes = 0;
     std::thread builder;
     qint32 chunkSize = InitialChunkSize;
     // The builder's, then destroySet's.
@@ -231,6 +234,7 @@ public:
     void resetItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
     bool refreshAttributes(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool force);
     bool fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error);
+    qint64 retentionMs(const TSet& set) const;
     bool freeSpace(const QString& folder, qint64& bytes);
     qint64 maxSetBytes() const;
     void log(const QString& text);
@@ -273,11 +277,20 @@ void TClipboardPlaceholders::TImpl::sweepLocked()
     qsizetype excess = qsizetype(candidates.size()) - RetainedSets;
     const qint64 now = nowMs();
     for (const std::shared_ptr<TSet>& set : candidates) {
-        if (excess <= 0 && now - set->lastUseMs <= timings.retentionMs)
+        if (excess <= 0 && now - std::max<qint64>(set->retiredMs, set->lastUseMs) <= retentionMs(*set))
             continue;
         dropSetLocked(set);
         --excess;
     }
+}
+
+// Long enough for a copy of the set to a slow disk to end, and never less
+// than the minimum; a program may have begun copying just before the set
+// was retired.
+qint64 TClipboardPlaceholders::TImpl::retentionMs(const TSet& set) const
+{
+    const qint64 copyMs = timings.copyBytesPerMs > 0 ? set.retainedBytes / timings.copyBytesPerMs : 0;
+    return std::max(timings.retentionMs, copyMs);
 }
 
 void TClipboardPlaceholders::TImpl::dropSetLocked(const std::shared_ptr<TSet>& set)
@@ -894,10 +907,18 @@ void TClipboardPlaceholders::retireSet(quint64 id)
     const auto it = fImpl->sets.find(id);
     if (it != fImpl->sets.end()) {
         const std::shared_ptr<TSet> set = it->second;
-        if (set->published)
+        if (set->published && !set->retired) {
             set->retired = true;
-        else
+            set->retiredMs = nowMs();
+            // Bounded by the cap each, so that sizes from the Host cannot
+            // overflow the sum.
+            const qint64 cap = fImpl->maxSetBytes();
+            std::lock_guard setLock(set->lock);
+            for (const std::shared_ptr<TItem>& item : set->items)
+                set->retainedBytes += std::clamp<qint64>(item->size, 0, cap);
+        } else if (!set->published) {
             fImpl->dropSetLocked(set);
+        }
     }
     fImpl->sweepLocked();
 }

@@ -12,6 +12,9 @@
 // the folders, builds each set on a thread of its own, keeps retired sets
 // for a while, removes sets in the background and everything at shutdown.
 //
+// A retired set stays long enough for a local copy of it to end (on Linux
+// nothing tells that a program still reads it).
+//
 // Layout: base folder (0700) / process id (the root, 0700) / set id (0700) /
 // the set's entries (folders 0755, placeholders 0644), and root/.registered,
 // the marker file whose coordinated read waits for the registrations.
@@ -37,8 +40,11 @@ class IClipboardRemoteFiles;
 // them.
 struct TClipboardPlaceholderTimings
 {
-    // A retired set stays while used within this time (at most four stay).
-    qint64 retentionMs = 120000;
+    // A retired set stays at least this long after its retirement (or its
+    // last use, when that came later), and longer when a copy of its bytes
+    // at copyBytesPerMs takes longer; at most four stay.
+    qint64 retentionMs = 300000;
+    qint64 copyBytesPerMs = 5000;
     // The janitor sweeps this often.
     qint64 janitorMs = 10000;
     // Removing a set waits this long for fills, and then for the
@@ -95,7 +101,9 @@ public:
     // empty list when it failed or was cancelled.
     quint64 addSet(const std::shared_ptr<IClipboardRemoteFiles>& source, const QList<TClipboardFileEntry>& entries,
                    TDone done);
-    // The receiver no longer shows the set.
+    // The receiver no longer shows the set. A set still being made is
+    // cancelled at once; a complete one stays a while (see
+    // TClipboardPlaceholderTimings).
     void retireSet(quint64 id);
     // Removes every set that reads from source.
     void removeSource(IClipboardRemoteFiles* source);

@@ -2,7 +2,8 @@
 // free disk space given by the test: the fill before a set is complete
 // (empty, grown and shrunk files, refusals by size), a later open of a
 // filled file, block sizes adapting to the link, failures with their mode
-// bits and the reset, and a fill cancelled by the set's removal.
+// bits and the reset, a fill cancelled by the set's removal, and how long a
+// retired set stays for a copy of it.
 //
 // The tests run as root, where mode 0 does not keep a reader out, so the
 // mode bits are asserted, not the reader's failure.
@@ -87,11 +88,14 @@ private slots:
     void failureAndReset();
     void failedFillFailsTheSet();
     void cancelledByRemoval();
+    void retiredSetStaysForACopy_data();
+    void retiredSetStaysForACopy();
 
 private:
-    // Builds a set of the given remote paths and waits for it; the paths of
-    // its top-level entries, empty when it was not accepted.
-    QList<QString> build(const QStringList& remotePaths);
+    // Builds a set of the given remote paths (with the test's manager, or
+    // the one given) and waits for it; the paths of its top-level entries,
+    // empty when it was not accepted.
+    QList<QString> build(const QStringList& remotePaths, TClipboardPlaceholders* manager = nullptr);
     // "Another program" reads the file through file coordination: the
     // file's mode and bytes inside the access.
     void openAsProgram(const QString& path, mode_t& mode, QByteArray& bytes);
@@ -144,7 +148,7 @@ void TstClipboardFill::cleanup()
     fClock.reset();
 }
 
-QList<QString> TstClipboardFill::build(const QStringList& remotePaths)
+QList<QString> TstClipboardFill::build(const QStringList& remotePaths, TClipboardPlaceholders* manager)
 {
     QList<TClipboardFileEntry> entries;
     for (const QString& path : remotePaths)
@@ -152,7 +156,7 @@ QList<QString> TstClipboardFill::build(const QStringList& remotePaths)
     std::atomic<bool> done{false};
     QMutex mutex;
     QList<QString> paths;
-    const quint64 id = fManager->addSet(fSource, entries, [&](quint64, const QList<QString>& p) {
+    const quint64 id = (manager ? manager : fManager.get())->addSet(fSource, entries, [&](quint64, const QList<QString>& p) {
         QMutexLocker lock(&mutex);
         paths = p;
         done = true;
@@ -483,6 +487,58 @@ void TstClipboardFill::cancelledByRemoval()
     QVERIFY(!QFileInfo::exists(fManager->setPath(setId)));
     // The other file's placeholder went with the set; its presenter too.
     QVERIFY(!QFileInfo::exists(paths[1]));
+}
+
+// A retired set stays long enough for a copy of it to end, counted from its
+// retirement: at least five minutes, longer when a copy of its bytes at the
+// slowest rate expected takes longer. A program that copies it file by file
+// meanwhile (on Linux nothing tells that it does) finds every file.
+void TstClipboardFill::retiredSetStaysForACopy_data()
+{
+    QTest::addColumn<qint64>("copyBytesPerMs");
+    QTest::addColumn<qint64>("keptMs");
+    // 600005 bytes of files: copied at 5000 bytes/ms well within the five
+    // minutes; at 1 byte/ms in ten (600005 ms).
+    QTest::newRow("a small set") << qint64(5000) << qint64(300000);
+    QTest::newRow("a large set for its copy") << qint64(1) << qint64(600005);
+}
+
+void TstClipboardFill::retiredSetStaysForACopy()
+{
+    QFETCH(qint64, copyBytesPerMs);
+    QFETCH(qint64, keptMs);
+    TClipboardPlaceholderTimings timings;
+    timings.copyBytesPerMs = copyBytesPerMs;
+    TClipboardPlaceholders manager(timings);
+    manager.setFreeSpaceProc([](const QString&, qint64& bytes) {
+        bytes = qint64(1) << 40;
+        return true;
+    });
+    QString error;
+    QVERIFY2(manager.start(fTemp->path() + QStringLiteral("/retained"), error), qPrintable(error));
+    fSource->setFile("/h/big.bin", pattern(600000), 1500000000);
+    fSource->setFile("/h/small.txt", "small", 1500000000);
+    const QList<QString> paths = build({"/h/big.bin", "/h/small.txt"}, &manager);
+    QCOMPARE(paths.size(), 2);
+    const quint64 id = manager.setIds().value(0);
+    // Used last long before it was retired.
+    fClock->advance(600000);
+    manager.retireSet(id);
+    QCOMPARE(bytesOf(paths[0]), pattern(600000));
+
+    // retireSet of no set sweeps, as the janitor does.
+    fClock->advance(180001);
+    manager.retireSet(0);
+    QCOMPARE(manager.setIds(), QList<quint64>{id});
+    QCOMPARE(bytesOf(paths[1]), QByteArray("small"));
+    fClock->advance(keptMs - 180001);
+    manager.retireSet(0);
+    QCOMPARE(manager.setIds(), QList<quint64>{id});
+    fClock->advance(1);
+    manager.retireSet(0);
+    QVERIFY(manager.setIds().isEmpty());
+    QTRY_VERIFY(!QFileInfo::exists(manager.setPath(id)));
+    manager.shutdown();
 }
 
 QTEST_GUILESS_MAIN(TstClipboardFill)
