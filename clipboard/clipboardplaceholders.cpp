@@ -96,6 +96,9 @@ struct TSet
     qint64 retainedBytes = 0;
     std::thread builder;
     qint32 chunkSize = InitialChunkSize;
+    // The items by their remote path (guarded by `lock`), where another set
+    // of the same source looks for a file it needs.
+    QHash<QString, std::shared_ptr<TItem>> byRemotePath;
     // The builder's, then destroySet's.
     std::vector<std::shared_ptr<TClipboardFilePresenter>> presenters;
 };
@@ -166,6 +169,64 @@ bool createPlaceholder(const QString& path, qint64 mtime)
     return true;
 }
 
+// Copies a filled placeholder into an empty one: true when `from` is a
+// regular file of exactly that size and time (what its fill left, not
+// changed here since) and all of it was copied; otherwise `to` is left
+// empty. copy_file_range lets the file system share the blocks where it
+// can; plain reads and writes stand in where it cannot.
+bool copyFilled(const QString& from, const QString& to, qint64 size, qint64 mtime)
+{
+    const int in = ::open(nativePath(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == size && st.st_mtime == mtime;
+    const int out = ok ? ::open(nativePath(to).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW) : -1;
+    ok = ok && out >= 0;
+    qint64 copied = 0;
+    bool plain = false;
+    QByteArray buffer;
+    while (ok && copied < size) {
+        ssize_t n = -1;
+        if (!plain) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, size_t(size - copied), 0);
+            if (n < 0 && errno != EINTR && copied == 0) {
+                plain = true;
+                continue;
+            }
+        } else {
+            buffer.resize(qsizetype(std::min<qint64>(size - copied, 1048576)));
+            n = ::read(in, buffer.data(), size_t(buffer.size()));
+            for (ssize_t at = 0; n > 0 && at < n;) {
+                const ssize_t w = ::write(out, buffer.constData() + at, size_t(n - at));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0) {
+                    n = -1;
+                    break;
+                }
+                at += w;
+            }
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            copied += n;
+    }
+    if (out >= 0) {
+        if (!ok && ::ftruncate(out, 0) != 0) {
+            // The caller fetches the file and truncates it again.
+        }
+        ::close(out);
+    }
+    ::close(in);
+    if (ok)
+        setFileTime(to, mtime);
+    return ok;
+}
+
 bool makeFolder(const QString& path, mode_t mode)
 {
     const QByteArray native = nativePath(path);
@@ -226,11 +287,18 @@ public:
     bool expandDirectory(const std::shared_ptr<TSet>& set, const QString& remoteFolder, const QString& localFolder,
                          int depth, int& count, QString& error);
     void registerPresenters(const std::shared_ptr<TSet>& set);
-    // `built`: the size and time the set was built with are taken as they
-    // are, without asking the Host again (the fill that completes a set).
+    // `built`: the fill that completes a set, on its builder: the size and
+    // time the set was built with are taken as they are, without asking the
+    // Host again, and a file another set holds already is copied from
+    // there.
     bool fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool built = false);
     bool fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool built,
                      QString& failure);
+    // Copies the item's content from a set of the same source that holds
+    // the file filled with this size and time; false when none does (or the
+    // copy fails), and the placeholder is empty then.
+    bool copyFromEarlierSet(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, qint64 size,
+                            qint64 mtime);
     void resetItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
     bool refreshAttributes(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool force);
     bool fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error);
@@ -408,6 +476,7 @@ bool TClipboardPlaceholders::TImpl::addEntry(const std::shared_ptr<TSet>& set, c
     if (dir)
         dir->children.push_back(item);
     std::lock_guard lock(set->lock);
+    set->byRemotePath.insert(item->remotePath, item);
     set->items.push_back(std::move(item));
     return true;
 }
@@ -605,6 +674,11 @@ bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set
     if (freeSpace(set->path, freeBytes) && freeBytes - FreeSpaceMargin < size) {
         failure = QStringLiteral("not enough free disk space");
         return false;
+    }
+    if (built && copyFromEarlierSet(set, item, size, mtime)) {
+        item->filledSize = size;
+        item->filledMtime = mtime;
+        return true;
     }
     const QByteArray native = nativePath(item->localPath);
     const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
@@ -804,6 +878,37 @@ bool TClipboardPlaceholders::TImpl::fillBeforePublication(const std::shared_ptr<
         }
     }
     return true;
+}
+
+bool TClipboardPlaceholders::TImpl::copyFromEarlierSet(const std::shared_ptr<TSet>& set,
+                                                       const std::shared_ptr<TItem>& item, qint64 size, qint64 mtime)
+{
+    // Without a time nothing tells two versions of a file apart; an empty
+    // file costs no request anyway.
+    if (mtime <= 0 || size <= 0)
+        return false;
+    std::vector<std::shared_ptr<TSet>> earlier;
+    {
+        std::lock_guard lock(mutex);
+        for (auto it = sets.rbegin(); it != sets.rend(); ++it)
+            if (it->second != set && it->second->source == set->source && !it->second->cancelled)
+                earlier.push_back(it->second);
+    }
+    for (const std::shared_ptr<TSet>& other : earlier) {
+        std::shared_ptr<TItem> donor;
+        {
+            std::lock_guard lock(other->lock);
+            donor = other->byRemotePath.value(item->remotePath);
+        }
+        if (!donor)
+            continue;
+        // Never waits for another fill: this item's lock is held.
+        std::unique_lock donorLock(donor->lock, std::try_to_lock);
+        if (donorLock.owns_lock() && donor->state == 1 && donor->filledSize == size && donor->filledMtime == mtime &&
+            copyFilled(donor->localPath, item->localPath, size, mtime))
+            return true;
+    }
+    return false;
 }
 
 // ---- front

@@ -12,8 +12,12 @@
 // the folders, builds each set on a thread of its own, keeps retired sets
 // for a while, removes sets in the background and everything at shutdown.
 //
-// A retired set stays long enough for a local copy of it to end (on Linux
-// nothing tells that a program still reads it).
+// Programs here read the placeholders without coordination, so the builder
+// fills every file before a set counts as complete. A file that a set of
+// the same source holds already, filled with the same size and time, is
+// copied from there instead of being fetched again. A retired set stays
+// long enough for a local copy of it to end (on Linux nothing tells that a
+// program still reads it).
 //
 // Layout: base folder (0700) / process id (the root, 0700) / set id (0700) /
 // the set's entries (folders 0755, placeholders 0644), and root/.registered,

@@ -2,7 +2,8 @@
 // receivers, each with its own files held in memory) on the offscreen
 // clipboard: one set per list, lists in quick succession, a copy made here
 // while a set is prepared, lists that clear only our links, a window that
-// closes, and the application's end.
+// closes, and the application's end; repeated lists fetching each file
+// once.
 
 #include "clipboard/clipboardfilesreceiver.h"
 #include "clipboard/clipboardplaceholders.h"
@@ -11,6 +12,7 @@
 #include "memoryremotefiles.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -98,6 +100,7 @@ private slots:
     void listsThatClear_data();
     void listsThatClear();
     void closedWindow();
+    void repeatedListsFetchOnce();
     void holder();
     // Last: the application's end shuts the placeholders down.
     void quit();
@@ -299,6 +302,40 @@ void TstClipboardReceiver::closedWindow()
     fB.reset();
     settle();
     QCOMPARE(clipboardPaths(), fromC);
+}
+
+// The Host sends the same list again (and again): every file is fetched
+// once; a file that changed on the Host is fetched again, alone.
+void TstClipboardReceiver::repeatedListsFetchOnce()
+{
+    const std::shared_ptr<MemoryRemoteFiles> host = fA->host;
+    host->setFolder("/A/docs", 1500000000);
+    host->setFile("/A/docs/c.txt", "A docs c", 1500000000);
+    const QStringList names{"/A/a.txt", "/A/docs"};
+    QStringList before;
+    for (int notice = 0; notice < 3; ++notice) {
+        fA->receiver->apply(fA->list(names));
+        QTRY_VERIFY_WITH_TIMEOUT(clipboardPaths().size() == 2 && clipboardPaths() != before, kWait);
+        before = clipboardPaths();
+    }
+    QCOMPARE(host->reads().size(), 2);
+    QFile a(before[0]);
+    QVERIFY(a.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), QByteArray("A a"));
+    QFile c(before[1] + "/c.txt");
+    QVERIFY(c.open(QIODevice::ReadOnly));
+    QCOMPARE(c.readAll(), QByteArray("A docs c"));
+    QCOMPARE(QFileInfo(c).lastModified().toSecsSinceEpoch(), 1500000000);
+
+    host->setFile("/A/a.txt", "A a, changed", 1500000100);
+    fA->receiver->apply(fA->list(names));
+    QTRY_VERIFY_WITH_TIMEOUT(clipboardPaths().size() == 2 && clipboardPaths() != before, kWait);
+    const QList<MemoryRemoteFiles::TRead> reads = host->reads();
+    QCOMPARE(reads.size(), 3);
+    QCOMPARE(reads.last().path, QStringLiteral("/A/a.txt"));
+    QFile changed(clipboardPaths()[0]);
+    QVERIFY(changed.open(QIODevice::ReadOnly));
+    QCOMPARE(changed.readAll(), QByteArray("A a, changed"));
 }
 
 // The holder of a window: its link goes with it; a list whose files cannot
