@@ -29,6 +29,7 @@
 // `done` of addSet runs on the set's builder thread.
 
 #include "clipboardfiles.h"
+#include "clipboardfilesstatus.h"
 
 #include <QList>
 #include <QSet>
@@ -81,6 +82,11 @@ public:
     static qint64 defaultMaxSetBytes();
 
     using TDone = std::function<void(quint64 setId, const QList<QString>& topLevelPaths)>;
+    // How a set is getting on, for the person (Preparing, Receiving, and
+    // Refused with the reason just before done reports a failure; nothing
+    // for a set cancelled or published). Called on the set's builder
+    // thread, at most about every 100 ms while nothing else changes.
+    using TProgress = std::function<void(quint64 setId, const TClipboardFilesStatus& status)>;
 
     // The manager of this process.
     static TClipboardPlaceholders& instance();
@@ -104,10 +110,10 @@ public:
     // top-level entries in list order when the set is complete, with an
     // empty list when it failed or was cancelled.
     quint64 addSet(const std::shared_ptr<IClipboardRemoteFiles>& source, const QList<TClipboardFileEntry>& entries,
-                   TDone done);
+                   TDone done, TProgress progress = {});
     // The receiver no longer shows the set. A set still being made is
-    // cancelled at once; a complete one stays a while (see
-    // TClipboardPlaceholderTimings).
+    // cancelled at once (its fill stops and its files are removed); a
+    // complete one stays a while (see TClipboardPlaceholderTimings).
     void retireSet(quint64 id);
     // Removes every set that reads from source.
     void removeSource(IClipboardRemoteFiles* source);

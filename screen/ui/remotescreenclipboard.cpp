@@ -3,6 +3,7 @@
 
 #include "remotescreenform.h"
 
+#include "clipboardfilesnotice.h"
 #include "renderframe.h"
 #include "ui_remotescreenform.h"
 
@@ -85,6 +86,21 @@ void TRemoteScreenForm::startClipboardMonitor()
         return;
     fLastClipboardText = clipboard->text();
     connect(clipboard, &QClipboard::dataChanged, this, &TRemoteScreenForm::onClipboardChanged);
+}
+
+void TRemoteScreenForm::startClipboardNotice()
+{
+    fClipboardNotice = new TClipboardFilesNotice(this);
+    fClipboardFiles->setStatusHandler([this](const TClipboardFilesStatus& status) {
+        fClipboardNotice->setStatus(status);
+        placeClipboardNotice();
+    });
+}
+
+void TRemoteScreenForm::placeClipboardNotice()
+{
+    if (fClipboardNotice)
+        fClipboardNotice->placeIn(ui->centralwidget->geometry());
 }
 
 void TRemoteScreenForm::onClipboardChanged()

@@ -6,10 +6,14 @@
 // when the window is active again), served on the Host's requests and
 // withdrawn once; the offer is renewed after a reconnect; view only takes
 // nothing from the Host unasked; old Hosts' clear-text messages reach no
-// clipboard; the Host's files are pasted here; closing during transfers
-// leaves no thread behind; "Send clipboard as keystrokes" and its limits.
+// clipboard; large content costs about its size; the Host's files are
+// pasted here, the window says how they arrive and why a set is refused,
+// and switching full control off stops their fill; closing during
+// transfers leaves no thread behind; "Send clipboard as keystrokes" and its
+// limits.
 //
-// Pictures of the toolbar and its menu are saved with XVM_TEST_GRAB_DIR.
+// Pictures of the toolbar, its menu and the note on the Host's files are
+// saved with XVM_TEST_GRAB_DIR.
 
 #include "seamfixture.h"
 #include "widgetgrab.h"
@@ -24,6 +28,7 @@
 #include "clipboard/clipboardfilesservethread.h"
 #include "clipboard/clipboardmanager.h"
 #include "clipboard/clipboardplaceholders.h"
+#include "screen/ui/clipboardfilesnotice.h"
 #include "core/commonutils.h"
 #include "core/uiseam.h"
 #include "screen/renderthread.h"
@@ -38,9 +43,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
+#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -186,6 +193,8 @@ private slots:
     void viewOnlyTakesNothingUnasked();
     void oldHostReachesNoClipboard();
     void hostFilesPastedHere();
+    void hostFilesNotice();
+    void fullControlOffStopsTheFill();
     void closingDuringTransfersLeavesNoThread();
     void keystrokes_data();
     void keystrokes();
@@ -654,6 +663,91 @@ void TstRemoteScreenClipboard::hostFilesPastedHere()
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kWaitMs);
     TClipboardPlaceholders::instance().shutdown();
+}
+
+// While the Host's files arrive the window says so (how many, how many
+// bytes of their total); once their links are out the note goes. A set
+// that cannot be pasted says why until it is closed.
+void TstRemoteScreenClipboard::hostFilesNotice()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files.append(root + QStringLiteral("/part%1.bin").arg(i));
+        QVERIFY(writeBytes(files.last(), pattern(300000, i)));
+    }
+    fHost->files().setReplyDelay(300);
+    host.setClipboardFiles(HostScreen::clipboardFileList(files));
+    host.sendClipboardChanged();
+    TClipboardFilesNotice* notice = form->clipboardNotice();
+    QVERIFY(notice);
+    auto* text = notice->findChild<QLabel*>(QStringLiteral("lbClipboardFiles"));
+    auto* bar = notice->findChild<QProgressBar*>(QStringLiteral("pbClipboardFiles"));
+    auto* close = notice->findChild<QToolButton*>(QStringLiteral("btClipboardFilesClose"));
+    QVERIFY(text && bar && close);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && bar->isVisible() && bar->value() > 0, kWaitMs);
+    QVERIFY2(text->text().startsWith(QStringLiteral("Receiving 3 file(s) copied on the remote computer: ")),
+             qPrintable(text->text()));
+    QVERIFY(!close->isVisible());
+    QVERIFY(form->rect().contains(notice->geometry()));
+    grabForViewing(*form, QStringLiteral("session-clipboard-files-receiving"));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT(fXClip.read("text/uri-list", out) && uriListPaths(out).size() == 3, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), kWaitMs);
+
+    // A file the Host cannot read: refused, and the note says which.
+    fHost->files().setReplyDelay(0);
+    QVERIFY(writeBytes(root + "/locked.bin", "locked"));
+    fHost->files().setErrorHook([](qint32 code, const QString& path) {
+        return code == 60 && path.endsWith(QStringLiteral("locked.bin")) ? 20u : 0u;
+    });
+    host.setClipboardFiles(HostScreen::clipboardFileList({files[0], root + "/locked.bin"}));
+    host.sendClipboardChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && close->isVisible(), kWaitMs);
+    QCOMPARE(text->text(), QStringLiteral("The files copied on the remote computer cannot be pasted here: "
+                                          "\"locked.bin\" could not be received (reading failed)."));
+    QVERIFY(!bar->isVisible());
+    grabForViewing(*form, QStringLiteral("session-clipboard-files-refused"));
+    close->click();
+    QVERIFY(!notice->isVisible());
+    fHost->files().setErrorHook({});
+}
+
+// Full control switched off while the Host's files arrive: their fill
+// stops at once, their folder goes, and nothing reaches the clipboard.
+void TstRemoteScreenClipboard::fullControlOffStopsTheFill()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        files.append(root + QStringLiteral("/small%1.txt").arg(i));
+        QVERIFY(writeBytes(files.last(), QByteArray(100, char('a' + i))));
+    }
+    fHost->files().setReplyDelay(300);
+    host.setClipboardFiles(HostScreen::clipboardFileList(files));
+    host.sendClipboardChanged();
+    TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().isEmpty(), kWaitMs);
+    const quint64 id = placeholders.setIds().constLast();
+    QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Receiving, kWaitMs);
+    form->findChild<QAction*>("actFullControl")->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(placeholders.pendingRemovals(), 0, kWaitMs);
+    QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
+    QCOMPARE(form->clipboardNotice()->status().state, TClipboardFilesStatus::Idle);
+    // Longer than the rest of the fill would have taken.
+    const int alive = host.keepAlives();
+    QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 2, kWaitMs);
+    QByteArray out;
+    QVERIFY(!fXClip.read("text/uri-list", out) || uriListPaths(out).isEmpty());
+    fHost->files().setReplyDelay(0);
 }
 
 void TstRemoteScreenClipboard::closingDuringTransfersLeavesNoThread()
