@@ -3,8 +3,6 @@
 #include "buildsettings.h"
 #include "core/xmlscan.h"
 
-#include <QDomDocument>
-
 #include <algorithm>
 #include <utility>
 
@@ -161,13 +159,9 @@ bool TClipboardDataXml::unSerialize(const QByteArray& input)
         at = range.second;
     }
     rest.append(input.constData() + at, input.size() - at);
-    QDomDocument doc;
-    const bool parsed = parseDocument(rest, doc);
-    QDomElement root = parsed ? doc.documentElement() : doc.createElement(QStringLiteral("Temp document"));
-    TMyXmlLocker locker(this);
-    unSerializeFromNode(root);
-    if (!parsed)
+    if (!readFields(rest))
         return true;
+    TMyXmlLocker locker(this);
     if (fItems.size() != ranges.size())
         return TMyXmlBase::unSerialize(input);
     for (qsizetype i = 0; i < ranges.size(); ++i) {
