@@ -76,7 +76,7 @@ void TClipboardFilesNotice::placeIn(const QRect& area)
     fArea = area;
     if (fArea.isEmpty())
         return;
-    const int width = std::min(fArea.width() - 16, std::max(360, sizeHint().width()));
+    const int width = std::min(fArea.width() - 16, std::max(520, sizeHint().width()));
     resize(width, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
     move(fArea.left() + (fArea.width() - this->width()) / 2, fArea.bottom() - height() - 8);
 }
