@@ -8,7 +8,8 @@
 // nothing from the Host unasked; old Hosts' clear-text messages reach no
 // clipboard; large content costs about its size; the Host's files are
 // pasted here, the window says how they arrive and why a set is refused,
-// and switching full control off stops their fill; closing during
+// repeated notices fetch them once, and a copy here or switching full
+// control off stops their fill; closing during
 // transfers leaves no thread behind; "Send clipboard as keystrokes" and its
 // limits.
 //
@@ -161,6 +162,17 @@ bool resetPeakMemory()
     return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
+// The Host's block requests for the files of its lists so far.
+int blockRequests(HostFileTransfer& files)
+{
+    int n = 0;
+    for (const HostFtpRecord& record : files.records())
+        for (const HostFtpMessage& message : record.received)
+            if (message.code == 60)
+                ++n;
+    return n;
+}
+
 int characterEvents(HostScreen& screen)
 {
     int n = 0;
@@ -194,6 +206,8 @@ private slots:
     void oldHostReachesNoClipboard();
     void hostFilesPastedHere();
     void hostFilesNotice();
+    void repeatedNoticesFetchOnce();
+    void copyHereStopsTheFill();
     void fullControlOffStopsTheFill();
     void closingDuringTransfersLeavesNoThread();
     void keystrokes_data();
@@ -715,6 +729,65 @@ void TstRemoteScreenClipboard::hostFilesNotice()
     close->click();
     QVERIFY(!notice->isVisible());
     fHost->files().setErrorHook({});
+}
+
+// The Host notices the same files three times: each notice brings the
+// list, and its links come out again, but every file is read from the Host
+// once.
+void TstRemoteScreenClipboard::repeatedNoticesFetchOnce()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QVERIFY(writeBytes(root + "/one.bin", pattern(5000, 1)));
+    QVERIFY(writeBytes(root + "/docs/two.txt", "two"));
+    host.setClipboardFiles(HostScreen::clipboardFileList({root + "/one.bin", root + "/docs"}));
+    QStringList links;
+    for (int notice = 1; notice <= 3; ++notice) {
+        host.sendClipboardChanged();
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT(fXClip.read("text/uri-list", out) && uriListPaths(out).size() == 2 &&
+                                     uriListPaths(out) != links,
+                                 60000);
+        links = uriListPaths(out);
+    }
+    QCOMPARE(blockRequests(fHost->files()), 2);
+    QFile two(links[1] + "/two.txt");
+    QVERIFY(two.open(QIODevice::ReadOnly));
+    QCOMPARE(two.readAll(), QByteArray("two"));
+}
+
+// Text copied here (in another program) while the Host's files arrive: the
+// fill stops at once, its folder goes, and the clipboard keeps the text.
+void TstRemoteScreenClipboard::copyHereStopsTheFill()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        files.append(root + QStringLiteral("/note%1.txt").arg(i));
+        QVERIFY(writeBytes(files.last(), QByteArray(100, char('a' + i))));
+    }
+    fHost->files().setReplyDelay(300);
+    host.setClipboardFiles(HostScreen::clipboardFileList(files));
+    host.sendClipboardChanged();
+    TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
+    QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Receiving, kWaitMs);
+    const quint64 id = placeholders.setIds().constLast();
+    QVERIFY(fXClip.offer("UTF8_STRING", "copied here meanwhile"));
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(placeholders.pendingRemovals(), 0, kWaitMs);
+    QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
+    const int requested = blockRequests(fHost->files());
+    QVERIFY(requested < files.size());
+    const int alive = host.keepAlives();
+    QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 2, kWaitMs);
+    QVERIFY(blockRequests(fHost->files()) <= requested + 1);
+    QCOMPARE(clipboard()->text(), QStringLiteral("copied here meanwhile"));
+    fHost->files().setReplyDelay(0);
 }
 
 // Full control switched off while the Host's files arrive: their fill
