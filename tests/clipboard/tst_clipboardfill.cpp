@@ -478,9 +478,10 @@ void TstClipboardFill::cancelledByRemoval()
     fManager->removeSource(fSource.get());
     program.join();
     // The program reads after the cancelled fill: it finds the file
-    // unreadable (mode 0), or already gone when the removal came first.
+    // unreadable (mode 0) and empty, or already gone when the removal came
+    // first, at its look or at its read; never the changed content.
     QVERIFY2(mode == mode_t(0) || mode == mode_t(-1), qPrintable(QString::number(mode, 8)));
-    QCOMPARE(seen, QByteArray());
+    QVERIFY2(seen.isEmpty() || seen == "<unreadable>", seen.constData());
     QTRY_VERIFY(fSource->wakes.load() > wakes);
     QCOMPARE(log(), QStringList{"Clipboard files: \"a.txt\" is not received - cancelled"});
     QTRY_COMPARE(fManager->pendingRemovals(), 0);
