@@ -47,7 +47,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -658,18 +657,11 @@ void TstRemoteScreenClipboard::hostFilesPastedHere()
     QTRY_VERIFY_WITH_TIMEOUT(fXClip.read("text/uri-list", out) && !out.isEmpty(), 60000);
     const QStringList links = uriListPaths(out);
     QCOMPARE(links.size(), 2);
-    QTemporaryDir target;
-    QProcess cp;
-    cp.start(QStringLiteral("cp"), QStringList{"-r"} + links + QStringList{target.path()});
-    QVERIFY(cp.waitForFinished(60000));
-    QCOMPARE(cp.exitCode(), 0);
-    const auto copied = [&](const QString& name) {
-        QFile f(target.path() + "/" + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
-    QCOMPARE(copied("report.bin"), report);
-    QCOMPARE(copied("docs/x.txt"), QByteArray("x file"));
-    QCOMPARE(copied("docs/sub/deep.txt"), QByteArray("deep"));
+    xvmtest::CpPaste pasted;
+    QVERIFY(pasted.run(links));
+    QCOMPARE(pasted.file("report.bin"), report);
+    QCOMPARE(pasted.file("docs/x.txt"), QByteArray("x file"));
+    QCOMPARE(pasted.file("docs/sub/deep.txt"), QByteArray("deep"));
     // Our own links are not offered back to the Host.
     const int alive = host.keepAlives();
     QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 1, kWaitMs);
