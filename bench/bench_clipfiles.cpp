@@ -14,6 +14,14 @@
 // same files from the same test Host (the figure of `bench/run ftp`), and a
 // plain loopback copy of the same bytes through one socket. The closing
 // ratio is the slower direction against the download.
+//
+// Small files: a Host list of 3,000 small files, once as the folder above
+// them and once file by file, timed from the Host's change notice until its
+// links are on the clipboard, against
+// `cp -r` of the same tree plus one loopback round trip per file (the one
+// request the link has outstanding at a time costs at least that), both
+// measured in the same run; the goal is ten times `cp -r` plus those round
+// trips. XVM_BENCH_CLIP_ONLY=small runs this case alone (for profiling).
 #include "benchsupport.h"
 
 #include "ftptestsupport.h"
@@ -37,17 +45,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QProcess>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 
+#include <algorithm>
 #include <atomic>
 #include <deque>
 #include <cstdio>
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -58,6 +69,10 @@ constexpr int kFilesEach = 16;
 constexpr qint64 kSmallBytes = 32768; // 8 * 5 * 16 * 32 KiB = 20 MiB
 constexpr qint64 kTotalBytes = kLargeBytes + kFolders * kSubfolders * kFilesEach * kSmallBytes;
 constexpr int kWaitMs = 600000;
+// The small files: kSmallFolders folders of kSmallFiles files each.
+constexpr int kSmallFolders = 30;
+constexpr int kSmallFiles = 100;
+constexpr qint64 kTinyBytes = 2048;
 
 using TP = TScreenProtocol;
 
@@ -330,6 +345,125 @@ double hereToHost(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& host, co
     return ok && read == kTotalBytes ? seconds : -1;
 }
 
+// The tree of small files, "small/dN/fK.txt".
+bool makeSmallFiles(const QString& root)
+{
+    for (int d = 0; d < kSmallFolders; ++d) {
+        const QString folder = QStringLiteral("%1/small/d%2").arg(root).arg(d);
+        QDir().mkpath(folder);
+        for (int f = 0; f < kSmallFiles; ++f) {
+            const QByteArray bytes = xvmbench::randomBytes(kTinyBytes, quint32(d * kSmallFiles + f + 11));
+            QFile file(QStringLiteral("%1/f%2.txt").arg(folder).arg(f));
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                return false;
+        }
+    }
+    return true;
+}
+
+// `cp -r` of the small tree into a new folder; seconds, or -1.
+double copyTreeOnce(const QString& source, const QString& target)
+{
+    QDir(target).removeRecursively();
+    QElapsedTimer timer;
+    timer.start();
+    QProcess cp;
+    cp.start(QStringLiteral("cp"), {QStringLiteral("-r"), source, target});
+    if (!cp.waitForFinished(kWaitMs) || cp.exitStatus() != QProcess::NormalExit || cp.exitCode() != 0)
+        return -1;
+    return timer.nsecsElapsed() / 1e9;
+}
+
+// The median time of one small message there and back through a loopback
+// socket; seconds, or -1.
+double roundTripOnce()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost))
+        return -1;
+    const quint16 port = server.serverPort();
+    constexpr int kTrips = 2000;
+    std::thread echo([&server] {
+        // Answers each byte with a byte, on the thread that accepted.
+        if (!server.waitForNewConnection(10000))
+            return;
+        QTcpSocket* socket = server.nextPendingConnection();
+        for (int i = 0; i < kTrips; ++i) {
+            if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(10000))
+                return;
+            socket->read(1);
+            socket->write("b", 1);
+            socket->waitForBytesWritten(10000);
+        }
+        socket->waitForDisconnected(10000);
+    });
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, port);
+    std::vector<double> trips;
+    if (socket.waitForConnected(10000)) {
+        socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        for (int i = 0; i < kTrips; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            socket.write("a", 1);
+            socket.waitForBytesWritten(10000);
+            if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(10000))
+                break;
+            socket.read(1);
+            trips.push_back(timer.nsecsElapsed() / 1e9);
+        }
+        socket.disconnectFromHost();
+    }
+    echo.join();
+    if (trips.size() != size_t(kTrips))
+        return -1;
+    std::sort(trips.begin(), trips.end());
+    return trips[trips.size() / 2];
+}
+
+// A Host list of `paths` until its links are on the clipboard; seconds, or
+// -1. `landed` counts the files below the links; `fromList` is the part
+// after the Host answered the request for its list (the notice and the
+// list each wait up to 200 ms for the screen thread's message round).
+double smallFilesToHere(xvmtest::WindowFixture& fixture, xvmtest::WindowHost& host, const QStringList& paths,
+                        int& landed, double& fromList)
+{
+    TConnection* connection = fixture.addConnection(host.port());
+    fixture.logOnDirectly(*connection, host.host());
+    host.screen().setClipboardFiles(xvmpeer::HostScreen::clipboardFileList(paths));
+    QPointer<TRemoteScreenForm> form = fixture.openWindow(*connection, true);
+    if (!waitFor([&] { return host.screen().sessionsOpened() > 0; }, 20000))
+        return -1;
+    QGuiApplication::clipboard()->clear();
+    const int answered = host.screen().clipboardRequestsAnswered();
+    QElapsedTimer timer;
+    timer.start();
+    qint64 listedNs = -1;
+    host.screen().sendClipboardChanged();
+    const bool linked = waitFor([&] {
+        // Requests 6 and 9 are answered in that order.
+        if (listedNs < 0 && host.screen().clipboardRequestsAnswered() >= answered + 2)
+            listedNs = timer.nsecsElapsed();
+        const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
+        return mime && mime->hasUrls();
+    });
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    fromList = listedNs < 0 ? -1 : seconds - listedNs / 1e9;
+    landed = 0;
+    qint64 bytes = 0;
+    if (linked) {
+        for (const QUrl& url : QGuiApplication::clipboard()->mimeData()->urls()) {
+            const QFileInfo info(url.toLocalFile());
+            int below = 0;
+            bytes += info.isDir() ? bytesBelow(info.filePath(), &below) : info.size();
+            landed += info.isDir() ? below : 1;
+        }
+    }
+    delete form;
+    TClipboardPlaceholders::instance().shutdown();
+    return linked && bytes == qint64(landed) * kTinyBytes ? seconds : -1;
+}
+
 double mbs(double seconds)
 {
     return seconds > 0 ? kTotalBytes / seconds / 1e6 : 0;
@@ -349,6 +483,56 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", QFile::encodeName(work.path() + "/cache"));
     const QString hostRoot = work.path() + "/host";
     const QString localRoot = work.path() + "/local";
+    bool failed = false;
+    {
+        if (!makeSmallFiles(hostRoot)) {
+            std::fprintf(stderr, "bench_clipfiles: cannot make the files\n");
+            return 1;
+        }
+        constexpr int kCount = kSmallFolders * kSmallFiles;
+        const double trip = roundTripOnce();
+        double cp = -1;
+        for (int i = 0; i < 3; ++i) {
+            const double once = copyTreeOnce(hostRoot + "/small", work.path() + "/cp-small");
+            if (once > 0 && (cp < 0 || once < cp))
+                cp = once;
+        }
+        std::printf("%d small files (%lld bytes each): loopback round trip %.1f us, cp -r %.3f s\n", kCount,
+                    static_cast<long long>(kTinyBytes), trip * 1e6, cp);
+        // The Host's list names the folder above them, or every file.
+        QStringList everyFile;
+        for (int d = 0; d < kSmallFolders; ++d)
+            for (int f = 0; f < kSmallFiles; ++f)
+                everyFile.append(QStringLiteral("%1/small/d%2/f%3.txt").arg(hostRoot).arg(d).arg(f));
+        const std::pair<const char*, QStringList> layouts[] = {{"in folders", {hostRoot + "/small"}},
+                                                               {"at the top level", everyFile}};
+        xvmtest::WindowFixture fixture;
+        for (const auto& [layout, paths] : layouts) {
+            int landed = 0;
+            double toHere = -1;
+            double fromList = -1;
+            {
+                xvmtest::WindowHost host;
+                host.files().setRoot(hostRoot);
+                toHere = smallFilesToHere(fixture, host, paths, landed, fromList);
+            }
+            fixture.settle();
+            if (toHere < 0 || landed != kCount || trip < 0 || cp < 0) {
+                std::printf("small files %s, Host to here: FAILED (%d files)\n", layout, landed);
+                failed = true;
+            } else {
+                const double goal = 10 * cp + kCount * trip;
+                std::printf("small files %s, Host to here: %.3f s (%.2f ms per file), %.3f s of it from the Host's "
+                            "list; goal 10 x cp -r + %d round trips = %.3f s; ratio %.2f, from the list %.2f (goal "
+                            ">= 1)\n",
+                            layout, toHere, toHere * 1e3 / kCount, fromList, kCount, goal, goal / toHere,
+                            fromList > 0 ? goal / fromList : 0.0);
+            }
+            std::fflush(stdout);
+        }
+        if (qEnvironmentVariable("XVM_BENCH_CLIP_ONLY") == QLatin1String("small"))
+            return failed ? 1 : 0;
+    }
     std::printf("making %lld bytes of files...\n", static_cast<long long>(kTotalBytes));
     std::fflush(stdout);
     if (!makeFiles(hostRoot) || !makeFiles(localRoot)) {
@@ -356,10 +540,8 @@ int main(int argc, char** argv)
         return 1;
     }
     int files = 0;
-    bytesBelow(hostRoot, &files);
+    bytesBelow(localRoot, &files);
     std::printf("%d files, %d folders\n", files, 1 + kFolders * (1 + kSubfolders));
-
-    bool failed = false;
     const double socket = socketOnce();
     std::printf("loopback socket: %.0f MB/s\n", mbs(socket));
     QDir().mkpath(work.path() + "/down");

@@ -38,6 +38,12 @@ public:
 // ordered list of items, each owned by the record. The document is plain
 // XML (the compression flag stays off).
 //
+// Reading a document takes the items' Base64 data straight from its bytes
+// (the rest of the document goes through the XML reader as usual), so a
+// large content costs its bytes and their decoded form, not a tree of
+// their text; where the quick scan cannot be sure of the document, it is
+// read whole. The result is the same either way.
+//
 // Threads: every operation holds the record's recursive mutex; a caller
 // that walks dataItems() holds it too (TMyXmlLocker). The clipboard
 // functions hold it for a whole fill or apply.
@@ -56,8 +62,13 @@ public:
     // The items in order; read under the record's mutex.
     const QList<TClipboardDataItemXml*>& dataItems() const { return fItems; }
 
+    bool unSerialize(const QByteArray& input) override;
     void serializeToNode(QDomElement& node) override;
     void unSerializeFromNode(QDomElement& node) override;
+
+    // The longest document taken from a Host (the build's
+    // XVM_CLIPBOARD_MAX_RECEIVE_BYTES); a longer one is refused unread.
+    static qint64 maxReceiveBytes();
 
 private:
     QList<TClipboardDataItemXml*> fItems;

@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPixmap>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -38,6 +39,21 @@ bool peerWantsCfHtml(const TVersion* peerVersion)
 {
     return peerVersion && peerVersion->version != 0 && peerVersion->fOsInfo &&
            peerVersion->fOsInfo->framework != TMyOSInfo::ViewerFramework;
+}
+
+// Whether the UTF-16LE bytes (an odd last byte ignored) hold exactly
+// `text`, compared without a copy of a text that may be large.
+bool sameUtf16(const QByteArray& bytes, const QString& text)
+{
+    const qsizetype units = bytes.size() / 2;
+    if (units != text.size())
+        return false;
+    const auto* raw = reinterpret_cast<const uchar*>(bytes.constData());
+    const QChar* mine = text.constData();
+    for (qsizetype i = 0; i < units; ++i)
+        if (char16_t(raw[2 * i] | (raw[2 * i + 1] << 8)) != mine[i].unicode())
+            return false;
+    return true;
 }
 
 } // namespace
@@ -128,19 +144,21 @@ QImage TClipboardManager::imageFromBitmap(const QByteArray& bytes)
     return image;
 }
 
-bool TClipboardManager::setClipboardContent(TClipboardDataXml& data)
+bool TClipboardManager::setClipboardContent(TClipboardDataXml& data, const QString& text)
 {
-    return onGuiThread([&data]() {
+    return onGuiThread([&data, &text]() {
         TMyXmlLocker locker(&data);
         if (data.isEmpty())
             return false;
         QClipboard* clipboard = appClipboard();
         if (!clipboard)
             return false;
+        const auto isText = [](const TClipboardDataItemXml* item) { return item->format == TRspClipboardFormats::Text; };
+        const bool oneText = !text.isNull() && std::count_if(data.dataItems().begin(), data.dataItems().end(), isText) == 1;
         auto mime = std::make_unique<QMimeData>();
         for (const TClipboardDataItemXml* item : data.dataItems()) {
-            if (item->format == TRspClipboardFormats::Text) {
-                mime->setText(TCommonUtils::utf16ByteArrayToString(item->data));
+            if (isText(item)) {
+                mime->setText(oneText ? text : TCommonUtils::utf16ByteArrayToString(item->data));
             } else if (item->format == TRspClipboardFormats::Html) {
                 mime->setHtml(QString::fromUtf8(TClipboardHtml::fromCfHtml(item->data)));
             } else if (item->format == TRspClipboardFormats::Bitmap) {
@@ -163,15 +181,15 @@ bool TClipboardManager::sameTextAsClipboard(TClipboardDataXml& data)
         TMyXmlLocker locker(&data);
         if (data.isEmpty())
             return false;
-        QString text;
+        const QByteArray* text = nullptr;
         for (const TClipboardDataItemXml* item : data.dataItems()) {
             if (item->format != TRspClipboardFormats::Text)
                 return false;
-            text = TCommonUtils::utf16ByteArrayToString(item->data);
+            text = &item->data;
         }
-        if (text.isEmpty())
+        if (!text || text->size() < 2)
             return false;
-        return clipboard->text(QClipboard::Clipboard) == text;
+        return sameUtf16(*text, clipboard->text(QClipboard::Clipboard));
     });
 }
 

@@ -37,8 +37,11 @@ public:
     // Puts the record's "text", "html" (plain or CF_HTML) and "bitmap" items
     // on the clipboard as one new content, replacing what was there; other
     // format names are ignored. False, leaving the clipboard alone, for an
-    // empty record or when there is no clipboard.
-    static bool setClipboardContent(TClipboardDataXml& data);
+    // empty record or when there is no clipboard. `text`, when not null, is
+    // the text of a record with one "text" item as textOf gave it: the
+    // clipboard shares it instead of a second copy of a text that may be
+    // large.
+    static bool setClipboardContent(TClipboardDataXml& data, const QString& text = QString());
     // Whether the record holds only text items and its (last) text, not
     // empty, equals the clipboard's text exactly.
     static bool sameTextAsClipboard(TClipboardDataXml& data);

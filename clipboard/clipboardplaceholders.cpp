@@ -15,9 +15,11 @@
 #include <atomic>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -46,6 +48,9 @@ constexpr qint64 ListingCacheMs = 30000;
 // the second halves it.
 constexpr qint64 FastBlockMs = 300;
 constexpr qint64 SlowBlockMs = 1500;
+// How often a set being made tells how it is getting on (the real clock: it
+// paces what the person sees).
+constexpr auto ProgressEvery = std::chrono::milliseconds(100);
 
 struct TDir;
 
@@ -89,12 +94,45 @@ struct TSet
     std::atomic<bool> published{false};
     std::atomic<int> activeFills{0};
     std::atomic<qint64> lastUseMs{0};
-    // Guarded by the manager's mutex.
+    // Guarded by the manager's mutex: retired, since when, and the bytes a
+    // copy of the set reads.
     bool retired = false;
+    qint64 retiredMs = 0;
+    qint64 retainedBytes = 0;
     std::thread builder;
     qint32 chunkSize = InitialChunkSize;
+    // The items by their remote path (guarded by `lock`), where another set
+    // of the same source looks for a file it needs.
+    QHash<QString, std::shared_ptr<TItem>> byRemotePath;
+    // The builder's: whom it tells how the set gets on, the bytes it has
+    // received, and when it told last.
+    TClipboardPlaceholders::TProgress progress;
+    qint64 receivedBytes = 0;
+    qint64 totalBytes = 0;
+    std::chrono::steady_clock::time_point reportedAt;
     // The builder's, then destroySet's.
     std::vector<std::shared_ptr<TClipboardFilePresenter>> presenters;
+};
+
+// Why a set is not accepted: the text of the log line, and what the person
+// is told.
+struct TSetFailure
+{
+    QString text;
+    TClipboardFilesStatus::TReason reason = TClipboardFilesStatus::NoReason;
+    QString name;
+    QString detail;
+    qint64 bytes = 0;
+    qint64 limit = 0;
+
+    void set(const QString& t, TClipboardFilesStatus::TReason r, const QString& n = QString(),
+             const QString& d = QString())
+    {
+        text = t;
+        reason = r;
+        name = n;
+        detail = d;
+    }
 };
 
 // The presenter of one placeholder: a coordinated read or write first runs
@@ -133,14 +171,13 @@ QByteArray nativePath(const QString& path)
     return TPosixPath::encode(path);
 }
 
-QString createError(const QString& message, const QString& path)
+void createError(TSetFailure& failure, const QString& message, const QString& path)
 {
     const int error = errno;
     const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-    return QStringLiteral("%1 \"%2\" (path %3 bytes): %4")
-        .arg(message, name)
-        .arg(nativePath(path).size())
-        .arg(qt_error_string(error));
+    const QString system = qt_error_string(error);
+    failure.set(QStringLiteral("%1 \"%2\" (path %3 bytes): %4").arg(message, name).arg(nativePath(path).size()).arg(system),
+                TClipboardFilesStatus::NotCreated, name, system);
 }
 
 void setFileTime(const QString& path, qint64 t)
@@ -161,6 +198,64 @@ bool createPlaceholder(const QString& path, qint64 mtime)
     ::close(fd);
     setFileTime(path, mtime);
     return true;
+}
+
+// Copies a filled placeholder into an empty one: true when `from` is a
+// regular file of exactly that size and time (what its fill left, not
+// changed here since) and all of it was copied; otherwise `to` is left
+// empty. copy_file_range lets the file system share the blocks where it
+// can; plain reads and writes stand in where it cannot.
+bool copyFilled(const QString& from, const QString& to, qint64 size, qint64 mtime)
+{
+    const int in = ::open(nativePath(from).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == size && st.st_mtime == mtime;
+    const int out = ok ? ::open(nativePath(to).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW) : -1;
+    ok = ok && out >= 0;
+    qint64 copied = 0;
+    bool plain = false;
+    QByteArray buffer;
+    while (ok && copied < size) {
+        ssize_t n = -1;
+        if (!plain) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, size_t(size - copied), 0);
+            if (n < 0 && errno != EINTR && copied == 0) {
+                plain = true;
+                continue;
+            }
+        } else {
+            buffer.resize(qsizetype(std::min<qint64>(size - copied, 1048576)));
+            n = ::read(in, buffer.data(), size_t(buffer.size()));
+            for (ssize_t at = 0; n > 0 && at < n;) {
+                const ssize_t w = ::write(out, buffer.constData() + at, size_t(n - at));
+                if (w < 0 && errno == EINTR)
+                    continue;
+                if (w <= 0) {
+                    n = -1;
+                    break;
+                }
+                at += w;
+            }
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ok = false;
+        else
+            copied += n;
+    }
+    if (out >= 0) {
+        if (!ok && ::ftruncate(out, 0) != 0) {
+            // The caller fetches the file and truncates it again.
+        }
+        ::close(out);
+    }
+    ::close(in);
+    if (ok)
+        setFileTime(to, mtime);
+    return ok;
 }
 
 bool makeFolder(const QString& path, mode_t mode)
@@ -219,15 +314,32 @@ public:
     void build(const std::shared_ptr<TSet>& set, const QList<TClipboardFileEntry>& entries, const TDone& done);
     bool addEntry(const std::shared_ptr<TSet>& set, const TClipboardFileEntry& entry, const QString& folder,
                   const std::shared_ptr<TDir>& dir, int depth, int& count, QSet<QString>& used, QString& local,
-                  QString& error);
+                  TSetFailure& failure);
     bool expandDirectory(const std::shared_ptr<TSet>& set, const QString& remoteFolder, const QString& localFolder,
-                         int depth, int& count, QString& error);
+                         int depth, int& count, TSetFailure& failure);
     void registerPresenters(const std::shared_ptr<TSet>& set);
-    bool fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
-    bool fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, QString& failure);
+    // `built`: the fill that completes a set, on its builder: the size and
+    // time the set was built with are taken as they are, without asking the
+    // Host again, a file another set holds already is copied from there,
+    // and the bytes count in the set's progress. `failure`: the text of a
+    // failure.
+    bool fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool built = false,
+                  QString* failure = nullptr);
+    bool fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool built,
+                     QString& failure);
+    // Copies the item's content from a set of the same source that holds
+    // the file filled with this size and time; false when none does (or the
+    // copy fails), and the placeholder is empty then.
+    bool copyFromEarlierSet(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, qint64 size,
+                            qint64 mtime);
     void resetItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item);
     bool refreshAttributes(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item, bool force);
-    bool fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error);
+    bool fillBeforePublication(const std::shared_ptr<TSet>& set, TSetFailure& failure);
+    // Tells the set's progress function how the set gets on; `paced`: not
+    // more often than ProgressEvery.
+    void report(const std::shared_ptr<TSet>& set, TClipboardFilesStatus::TState state, int files, bool paced);
+    void reportRefusal(const std::shared_ptr<TSet>& set, const TSetFailure& failure);
+    qint64 retentionMs(const TSet& set) const;
     bool freeSpace(const QString& folder, qint64& bytes);
     qint64 maxSetBytes() const;
     void log(const QString& text);
@@ -270,11 +382,20 @@ void TClipboardPlaceholders::TImpl::sweepLocked()
     qsizetype excess = qsizetype(candidates.size()) - RetainedSets;
     const qint64 now = nowMs();
     for (const std::shared_ptr<TSet>& set : candidates) {
-        if (excess <= 0 && now - set->lastUseMs <= timings.retentionMs)
+        if (excess <= 0 && now - std::max<qint64>(set->retiredMs, set->lastUseMs) <= retentionMs(*set))
             continue;
         dropSetLocked(set);
         --excess;
     }
+}
+
+// Long enough for a copy of the set to a slow disk to end, and never less
+// than the minimum; a program may have begun copying just before the set
+// was retired.
+qint64 TClipboardPlaceholders::TImpl::retentionMs(const TSet& set) const
+{
+    const qint64 copyMs = timings.copyBytesPerMs > 0 ? set.retainedBytes / timings.copyBytesPerMs : 0;
+    return std::max(timings.retentionMs, copyMs);
 }
 
 void TClipboardPlaceholders::TImpl::dropSetLocked(const std::shared_ptr<TSet>& set)
@@ -346,39 +467,42 @@ void TClipboardPlaceholders::TImpl::log(const QString& text)
 
 bool TClipboardPlaceholders::TImpl::addEntry(const std::shared_ptr<TSet>& set, const TClipboardFileEntry& entry,
                                              const QString& folder, const std::shared_ptr<TDir>& dir, int depth,
-                                             int& count, QSet<QString>& used, QString& local, QString& error)
+                                             int& count, QSet<QString>& used, QString& local, TSetFailure& failure)
 {
+    using TStatus = TClipboardFilesStatus;
     if (set->cancelled) {
-        error = QStringLiteral("cancelled");
+        failure.set(QStringLiteral("cancelled"), TStatus::NoReason);
         return false;
     }
     if (count >= MaxObjects) {
-        error = QStringLiteral("too many objects");
+        failure.set(QStringLiteral("too many objects"), TStatus::TooManyObjects);
+        failure.limit = MaxObjects;
         return false;
     }
     ++count;
     QString name = localName(entry.path);
     if (name.isEmpty()) {
-        error = QStringLiteral("a name that cannot be used here");
+        failure.set(QStringLiteral("a name that cannot be used here"), TStatus::NameNotUsable,
+                    TClipboardFileList::entryName(entry.path));
         return false;
     }
     name = uniqueName(name, used);
     local = folder + QLatin1Char('/') + name;
     if (entry.isDir) {
         if (!makeFolder(local, 0755)) {
-            error = createError(QStringLiteral("unable to create a directory"), local);
+            createError(failure, QStringLiteral("unable to create a directory"), local);
             return false;
         }
-        if (!expandDirectory(set, entry.path, local, depth, count, error)) {
-            if (error.isEmpty())
-                error = QStringLiteral("unable to create a directory");
+        if (!expandDirectory(set, entry.path, local, depth, count, failure)) {
+            if (failure.text.isEmpty())
+                failure.set(QStringLiteral("unable to create a directory"), TStatus::NotCreated, name);
             return false;
         }
         setFileTime(local, entry.mtime);
         return true;
     }
     if (!createPlaceholder(local, entry.mtime)) {
-        error = createError(QStringLiteral("unable to create a file"), local);
+        createError(failure, QStringLiteral("unable to create a file"), local);
         return false;
     }
     auto item = std::make_shared<TItem>();
@@ -387,26 +511,40 @@ bool TClipboardPlaceholders::TImpl::addEntry(const std::shared_ptr<TSet>& set, c
     item->dir = dir;
     item->size = entry.size;
     item->mtime = entry.mtime;
+    // Learnt from the Host just now: its list, or the listing of the folder.
+    item->lastRefreshMs = nowMs();
     if (dir)
         dir->children.push_back(item);
-    std::lock_guard lock(set->lock);
-    set->items.push_back(std::move(item));
+    int files = 0;
+    {
+        std::lock_guard lock(set->lock);
+        set->byRemotePath.insert(item->remotePath, item);
+        set->items.push_back(std::move(item));
+        files = int(set->items.size());
+    }
+    report(set, TClipboardFilesStatus::Preparing, files, true);
     return true;
 }
 
 bool TClipboardPlaceholders::TImpl::expandDirectory(const std::shared_ptr<TSet>& set, const QString& remoteFolder,
                                                     const QString& localFolder, int depth, int& count,
-                                                    QString& error)
+                                                    TSetFailure& failure)
 {
+    using TStatus = TClipboardFilesStatus;
     if (depth > MaxDepth) {
-        error = QStringLiteral("the tree is too deep");
+        failure.set(QStringLiteral("the tree is too deep"), TStatus::TooDeep);
+        failure.limit = MaxDepth;
         return false;
     }
     QList<TClipboardFileEntry> listed;
     const IClipboardRemoteFiles::TResult result = set->source->listDirectory(remoteFolder, listed, set->cancelled);
+    if (result == IClipboardRemoteFiles::ResultCancelled) {
+        failure.set(QStringLiteral("cancelled"), TStatus::NoReason);
+        return false;
+    }
     if (result != IClipboardRemoteFiles::ResultOk) {
-        error = result == IClipboardRemoteFiles::ResultCancelled ? QStringLiteral("cancelled")
-                                                                 : QStringLiteral("directory listing failed");
+        failure.set(QStringLiteral("directory listing failed"), TStatus::ListingFailed,
+                    TClipboardFileList::entryName(remoteFolder));
         return false;
     }
     auto dir = std::make_shared<TDir>();
@@ -414,7 +552,7 @@ bool TClipboardPlaceholders::TImpl::expandDirectory(const std::shared_ptr<TSet>&
     QSet<QString> used;
     for (const TClipboardFileEntry& entry : std::as_const(listed)) {
         QString local;
-        if (!addEntry(set, entry, localFolder, dir, depth + 1, count, used, local, error))
+        if (!addEntry(set, entry, localFolder, dir, depth + 1, count, used, local, failure))
             return false;
     }
     return true;
@@ -426,28 +564,28 @@ void TClipboardPlaceholders::TImpl::build(const std::shared_ptr<TSet>& set, cons
     int count = 0;
     QSet<QString> used;
     QList<QString> paths;
-    QString error;
+    TSetFailure failure;
     bool ok = true;
     if (entries.isEmpty()) {
-        error = QStringLiteral("no usable names");
+        failure.set(QStringLiteral("no usable names"), TClipboardFilesStatus::NameNotUsable);
         ok = false;
     }
     for (const TClipboardFileEntry& entry : entries) {
         if (!ok)
             break;
         QString local;
-        ok = addEntry(set, entry, set->path, nullptr, 1, count, used, local, error);
+        ok = addEntry(set, entry, set->path, nullptr, 1, count, used, local, failure);
         if (ok)
             paths.append(local);
     }
     if (ok && paths.isEmpty()) {
-        error = QStringLiteral("no usable names");
+        failure.set(QStringLiteral("no usable names"), TClipboardFilesStatus::NameNotUsable);
         ok = false;
     }
     if (ok) {
         registerPresenters(set);
         if (!set->cancelled)
-            ok = fillBeforePublication(set, error);
+            ok = fillBeforePublication(set, failure);
         if (ok && !set->cancelled) {
             set->lastUseMs = nowMs();
             set->published = true;
@@ -455,8 +593,10 @@ void TClipboardPlaceholders::TImpl::build(const std::shared_ptr<TSet>& set, cons
             return;
         }
     }
-    if (!set->cancelled)
-        log(QStringLiteral("Clipboard files: set %1 is not accepted - %2").arg(set->id).arg(error));
+    if (!set->cancelled) {
+        log(QStringLiteral("Clipboard files: set %1 is not accepted - %2").arg(set->id).arg(failure.text));
+        reportRefusal(set, failure);
+    }
     done(set->id, {});
     std::lock_guard lock(mutex);
     const auto it = sets.find(set->id);
@@ -565,13 +705,13 @@ bool TClipboardPlaceholders::TImpl::refreshAttributes(const std::shared_ptr<TSet
 // false with the failure text otherwise. A failure after the placeholder
 // was opened leaves it empty; the caller takes its mode away.
 bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item,
-                                                QString& failure)
+                                                bool built, QString& failure)
 {
     if (set->cancelled) {
         failure = QStringLiteral("the set is gone");
         return false;
     }
-    if (!refreshAttributes(set, item, false)) {
+    if (!built && !refreshAttributes(set, item, false)) {
         failure = QStringLiteral("the file is not available on the other side");
         return false;
     }
@@ -587,6 +727,13 @@ bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set
     if (freeSpace(set->path, freeBytes) && freeBytes - FreeSpaceMargin < size) {
         failure = QStringLiteral("not enough free disk space");
         return false;
+    }
+    if (built && copyFromEarlierSet(set, item, size, mtime)) {
+        item->filledSize = size;
+        item->filledMtime = mtime;
+        set->receivedBytes += size;
+        report(set, TClipboardFilesStatus::Receiving, int(set->items.size()), true);
+        return true;
     }
     const QByteArray native = nativePath(item->localPath);
     const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
@@ -658,6 +805,10 @@ bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set
             break;
         set->lastUseMs = nowMs();
         written += buffer.size();
+        if (built) {
+            set->receivedBytes += buffer.size();
+            report(set, TClipboardFilesStatus::Receiving, int(set->items.size()), true);
+        }
         if (buffer.size() < length)
             break;
     }
@@ -690,7 +841,8 @@ bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set
     return true;
 }
 
-bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item)
+bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, const std::shared_ptr<TItem>& item,
+                                             bool built, QString* failureText)
 {
     std::lock_guard itemLock(item->lock);
     if (item->state == 2)
@@ -708,13 +860,15 @@ bool TClipboardPlaceholders::TImpl::fillItem(const std::shared_ptr<TSet>& set, c
     }
     if (fill) {
         QString failure;
-        if (fillContent(set, item, failure)) {
+        if (fillContent(set, item, built && item->state == 0, failure)) {
             item->state = 1;
         } else {
             item->state = 2;
             ::chmod(nativePath(item->localPath).constData(), 0);
             log(QStringLiteral("Clipboard files: \"%1\" is not received - %2")
                     .arg(TClipboardFileList::entryName(item->localPath), failure));
+            if (failureText)
+                *failureText = failure;
         }
     }
     set->lastUseMs = nowMs();
@@ -734,54 +888,136 @@ void TClipboardPlaceholders::TImpl::resetItem(const std::shared_ptr<TSet>& set, 
 }
 
 // Programs here read placeholders without coordination, so every file is
-// filled through a coordinated read of our own before the set is handed
-// out; only a set whose files all arrived is.
-bool TClipboardPlaceholders::TImpl::fillBeforePublication(const std::shared_ptr<TSet>& set, QString& error)
+// filled before the set is handed out; only a set whose files all arrived
+// is. The builder fills them itself, as a coordinated read would (under the
+// item's lock, which serialises it with the presenter's operations), but
+// without handing each file to its presenter's queue and back, and with the
+// sizes and times the set was just built from: one block request per small
+// file and nothing else.
+bool TClipboardPlaceholders::TImpl::fillBeforePublication(const std::shared_ptr<TSet>& set, TSetFailure& failure)
 {
+    using TStatus = TClipboardFilesStatus;
     const qint64 cap = maxSetBytes();
     std::vector<std::shared_ptr<TItem>> items;
-    // The sum stops just past the cap, so sizes from the Host cannot
-    // overflow it.
+    // Sizes come from the Host: the sum saturates instead of overflowing.
     qint64 total = 0;
     {
         std::lock_guard lock(set->lock);
         items = set->items;
         for (const std::shared_ptr<TItem>& item : items)
-            total += std::min(std::max<qint64>(item->size, 0), cap + 1 - total);
+            total += std::min(std::max<qint64>(item->size, 0), std::numeric_limits<qint64>::max() - total);
     }
-    if (total > cap) {
-        error = QStringLiteral("the files hold more than the %1 bytes a set may hold").arg(cap);
+    const auto overCap = [&] {
+        failure.set(QStringLiteral("the files hold more than the %1 bytes a set may hold").arg(cap),
+                    TStatus::OverSetLimit);
+        failure.bytes = total;
+        failure.limit = cap;
         return false;
-    }
+    };
+    if (total > cap)
+        return overCap();
     qint64 freeBytes = 0;
     if (freeSpace(set->path, freeBytes) && freeBytes - FreeSpaceMargin < total) {
-        error = QStringLiteral("the files hold %1 bytes, more than the free disk space allows (%2 bytes free)")
-                    .arg(total)
-                    .arg(freeBytes);
+        failure.set(QStringLiteral("the files hold %1 bytes, more than the free disk space allows (%2 bytes free)")
+                        .arg(total)
+                        .arg(freeBytes),
+                    TStatus::NotEnoughSpace);
+        failure.bytes = total;
+        failure.limit = freeBytes;
         return false;
     }
-    TFileCoordinator& coordinator = TFileCoordinator::shared();
+    set->totalBytes = total;
+    report(set, TStatus::Receiving, int(items.size()), false);
     qint64 filled = 0;
     for (const std::shared_ptr<TItem>& item : items) {
         if (set->cancelled) {
-            error = QStringLiteral("cancelled");
+            failure.set(QStringLiteral("cancelled"), TStatus::NoReason);
             return false;
         }
-        coordinator.coordinateReading(item->localPath, {});
+        QString why;
+        fillItem(set, item, true, &why);
         std::lock_guard itemLock(item->lock);
         if (item->state != 1) {
-            error = set->cancelled ? QStringLiteral("cancelled")
-                                   : QStringLiteral("\"%1\" is not received")
-                                         .arg(TClipboardFileList::entryName(item->localPath));
+            const QString name = TClipboardFileList::entryName(item->localPath);
+            if (set->cancelled)
+                failure.set(QStringLiteral("cancelled"), TStatus::NoReason);
+            else
+                failure.set(QStringLiteral("\"%1\" is not received").arg(name), TStatus::FileNotReceived, name, why);
             return false;
         }
         filled += item->filledSize;
         if (filled > cap) {
-            error = QStringLiteral("the files hold more than the %1 bytes a set may hold").arg(cap);
-            return false;
+            total = filled;
+            return overCap();
         }
     }
     return true;
+}
+
+void TClipboardPlaceholders::TImpl::report(const std::shared_ptr<TSet>& set, TClipboardFilesStatus::TState state,
+                                           int files, bool paced)
+{
+    if (!set->progress || set->cancelled)
+        return;
+    const auto now = std::chrono::steady_clock::now();
+    if (paced && now - set->reportedAt < ProgressEvery)
+        return;
+    set->reportedAt = now;
+    TClipboardFilesStatus status;
+    status.state = state;
+    status.files = files;
+    status.bytesDone = set->receivedBytes;
+    status.bytesTotal = set->totalBytes;
+    set->progress(set->id, status);
+}
+
+void TClipboardPlaceholders::TImpl::reportRefusal(const std::shared_ptr<TSet>& set, const TSetFailure& failure)
+{
+    if (!set->progress || failure.reason == TClipboardFilesStatus::NoReason)
+        return;
+    TClipboardFilesStatus status;
+    status.state = TClipboardFilesStatus::Refused;
+    status.reason = failure.reason;
+    status.name = failure.name;
+    status.detail = failure.detail;
+    status.bytesTotal = failure.bytes;
+    status.limit = failure.limit;
+    {
+        std::lock_guard lock(set->lock);
+        status.files = int(set->items.size());
+    }
+    set->progress(set->id, status);
+}
+
+bool TClipboardPlaceholders::TImpl::copyFromEarlierSet(const std::shared_ptr<TSet>& set,
+                                                       const std::shared_ptr<TItem>& item, qint64 size, qint64 mtime)
+{
+    // Without a time nothing tells two versions of a file apart; an empty
+    // file costs no request anyway.
+    if (mtime <= 0 || size <= 0)
+        return false;
+    std::vector<std::shared_ptr<TSet>> earlier;
+    {
+        std::lock_guard lock(mutex);
+        for (auto it = sets.rbegin(); it != sets.rend(); ++it)
+            if (it->second != set && it->second->source == set->source && !it->second->cancelled)
+                earlier.push_back(it->second);
+    }
+    for (const std::shared_ptr<TSet>& other : earlier) {
+        std::shared_ptr<TItem> donor;
+        {
+            std::lock_guard lock(other->lock);
+            donor = other->byRemotePath.value(item->remotePath);
+        }
+        if (!donor)
+            continue;
+        // Never waits for another fill: this item's lock is held.
+        std::unique_lock donorLock(donor->lock, std::try_to_lock);
+        if (donorLock.owns_lock() && donor->state == 1 && donor->filledSize == size && donor->filledMtime == mtime &&
+            copyFilled(donor->localPath, item->localPath, size, mtime))
+            return true;
+    }
+    return false;
 }
 
 // ---- front
@@ -861,7 +1097,7 @@ void TClipboardPlaceholders::cleanupStale(const QString& base)
 }
 
 quint64 TClipboardPlaceholders::addSet(const std::shared_ptr<IClipboardRemoteFiles>& source,
-                                       const QList<TClipboardFileEntry>& entries, TDone done)
+                                       const QList<TClipboardFileEntry>& entries, TDone done, TProgress progress)
 {
     std::lock_guard lock(fImpl->mutex);
     if (!fImpl->started || !source || entries.isEmpty() || !done)
@@ -872,6 +1108,7 @@ quint64 TClipboardPlaceholders::addSet(const std::shared_ptr<IClipboardRemoteFil
     set->source = source;
     set->path = fImpl->root + QLatin1Char('/') + QString::number(set->id);
     set->lastUseMs = nowMs();
+    set->progress = std::move(progress);
     if (!makeFolder(set->path, 0700))
         return 0;
     fImpl->sets.emplace(set->id, set);
@@ -885,10 +1122,18 @@ void TClipboardPlaceholders::retireSet(quint64 id)
     const auto it = fImpl->sets.find(id);
     if (it != fImpl->sets.end()) {
         const std::shared_ptr<TSet> set = it->second;
-        if (set->published)
+        if (set->published && !set->retired) {
             set->retired = true;
-        else
+            set->retiredMs = nowMs();
+            std::lock_guard setLock(set->lock);
+            // Bounded by the cap each, so that sizes from the Host cannot
+            // overflow the sum.
+            const qint64 cap = fImpl->maxSetBytes();
+            for (const std::shared_ptr<TItem>& item : set->items)
+                set->retainedBytes += std::clamp<qint64>(item->size, 0, cap);
+        } else if (!set->published) {
             fImpl->dropSetLocked(set);
+        }
     }
     fImpl->sweepLocked();
 }

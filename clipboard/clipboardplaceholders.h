@@ -12,6 +12,13 @@
 // the folders, builds each set on a thread of its own, keeps retired sets
 // for a while, removes sets in the background and everything at shutdown.
 //
+// Programs here read the placeholders without coordination, so the builder
+// fills every file before a set counts as complete. A file that a set of
+// the same source holds already, filled with the same size and time, is
+// copied from there instead of being fetched again. A retired set stays
+// long enough for a local copy of it to end (on Linux nothing tells that a
+// program still reads it).
+//
 // Layout: base folder (0700) / process id (the root, 0700) / set id (0700) /
 // the set's entries (folders 0755, placeholders 0644), and root/.registered,
 // the marker file whose coordinated read waits for the registrations.
@@ -22,6 +29,7 @@
 // `done` of addSet runs on the set's builder thread.
 
 #include "clipboardfiles.h"
+#include "clipboardfilesstatus.h"
 
 #include <QList>
 #include <QSet>
@@ -37,8 +45,11 @@ class IClipboardRemoteFiles;
 // them.
 struct TClipboardPlaceholderTimings
 {
-    // A retired set stays while used within this time (at most four stay).
-    qint64 retentionMs = 120000;
+    // A retired set stays at least this long after its retirement (or its
+    // last use, when that came later), and longer when a copy of its bytes
+    // at copyBytesPerMs takes longer; at most four stay.
+    qint64 retentionMs = 300000;
+    qint64 copyBytesPerMs = 5000;
     // The janitor sweeps this often.
     qint64 janitorMs = 10000;
     // Removing a set waits this long for fills, and then for the
@@ -71,6 +82,11 @@ public:
     static qint64 defaultMaxSetBytes();
 
     using TDone = std::function<void(quint64 setId, const QList<QString>& topLevelPaths)>;
+    // How a set is getting on, for the person (Preparing, Receiving, and
+    // Refused with the reason just before done reports a failure; nothing
+    // for a set cancelled or published). Called on the set's builder
+    // thread, at most about every 100 ms while nothing else changes.
+    using TProgress = std::function<void(quint64 setId, const TClipboardFilesStatus& status)>;
 
     // The manager of this process.
     static TClipboardPlaceholders& instance();
@@ -94,8 +110,10 @@ public:
     // top-level entries in list order when the set is complete, with an
     // empty list when it failed or was cancelled.
     quint64 addSet(const std::shared_ptr<IClipboardRemoteFiles>& source, const QList<TClipboardFileEntry>& entries,
-                   TDone done);
-    // The receiver no longer shows the set.
+                   TDone done, TProgress progress = {});
+    // The receiver no longer shows the set. A set still being made is
+    // cancelled at once (its fill stops and its files are removed); a
+    // complete one stays a while (see TClipboardPlaceholderTimings).
     void retireSet(quint64 id);
     // Removes every set that reads from source.
     void removeSource(IClipboardRemoteFiles* source);

@@ -75,3 +75,13 @@ void TViewerClipboardFiles::apply(const TClipboardFileList& list)
 {
     receiver->apply(list);
 }
+
+void TViewerClipboardFiles::stopPending()
+{
+    receiver->stopPending(QStringLiteral("full control is off"));
+}
+
+void TViewerClipboardFiles::setStatusHandler(std::function<void(const TClipboardFilesStatus&)> handler)
+{
+    receiver->setStatusHandler(std::move(handler));
+}

@@ -8,8 +8,11 @@
 //
 // Threads: made, used and destroyed in the GUI thread.
 
+#include "clipboardfilesstatus.h"
+
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class TClipboardFileList;
@@ -26,6 +29,10 @@ public:
 
     // One list from the Host.
     void apply(const TClipboardFileList& list);
+    // Full control went off: the files being made pasteable are given up.
+    void stopPending();
+    // Where the window learns how the Host's files get on.
+    void setStatusHandler(std::function<void(const TClipboardFilesStatus&)> handler);
 
     // The folder name below the user's cache folder that the holders give
     // the receivers.

@@ -170,9 +170,17 @@ endforeach()
 # a larger list is not made pasteable.
 set(XVM_CLIPBOARD_MAX_SET_BYTES "4294967296"
     CACHE STRING "Most bytes the files of one list copied on a Host may hold together to be pasteable here")
-if(NOT XVM_CLIPBOARD_MAX_SET_BYTES MATCHES "^[1-9][0-9]*$")
-    message(FATAL_ERROR "XVM_CLIPBOARD_MAX_SET_BYTES must be a positive number")
-endif()
+# Clipboard content from a Host (text, HTML, an image) whose document is
+# longer than this is refused before it is read, with a line in the event
+# log; one within it costs about twice its size while it is put on the
+# clipboard.
+set(XVM_CLIPBOARD_MAX_RECEIVE_BYTES "67108864"
+    CACHE STRING "Longest clipboard content document from a Host that is taken, in bytes")
+foreach(_bound XVM_CLIPBOARD_MAX_SET_BYTES XVM_CLIPBOARD_MAX_RECEIVE_BYTES)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
 
 # File transfer: what a Host may make one copy or delete task hold. A
 # listing from a Host with more file headers, or a work list that would grow

@@ -275,13 +275,10 @@ bool TMyMessage::readDocument(const QByteArray& input)
     rest.reserve(input.size() - (end - start));
     rest.append(input.constData(), start);
     rest.append(input.constData() + end, input.size() - end);
-    QDomDocument doc;
-    const bool parsed = parseDocument(rest, doc);
-    QDomElement root = parsed ? doc.documentElement() : doc.createElement(QStringLiteral("Temp document"));
-    TMyXmlLocker locker(this);
-    unSerializeFromNode(root);
-    if (parsed)
+    if (readFields(rest)) {
+        TMyXmlLocker locker(this);
         data = std::move(bytes);
+    }
     return true;
 }
 

@@ -178,17 +178,18 @@ bool TMyXmlBase::unSerialize(const QByteArray& input)
         TMyZLibCompressor::gzipDecompress(input, plain);
         bytes = &plain;
     }
+    readFields(*bytes);
+    return true;
+}
+
+bool TMyXmlBase::readFields(const QByteArray& document)
+{
     QDomDocument doc;
-    if (!parseDocument(*bytes, doc)) {
-        QDomElement temp = doc.createElement(QStringLiteral("Temp document"));
-        TMyXmlLocker locker(this);
-        unSerializeFromNode(temp);
-        return true;
-    }
-    QDomElement root = doc.documentElement();
+    const bool parsed = parseDocument(document, doc);
+    QDomElement root = parsed ? doc.documentElement() : doc.createElement(QStringLiteral("Temp document"));
     TMyXmlLocker locker(this);
     unSerializeFromNode(root);
-    return true;
+    return parsed;
 }
 
 QString TMyXmlBase::serializeToBase64()

@@ -121,6 +121,11 @@ public:
     bool fCompressed = false;
 
 protected:
+    // Reads the fields from an uncompressed document, as unSerialize does:
+    // bytes that do not parse leave every field at its default. Whether
+    // they parsed.
+    bool readFields(const QByteArray& document);
+
     std::unique_ptr<QRecursiveMutex> fMutex;
 };
 

@@ -10,6 +10,7 @@
 #include "network/iohandler.h"
 
 #include <QMutexLocker>
+#include <QtDebug>
 #include <QtEndian>
 
 using TP = TScreenProtocol;
@@ -111,6 +112,19 @@ bool TScreenChannelReader::readBody(qint32 length, qint64 limit, QByteArray& bod
     return false;
 }
 
+bool TScreenChannelReader::skipBody(qint32 length)
+{
+    constexpr qint64 Piece = 1048576;
+    QByteArray piece;
+    for (qint64 left = length; left > 0; left -= Piece) {
+        if (!fChannel.io->readData(qMin(left, Piece), piece)) {
+            fEndState = TP::EndInputOutput;
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TScreenChannelReader::decrypt(QByteArray& body)
 {
     // Packets may be empty; an empty body was never encrypted.
@@ -210,6 +224,15 @@ TScreenChannelReader::TPacketResult TScreenChannelReader::readMessage(bool aux)
         return PacketFailed;
     if (length <= 0)
         return PacketHandled;
+    // Dropped rather than ending the session: a Host that sends it again
+    // would otherwise make the window reconnect over and over.
+    if (length > TScreenChannelLimits::maxPacketBytes()) {
+        if (!skipBody(length))
+            return PacketFailed;
+        qWarning("Screen channel: a message of %d bytes from the Host is longer than %lld bytes; it was dropped",
+                 int(length), static_cast<long long>(TScreenChannelLimits::maxPacketBytes()));
+        return PacketHandled;
+    }
     QByteArray body;
     if (!readBody(length, TScreenChannelLimits::maxPacketBytes(), body))
         return PacketFailed;

@@ -68,7 +68,9 @@ public:
     void setFrameReader(std::unique_ptr<IFramePayloadReader> reader);
 
     // Reads one packet and acts on it. A length below 0 or above its limit
-    // cannot be followed and fails as a read (end state 6).
+    // cannot be followed and fails as a read (end state 6); only a message
+    // longer than the packet limit is read in pieces and dropped, with a
+    // warning, and the session goes on.
     TPacketResult readPacket();
     // The decrypted payload of one frame packet; false when the session must
     // end (the end state is then set). An empty payload is accepted as is.
@@ -83,6 +85,9 @@ private:
     // Reads a body of `length` bytes, 0 <= length <= limit; false with end
     // state 6 otherwise or on a failed read.
     bool readBody(qint32 length, qint64 limit, QByteArray& body);
+    // Reads `length` bytes a piece at a time and drops them; false with end
+    // state 6 on a failed read.
+    bool skipBody(qint32 length);
     // Decrypts in place; an empty body stays empty. False: end state 8.
     bool decrypt(QByteArray& body);
     TPacketResult readFramePacket();

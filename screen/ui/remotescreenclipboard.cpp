@@ -3,6 +3,7 @@
 
 #include "remotescreenform.h"
 
+#include "clipboardfilesnotice.h"
 #include "renderframe.h"
 #include "ui_remotescreenform.h"
 
@@ -87,6 +88,21 @@ void TRemoteScreenForm::startClipboardMonitor()
     connect(clipboard, &QClipboard::dataChanged, this, &TRemoteScreenForm::onClipboardChanged);
 }
 
+void TRemoteScreenForm::startClipboardNotice()
+{
+    fClipboardNotice = new TClipboardFilesNotice(this);
+    fClipboardFiles->setStatusHandler([this](const TClipboardFilesStatus& status) {
+        fClipboardNotice->setStatus(status);
+        placeClipboardNotice();
+    });
+}
+
+void TRemoteScreenForm::placeClipboardNotice()
+{
+    if (fClipboardNotice)
+        fClipboardNotice->placeIn(ui->centralwidget->geometry());
+}
+
 void TRemoteScreenForm::onClipboardChanged()
 {
     QClipboard* clipboard = ClipboardAccess::appClipboard();
@@ -168,20 +184,29 @@ void TRemoteScreenForm::applyRemoteClipboard(const QByteArray& data)
     if (!ui->actFullControl->isChecked() && !fContentRequested)
         return;
     fContentRequested = false;
+    // Not read at all: even read lean it would cost twice its size.
+    if (data.size() > TClipboardDataXml::maxReceiveBytes()) {
+        qWarning().noquote() << QStringLiteral("Clipboard: the content from the other side holds %1 bytes, more than "
+                                               "the %2 bytes taken; it is not put into the clipboard")
+                                    .arg(data.size())
+                                    .arg(TClipboardDataXml::maxReceiveBytes());
+        return;
+    }
 
     TClipboardDataXml content;
     content.unSerialize(data);
     if (content.isEmpty())
         return;
+    // Every window knows the text before the clipboard changes, so that the
+    // change finds it known and sends it back to no Host; the clipboard
+    // shares that one copy of it.
     const QString text = TClipboardManager::textOf(content);
     if (!text.isEmpty()) {
         for (TRemoteScreenForm* form : std::as_const(fScreenForms))
             form->fLastClipboardText = text;
     }
     if (!TClipboardManager::sameTextAsClipboard(content))
-        TClipboardManager::setClipboardContent(content);
-    // The change this causes finds its text known in every window and goes
-    // back to no Host.
+        TClipboardManager::setClipboardContent(content, text);
     if (ClipboardAccess::appClipboard()) {
         const QString now = clipboardText();
         for (TRemoteScreenForm* form : std::as_const(fScreenForms))

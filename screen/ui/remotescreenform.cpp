@@ -102,6 +102,7 @@ TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connection
     fServeThread = new TClipboardFilesServeThread();
     fClipboardFiles = new TViewerClipboardFiles(fConnectionId);
     startClipboardMonitor();
+    startClipboardNotice();
     if (TConnection* c = connection()) {
         QString caption;
         {
@@ -514,6 +515,7 @@ void TRemoteScreenForm::placeToolbar()
         fToolbarHandle->move(middle - fToolbarHandle->width() / 2, 0);
     if (fToolbar)
         fToolbar->move(middle - fToolbar->width() / 2, 0);
+    placeClipboardNotice();
 }
 
 void TRemoteScreenForm::showToolbar(bool show)
@@ -644,9 +646,11 @@ void TRemoteScreenForm::on_actFullControl_toggled(bool checked)
     if (fRenderFrame)
         fRenderFrame->fFullControl = checked;
     if (!checked) {
-        // Nothing offered is served any more, and a standing offer is
-        // withdrawn.
+        // Nothing offered is served any more, a standing offer is
+        // withdrawn, and the Host's files being made pasteable here are
+        // given up.
         fServeThread->clearAllowed();
+        fClipboardFiles->stopPending();
         fAnnouncePending = false;
         if (fFilesAnnounced && fRenderThread) {
             fFilesAnnounced = false;

@@ -18,6 +18,7 @@ class QDialog;
 class QFrame;
 class QMenu;
 class QToolButton;
+class TClipboardFilesNotice;
 class TClipboardFilesServeThread;
 class TConnection;
 class TViewerClipboardFiles;
@@ -148,6 +149,8 @@ public:
     bool announcePending() const { return fAnnouncePending; }
     QString lastClipboardText() const { return fLastClipboardText; }
     TClipboardFilesServeThread* serveThread() const { return fServeThread; }
+    // The note on the Host's files being made pasteable here.
+    TClipboardFilesNotice* clipboardNotice() const { return fClipboardNotice; }
 
     // Pending steps, for tests.
     bool reconnectPending() const { return fReconnectTimer.isActive(); }
@@ -186,6 +189,10 @@ private:
     // The clipboard part of a new screen thread: its signals, the serve
     // thread's target and its files requests, the offer renewed.
     void attachClipboard(TRenderThread& thread);
+    // The note on the Host's files, fed by the files holder; placed over the
+    // bottom of the remote screen.
+    void startClipboardNotice();
+    void placeClipboardNotice();
 
     // The connection, looked up again; null when it is gone.
     TConnection* connection() const;
@@ -229,6 +236,7 @@ private:
     TClipboardFileList fRemoteFiles;
     TViewerClipboardFiles* fClipboardFiles = nullptr;
     TClipboardFilesServeThread* fServeThread = nullptr;
+    TClipboardFilesNotice* fClipboardNotice = nullptr;
     bool fFilesAnnounced = false;
     bool fAnnouncePending = false;
     bool fContentRequested = false;

@@ -144,6 +144,30 @@ private Q_SLOTS:
                         "</clipboard_data_items>",
                         "zarn_message")
             << Items{{"text", ""}};
+        // The data taken straight from the bytes, or (where the quick scan
+        // cannot be sure) by the reader: the same either way.
+        const auto one = [](const QByteArray& itemInner) {
+            return document("<clipboard_data_items><clipboard_data_item><format>text</format>" + itemInner +
+                            "</clipboard_data_item></clipboard_data_items>");
+        };
+        const Items a{{"text", QByteArray("a\0", 2)}};
+        QTest::newRow("data with blanks") << one("<data>\n Y Q\tA =\n</data>") << a;
+        QTest::newRow("data with a reference") << one("<data>YQ&#65;=</data>") << a;
+        QTest::newRow("data in CDATA") << one("<data><![CDATA[YQA=]]></data>") << a;
+        QTest::newRow("data with a comment") << one("<data>YQ<!-- c -->A=</data>") << a;
+        QTest::newRow("data with a carriage return") << one("<data>YQ\r\nA=</data>") << a;
+        QTest::newRow("data with other characters") << one("<data>YQ\xc3\xa9" "A=</data>") << a;
+        QTest::newRow("the first data") << one("<data>YQA=</data><data>YgA=</data>") << a;
+        QTest::newRow("empty data") << one("<data/><data>YQA=</data>") << Items{{"text", ""}};
+        QTest::newRow("data nested deeper") << one("<x><data>YQA=</data></x>") << Items{{"text", ""}};
+        QTest::newRow("data with a prefix") << one("<x:data>YQA=</x:data>") << Items{{"text", ""}};
+        QTest::newRow("data with attributes") << one("<data a='>'>YQA=</data>") << a;
+        QTest::newRow("an entity from a document type")
+            << QByteArray("<!DOCTYPE clipboard_data [<!ENTITY e 'YQA='>]><clipboard_data><clipboard_data_items>"
+                          "<clipboard_data_item><format>text</format><data>&e;</data></clipboard_data_item>"
+                          "</clipboard_data_items></clipboard_data>")
+            << a;
+        QTest::newRow("an item that is not closed") << one("<data>YQA=</data").chopped(20) << Items{};
         QTest::newRow("does not parse") << QByteArray("<clipboard_data><clipboard_data_items>") << Items{};
         QTest::newRow("not XML") << QByteArray("\x00\xff garbage", 10) << Items{};
         QTest::newRow("nested too deep")
@@ -160,6 +184,10 @@ private Q_SLOTS:
         QVERIFY(record.unSerialize(bytes));
         QCOMPARE(itemsOf(record), items);
         QCOMPARE(record.isEmpty(), items.isEmpty());
+        // As the reader alone reads the whole document.
+        TClipboardDataXml whole;
+        QVERIFY(whole.TMyXmlBase::unSerialize(bytes));
+        QCOMPARE(itemsOf(whole), items);
     }
 
     // --- CF_HTML ---

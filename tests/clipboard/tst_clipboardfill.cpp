@@ -2,7 +2,8 @@
 // free disk space given by the test: the fill before a set is complete
 // (empty, grown and shrunk files, refusals by size), a later open of a
 // filled file, block sizes adapting to the link, failures with their mode
-// bits and the reset, and a fill cancelled by the set's removal.
+// bits and the reset, a fill cancelled by the set's removal, and how long a
+// retired set stays for a copy of it.
 //
 // The tests run as root, where mode 0 does not keep a reader out, so the
 // mode bits are asserted, not the reader's failure.
@@ -87,11 +88,14 @@ private slots:
     void failureAndReset();
     void failedFillFailsTheSet();
     void cancelledByRemoval();
+    void retiredSetStaysForACopy_data();
+    void retiredSetStaysForACopy();
 
 private:
-    // Builds a set of the given remote paths and waits for it; the paths of
-    // its top-level entries, empty when it was not accepted.
-    QList<QString> build(const QStringList& remotePaths);
+    // Builds a set of the given remote paths (with the test's manager, or
+    // the one given) and waits for it; the paths of its top-level entries,
+    // empty when it was not accepted.
+    QList<QString> build(const QStringList& remotePaths, TClipboardPlaceholders* manager = nullptr);
     // "Another program" reads the file through file coordination: the
     // file's mode and bytes inside the access.
     void openAsProgram(const QString& path, mode_t& mode, QByteArray& bytes);
@@ -144,7 +148,7 @@ void TstClipboardFill::cleanup()
     fClock.reset();
 }
 
-QList<QString> TstClipboardFill::build(const QStringList& remotePaths)
+QList<QString> TstClipboardFill::build(const QStringList& remotePaths, TClipboardPlaceholders* manager)
 {
     QList<TClipboardFileEntry> entries;
     for (const QString& path : remotePaths)
@@ -152,7 +156,7 @@ QList<QString> TstClipboardFill::build(const QStringList& remotePaths)
     std::atomic<bool> done{false};
     QMutex mutex;
     QList<QString> paths;
-    const quint64 id = fManager->addSet(fSource, entries, [&](quint64, const QList<QString>& p) {
+    const quint64 id = (manager ? manager : fManager.get())->addSet(fSource, entries, [&](quint64, const QList<QString>& p) {
         QMutexLocker lock(&mutex);
         paths = p;
         done = true;
@@ -223,9 +227,10 @@ void TstClipboardFill::fillsBeforeTheSetIsComplete()
     QCOMPARE(lengthsOf(fSource->reads()), lengths);
     QCOMPARE(modeOf(file), mode_t(0644));
     QCOMPARE(bytesOf(file), expected);
-    // One description before the fill, and one more when the reads did not
-    // end at the known size; the file then carries the new time.
-    QCOMPARE(fSource->stats.load(), sizeAsked ? 2 : 1);
+    // The fill takes the size and time the set was built from (no request
+    // but the blocks); a description when the reads did not end at the
+    // known size, and the file then carries the new time.
+    QCOMPARE(fSource->stats.load(), sizeAsked ? 1 : 0);
     QCOMPARE(mtimeOf(file), sizeAsked ? 1600000000 : 1500000000);
     QVERIFY(log().isEmpty());
 
@@ -237,11 +242,11 @@ void TstClipboardFill::fillsBeforeTheSetIsComplete()
     QCOMPARE(mode, mode_t(0644));
     QCOMPARE(seen, expected);
     QVERIFY(fSource->reads().isEmpty());
-    QCOMPARE(fSource->stats.load(), sizeAsked ? 2 : 1);
+    QCOMPARE(fSource->stats.load(), sizeAsked ? 1 : 0);
 }
 
-// Files found by listing a folder are brought up to date by one listing for
-// all of them.
+// Files found by listing a folder are filled with the sizes and times of
+// that listing.
 void TstClipboardFill::filesInAFolder()
 {
     fSource->setFolder("/h/docs", 1400000000);
@@ -254,8 +259,8 @@ void TstClipboardFill::filesInAFolder()
     QCOMPARE(bytesOf(paths[0] + "/two.txt"), QByteArray("two!"));
     QCOMPARE(mtimeOf(paths[0] + "/two.txt"), 1500000002);
     QCOMPARE(mtimeOf(paths[0]), 1400000000);
-    // Two listings built the tree, one refreshed both files.
-    QCOMPARE(fSource->listings.load(), 3);
+    // Two listings built the tree; the fills asked nothing more.
+    QCOMPARE(fSource->listings.load(), 2);
     QCOMPARE(fSource->stats.load(), 0);
 }
 
@@ -312,7 +317,7 @@ void TstClipboardFill::laterOpens()
     fSource->setFile("/h/a.txt", "first content", 1500000000);
     const QString file = build({"/h/a.txt"}).value(0);
     QVERIFY(!file.isEmpty());
-    QCOMPARE(fSource->stats.load(), 1);
+    QCOMPARE(fSource->stats.load(), 0);
     fSource->clearReads();
 
     mode_t mode = 0;
@@ -320,7 +325,7 @@ void TstClipboardFill::laterOpens()
     fClock->advance(2001);
     openAsProgram(file, mode, seen);
     QCOMPARE(seen, QByteArray("first content"));
-    QCOMPARE(fSource->stats.load(), 2);
+    QCOMPARE(fSource->stats.load(), 1);
     QVERIFY(fSource->reads().isEmpty());
 
     fSource->setFile("/h/a.txt", "second", 1500000100);
@@ -424,7 +429,7 @@ void TstClipboardFill::failureAndReset()
 }
 
 // Before the set is complete, a file that does not arrive fails the set; a
-// file gone on the other side likewise.
+// file gone on the other side likewise (its read fails).
 void TstClipboardFill::failedFillFailsTheSet()
 {
     fSource->setFile("/h/a.txt", "aaa", 1500000000);
@@ -449,7 +454,7 @@ void TstClipboardFill::failedFillFailsTheSet()
     }) != 0);
     QTRY_VERIFY(done.load());
     QVERIFY(paths.isEmpty());
-    QVERIFY(log().contains("Clipboard files: \"gone.txt\" is not received - the file is not available on the other side"));
+    QVERIFY(log().contains("Clipboard files: \"gone.txt\" is not received - reading failed"));
     QTRY_VERIFY(fManager->setIds().isEmpty());
 }
 
@@ -473,15 +478,68 @@ void TstClipboardFill::cancelledByRemoval()
     fManager->removeSource(fSource.get());
     program.join();
     // The program reads after the cancelled fill: it finds the file
-    // unreadable (mode 0), or already gone when the removal came first.
+    // unreadable (mode 0) and empty, or already gone when the removal came
+    // first, at its look or at its read; never the changed content.
     QVERIFY2(mode == mode_t(0) || mode == mode_t(-1), qPrintable(QString::number(mode, 8)));
-    QCOMPARE(seen, QByteArray());
+    QVERIFY2(seen.isEmpty() || seen == "<unreadable>", seen.constData());
     QTRY_VERIFY(fSource->wakes.load() > wakes);
     QCOMPARE(log(), QStringList{"Clipboard files: \"a.txt\" is not received - cancelled"});
     QTRY_COMPARE(fManager->pendingRemovals(), 0);
     QVERIFY(!QFileInfo::exists(fManager->setPath(setId)));
     // The other file's placeholder went with the set; its presenter too.
     QVERIFY(!QFileInfo::exists(paths[1]));
+}
+
+// A retired set stays long enough for a copy of it to end, counted from its
+// retirement: at least five minutes, longer when a copy of its bytes at the
+// slowest rate expected takes longer. A program that copies it file by file
+// meanwhile (on Linux nothing tells that it does) finds every file.
+void TstClipboardFill::retiredSetStaysForACopy_data()
+{
+    QTest::addColumn<qint64>("copyBytesPerMs");
+    QTest::addColumn<qint64>("keptMs");
+    // 600005 bytes of files: copied at 5000 bytes/ms well within the five
+    // minutes; at 1 byte/ms in ten (600005 ms).
+    QTest::newRow("a small set") << qint64(5000) << qint64(300000);
+    QTest::newRow("a large set for its copy") << qint64(1) << qint64(600005);
+}
+
+void TstClipboardFill::retiredSetStaysForACopy()
+{
+    QFETCH(qint64, copyBytesPerMs);
+    QFETCH(qint64, keptMs);
+    TClipboardPlaceholderTimings timings;
+    timings.copyBytesPerMs = copyBytesPerMs;
+    TClipboardPlaceholders manager(timings);
+    manager.setFreeSpaceProc([](const QString&, qint64& bytes) {
+        bytes = qint64(1) << 40;
+        return true;
+    });
+    QString error;
+    QVERIFY2(manager.start(fTemp->path() + QStringLiteral("/retained"), error), qPrintable(error));
+    fSource->setFile("/h/big.bin", pattern(600000), 1500000000);
+    fSource->setFile("/h/small.txt", "small", 1500000000);
+    const QList<QString> paths = build({"/h/big.bin", "/h/small.txt"}, &manager);
+    QCOMPARE(paths.size(), 2);
+    const quint64 id = manager.setIds().value(0);
+    // Used last long before it was retired.
+    fClock->advance(600000);
+    manager.retireSet(id);
+    QCOMPARE(bytesOf(paths[0]), pattern(600000));
+
+    // retireSet of no set sweeps, as the janitor does.
+    fClock->advance(180001);
+    manager.retireSet(0);
+    QCOMPARE(manager.setIds(), QList<quint64>{id});
+    QCOMPARE(bytesOf(paths[1]), QByteArray("small"));
+    fClock->advance(keptMs - 180001);
+    manager.retireSet(0);
+    QCOMPARE(manager.setIds(), QList<quint64>{id});
+    fClock->advance(1);
+    manager.retireSet(0);
+    QVERIFY(manager.setIds().isEmpty());
+    QTRY_VERIFY(!QFileInfo::exists(manager.setPath(id)));
+    manager.shutdown();
 }
 
 QTEST_GUILESS_MAIN(TstClipboardFill)

@@ -424,9 +424,9 @@ void TstClipboardPlaceholders::buildsTheTree()
     QCOMPARE(mtimeOf(set + "/Docs/Report.txt"), 1500000000);
     // A time of 0 leaves the file's own.
     QVERIFY(mtimeOf(set + "/Docs/report (2).TXT") > 1600000000);
-    // Two listings built the tree; one more brought the files of Docs up
-    // to date for their fills.
-    QCOMPARE(source->listings.load(), 3);
+    // Two listings built the tree; the fills took the sizes and times from
+    // them and asked nothing more.
+    QCOMPARE(source->listings.load(), 2);
     // One presenter per file, none for folders; the marker exists.
     QCOMPARE(TFileCoordinator::shared().presenterCount(), presentersBefore + 4);
     QVERIFY(QFileInfo::exists(root + QStringLiteral("/.registered")));

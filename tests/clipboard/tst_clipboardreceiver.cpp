@@ -2,7 +2,9 @@
 // receivers, each with its own files held in memory) on the offscreen
 // clipboard: one set per list, lists in quick succession, a copy made here
 // while a set is prepared, lists that clear only our links, a window that
-// closes, and the application's end.
+// closes, and the application's end; a set given up (its fill stopped, its
+// files gone) as soon as it can no longer be published; repeated lists
+// fetching each file once; what the window is told about a set.
 
 #include "clipboard/clipboardfilesreceiver.h"
 #include "clipboard/clipboardplaceholders.h"
@@ -11,6 +13,7 @@
 #include "memoryremotefiles.h"
 
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -98,6 +101,12 @@ private slots:
     void listsThatClear_data();
     void listsThatClear();
     void closedWindow();
+    void givenUpWhenItCannotBePublished_data();
+    void givenUpWhenItCannotBePublished();
+    void repeatedListsFetchOnce();
+    void statusOfASet();
+    void refusedSets_data();
+    void refusedSets();
     void holder();
     // Last: the application's end shuts the placeholders down.
     void quit();
@@ -299,6 +308,178 @@ void TstClipboardReceiver::closedWindow()
     fB.reset();
     settle();
     QCOMPARE(clipboardPaths(), fromC);
+}
+
+// A set being filled that can no longer be published is given up at once:
+// its held read sees the cancel, nothing more is read, its folder goes and
+// nothing of it reaches the clipboard.
+void TstClipboardReceiver::givenUpWhenItCannotBePublished_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("line");
+    const QString changed = "Clipboard files: the local clipboard changed while the files of the other side were "
+                            "being prepared, they are not put into it";
+    QTest::newRow("a copy here") << "copy" << changed;
+    QTest::newRow("a newer list of another window") << "other window" << changed;
+    QTest::newRow("full control off")
+        << "stop" << "Clipboard files: the files of the other side are not put into the clipboard - full control is off";
+    QTest::newRow("the window closed") << "close" << QString();
+}
+
+void TstClipboardReceiver::givenUpWhenItCannotBePublished()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QString, line);
+    TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
+    const std::shared_ptr<MemoryRemoteFiles> host = fA->host;
+    host->setFile("/A/c.txt", "A c", 1500000000);
+    host->setFile("/A/d.txt", "A d", 1500000000);
+    host->holdReads = true;
+    fA->receiver->apply(fA->list({"/A/a.txt", "/A/b.txt", "/A/c.txt", "/A/d.txt"}));
+    const quint64 id = placeholders.setIds().value(0);
+    QVERIFY(id != 0);
+    QTRY_COMPARE(host->readsWaiting.load(), 1);
+    settle(); // the stamp of the clipboard is taken
+
+    if (trigger == "copy") {
+        clipboard()->setText(QStringLiteral("copied here"));
+    } else if (trigger == "other window") {
+        fB->receiver->apply(fB->list({"/B/a.txt"}));
+        QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 1, kWait);
+    } else if (trigger == "stop") {
+        fA->receiver->stopPending(QStringLiteral("full control is off"));
+    } else {
+        fA.reset();
+    }
+    // Without letting the held read go: it gives up by itself.
+    QTRY_COMPARE(host->readsWaiting.load(), 0);
+    QTRY_VERIFY(!placeholders.setIds().contains(id));
+    QTRY_COMPARE(placeholders.pendingRemovals(), 0);
+    QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
+    host->release();
+    settle();
+    QCOMPARE(host->reads().size(), 1);
+    for (const QString& path : clipboardPaths())
+        QVERIFY(!path.startsWith(placeholders.setPath(id)));
+    if (!line.isEmpty())
+        QVERIFY(log().contains(line));
+    QVERIFY(!log().join('\n').contains("not accepted"));
+}
+
+// The Host sends the same list again (and again): every file is fetched
+// once; a file that changed on the Host is fetched again, alone.
+void TstClipboardReceiver::repeatedListsFetchOnce()
+{
+    const std::shared_ptr<MemoryRemoteFiles> host = fA->host;
+    host->setFolder("/A/docs", 1500000000);
+    host->setFile("/A/docs/c.txt", "A docs c", 1500000000);
+    const QStringList names{"/A/a.txt", "/A/docs"};
+    QStringList before;
+    for (int notice = 0; notice < 3; ++notice) {
+        fA->receiver->apply(fA->list(names));
+        QTRY_VERIFY_WITH_TIMEOUT(clipboardPaths().size() == 2 && clipboardPaths() != before, kWait);
+        before = clipboardPaths();
+    }
+    QCOMPARE(host->reads().size(), 2);
+    QFile a(before[0]);
+    QVERIFY(a.open(QIODevice::ReadOnly));
+    QCOMPARE(a.readAll(), QByteArray("A a"));
+    QFile c(before[1] + "/c.txt");
+    QVERIFY(c.open(QIODevice::ReadOnly));
+    QCOMPARE(c.readAll(), QByteArray("A docs c"));
+    QCOMPARE(QFileInfo(c).lastModified().toSecsSinceEpoch(), 1500000000);
+
+    host->setFile("/A/a.txt", "A a, changed", 1500000100);
+    fA->receiver->apply(fA->list(names));
+    QTRY_VERIFY_WITH_TIMEOUT(clipboardPaths().size() == 2 && clipboardPaths() != before, kWait);
+    const QList<MemoryRemoteFiles::TRead> reads = host->reads();
+    QCOMPARE(reads.size(), 3);
+    QCOMPARE(reads.last().path, QStringLiteral("/A/a.txt"));
+    QFile changed(clipboardPaths()[0]);
+    QVERIFY(changed.open(QIODevice::ReadOnly));
+    QCOMPARE(changed.readAll(), QByteArray("A a, changed"));
+}
+
+// The window learns how a set gets on: preparing, receiving so many bytes
+// of its files, and nothing to show once its links are out.
+void TstClipboardReceiver::statusOfASet()
+{
+    QList<TClipboardFilesStatus> seen;
+    fA->receiver->setStatusHandler([&seen](const TClipboardFilesStatus& status) { seen.append(status); });
+    fA->host->holdReads = true;
+    fA->receiver->apply(fA->list({"/A/a.txt", "/A/b.txt"}));
+    QTRY_VERIFY(!seen.isEmpty() && seen.last().state == TClipboardFilesStatus::Receiving);
+    QCOMPARE(seen.first().state, TClipboardFilesStatus::Preparing);
+    QCOMPARE(seen.last().files, 2);
+    QCOMPARE(seen.last().bytesDone, 0);
+    QCOMPARE(seen.last().bytesTotal, 6);
+    fA->host->release();
+    QTRY_COMPARE_WITH_TIMEOUT(clipboardPaths().size(), 2, kWait);
+    QTRY_COMPARE(seen.last().state, TClipboardFilesStatus::Idle);
+    for (const TClipboardFilesStatus& status : std::as_const(seen))
+        QVERIFY(status.bytesDone <= status.bytesTotal);
+}
+
+// A refused set says why, and that stays until the next list.
+void TstClipboardReceiver::refusedSets_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("reason");
+    QTest::newRow("a file that cannot be read") << 0 << int(TClipboardFilesStatus::FileNotReceived);
+    QTest::newRow("more than the build allows") << 1 << int(TClipboardFilesStatus::OverSetLimit);
+    QTest::newRow("more than the disk holds") << 2 << int(TClipboardFilesStatus::NotEnoughSpace);
+    QTest::newRow("a folder the Host does not list") << 3 << int(TClipboardFilesStatus::ListingFailed);
+}
+
+void TstClipboardReceiver::refusedSets()
+{
+    QFETCH(int, kind);
+    QFETCH(int, reason);
+    TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
+    QList<TClipboardFilesStatus> seen;
+    fA->receiver->setStatusHandler([&seen](const TClipboardFilesStatus& status) { seen.append(status); });
+    TClipboardFileList list = fA->list({"/A/a.txt", "/A/b.txt"});
+    if (kind == 0)
+        fA->host->failReads = true;
+    if (kind == 1)
+        list.entries[1].size = TClipboardPlaceholders::defaultMaxSetBytes();
+    if (kind == 2)
+        placeholders.setFreeSpaceProc([](const QString&, qint64& bytes) {
+            bytes = TClipboardPlaceholders::FreeSpaceMargin + 5;
+            return true;
+        });
+    if (kind == 3) {
+        TClipboardFileEntry folder;
+        folder.path = QStringLiteral("/A/missing");
+        folder.isDir = true;
+        list.entries.append(folder);
+    }
+    fA->receiver->apply(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty() && seen.last().state == TClipboardFilesStatus::Refused, kWait);
+    placeholders.setFreeSpaceProc({});
+    const TClipboardFilesStatus refused = seen.last();
+    QCOMPARE(int(refused.reason), reason);
+    switch (kind) {
+    case 0:
+        QCOMPARE(refused.name, QStringLiteral("a.txt"));
+        QCOMPARE(refused.detail, QStringLiteral("reading failed"));
+        break;
+    case 1:
+        QCOMPARE(refused.bytesTotal, TClipboardPlaceholders::defaultMaxSetBytes() + 3);
+        QCOMPARE(refused.limit, TClipboardPlaceholders::defaultMaxSetBytes());
+        break;
+    case 2:
+        QCOMPARE(refused.bytesTotal, 6);
+        QCOMPARE(refused.limit, TClipboardPlaceholders::FreeSpaceMargin + 5);
+        break;
+    case 3:
+        QCOMPARE(refused.name, QStringLiteral("missing"));
+        break;
+    }
+    QTRY_VERIFY(placeholders.setIds().isEmpty());
+    settle();
+    QCOMPARE(seen.last().state, TClipboardFilesStatus::Refused);
+    QVERIFY(clipboardPaths().isEmpty());
 }
 
 // The holder of a window: its link goes with it; a list whose files cannot

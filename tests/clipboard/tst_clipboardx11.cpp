@@ -28,7 +28,6 @@
 #include <QGuiApplication>
 #include <QMap>
 #include <QMimeData>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -284,19 +283,12 @@ private Q_SLOTS:
         const QStringList links = uriListPaths(out);
         QCOMPARE(links.size(), 3);
 
-        QTemporaryDir target;
-        QProcess cp;
-        cp.start(QStringLiteral("cp"), QStringList{"-r"} + links + QStringList{target.path()});
-        QVERIFY(cp.waitForFinished(60000));
-        QCOMPARE(cp.exitCode(), 0);
-        const auto copied = [&](const QString& name) {
-            QFile f(target.path() + "/" + name);
-            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-        };
-        QCOMPARE(copied("report.bin"), files["/H/report.bin"]);
-        QCOMPARE(copied("gr\u00fc\u00dfe 1.txt"), QByteArray("hello"));
-        QCOMPARE(copied("docs/x.txt"), files["/H/docs/x.txt"]);
-        QCOMPARE(copied("docs/sub/empty"), QByteArray());
+        xvmtest::CpPaste pasted;
+        QVERIFY(pasted.run(links));
+        QCOMPARE(pasted.file("report.bin"), files["/H/report.bin"]);
+        QCOMPARE(pasted.file("gr\u00fc\u00dfe 1.txt"), QByteArray("hello"));
+        QCOMPARE(pasted.file("docs/x.txt"), files["/H/docs/x.txt"]);
+        QCOMPARE(pasted.file("docs/sub/empty"), QByteArray());
 
         // A newer list whose file fails: its links never show; the older
         // links are taken off.

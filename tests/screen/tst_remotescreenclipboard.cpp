@@ -6,10 +6,15 @@
 // when the window is active again), served on the Host's requests and
 // withdrawn once; the offer is renewed after a reconnect; view only takes
 // nothing from the Host unasked; old Hosts' clear-text messages reach no
-// clipboard; the Host's files are pasted here; closing during transfers
-// leaves no thread behind; "Send clipboard as keystrokes" and its limits.
+// clipboard; large content costs about its size; the Host's files are
+// pasted here, the window says how they arrive and why a set is refused,
+// repeated notices fetch them once, and a copy here or switching full
+// control off stops their fill; closing during
+// transfers leaves no thread behind; "Send clipboard as keystrokes" and its
+// limits.
 //
-// Pictures of the toolbar and its menu are saved with XVM_TEST_GRAB_DIR.
+// Pictures of the toolbar, its menu and the note on the Host's files are
+// saved with XVM_TEST_GRAB_DIR.
 
 #include "seamfixture.h"
 #include "widgetgrab.h"
@@ -24,6 +29,7 @@
 #include "clipboard/clipboardfilesservethread.h"
 #include "clipboard/clipboardmanager.h"
 #include "clipboard/clipboardplaceholders.h"
+#include "screen/ui/clipboardfilesnotice.h"
 #include "core/commonutils.h"
 #include "core/uiseam.h"
 #include "screen/renderthread.h"
@@ -38,9 +44,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
+#include <QLabel>
 #include <QMenu>
 #include <QPointer>
-#include <QProcess>
+#include <QProgressBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -135,6 +142,36 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
     return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
+// This process's resident memory and its peak since the last reset, in
+// bytes (Linux: /proc/self/status; writing 5 to clear_refs resets the peak).
+qint64 statusBytes(const char* key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(qstrlen(key)).trimmed().split(' ').value(0).toLongLong() * 1024;
+    return -1;
+}
+
+bool resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+// The Host's block requests for the files of its lists so far.
+int blockRequests(HostFileTransfer& files)
+{
+    int n = 0;
+    for (const HostFtpRecord& record : files.records())
+        for (const HostFtpMessage& message : record.received)
+            if (message.code == 60)
+                ++n;
+    return n;
+}
+
 int characterEvents(HostScreen& screen)
 {
     int n = 0;
@@ -157,6 +194,7 @@ private slots:
 
     void textBothWays();
     void noEchoAcrossWindows();
+    void largeHostContent();
     void notSentAsContent_data();
     void notSentAsContent();
     void filesOfferedAndServed();
@@ -166,6 +204,10 @@ private slots:
     void viewOnlyTakesNothingUnasked();
     void oldHostReachesNoClipboard();
     void hostFilesPastedHere();
+    void hostFilesNotice();
+    void repeatedNoticesFetchOnce();
+    void copyHereStopsTheFill();
+    void fullControlOffStopsTheFill();
     void closingDuringTransfersLeavesNoThread();
     void keystrokes_data();
     void keystrokes();
@@ -299,6 +341,56 @@ void TstRemoteScreenClipboard::noEchoAcrossWindows()
     QTRY_COMPARE_WITH_TIMEOUT(sent(fHost->screen(), TP::MsgClipboardSet).size(), 1, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(sent(second.screen(), TP::MsgClipboardSet).size(), 1, kWaitMs);
     TRemoteScreenForm::deleteAll();
+}
+
+// Large content from the Host costs about its size: a document within the
+// receive bound is taken at a peak of at most twice its size (the parse of
+// its whole tree took seven times), one past the bound is refused before
+// it is read, with a warning, and the clipboard keeps what it held. End to
+// end, a large text arrives whole.
+void TstRemoteScreenClipboard::largeHostContent()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+
+    QString text(12 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < text.size(); ++i)
+        text[i] = QChar(u'a' + char16_t(i % 26));
+    QByteArray document = contentDocument(text);
+    QVERIFY(document.size() > 30 * 1024 * 1024 && document.size() < TClipboardDataXml::maxReceiveBytes());
+    const qint64 before = statusBytes("VmRSS:");
+    QVERIFY(before > 0 && resetPeakMemory());
+    form->applyRemoteClipboard(document);
+    const qint64 grown = statusBytes("VmHWM:") - before;
+    qInfo("a content document of %lld bytes raised the peak by %lld bytes", static_cast<long long>(document.size()),
+          static_cast<long long>(grown));
+    QCOMPARE(clipboard()->text(), text);
+    QCOMPARE(form->lastClipboardText(), text);
+    QVERIFY2(grown <= 2 * document.size(),
+             qPrintable(QStringLiteral("%1 bytes more for a document of %2").arg(grown).arg(document.size())));
+
+    clipboard()->setText(QStringLiteral("kept"));
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard()->text(), QStringLiteral("kept"), kWaitMs);
+    const QByteArray over(TClipboardDataXml::maxReceiveBytes() + 1, 'x');
+    const qint64 beforeOver = statusBytes("VmRSS:");
+    QVERIFY(resetPeakMemory());
+    QTest::ignoreMessage(QtWarningMsg,
+                         qPrintable(QStringLiteral("Clipboard: the content from the other side holds %1 bytes, more "
+                                                   "than the %2 bytes taken; it is not put into the clipboard")
+                                        .arg(over.size())
+                                        .arg(TClipboardDataXml::maxReceiveBytes())));
+    form->applyRemoteClipboard(over);
+    QVERIFY(statusBytes("VmHWM:") - beforeOver < 16 * 1024 * 1024);
+    QCOMPARE(clipboard()->text(), QStringLiteral("kept"));
+
+    // From the Host: the whole text arrives.
+    const QString hostText = text.left(4 * 1024 * 1024);
+    host.setClipboardContent(contentDocument(hostText));
+    document = QByteArray();
+    host.sendClipboardChanged();
+    QTRY_COMPARE_WITH_TIMEOUT(clipboard()->text().size(), hostText.size(), kWaitMs);
+    QCOMPARE(clipboard()->text(), hostText);
 }
 
 // Content that leaves no text is not sent on a change; "Set remote
@@ -565,18 +657,11 @@ void TstRemoteScreenClipboard::hostFilesPastedHere()
     QTRY_VERIFY_WITH_TIMEOUT(fXClip.read("text/uri-list", out) && !out.isEmpty(), 60000);
     const QStringList links = uriListPaths(out);
     QCOMPARE(links.size(), 2);
-    QTemporaryDir target;
-    QProcess cp;
-    cp.start(QStringLiteral("cp"), QStringList{"-r"} + links + QStringList{target.path()});
-    QVERIFY(cp.waitForFinished(60000));
-    QCOMPARE(cp.exitCode(), 0);
-    const auto copied = [&](const QString& name) {
-        QFile f(target.path() + "/" + name);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-    };
-    QCOMPARE(copied("report.bin"), report);
-    QCOMPARE(copied("docs/x.txt"), QByteArray("x file"));
-    QCOMPARE(copied("docs/sub/deep.txt"), QByteArray("deep"));
+    xvmtest::CpPaste pasted;
+    QVERIFY(pasted.run(links));
+    QCOMPARE(pasted.file("report.bin"), report);
+    QCOMPARE(pasted.file("docs/x.txt"), QByteArray("x file"));
+    QCOMPARE(pasted.file("docs/sub/deep.txt"), QByteArray("deep"));
     // Our own links are not offered back to the Host.
     const int alive = host.keepAlives();
     QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 1, kWaitMs);
@@ -584,6 +669,150 @@ void TstRemoteScreenClipboard::hostFilesPastedHere()
     form->close();
     QTRY_VERIFY_WITH_TIMEOUT(form.isNull(), kWaitMs);
     TClipboardPlaceholders::instance().shutdown();
+}
+
+// While the Host's files arrive the window says so (how many, how many
+// bytes of their total); once their links are out the note goes. A set
+// that cannot be pasted says why until it is closed.
+void TstRemoteScreenClipboard::hostFilesNotice()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    QVERIFY(activate(*form));
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QStringList files;
+    for (int i = 0; i < 3; ++i) {
+        files.append(root + QStringLiteral("/part%1.bin").arg(i));
+        QVERIFY(writeBytes(files.last(), pattern(300000, i)));
+    }
+    fHost->files().setReplyDelay(300);
+    host.setClipboardFiles(HostScreen::clipboardFileList(files));
+    host.sendClipboardChanged();
+    TClipboardFilesNotice* notice = form->clipboardNotice();
+    QVERIFY(notice);
+    auto* text = notice->findChild<QLabel*>(QStringLiteral("lbClipboardFiles"));
+    auto* bar = notice->findChild<QProgressBar*>(QStringLiteral("pbClipboardFiles"));
+    auto* close = notice->findChild<QToolButton*>(QStringLiteral("btClipboardFilesClose"));
+    QVERIFY(text && bar && close);
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && bar->isVisible() && bar->value() > 0, kWaitMs);
+    QVERIFY2(text->text().startsWith(QStringLiteral("Receiving 3 file(s) copied on the remote computer: ")),
+             qPrintable(text->text()));
+    QVERIFY(!close->isVisible());
+    QVERIFY(form->rect().contains(notice->geometry()));
+    grabForViewing(*form, QStringLiteral("session-clipboard-files-receiving"));
+    QByteArray out;
+    QTRY_VERIFY_WITH_TIMEOUT(fXClip.read("text/uri-list", out) && uriListPaths(out).size() == 3, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!notice->isVisible(), kWaitMs);
+
+    // A file the Host cannot read: refused, and the note says which.
+    fHost->files().setReplyDelay(0);
+    QVERIFY(writeBytes(root + "/locked.bin", "locked"));
+    fHost->files().setErrorHook([](qint32 code, const QString& path) {
+        return code == 60 && path.endsWith(QStringLiteral("locked.bin")) ? 20u : 0u;
+    });
+    host.setClipboardFiles(HostScreen::clipboardFileList({files[0], root + "/locked.bin"}));
+    host.sendClipboardChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isVisible() && close->isVisible(), kWaitMs);
+    QCOMPARE(text->text(), QStringLiteral("The files copied on the remote computer cannot be pasted here: "
+                                          "\"locked.bin\" could not be received (reading failed)."));
+    QVERIFY(!bar->isVisible());
+    grabForViewing(*form, QStringLiteral("session-clipboard-files-refused"));
+    close->click();
+    QVERIFY(!notice->isVisible());
+    fHost->files().setErrorHook({});
+}
+
+// The Host notices the same files three times: each notice brings the
+// list, and its links come out again, but every file is read from the Host
+// once.
+void TstRemoteScreenClipboard::repeatedNoticesFetchOnce()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QVERIFY(writeBytes(root + "/one.bin", pattern(5000, 1)));
+    QVERIFY(writeBytes(root + "/docs/two.txt", "two"));
+    host.setClipboardFiles(HostScreen::clipboardFileList({root + "/one.bin", root + "/docs"}));
+    QStringList links;
+    for (int notice = 1; notice <= 3; ++notice) {
+        host.sendClipboardChanged();
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT(fXClip.read("text/uri-list", out) && uriListPaths(out).size() == 2 &&
+                                     uriListPaths(out) != links,
+                                 60000);
+        links = uriListPaths(out);
+    }
+    QCOMPARE(blockRequests(fHost->files()), 2);
+    QFile two(links[1] + "/two.txt");
+    QVERIFY(two.open(QIODevice::ReadOnly));
+    QCOMPARE(two.readAll(), QByteArray("two"));
+}
+
+// Text copied here (in another program) while the Host's files arrive: the
+// fill stops at once, its folder goes, and the clipboard keeps the text.
+void TstRemoteScreenClipboard::copyHereStopsTheFill()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        files.append(root + QStringLiteral("/note%1.txt").arg(i));
+        QVERIFY(writeBytes(files.last(), QByteArray(100, char('a' + i))));
+    }
+    fHost->files().setReplyDelay(300);
+    host.setClipboardFiles(HostScreen::clipboardFileList(files));
+    host.sendClipboardChanged();
+    TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
+    QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Receiving, kWaitMs);
+    const quint64 id = placeholders.setIds().constLast();
+    QVERIFY(fXClip.offer("UTF8_STRING", "copied here meanwhile"));
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(placeholders.pendingRemovals(), 0, kWaitMs);
+    QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
+    const int requested = blockRequests(fHost->files());
+    QVERIFY(requested < files.size());
+    const int alive = host.keepAlives();
+    QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 2, kWaitMs);
+    QVERIFY(blockRequests(fHost->files()) <= requested + 1);
+    QCOMPARE(clipboard()->text(), QStringLiteral("copied here meanwhile"));
+    fHost->files().setReplyDelay(0);
+}
+
+// Full control switched off while the Host's files arrive: their fill
+// stops at once, their folder goes, and nothing reaches the clipboard.
+void TstRemoteScreenClipboard::fullControlOffStopsTheFill()
+{
+    QPointer<TRemoteScreenForm> form = startSession(*fHost, true);
+    QVERIFY(form);
+    HostScreen& host = fHost->screen();
+    const QString root = fHost->files().root();
+    QStringList files;
+    for (int i = 0; i < 10; ++i) {
+        files.append(root + QStringLiteral("/small%1.txt").arg(i));
+        QVERIFY(writeBytes(files.last(), QByteArray(100, char('a' + i))));
+    }
+    fHost->files().setReplyDelay(300);
+    host.setClipboardFiles(HostScreen::clipboardFileList(files));
+    host.sendClipboardChanged();
+    TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().isEmpty(), kWaitMs);
+    const quint64 id = placeholders.setIds().constLast();
+    QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Receiving, kWaitMs);
+    form->findChild<QAction*>("actFullControl")->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(placeholders.pendingRemovals(), 0, kWaitMs);
+    QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
+    QCOMPARE(form->clipboardNotice()->status().state, TClipboardFilesStatus::Idle);
+    // Longer than the rest of the fill would have taken.
+    const int alive = host.keepAlives();
+    QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 2, kWaitMs);
+    QByteArray out;
+    QVERIFY(!fXClip.read("text/uri-list", out) || uriListPaths(out).isEmpty());
+    fHost->files().setReplyDelay(0);
 }
 
 void TstRemoteScreenClipboard::closingDuringTransfersLeavesNoThread()

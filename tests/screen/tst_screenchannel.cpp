@@ -159,6 +159,7 @@ private slots:
     void messages();
     void hostileHost_data();
     void hostileHost();
+    void oversizedMessagesAreDropped();
 
     void firstPassOrder();
     void oldHostMessagesAreDropped();
@@ -368,8 +369,8 @@ void TstScreenChannel::hostileHost_data()
     QTest::newRow("discard, oversized") << kCurrentHost << be32(7) + be32(over) << 6;
     QTest::newRow("monitor list, negative") << kCurrentHost << be32(11) + be32(-1) << 6;
     QTest::newRow("monitor list, over its cap") << kCurrentHost << be32(11) + be32(overList) << 6;
-    QTest::newRow("message, oversized") << kCurrentHost << be32(13) + be32(over) << 6;
-    QTest::newRow("aux message, oversized") << kCurrentHost << be32(14) + be32(over) << 6;
+    QTest::newRow("message cut short while dropped") << kCurrentHost << be32(13) + be32(over) + QByteArray(10, 'x')
+                                                    << 6;
     QTest::newRow("frame does not decrypt") << kCurrentHost << pkt(2, garbage) << 8;
     QTest::newRow("frame of a bare blob header") << kCurrentHost << pkt(2, QByteArray(20, 'h')) << 8;
     QTest::newRow("monitor list does not decrypt") << kCurrentHost << pkt(11, garbage) << 8;
@@ -395,6 +396,27 @@ void TstScreenChannel::hostileHost()
     QVERIFY(rig.io.written().isEmpty());
     QVERIFY(!rig.messages.isMessagesToReceive());
     QVERIFY(!rig.aux.isMessagesToReceive());
+}
+
+// A message longer than the packet limit is read and dropped, and the
+// messages after it arrive: the session goes on.
+void TstScreenChannel::oversizedMessagesAreDropped()
+{
+    const qint64 over = TScreenChannelLimits::maxPacketBytes() + 1;
+    QByteArray input = be32(TP::HostMessage) + be32(qint32(over));
+    input.append(QByteArray(over, 'x'));
+    input += pkt(TP::HostMessage, seal(messageBytes(TP::MsgClipboardContent, "after")));
+    Rig rig(input);
+    input = QByteArray();
+    TScreenChannelReader& reader = rig.reader(fKey, kCurrentHost);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(reader.readPacket(), TScreenChannelReader::PacketHandled);
+    QCOMPARE(reader.endState(), qint32(TP::EndNone));
+    QCOMPARE(rig.io.inputLeft(), 0);
+    std::unique_ptr<TMyMessage> m(rig.messages.receiveMessageGet());
+    QCOMPARE(m->code, qint32(TP::MsgClipboardContent));
+    QCOMPARE(m->data, QByteArray("after"));
+    QVERIFY(!rig.messages.isMessagesToReceive());
 }
 
 // ---- writer

@@ -2,12 +2,14 @@
 
 #include <QByteArray>
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QList>
 #include <QMimeData>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -126,5 +128,29 @@ inline QStringList uriListPaths(const QByteArray& list)
             paths.append(QUrl::fromEncoded(line.trimmed()).toLocalFile());
     return paths;
 }
+
+// A paste by `cp -r` of the links another program read, into a folder of
+// its own, as a person pastes in a terminal.
+class CpPaste
+{
+public:
+    // Whether cp copied every link and ended well within a minute.
+    bool run(const QStringList& links)
+    {
+        QProcess cp;
+        cp.start(QStringLiteral("cp"), QStringList{QStringLiteral("-r")} + links + QStringList{fTarget.path()});
+        return cp.waitForFinished(60000) && cp.exitStatus() == QProcess::NormalExit && cp.exitCode() == 0;
+    }
+    // The bytes of a pasted file by its path below the folder, "<missing>"
+    // when it is not there.
+    QByteArray file(const QString& name) const
+    {
+        QFile f(fTarget.path() + QLatin1Char('/') + name);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+private:
+    QTemporaryDir fTarget;
+};
 
 } // namespace xvmtest

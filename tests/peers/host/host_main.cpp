@@ -6,7 +6,8 @@
 //                 [--host-version N] [--screen-size WxH] [--codec vp8|bitmap] [--fps N]
 //                 [--terminal linux|windows] [--terminal-shell real|scripted]
 //                 [--terminal-os-account USER:PASSWORD]
-//                 [--ftp] [--ftp-root DIR] [--ftp-drives]
+//                 [--ftp] [--ftp-root DIR] [--ftp-drives] [--ftp-reply-delay MS]
+//                 [--clipboard-files PATH,...] [--clipboard-notice-every MS]
 //                 [--upgrade answer|drop] [--upgrade-restart AFTER_MS,FOR_MS] [--upgrade-build N[,TEXT]]
 //
 // With a session, a screen channel (mode 1) under the first session's key
@@ -20,6 +21,10 @@
 // starts only for that user name and password (others are refused). With --ftp (a temporary folder) or --ftp-root, its
 // file-transfer channels (mode 23) serve that folder; with --ftp-drives its
 // paths read like a Windows Host's: drive C: is that folder, D: a second one.
+// With --clipboard-files the Host's clipboard holds those files (paths in the
+// served folder; the viewer asks for them with "Get remote clipboard", or on
+// a change notice, which --clipboard-notice-every sends that often), and
+// --ftp-reply-delay slows every file-transfer answer down.
 // With --upgrade (and a password) it takes command 27 as a Host that installs
 // a new package: it answers the command or drops its connection, goes
 // offline AFTER_MS later for FOR_MS (a negative AFTER_MS: it stays online; a
@@ -36,6 +41,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -99,11 +105,20 @@ int main(int argc, char** argv)
     const QCommandLineOption upgradeBuildOpt(QStringLiteral("upgrade-build"),
                                              QStringLiteral("The build (and its text) once back from the upgrade."),
                                              QStringLiteral("N[,TEXT]"));
+    const QCommandLineOption ftpDelayOpt(QStringLiteral("ftp-reply-delay"),
+                                         QStringLiteral("Wait this long before each file-transfer answer."),
+                                         QStringLiteral("MS"));
+    const QCommandLineOption clipFilesOpt(QStringLiteral("clipboard-files"),
+                                          QStringLiteral("The Host's clipboard holds these files."),
+                                          QStringLiteral("PATH,..."));
+    const QCommandLineOption clipNoticeOpt(QStringLiteral("clipboard-notice-every"),
+                                           QStringLiteral("Send a clipboard change notice this often."),
+                                           QStringLiteral("MS"));
     QCommandLineParser parser;
     parseCommandLine(parser, app, QStringLiteral("Test Host for the viewer's channels (loopback only)"),
                      {portOpt, relayOpt, sessionOpt, passwordOpt, protocolOpt, addressesOpt, answerOpt, versionOpt, sizeOpt,
                       codecOpt, fpsOpt, terminalOpt, terminalShellOpt, terminalAccountOpt, ftpOpt, ftpRootOpt, ftpDrivesOpt, upgradeOpt,
-                      upgradeRestartOpt, upgradeBuildOpt});
+                      upgradeRestartOpt, upgradeBuildOpt, ftpDelayOpt, clipFilesOpt, clipNoticeOpt});
 
     TestHost host;
     std::unique_ptr<HostScreen> screen;
@@ -213,6 +228,16 @@ int main(int argc, char** argv)
             files->setDrives({{QLatin1Char('C'), files->root()}, {QLatin1Char('D'), secondDrive->path()}});
             printLine(QStringLiteral("drive C: is %1, drive D: is %2").arg(files->root(), secondDrive->path()));
         }
+        if (parser.isSet(ftpDelayOpt))
+            files->setReplyDelay(parser.value(ftpDelayOpt).toInt());
+    }
+    const int noticeEvery = parser.value(clipNoticeOpt).toInt();
+    QElapsedTimer sinceNotice;
+    sinceNotice.start();
+    if (screen && parser.isSet(clipFilesOpt)) {
+        const QStringList paths = parser.value(clipFilesOpt).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        screen->setClipboardFiles(HostScreen::clipboardFileList(paths));
+        printLine(QStringLiteral("the clipboard holds %1 file(s)").arg(paths.size()));
     }
     host.setProtocolVersion(parser.value(protocolOpt).toInt());
     if (parser.isSet(addressesOpt))
@@ -245,6 +270,10 @@ int main(int argc, char** argv)
     qsizetype shownTerminal = 0;
     qsizetype shownCommands = 0;
     reportForever([&] {
+        if (screen && noticeEvery > 0 && sinceNotice.elapsed() >= noticeEvery) {
+            sinceNotice.restart();
+            screen->sendClipboardChanged();
+        }
         if (logon) {
             const QList<HostLogonRecord> logons = logon->logons();
             for (; shownLogons < logons.size() && logons.at(shownLogons).finished; ++shownLogons) {
