@@ -10,10 +10,10 @@
 // channel's write lock, so viewer packets never interleave on the wire.
 
 #include "framepayload.h"
-#include "msgmanager.h"
 #include "screenprotocol.h"
 
 #include "core/message.h"
+#include "network/msgmanager.h"
 
 #include <QByteArray>
 #include <QRecursiveMutex>
