@@ -26,11 +26,6 @@ qint64 TFtpLimits::maxInputBytes()
     return XVM_FTP_MAX_INPUT_BYTES;
 }
 
-qint64 TFtpLimits::maxLinkInputBytes()
-{
-    return XVM_CLIPBOARD_LINK_MAX_INPUT_BYTES;
-}
-
 void TFtpLimits::setMaxItems(qint64 items)
 {
     gMaxItems = items;

@@ -4,8 +4,8 @@
 
 // What a Host may make one file-transfer task hold. The defaults come from
 // the build settings (XVM_MAX_FTP_ITEMS, XVM_MAX_FTP_DEPTH,
-// XVM_FTP_MAX_INPUT_BYTES, XVM_CLIPBOARD_LINK_MAX_INPUT_BYTES); tests lower
-// them to reach them with little traffic.
+// XVM_FTP_MAX_INPUT_BYTES); tests lower them to reach them with little
+// traffic.
 class TFtpLimits
 {
 public:
@@ -17,10 +17,9 @@ public:
     // below the folder listed.
     static int maxDepth();
     // Most bytes of received messages that may wait for a task's loop on a
-    // channel of the file manager, and on the clipboard's link to a Host's
-    // files (TMyFtpTaskBase::maxInputBytes).
+    // channel of the file manager (TMyFtpTaskBase::maxInputBytes; the
+    // clipboard's link to a Host's files has a bound of its own).
     static qint64 maxInputBytes();
-    static qint64 maxLinkInputBytes();
 
     static void setMaxItems(qint64 items);
     static void setMaxDepth(int depth);
