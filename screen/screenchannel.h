@@ -36,16 +36,6 @@ struct TScreenChannel
     qint32 hostVersion = 0;
 };
 
-// The limits this viewer sets on what a Host may announce (build settings).
-class TScreenChannelLimits
-{
-public:
-    // Frame packets, discarded blocks and messages.
-    static qint64 maxPacketBytes();
-    static qint64 maxMonitorListBytes();
-    static qint64 maxConfigBytes();
-};
-
 class TScreenChannelReader
 {
 public:
