@@ -1,6 +1,5 @@
 #include "clipboarddata.h"
 
-#include "buildsettings.h"
 #include "core/xmlscan.h"
 
 #include <algorithm>
@@ -171,11 +170,6 @@ bool TClipboardDataXml::unSerialize(const QByteArray& input)
                 QByteArray::fromBase64(QByteArray::fromRawData(input.constData() + range.first, range.second - range.first));
     }
     return true;
-}
-
-qint64 TClipboardDataXml::maxReceiveBytes()
-{
-    return XVM_CLIPBOARD_MAX_RECEIVE_BYTES;
 }
 
 void TClipboardDataXml::serializeToNode(QDomElement& node)

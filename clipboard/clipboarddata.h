@@ -66,10 +66,6 @@ public:
     void serializeToNode(QDomElement& node) override;
     void unSerializeFromNode(QDomElement& node) override;
 
-    // The longest document taken from a Host (the build's
-    // XVM_CLIPBOARD_MAX_RECEIVE_BYTES); a longer one is refused unread.
-    static qint64 maxReceiveBytes();
-
 private:
     QList<TClipboardDataItemXml*> fItems;
 };

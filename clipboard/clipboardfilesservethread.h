@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screen/msgmanager.h"
+#include "network/msgmanager.h"
 
 #include <QList>
 #include <QMutex>

@@ -3,10 +3,10 @@
 #include "clipboardaccess.h"
 #include "clipboarddata.h"
 #include "clipboardhtml.h"
+#include "clipboardlimits.h"
 
 #include "core/commonutils.h"
 #include "core/version.h"
-#include "screen/screenlimits.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -126,7 +126,7 @@ QImage TClipboardManager::imageFromBitmap(const QByteArray& bytes)
     if (!buffer.open(QIODevice::ReadOnly))
         return {};
     QImageReader reader(&buffer, "BMP");
-    const int limitMiB = TScreenLimits::imageAllocationLimitMiB();
+    const int limitMiB = TClipboardLimits::imageAllocationLimitMiB();
     // The limit is the process-wide one of Qt's image readers; every reader
     // of this program sets the same value.
     reader.setAllocationLimit(limitMiB);

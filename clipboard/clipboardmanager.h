@@ -51,7 +51,7 @@ public:
     static void clearClipboard();
 
     // A received "bitmap" item as an image: decoded as BMP within the image
-    // reader's allocation limit (TScreenLimits::imageAllocationLimitMiB), so
+    // reader's allocation limit (TClipboardLimits::imageAllocationLimitMiB), so
     // a header that claims a larger picture gives a null image and a
     // warning before any pixel memory is taken. Bytes that do not decode
     // give a null image and a warning too. Any thread.

@@ -1,6 +1,6 @@
 #include "clipboardplaceholders.h"
 
-#include "buildsettings.h"
+#include "clipboardlimits.h"
 #include "clipboardremotefiles.h"
 #include "filecoordination.h"
 
@@ -657,7 +657,7 @@ bool TClipboardPlaceholders::TImpl::freeSpace(const QString& folder, qint64& byt
 
 qint64 TClipboardPlaceholders::TImpl::maxSetBytes() const
 {
-    return timings.maxSetBytes > 0 ? timings.maxSetBytes : defaultMaxSetBytes();
+    return timings.maxSetBytes > 0 ? timings.maxSetBytes : TClipboardLimits::maxSetBytes();
 }
 
 bool TClipboardPlaceholders::TImpl::refreshAttributes(const std::shared_ptr<TSet>& set,
@@ -1066,11 +1066,6 @@ void TClipboardPlaceholders::setFreeSpaceProc(TFreeSpaceProc proc)
 {
     std::lock_guard lock(fImpl->mutex);
     fImpl->freeSpaceProc = std::move(proc);
-}
-
-qint64 TClipboardPlaceholders::defaultMaxSetBytes()
-{
-    return XVM_CLIPBOARD_MAX_SET_BYTES;
 }
 
 bool TClipboardPlaceholders::isStarted() const

@@ -59,7 +59,7 @@ struct TClipboardPlaceholderTimings
     // Shutdown waits this long for removals in the background.
     qint64 removalWaitMs = 15000;
     // The most bytes the files of one set may hold together; 0: the build's
-    // cap (XVM_CLIPBOARD_MAX_SET_BYTES).
+    // cap (TClipboardLimits::maxSetBytes).
     qint64 maxSetBytes = 0;
 };
 
@@ -78,8 +78,6 @@ public:
     static constexpr int InitialChunkSize = 131072;
     static constexpr int MinChunkSize = 65536;
     static constexpr int MaxChunkSize = 1048576;
-    // The build's cap on the bytes of one set.
-    static qint64 defaultMaxSetBytes();
 
     using TDone = std::function<void(quint64 setId, const QList<QString>& topLevelPaths)>;
     // How a set is getting on, for the person (Preparing, Receiving, and

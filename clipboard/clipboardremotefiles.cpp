@@ -1,12 +1,12 @@
 #include "clipboardremotefiles.h"
 
 #include "clipboardftptask.h"
+#include "clipboardlimits.h"
 
 #include "addressbook/connection.h"
 #include "core/globalviewer.h"
 #include "core/tickcount.h"
 #include "core/version.h"
-#include "filetransfer/ftplimits.h"
 #include "filetransfer/ftpprotocol.h"
 #include "filetransfer/ftprecords.h"
 #include "network/iohandler.h"
@@ -39,7 +39,7 @@ TClipboardFtpTask::TClipboardFtpTask(qint64 idleMs)
     : TMyFtpTaskBase(ClipboardTaskKind), requestIdleMs(idleMs), idleLimitMs(idleMs)
 {
     taskConfig->user_access = TMyFileTransferConfig::AccessLoggedOnUser;
-    maxInputBytes = TFtpLimits::maxLinkInputBytes();
+    maxInputBytes = TClipboardLimits::maxLinkInputBytes();
     logPrefix = QStringLiteral("Clipboard files");
 }
 

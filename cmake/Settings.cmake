@@ -70,6 +70,11 @@ set(XVM_MAX_TRANSPORT_MESSAGE_BYTES "104857600"
     CACHE STRING "Largest single message inside a transport batch, in bytes")
 set(XVM_MAX_TLS_BATCH_BYTES "268435456"
     CACHE STRING "Largest sum of the messages of one TLS batch turn, in bytes")
+foreach(_bound XVM_MAX_TRANSPORT_BLOCK_BYTES XVM_MAX_TRANSPORT_MESSAGE_BYTES XVM_MAX_TLS_BATCH_BYTES)
+    if(NOT ${_bound} MATCHES "^[1-9][0-9]*$")
+        message(FATAL_ERROR "${_bound} must be a positive number")
+    endif()
+endforeach()
 
 # Logon: the product phrase of the opening phase (21 characters; it never
 # leaves the viewer in a usable form), and how long a logon dialogue waits

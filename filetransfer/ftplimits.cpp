@@ -5,20 +5,18 @@
 #include <atomic>
 
 namespace {
-
 std::atomic<qint64> gMaxItems{XVM_MAX_FTP_ITEMS};
 std::atomic<int> gMaxDepth{XVM_MAX_FTP_DEPTH};
-
 } // namespace
 
 qint64 TFtpLimits::maxItems()
 {
-    return gMaxItems;
+    return gMaxItems.load(std::memory_order_relaxed);
 }
 
 int TFtpLimits::maxDepth()
 {
-    return gMaxDepth;
+    return gMaxDepth.load(std::memory_order_relaxed);
 }
 
 qint64 TFtpLimits::maxInputBytes()
@@ -26,23 +24,18 @@ qint64 TFtpLimits::maxInputBytes()
     return XVM_FTP_MAX_INPUT_BYTES;
 }
 
-qint64 TFtpLimits::maxLinkInputBytes()
-{
-    return XVM_CLIPBOARD_LINK_MAX_INPUT_BYTES;
-}
-
 void TFtpLimits::setMaxItems(qint64 items)
 {
-    gMaxItems = items;
+    gMaxItems.store(items, std::memory_order_relaxed);
 }
 
 void TFtpLimits::setMaxDepth(int depth)
 {
-    gMaxDepth = depth;
+    gMaxDepth.store(depth, std::memory_order_relaxed);
 }
 
 void TFtpLimits::reset()
 {
-    gMaxItems = XVM_MAX_FTP_ITEMS;
-    gMaxDepth = XVM_MAX_FTP_DEPTH;
+    setMaxItems(XVM_MAX_FTP_ITEMS);
+    setMaxDepth(XVM_MAX_FTP_DEPTH);
 }

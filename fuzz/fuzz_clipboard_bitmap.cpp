@@ -6,10 +6,10 @@
 // path is the same at any limit.
 #include "fuzzcheck.h"
 #include "clipboard/clipboarddata.h"
+#include "clipboard/clipboardlimits.h"
 #include "clipboard/clipboardmanager.h"
 
 #include "core/commonutils.h"
-#include "screen/screenlimits.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -30,7 +30,7 @@ void ensureApplication()
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    TScreenLimits::setMaxScreen(1024, 1024 * 1024);
+    TClipboardLimits::setMaxImagePixels(1024 * 1024);
 }
 
 } // namespace
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (mime->hasImage()) {
         const QImage image = qvariant_cast<QImage>(mime->imageData());
         check(image.size() == decoded.size());
-        check(image.sizeInBytes() <= qint64(TScreenLimits::imageAllocationLimitMiB()) * 1024 * 1024);
+        check(image.sizeInBytes() <= qint64(TClipboardLimits::imageAllocationLimitMiB()) * 1024 * 1024);
     }
     QGuiApplication::clipboard()->clear();
     return 0;

@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     const qint64 announced = qFromLittleEndian<qint64>(input.constData());
-    check(reply.size() == announced && announced >= 1 && announced <= TSyncServerLimits::MaxVersionReplyBytes);
+    check(reply.size() == announced && announced >= 1 && announced <= TSyncServerLimits::maxVersionReplyBytes());
     check(reply == input.mid(8, announced));
 
     TVersion version;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "framepayload.h"
-#include "msgmanager.h"
 #include "screenchannel.h"
 
 #include "core/message.h"
+#include "network/msgmanager.h"
 
 #include <QThread>
 

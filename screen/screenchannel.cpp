@@ -2,8 +2,8 @@
 
 #include "monitorinfo.h"
 #include "rendersink.h"
+#include "screenlimits.h"
 
-#include "buildsettings.h"
 #include "core/compression.h"
 #include "core/encryption.h"
 #include "core/tickcount.h"
@@ -39,21 +39,6 @@ QByteArray screenValuePacket(qint32 kind, qint32 value)
     qToBigEndian<qint32>(kind, out.data());
     qToBigEndian<qint32>(value, out.data() + 4);
     return out;
-}
-
-qint64 TScreenChannelLimits::maxPacketBytes()
-{
-    return XVM_MAX_SCREEN_PACKET_BYTES;
-}
-
-qint64 TScreenChannelLimits::maxMonitorListBytes()
-{
-    return XVM_MAX_SCREEN_MONITOR_LIST_BYTES;
-}
-
-qint64 TScreenChannelLimits::maxConfigBytes()
-{
-    return XVM_MAX_SCREEN_CONFIG_BYTES;
 }
 
 namespace {

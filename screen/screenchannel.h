@@ -10,10 +10,10 @@
 // channel's write lock, so viewer packets never interleave on the wire.
 
 #include "framepayload.h"
-#include "msgmanager.h"
 #include "screenprotocol.h"
 
 #include "core/message.h"
+#include "network/msgmanager.h"
 
 #include <QByteArray>
 #include <QRecursiveMutex>
@@ -34,16 +34,6 @@ struct TScreenChannel
     network::TIOHandlerQt* io = nullptr;
     quint32 keyHandle = 0;
     qint32 hostVersion = 0;
-};
-
-// The limits this viewer sets on what a Host may announce (build settings).
-class TScreenChannelLimits
-{
-public:
-    // Frame packets, discarded blocks and messages.
-    static qint64 maxPacketBytes();
-    static qint64 maxMonitorListBytes();
-    static qint64 maxConfigBytes();
 };
 
 class TScreenChannelReader

@@ -72,3 +72,18 @@ void TScreenLimits::reset()
     setMaxCursorSize(XVM_MAX_CURSOR_SIZE);
     setMaxChangedRects(XVM_MAX_SCREEN_CHANGED_RECTS);
 }
+
+qint64 TScreenChannelLimits::maxPacketBytes()
+{
+    return XVM_MAX_SCREEN_PACKET_BYTES;
+}
+
+qint64 TScreenChannelLimits::maxMonitorListBytes()
+{
+    return XVM_MAX_SCREEN_MONITOR_LIST_BYTES;
+}
+
+qint64 TScreenChannelLimits::maxConfigBytes()
+{
+    return XVM_MAX_SCREEN_CONFIG_BYTES;
+}

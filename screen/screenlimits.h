@@ -7,16 +7,19 @@
 // What a Host's screen frames may make the viewer allocate. Every size that
 // comes from a Host (the screen size, a VP8 picture, an image rectangle, a
 // cursor) is checked against these before memory is taken for it. The
-// defaults come from the build settings; tests and fuzz targets lower them.
+// defaults are the build settings named at each bound; tests and fuzz
+// targets lower them.
 class TScreenLimits
 {
 public:
-    // Widest and tallest screen, and the largest screen area, in pixels.
+    // Widest and tallest screen, and the largest screen area, in pixels
+    // (XVM_MAX_SCREEN_SIDE, XVM_MAX_SCREEN_PIXELS).
     static int maxScreenSide();
     static qint64 maxScreenPixels();
-    // Largest side of a cursor image in pixels.
+    // Largest side of a cursor image in pixels (XVM_MAX_CURSOR_SIZE).
     static int maxCursorSize();
-    // Most changed rectangles of one VP8 frame that are handled one by one.
+    // Most changed rectangles of one VP8 frame that are handled one by one
+    // (XVM_MAX_SCREEN_CHANGED_RECTS).
     static int maxChangedRects();
 
     // A screen of width x height pixels fits the bounds; 0 x 0 (no screen
@@ -36,4 +39,18 @@ public:
     static void setMaxChangedRects(int count);
     // Back to the build settings.
     static void reset();
+};
+
+// What a Host may announce on the screen channel before the announced bytes
+// are read. The defaults are the build settings named at each bound.
+class TScreenChannelLimits
+{
+public:
+    // The body of one packet: a frame packet, a discarded block or a
+    // message (XVM_MAX_SCREEN_PACKET_BYTES).
+    static qint64 maxPacketBytes();
+    // A monitor list (XVM_MAX_SCREEN_MONITOR_LIST_BYTES).
+    static qint64 maxMonitorListBytes();
+    // The session-configuration document (XVM_MAX_SCREEN_CONFIG_BYTES).
+    static qint64 maxConfigBytes();
 };

@@ -68,7 +68,7 @@ bool TSyncServerConnectThread::readVersionReply(network::TIOHandlerQt& io, QByte
     qint64 length = 0;
     if (!io.readInt64(length, false))
         return false;
-    if (length < 1 || length > TSyncServerLimits::MaxVersionReplyBytes)
+    if (length < 1 || length > TSyncServerLimits::maxVersionReplyBytes())
         return false;
     if (!io.readData(length, reply) || reply.size() != length) {
         reply.clear();

@@ -37,6 +37,11 @@ int TSyncServerLimits::signInLimitMs()
     return gSignInLimitMs.load(std::memory_order_relaxed);
 }
 
+qint64 TSyncServerLimits::maxVersionReplyBytes()
+{
+    return 0x100000;
+}
+
 void TSyncServerLimits::setMaxInputMessages(qsizetype count)
 {
     gMaxInputMessages.store(count, std::memory_order_relaxed);

@@ -12,6 +12,7 @@
 #include "clipboard/clipboarddata.h"
 #include "clipboard/clipboardfilessource.h"
 #include "clipboard/clipboardfilesservethread.h"
+#include "clipboard/clipboardlimits.h"
 #include "clipboard/clipboardmanager.h"
 #include "clipboard/viewerclipboardfiles.h"
 #include "core/message.h"
@@ -185,11 +186,11 @@ void TRemoteScreenForm::applyRemoteClipboard(const QByteArray& data)
         return;
     fContentRequested = false;
     // Not read at all: even read lean it would cost twice its size.
-    if (data.size() > TClipboardDataXml::maxReceiveBytes()) {
+    if (data.size() > TClipboardLimits::maxReceiveBytes()) {
         qWarning().noquote() << QStringLiteral("Clipboard: the content from the other side holds %1 bytes, more than "
                                                "the %2 bytes taken; it is not put into the clipboard")
                                     .arg(data.size())
-                                    .arg(TClipboardDataXml::maxReceiveBytes());
+                                    .arg(TClipboardLimits::maxReceiveBytes());
         return;
     }
 

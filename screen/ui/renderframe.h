@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platformkeys.h"
-
 #include "screen/rendersink.h"
+#include "widgets/platformkeys.h"
 
 #include <QCursor>
 #include <QImage>

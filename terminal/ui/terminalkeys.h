@@ -8,7 +8,7 @@
 // The rules name the keys as Qt on macOS does: Command is the control
 // modifier, the Control key the meta modifier, Option the alt modifier, and
 // arrow and keypad keys carry the keypad modifier. TPlatformKeys
-// (screen/ui/platformkeys.h) turns an event's modifiers into these names
+// (widgets/platformkeys.h) turns an event's modifiers into these names
 // on every platform; on Linux the Control key then reaches the Control
 // rule (Control+C sends the byte 3) and the Windows key takes Command's
 // role.

@@ -19,8 +19,7 @@
 // GUI thread only; the surface's signals are connected directly.
 
 #include "terminal/terminalsurface.h"
-
-#include "screen/ui/platformkeys.h"
+#include "widgets/platformkeys.h"
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>

@@ -6,11 +6,11 @@
 
 #include "clipboard/clipboarddata.h"
 #include "clipboard/clipboardhtml.h"
+#include "clipboard/clipboardlimits.h"
 #include "clipboard/clipboardmanager.h"
 
 #include "core/commonutils.h"
 #include "core/version.h"
-#include "screen/screenlimits.h"
 
 #include "clipboardtestdata.h"
 #include "warningcapture.h"
@@ -110,7 +110,7 @@ class TestClipboardManager : public QObject
 private Q_SLOTS:
     void cleanup()
     {
-        TScreenLimits::reset();
+        TClipboardLimits::reset();
         clipboard()->clear(QClipboard::Clipboard);
     }
 
@@ -344,13 +344,13 @@ private Q_SLOTS:
         }
     }
 
-    // The bound is the image reader's allocation limit: with the screen
-    // bounds lowered to 1 MiB a 600 x 600 picture (1.4 MiB) is refused, a
+    // The bound is the image reader's allocation limit: with the image
+    // bound lowered to 1 MiB a 600 x 600 picture (1.4 MiB) is refused, a
     // 500 x 500 one (1 MB) is read.
     void receivedBitmapWithinTheLimit()
     {
-        TScreenLimits::setMaxScreen(512, 512 * 512);
-        QCOMPARE(TScreenLimits::imageAllocationLimitMiB(), 1);
+        TClipboardLimits::setMaxImagePixels(512 * 512);
+        QCOMPARE(TClipboardLimits::imageAllocationLimitMiB(), 1);
         QVERIFY(!TClipboardManager::imageFromBitmap(encoded(pattern(500, 500), "BMP")).isNull());
         xvmtest::WarningCapture capture;
         QVERIFY(TClipboardManager::imageFromBitmap(encoded(pattern(600, 600), "BMP")).isNull());

@@ -7,6 +7,7 @@
 // fetching each file once; what the window is told about a set.
 
 #include "clipboard/clipboardfilesreceiver.h"
+#include "clipboard/clipboardlimits.h"
 #include "clipboard/clipboardplaceholders.h"
 #include "clipboard/viewerclipboardfiles.h"
 
@@ -442,7 +443,7 @@ void TstClipboardReceiver::refusedSets()
     if (kind == 0)
         fA->host->failReads = true;
     if (kind == 1)
-        list.entries[1].size = TClipboardPlaceholders::defaultMaxSetBytes();
+        list.entries[1].size = TClipboardLimits::maxSetBytes();
     if (kind == 2)
         placeholders.setFreeSpaceProc([](const QString&, qint64& bytes) {
             bytes = TClipboardPlaceholders::FreeSpaceMargin + 5;
@@ -465,8 +466,8 @@ void TstClipboardReceiver::refusedSets()
         QCOMPARE(refused.detail, QStringLiteral("reading failed"));
         break;
     case 1:
-        QCOMPARE(refused.bytesTotal, TClipboardPlaceholders::defaultMaxSetBytes() + 3);
-        QCOMPARE(refused.limit, TClipboardPlaceholders::defaultMaxSetBytes());
+        QCOMPARE(refused.bytesTotal, TClipboardLimits::maxSetBytes() + 3);
+        QCOMPARE(refused.limit, TClipboardLimits::maxSetBytes());
         break;
     case 2:
         QCOMPARE(refused.bytesTotal, 6);

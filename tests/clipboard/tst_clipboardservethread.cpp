@@ -8,7 +8,7 @@
 #include "clipboard/clipboardfilesservethread.h"
 
 #include "core/message.h"
-#include "screen/msgmanager.h"
+#include "network/msgmanager.h"
 
 #include "testdata.h"
 

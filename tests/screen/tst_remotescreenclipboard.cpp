@@ -27,6 +27,7 @@
 #include "clipboard/clipboardfiles.h"
 #include "clipboard/clipboardfilessource.h"
 #include "clipboard/clipboardfilesservethread.h"
+#include "clipboard/clipboardlimits.h"
 #include "clipboard/clipboardmanager.h"
 #include "clipboard/clipboardplaceholders.h"
 #include "screen/ui/clipboardfilesnotice.h"
@@ -358,7 +359,7 @@ void TstRemoteScreenClipboard::largeHostContent()
     for (qsizetype i = 0; i < text.size(); ++i)
         text[i] = QChar(u'a' + char16_t(i % 26));
     QByteArray document = contentDocument(text);
-    QVERIFY(document.size() > 30 * 1024 * 1024 && document.size() < TClipboardDataXml::maxReceiveBytes());
+    QVERIFY(document.size() > 30 * 1024 * 1024 && document.size() < TClipboardLimits::maxReceiveBytes());
     const qint64 before = statusBytes("VmRSS:");
     QVERIFY(before > 0 && resetPeakMemory());
     form->applyRemoteClipboard(document);
@@ -372,14 +373,14 @@ void TstRemoteScreenClipboard::largeHostContent()
 
     clipboard()->setText(QStringLiteral("kept"));
     QTRY_COMPARE_WITH_TIMEOUT(clipboard()->text(), QStringLiteral("kept"), kWaitMs);
-    const QByteArray over(TClipboardDataXml::maxReceiveBytes() + 1, 'x');
+    const QByteArray over(TClipboardLimits::maxReceiveBytes() + 1, 'x');
     const qint64 beforeOver = statusBytes("VmRSS:");
     QVERIFY(resetPeakMemory());
     QTest::ignoreMessage(QtWarningMsg,
                          qPrintable(QStringLiteral("Clipboard: the content from the other side holds %1 bytes, more "
                                                    "than the %2 bytes taken; it is not put into the clipboard")
                                         .arg(over.size())
-                                        .arg(TClipboardDataXml::maxReceiveBytes())));
+                                        .arg(TClipboardLimits::maxReceiveBytes())));
     form->applyRemoteClipboard(over);
     QVERIFY(statusBytes("VmHWM:") - beforeOver < 16 * 1024 * 1024);
     QCOMPARE(clipboard()->text(), QStringLiteral("kept"));

@@ -5,6 +5,7 @@
 #include "recordingsink.h"
 
 #include "screen/screenchannel.h"
+#include "screen/screenlimits.h"
 
 #include "core/encryption.h"
 #include "core/compression.h"

@@ -4,12 +4,15 @@
 #include <QMutexLocker>
 #include <QRecursiveMutex>
 
-// The hand-over point of one message kind of the screen channel: a receive
-// list (the input thread adds what the Host sent, the screen thread takes
-// it) and a send list (the window, the clipboard-file serve thread and the
-// output thread's probe add, the output thread takes). Each list has a lock
-// of its own and no operation holds both, so senders and receivers never
-// wait for each other. Both lists are first in, first out.
+// The hand-over point of one message kind of a channel between the threads
+// that use it: a receive list (the thread that reads the transport adds what
+// the peer sent, the thread that handles it takes it) and a send list (any
+// thread adds, the thread that writes the transport takes). On the screen
+// channel the input thread and the screen thread share the receive list,
+// and the window, the clipboard-file serve thread and the output thread's
+// probe add to the send list that the output thread takes. Each list has a
+// lock of its own and no operation holds both, so senders and receivers
+// never wait for each other. Both lists are first in, first out.
 //
 // The manager owns every message in its lists: adding hands a message over,
 // taking hands it back to the caller, who deletes it. Any thread may call

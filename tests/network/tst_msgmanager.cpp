@@ -1,7 +1,7 @@
-// The message manager of the screen channel: two first-in-first-out lists
+// The message manager of a channel: two first-in-first-out lists
 // under locks of their own, owning what they hold.
 
-#include "screen/msgmanager.h"
+#include "network/msgmanager.h"
 
 #include "core/message.h"
 
