@@ -1,6 +1,6 @@
 #include "globalobjects.h"
 
-#include "addressbookuicontroller.h"
+#include "addressbook/ui/addressbookuicontroller.h"
 #include "admin/notificationmanager.h"
 
 #include "widgets/iconlib.h"

@@ -1,7 +1,7 @@
 #include "mainactions.h"
 
-#include "addressbookuicontroller.h"
-#include "listmodelhelper.h"
+#include "addressbook/ui/addressbookuicontroller.h"
+#include "addressbook/ui/listmodelhelper.h"
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"

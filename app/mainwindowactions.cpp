@@ -8,8 +8,8 @@
 
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "app/addressbooklistform.h"
-#include "app/addressbookuicontroller.h"
+#include "addressbook/ui/addressbooklistform.h"
+#include "addressbook/ui/addressbookuicontroller.h"
 #include "app/mainactions.h"
 #include "widgets/modal.h"
 #include "core/commonutils.h"

@@ -16,7 +16,7 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "app/abdroppayload.h"
+#include "addressbook/ui/abdroppayload.h"
 #include "session/connectionmanager.h"
 
 #include <QCoreApplication>

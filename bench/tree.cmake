@@ -1,3 +1,3 @@
-if(TARGET xvm_app)
-    xvm_add_bench(tree SOURCES bench_tree.cpp LIBS xvm_app)
+if(TARGET xvm_addressbook_ui)
+    xvm_add_bench(tree SOURCES bench_tree.cpp LIBS xvm_addressbook_ui)
 endif()

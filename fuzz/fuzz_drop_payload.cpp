@@ -13,7 +13,7 @@
 #include "addressbook/abfragment.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "app/abdroppayload.h"
+#include "addressbook/ui/abdroppayload.h"
 #include "session/connectionmanager.h"
 
 #include <QByteArray>

@@ -16,9 +16,9 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
 #include "addressbook/group.h"
-#include "session/bookfiles.h"
-#include "session/booksync.h"
-#include "session/connectionstore.h"
+#include "addressbook/bookfiles.h"
+#include "addressbook/booksync.h"
+#include "addressbook/connectionstore.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "bookfiles.h"
-#include "booksaver.h"
-#include "booksync.h"
-#include "connectionstore.h"
+#include "addressbook/bookfiles.h"
+#include "addressbook/booksaver.h"
+#include "addressbook/booksync.h"
+#include "addressbook/connectionstore.h"
 #include "logonsequence.h"
-#include "treeedits.h"
+#include "addressbook/treeedits.h"
 
 #include "addressbook/addressbooklist.h"
 #include "addressbook/addressbookoptions.h"

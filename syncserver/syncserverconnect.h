@@ -2,7 +2,7 @@
 
 #include "core/version.h"
 #include "core/xmlbase.h"
-#include "session/syncserveraccounts.h"
+#include "addressbook/syncserveraccounts.h"
 #include "addressbook/abentities.h"
 #include "addressbook/useraccessuser.h"
 

@@ -12,8 +12,8 @@
 
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
-#include "app/addressbookuicontroller.h"
-#include "app/itemssortproxymodel.h"
+#include "addressbook/ui/addressbookuicontroller.h"
+#include "addressbook/ui/itemssortproxymodel.h"
 #include "app/mainwindow.h"
 #include "core/globalviewer.h"
 #include "session/commandprocessor.h"

@@ -2,7 +2,7 @@
 // catalogue lacks, the layout direction of the windows and the remote text
 // grid that keeps its own direction.
 
-#include "app/connectioncolumns.h"
+#include "addressbook/ui/connectioncolumns.h"
 #include "admin/sutext.h"
 #include "terminal/ui/terminalview.h"
 #include "widgets/languagemanager.h"

@@ -13,8 +13,8 @@
 
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"
-#include "app/addressbookuicontroller.h"
-#include "app/itemssortproxymodel.h"
+#include "addressbook/ui/addressbookuicontroller.h"
+#include "addressbook/ui/itemssortproxymodel.h"
 #include "app/mainactions.h"
 #include "app/mainwindow.h"
 #include "filetransfer/ui/ftpform.h"

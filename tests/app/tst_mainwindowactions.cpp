@@ -5,9 +5,9 @@
 // connections, names, failures), the modes run once on the selection, and
 // Wake-on-LAN against a receiver on loopback.
 
-#include "app/addressbooklistform.h"
-#include "app/addressbookuicontroller.h"
-#include "app/itemssortproxymodel.h"
+#include "addressbook/ui/addressbooklistform.h"
+#include "addressbook/ui/addressbookuicontroller.h"
+#include "addressbook/ui/itemssortproxymodel.h"
 #include "app/mainwindow.h"
 #include "widgets/appglobals.h"
 #include "core/globalviewer.h"

@@ -7,11 +7,11 @@
 
 #include "app/mainwindow.h"
 
-#include "app/abstandarditemmodel.h"
-#include "app/addressbookuicontroller.h"
-#include "app/connectioncolumns.h"
-#include "app/itemssortproxymodel.h"
-#include "app/mytreeview.h"
+#include "addressbook/ui/abstandarditemmodel.h"
+#include "addressbook/ui/addressbookuicontroller.h"
+#include "addressbook/ui/connectioncolumns.h"
+#include "addressbook/ui/itemssortproxymodel.h"
+#include "addressbook/ui/mytreeview.h"
 
 #include "addressbook/addressbooklist.h"
 #include "core/commonutils.h"

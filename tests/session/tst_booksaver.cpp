@@ -9,7 +9,7 @@
 
 #include "addressbook/addressbookfile.h"
 #include "core/globalviewer.h"
-#include "session/booksaver.h"
+#include "addressbook/booksaver.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,9 +2,9 @@
 // books in list order with the built-in one first, and each column's rule
 // for connections, by a table of every column in both directions.
 
-#include "app/connectioncolumns.h"
-#include "app/itemssortproxymodel.h"
-#include "app/listmodelhelper.h"
+#include "addressbook/ui/connectioncolumns.h"
+#include "addressbook/ui/itemssortproxymodel.h"
+#include "addressbook/ui/listmodelhelper.h"
 
 #include "addressbook/addressbooklist.h"
 #include "addressbook/connection.h"

@@ -4,9 +4,9 @@
 // trees rebuilt), including a reload while workers hold connections of the
 // books against the test Host.
 
-#include "app/addressbookaddform.h"
-#include "app/addressbookeditform.h"
-#include "app/addressbooklistform.h"
+#include "addressbook/ui/addressbookaddform.h"
+#include "addressbook/ui/addressbookeditform.h"
+#include "addressbook/ui/addressbooklistform.h"
 #include "options/opts.h"
 #include "widgets/appglobals.h"
 #include "widgets/languagemanager.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "abtreebinding.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QIcon>
@@ -11,12 +13,16 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <memory>
+
 class QListView;
 class QStandardItem;
 class QTreeView;
 class QMyTreeView;
 class TAbFragment;
+class TAbIdStateAnswers;
 class TAbStandardItemModel;
+class TAbTreeRenames;
 class TAddressBook;
 class TConnection;
 class TConnectionManager;
@@ -49,6 +55,14 @@ class TRowIndex;
 // connection and group row keeps in RuntimeIdRole, so that redrawing one
 // connection does not walk the tree.
 //
+// The controller is a front over three parts of its own, each in its
+// files: the trees' binding to the books (TAbTreeBinding: filling, following
+// the manager, the rows and the roots' icons), the renames
+// (TAbTreeRenames) and the Internet-ID state checks' answers
+// (TAbIdStateAnswers). It keeps the current folder and the navigation, the
+// selection and fragments, the items tree's header, and wires the parts to
+// the trees and the manager.
+//
 // One controller per main window (GlobalViewer::AddressBookUiController).
 // GUI thread only; connectionViewUpdated from worker threads arrives queued.
 class TAddressBookUiController : public QObject
@@ -60,10 +74,10 @@ public:
     static const QString MimeType; // "application/xvm.text.list"
     // The run-time id of the row's record, in the column-0 item of every
     // connection and group row (not of the up row).
-    static constexpr int RuntimeIdRole = Qt::UserRole + 30;
+    static constexpr int RuntimeIdRole = TAbTreeBinding::RuntimeIdRole;
     // A structure change naming more items than this refills the trees
     // instead of following them row by row.
-    static constexpr int FollowItemLimit = 256;
+    static constexpr int FollowItemLimit = TAbTreeBinding::FollowItemLimit;
     // The deepest folder level the groups tree shows (XVM_MAX_FOLDER_DEPTH;
     // a book's top-level folders are level 1). Deeper folders are opened
     // from the items tree.
@@ -211,35 +225,6 @@ public slots:
 private:
     void connectionViewUpdatedHandler(const QString& connectionId);
 
-    // The manager's structure changes.
-    void followItems(const QStringList& groupIds, const QStringList& connectionIds);
-    void followInGroupsTree(const QStringList& groupIds);
-    void followInItemsTree(const QStringList& groupIds, const QStringList& connectionIds);
-    void refillBoth();
-
-    // Rows of one record.
-    void addConnectionRow(TListModelHelper& helper, TConnection& connection);
-    void writeGroupRow(QStandardItem& item, TGroup& group, const QIcon& icon);
-    const QIcon& folderIcon(const TGroup& group) const;
-    QIcon rootIcon(TAddressBook& book);
-    // A book whose file failed to load: its root row says so.
-    void markDamagedRoot(QStandardItem& item, TAddressBook& book);
-    static const QIcon& libraryIcon(int name);
-    // Removes the rows (and what lies below them), their records taken out
-    // of them first.
-    void removeRows(TAbStandardItemModel& model, const QList<QStandardItem*>& rows);
-
-    // The row Rename edits, in column 0: the current row when it is
-    // selected, else the first selected row; invalid when nothing is
-    // selected (a current row left unselected is never edited).
-    static QModelIndex rowToEdit(const QTreeView& tree);
-    bool renamesInItemsTree(const QModelIndex& row);
-    bool renamesInGroupsTree(const QModelIndex& row);
-    // Opens the editor through the tree's editing hook; a refusal is the
-    // hook's to tell (Qt's own edit() slot would add a warning of its own
-    // to the log).
-    static void startEditing(QTreeView& tree, const QModelIndex& row);
-
     TConnectionManager& fManager;
     QListView& fListView;
     QTreeView& fItemsTree;
@@ -253,16 +238,11 @@ private:
     TRowIndex* fGroupsIndex = nullptr;
     QString fCurrentGroupId;
     bool fWaitingForBooks = false;
-    // The group the items tree shows: the current one, or the main root
-    // while the current one does not exist.
-    QString fShownGroupId;
     QTimer fIconTimer;
     QTimer fRefillTimer;
-    QIcon fCloudIcon;
-    QIcon fDamagedBookIcon;
-    QIcon fCloudWarningIcon;
-    QIcon fBookIcon;
-    QIcon fOpenedFolderIcon;
+    std::unique_ptr<TAbTreeBinding> fBinding;
+    std::unique_ptr<TAbTreeRenames> fRenames;
+    std::unique_ptr<TAbIdStateAnswers> fIdStateAnswers;
 };
 
 namespace GlobalViewer {

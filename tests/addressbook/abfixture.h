@@ -4,13 +4,13 @@
 // books built in memory, the two trees with their controller, Qt's model
 // checks on every model, and a dump of a tree's rows for comparisons.
 
-#include "app/abstandarditemmodel.h"
-#include "app/addressbookuicontroller.h"
-#include "app/connectioncolumns.h"
-#include "app/itemssortproxymodel.h"
-#include "app/listmodelhelper.h"
+#include "addressbook/ui/abstandarditemmodel.h"
+#include "addressbook/ui/addressbookuicontroller.h"
+#include "addressbook/ui/connectioncolumns.h"
+#include "addressbook/ui/itemssortproxymodel.h"
+#include "addressbook/ui/listmodelhelper.h"
 #include "app/mainactions.h"
-#include "app/mytreeview.h"
+#include "addressbook/ui/mytreeview.h"
 #include "widgets/iconlib.h"
 #include "widgets/windowregistry.h"
 

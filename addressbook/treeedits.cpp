@@ -275,19 +275,42 @@ QStringList TTreeEdits::sourceBookIds(TAbFragment& fragment)
     return ids;
 }
 
+struct TTreeEdits::TDrop
+{
+    // Takes the store's lock and reads the target; false when the target
+    // group or its book is missing.
+    TDrop(TTreeEdits& edits, TAbFragment& fragment, const QString& targetGroupId)
+        : locker(&edits.fStore.lock())
+    {
+        TGroup* target = edits.dropTarget(targetGroupId, book);
+        if (!target) {
+            book = nullptr;
+            return;
+        }
+        runtimeId = target->fRuntimeId;
+        xmlId = target->fXmlId;
+        bookId = book->id;
+        sourceIds = sourceBookIds(fragment);
+    }
+    explicit operator bool() const { return book != nullptr; }
+
+    QMutexLocker<QRecursiveMutex> locker;
+    TAddressBook* book = nullptr;
+    QString runtimeId;
+    QString xmlId;
+    QString bookId;
+    QStringList sourceIds;
+};
+
 bool TTreeEdits::moveObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
 {
-    QMutexLocker locker(&fStore.lock());
-    TAddressBook* targetBook = nullptr;
-    TGroup* target = dropTarget(targetGroupId, targetBook);
-    if (!target)
+    const TDrop drop(*this, fragment, targetGroupId);
+    if (!drop)
         return false;
-    const QString targetRuntimeId = target->fRuntimeId;
-    const QString targetXmlId = target->fXmlId;
-    const QString targetBookId = targetBook->id;
-    const QStringList sourceIds = sourceBookIds(fragment);
+    TAddressBook* targetBook = drop.book;
+    const QString& targetBookId = drop.bookId;
 
-    for (const QString& sourceId : std::as_const(sourceIds)) {
+    for (const QString& sourceId : drop.sourceIds) {
         TAbFragment sub;
         for (TConnection* c : std::as_const(fragment.fConnections)) {
             if (c->ab_id == sourceId)
@@ -307,12 +330,12 @@ bool TTreeEdits::moveObjectsEx(TAbFragment& fragment, const QString& targetGroup
             return false;
 
         TAbFragment moved;
-        if (!moveObjects(sub, targetRuntimeId, targetBookId, moved, true))
+        if (!moveObjects(sub, drop.runtimeId, targetBookId, moved, true))
             return false;
 
         bool posted = true;
         if (pair.sourceSync && pair.targetSync) {
-            posted = fSync.postMoveEntities(sourceId, targetBookId, targetXmlId, sub.getRootConnectionXmlIds(),
+            posted = fSync.postMoveEntities(sourceId, targetBookId, drop.xmlId, sub.getRootConnectionXmlIds(),
                                       sub.getRootGroupsXmlIds());
         } else if (pair.sourceSync) {
             posted = fSync.postDeleteEntities(sourceId, sub.getRootConnectionXmlIds(), sub.getRootGroupsXmlIds());
@@ -388,14 +411,11 @@ QStringList TTreeEdits::adoptCopies(const QList<Item*>& copies, QList<Item*>& li
 
 bool TTreeEdits::copyObjectsEx(TAbFragment& fragment, const QString& targetGroupId)
 {
-    QMutexLocker locker(&fStore.lock());
-    TAddressBook* targetBook = nullptr;
-    TGroup* target = dropTarget(targetGroupId, targetBook);
-    if (!target)
+    const TDrop drop(*this, fragment, targetGroupId);
+    if (!drop)
         return false;
-    const QString targetRuntimeId = target->fRuntimeId;
-    const QString targetBookId = targetBook->id;
-    const QStringList sourceIds = sourceBookIds(fragment);
+    TAddressBook* targetBook = drop.book;
+    const QString& targetBookId = drop.bookId;
 
     // From here on every item of the fragment ends in the manager or is
     // deleted. The fragment's lists are emptied so that nothing outside holds
@@ -415,7 +435,7 @@ bool TTreeEdits::copyObjectsEx(TAbFragment& fragment, const QString& targetGroup
         pendingGroups.clear();
     };
 
-    for (const QString& sourceId : std::as_const(sourceIds)) {
+    for (const QString& sourceId : drop.sourceIds) {
         auto sub = std::make_unique<TAbFragment>();
         sub->fOwnsItems = true;
         pendingConnections.removeIf([&](TConnection* c) {
@@ -439,7 +459,7 @@ bool TTreeEdits::copyObjectsEx(TAbFragment& fragment, const QString& targetGroup
             discardPending();
             return false;
         }
-        if (!copyObjects(*sub, targetRuntimeId, targetBookId, true)) {
+        if (!copyObjects(*sub, drop.runtimeId, targetBookId, true)) {
             discardPending();
             return false;
         }

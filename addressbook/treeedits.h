@@ -62,6 +62,11 @@ public:
                                        QList<TConnection*>& connections, QList<TGroup*>& groups);
 
 private:
+    // What a move or copy of whole fragments starts from (moveObjectsEx,
+    // copyObjectsEx), in the .cpp: the store's lock, held for the whole
+    // edit, the target group and its book, and the source books.
+    struct TDrop;
+
     TGroup* findMoveTarget(const QString& targetGroupId, const QString& targetBookId, bool checkReadOnly);
     // The group a move or copy of whole fragments lands in (an ordinary group
     // or a book root) with its book; null when either is missing.

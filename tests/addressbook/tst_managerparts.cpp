@@ -7,10 +7,10 @@
 
 #include "addressbook/abfragment.h"
 #include "core/globalviewer.h"
-#include "session/bookfiles.h"
-#include "session/booksync.h"
-#include "session/connectionstore.h"
-#include "session/treeedits.h"
+#include "addressbook/bookfiles.h"
+#include "addressbook/booksync.h"
+#include "addressbook/connectionstore.h"
+#include "addressbook/treeedits.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,9 +2,9 @@
 
 #include "ui_addressbooklistform.h"
 
-#include "app/addressbookaddform.h"
-#include "app/addressbookeditform.h"
-#include "app/addressbookuicontroller.h"
+#include "addressbook/ui/addressbookaddform.h"
+#include "addressbook/ui/addressbookeditform.h"
+#include "addressbook/ui/addressbookuicontroller.h"
 #include "options/opts.h"
 #include "widgets/appglobals.h"
 #include "widgets/modal.h"

@@ -7,7 +7,7 @@
 
 #include "abfixture.h"
 
-#include "app/abdroppayload.h"
+#include "addressbook/ui/abdroppayload.h"
 #include "seamfixture.h"
 #include "tempconfigdir.h"
 #include "testdata.h"

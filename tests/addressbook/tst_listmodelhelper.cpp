@@ -1,8 +1,8 @@
 // The list-model helper that refills a model in place by uid, and the tree
 // view whose editing a hook may veto.
 
-#include "app/listmodelhelper.h"
-#include "app/mytreeview.h"
+#include "addressbook/ui/listmodelhelper.h"
+#include "addressbook/ui/mytreeview.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
