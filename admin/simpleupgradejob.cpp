@@ -157,8 +157,8 @@ TSimpleUpgradeJob::TEnvironment TSimpleUpgradeJob::programEnvironment(TConnectio
     environment.endLogon = [&manager](const QString& connectionId) { manager.closeLogonWindow(connectionId); };
     environment.sendUpgradeCommand = [](const QString& connectionId,
                                         std::function<void(TCommandProcessorThread&)> done) {
-        TCommandProcessorThread::sendMessage(connectionId, UpgradeCommand, QString(), QString(), QString(), QString(),
-                                             nullptr, nullptr, std::move(done));
+        TCommandProcessorThread::sendMessage(connectionId, TCommandCode::UpgradeHost, QString(), QString(), QString(),
+                                             QString(), nullptr, nullptr, std::move(done));
     };
     environment.now = [] { return TTickCount::currentDateTime(); };
     return environment;

@@ -267,7 +267,7 @@ private:
             return;
         }
         ++fCommandsRunning;
-        TCommandProcessorThread::sendMessage(id, 26, {}, {}, {}, {}, nullptr, nullptr,
+        TCommandProcessorThread::sendMessage(id, TCommandCode::SystemInformation, {}, {}, {}, {}, nullptr, nullptr,
                                              [this, id, left](TCommandProcessorThread& t) {
                                                  --fCommandsRunning;
                                                  if (t.fFailed)

@@ -218,7 +218,8 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
 
     if (!thread.fResultLoggedOn)
         return;
-    TCommandProcessorThread::sendMessage(runtimeId, 26, {}, {}, {}, {}, nullptr, nullptr, {});
+    TCommandProcessorThread::sendMessage(runtimeId, TCommandCode::SystemInformation, {}, {}, {}, {}, nullptr,
+                                         nullptr, {});
     const qint32 nextAction = thread.fAuth->fCredentials ? thread.fAuth->fCredentials->next_action : 0;
     if (nextAction > 0)
         emit startActionRequired(runtimeId, nextAction);

@@ -75,7 +75,7 @@ private:
     // Command 26 goes out and is answered.
     void verifyCommandAnswered();
     // Sends a command; `done` gets the thread at its end.
-    void send(int code, std::function<void(TCommandProcessorThread&)> done);
+    void send(TCommandCode code, std::function<void(TCommandProcessorThread&)> done);
 
     std::unique_ptr<TempConfigDir> fConfig;
     std::unique_ptr<TRecordingLog> fLog;
@@ -247,7 +247,7 @@ bool TstLogonOrder::settled() const
            fCommandChannels.load() >= commands && fManager->holdCount() == 0 && fContexts->contextCount() == 0;
 }
 
-void TstLogonOrder::send(int code, std::function<void(TCommandProcessorThread&)> done)
+void TstLogonOrder::send(TCommandCode code, std::function<void(TCommandProcessorThread&)> done)
 {
     ++fCommandsSent;
     TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, code, {}, {}, {}, {}, nullptr, nullptr,
@@ -294,7 +294,7 @@ void TstLogonOrder::verifyCommandAnswered()
 {
     int ends = 0;
     bool failed = true;
-    send(26, [&](TCommandProcessorThread& t) {
+    send(TCommandCode::SystemInformation, [&](TCommandProcessorThread& t) {
         ++ends;
         failed = t.fFailed;
     });
@@ -388,7 +388,7 @@ void TstLogonOrder::commandKeepsItsSession()
     int ends = 0;
     bool sent = true;
     bool failed = false;
-    send(26, [&](TCommandProcessorThread& t) {
+    send(TCommandCode::SystemInformation, [&](TCommandProcessorThread& t) {
         ++ends;
         sent = t.fSent;
         failed = t.fFailed;

@@ -204,7 +204,7 @@ void TstWorkerLifetime::startRound(int firstCaption, TRound& round)
         const QString id = next();
         makeLoggedOn(id);
         round.commands.append(id);
-        TCommandProcessorThread::sendMessage(id, 5, {}, {}, {}, {}, nullptr, nullptr,
+        TCommandProcessorThread::sendMessage(id, TCommandCode::KeepAlive, {}, {}, {}, {}, nullptr, nullptr,
                                              [this](TCommandProcessorThread& t) {
                                                  ++fCommandEnds;
                                                  if (t.fFailed)
