@@ -152,7 +152,7 @@ TSimpleUpgradeJob::TEnvironment TSimpleUpgradeJob::programEnvironment(TConnectio
 {
     TEnvironment environment;
     environment.logOn = [&manager](TConnection& connection, bool interactive) {
-        manager.tryLogin(connection, 0, true, interactive, nullptr);
+        manager.tryLogin(connection, TMainAction::None, true, interactive, nullptr);
     };
     environment.endLogon = [&manager](const QString& connectionId) { manager.closeLogonWindow(connectionId); };
     environment.sendUpgradeCommand = [](const QString& connectionId,

@@ -171,7 +171,7 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
         fController->startWhenBooksLoaded();
     GlobalViewer::AddressBookUiController = fController;
     fMainActions = new TMainActions(*manager, *fController, fWindows, this);
-    fMainActions->setCheckedModeSource([this] { return TMainAction(getCheckedModeAction()); });
+    fMainActions->setCheckedModeSource([this] { return getCheckedModeAction(); });
     fController->initItemsTreeHeader();
     ui->tvConnections->sortByColumn(0, Qt::AscendingOrder);
 
@@ -462,10 +462,10 @@ void MainWindow::initRegisteredMenuEntries()
         connect(action, &QAction::triggered, this, [this, entry = entry] { fWindows.openMenuEntry(entry); });
 }
 
-int MainWindow::getCheckedModeAction() const
+TMainAction MainWindow::getCheckedModeAction() const
 {
     const QAction* checked = fModeGroup.checkedAction();
-    return checked ? checked->data().toInt() : 0;
+    return checked ? TMainAction(checked->data().toInt()) : TMainAction::None;
 }
 
 void MainWindow::loadMyState()
@@ -509,7 +509,7 @@ void MainWindow::saveMyState()
     // one stays.
     if (ui->tvConnections->model() && ui->tvConnections->model()->columnCount() > 0)
         opts->state_items_header = ui->tvConnections->header()->saveState();
-    opts->checked_mode = getCheckedModeAction();
+    opts->checked_mode = qint32(getCheckedModeAction());
 }
 
 void MainWindow::timerSaveOptionsHandler()

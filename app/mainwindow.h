@@ -103,8 +103,8 @@ public:
 
     // The toolbar's modes as one exclusive group, full control checked.
     void initModeActions();
-    // The main action code of the checked mode; 0 when none.
-    int getCheckedModeAction() const;
+    // The main action of the checked mode; None when none.
+    TMainAction getCheckedModeAction() const;
     // What the window libraries registered: the main actions, the
     // properties dialog and the menu entries' windows. What has nothing
     // registered is disabled; registering enables it.

@@ -242,7 +242,7 @@ private:
         if (!c)
             return;
         fPhases[id] = TPhase::LoggingOn;
-        fManager->tryLogin(*c, 0, true, false, nullptr);
+        fManager->tryLogin(*c, TMainAction::None, true, false, nullptr);
     }
 
     void logonEnded(TViewerAuthThread& thread)

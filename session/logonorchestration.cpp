@@ -44,7 +44,7 @@ QString TConnectionManager::logonStatusText(qint32 status)
     }
 }
 
-void TConnectionManager::tryLogin(TConnection& connection, int action, bool needLogon, bool showForm,
+void TConnectionManager::tryLogin(TConnection& connection, TMainAction action, bool needLogon, bool showForm,
                                   TMyViewerAuthCredentials* credentials)
 {
     TMyViewerAuthCredentials local;
@@ -65,7 +65,7 @@ void TConnectionManager::tryLogin(TConnection& connection, int action, bool need
     }
     local.need_logon = needLogon;
     local.allow_interact = showForm;
-    local.next_action = action;
+    local.next_action = qint32(action);
 
     TViewerAuthThread* thread = createAndInitAuthThread(runtimeId, &local);
     if (showForm && fAuthFormFactory)
@@ -222,7 +222,7 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
                                          nullptr, {});
     const qint32 nextAction = thread.fAuth->fCredentials ? thread.fAuth->fCredentials->next_action : 0;
     if (nextAction > 0)
-        emit startActionRequired(runtimeId, nextAction);
+        emit startActionRequired(runtimeId, TMainAction(nextAction));
 }
 
 // ---- logoff
