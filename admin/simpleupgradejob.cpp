@@ -152,13 +152,13 @@ TSimpleUpgradeJob::TEnvironment TSimpleUpgradeJob::programEnvironment(TConnectio
 {
     TEnvironment environment;
     environment.logOn = [&manager](TConnection& connection, bool interactive) {
-        manager.tryLogin(connection, 0, true, interactive, nullptr);
+        manager.tryLogin(connection, TMainAction::None, true, interactive, nullptr);
     };
     environment.endLogon = [&manager](const QString& connectionId) { manager.closeLogonWindow(connectionId); };
     environment.sendUpgradeCommand = [](const QString& connectionId,
                                         std::function<void(TCommandProcessorThread&)> done) {
-        TCommandProcessorThread::sendMessage(connectionId, UpgradeCommand, QString(), QString(), QString(), QString(),
-                                             nullptr, nullptr, std::move(done));
+        TCommandProcessorThread::sendMessage(connectionId, TCommandCode::UpgradeHost, QString(), QString(), QString(),
+                                             QString(), nullptr, nullptr, std::move(done));
     };
     environment.now = [] { return TTickCount::currentDateTime(); };
     return environment;

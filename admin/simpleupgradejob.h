@@ -88,7 +88,6 @@ public:
     static constexpr int WaitLimitSecs = 300;   // waiting ends after more (no probe outstanding)
     static constexpr int MaxOutstandingProbes = 10;
     static constexpr int WaitLimitMinutes = 5;  // named in the time-out texts
-    static constexpr int UpgradeCommand = 27;
 
     // What the job does outside itself. The program's environment
     // (programEnvironment) logs on through the connection manager, sends

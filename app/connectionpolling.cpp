@@ -5,7 +5,7 @@
 #include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
 
-void TConnectionPolling::sendCommand(const QString& runtimeId, int code)
+void TConnectionPolling::sendCommand(const QString& runtimeId, TCommandCode code)
 {
     TCommandProcessorThread::sendMessage(runtimeId, code, QString(), QString(), QString(), QString(), nullptr, nullptr,
                                          {});
@@ -48,7 +48,7 @@ QStringList TConnectionPolling::keepAlive(TConnectionManager& manager, const Sen
     // Sent outside the records' locks: starting a command looks the
     // connection up again.
     for (const QString& id : std::as_const(targets))
-        send(id, CommandKeepAlive);
+        send(id, TCommandCode::KeepAlive);
     return lost;
 }
 
@@ -61,5 +61,5 @@ void TConnectionPolling::systemInformation(const QList<TConnection*>& connection
             targets.append(connection->fRuntimeId);
     }
     for (const QString& id : std::as_const(targets))
-        send(id, CommandSystemInformation);
+        send(id, TCommandCode::SystemInformation);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/commandcode.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -10,12 +12,12 @@ class TConnection;
 class TConnectionManager;
 
 // The main window's polling of logged-on Hosts, driven by its 1000 ms tick:
-// every 60 s a keep-alive (command 5) to every logged-on connection of all
-// address books, every 300 s a system-information request (command 26) to
-// the logged-on connections on show. A connection keeps a count of the
-// keep-alives its Host has left unanswered (the command's answer sets it
-// back to 0); one that reaches MaxMissedKeepAlives is no longer taken as
-// logged on.
+// every 60 s a keep-alive (TCommandCode::KeepAlive) to every logged-on
+// connection of all address books, every 300 s a system-information request
+// (TCommandCode::SystemInformation) to the logged-on connections on show. A
+// connection keeps a count of the keep-alives its Host has left unanswered
+// (the command's answer sets it back to 0); one that reaches
+// MaxMissedKeepAlives is no longer taken as logged on.
 //
 // GUI thread only. The commands run on threads of their own; nothing here
 // waits for them.
@@ -25,13 +27,11 @@ public:
     static constexpr qint64 KeepAlivePeriodMs = 60000;
     static constexpr qint64 SystemInformationPeriodMs = 300000;
     static constexpr qint32 MaxMissedKeepAlives = 3;
-    static constexpr int CommandKeepAlive = 5;
-    static constexpr int CommandSystemInformation = 26;
 
     // Sends one command without strings or data to the connection's Host.
-    using SendCommand = std::function<void(const QString& runtimeId, int code)>;
+    using SendCommand = std::function<void(const QString& runtimeId, TCommandCode code)>;
     // TCommandProcessorThread::sendMessage with no strings, list, data or callback.
-    static void sendCommand(const QString& runtimeId, int code);
+    static void sendCommand(const QString& runtimeId, TCommandCode code);
 
     struct TDue
     {

@@ -119,13 +119,13 @@ void TMainActions::startAction(const QString& connectionId, TMainAction action)
         return;
     }
     fManager.logoffConnection(*connection);
-    fManager.tryLogin(*connection, int(action), true, true, nullptr);
+    fManager.tryLogin(*connection, action, true, true, nullptr);
 }
 
-void TMainActions::startActionRequiredHandler(const QString& connectionId, int action)
+void TMainActions::startActionRequiredHandler(const QString& connectionId, TMainAction action)
 {
     if (fManager.getConnectionById(connectionId))
-        startAction(connectionId, TMainAction(action));
+        startAction(connectionId, action);
 }
 
 bool TMainActions::hostLacksTerminal(TConnection& connection)

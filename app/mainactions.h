@@ -59,7 +59,7 @@ public:
     void itemTreeActivated(const QModelIndex& index);
 
 private:
-    void startActionRequiredHandler(const QString& connectionId, int action);
+    void startActionRequiredHandler(const QString& connectionId, TMainAction action);
     // What the action opens for the logged-on connection.
     void open(TConnection& connection, TMainAction action);
 

@@ -122,16 +122,41 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
     , fStartInstance([](const QString& program) { return QProcess::startDetached(program, {}); })
     , ui(new Ui_MainWindow)
 {
+    const bool booksNow = start == TStart::Complete;
+    setUpForm();
+    startGlobalObjects();
+    loadOptions();
+    bindTrees(booksNow);
+    startTimers();
+    buildMenus();
+    if (booksNow)
+        showStartFolder();
+    buildRegisteredActions();
+    restoreWindowState();
+    bindItemActions();
+    if (booksNow) {
+        checkIdStates();
+        fBooksLoaded = true;
+    }
+    connectServerAccounts();
+    startAnnouncements();
+    acceptLanguage();
+}
+
+void MainWindow::setUpForm()
+{
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/images/main-green-256.svg")));
     // The list view serves the address-book controller as its list of books;
     // it is never shown.
     ui->lwConnections->hide();
+}
 
+void MainWindow::startGlobalObjects()
+{
     GlobalViewer::initGlobalViewer();
     GlobalViewer::installWindowLibraries(fWindows);
     registerOwnMenuEntries();
-    TConnectionManager* manager = GlobalViewer::ConnectionManager;
 
     // What peers learn of this program with its version record.
     if (TVersion* version = TVersion::current()) {
@@ -139,14 +164,17 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
         version->kind = 2;
         version->module = 1;
     }
+}
 
+void MainWindow::loadOptions()
+{
     GlobalViewer::ConfigPath = GlobalViewer::DefaultConfigDir();
     TOptBase::fDefaultFileName = GlobalViewer::ConfigPath + TOpts::OptionsFileName;
     // One options object per window; tests build several windows in turn.
     delete std::exchange(GlobalViewer::Opt, new TOpts());
     TOpts* opts = GlobalViewer::Opt;
     opts->load();
-    manager->setOptions(opts);
+    GlobalViewer::ConnectionManager->setOptions(opts);
 
     GlobalViewer::ViewerLog->init(GlobalViewer::ConfigPath);
     configEventLog();
@@ -157,12 +185,16 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
                      QString::fromLatin1(qVersion()), utcOffsetText(now)),
             0);
     configBackup();
+}
 
+void MainWindow::bindTrees(bool booksNow)
+{
+    TConnectionManager* manager = GlobalViewer::ConnectionManager;
     {
+        TOpts* opts = GlobalViewer::Opt;
         TMyXmlLocker locker(opts);
         manager->setAddressBookList(opts->address_book_list);
     }
-    const bool booksNow = start == TStart::Complete;
     if (booksNow)
         manager->loadAddressBooks();
 
@@ -171,38 +203,56 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
         fController->startWhenBooksLoaded();
     GlobalViewer::AddressBookUiController = fController;
     fMainActions = new TMainActions(*manager, *fController, fWindows, this);
-    fMainActions->setCheckedModeSource([this] { return TMainAction(getCheckedModeAction()); });
+    fMainActions->setCheckedModeSource([this] { return getCheckedModeAction(); });
     fController->initItemsTreeHeader();
     ui->tvConnections->sortByColumn(0, Qt::AscendingOrder);
+}
 
+void MainWindow::startTimers()
+{
     fSaveOptionsTimer.setInterval(SaveOptionsIntervalMs);
     connect(&fSaveOptionsTimer, &QTimer::timeout, this, &MainWindow::timerSaveOptionsHandler);
     fSaveOptionsTimer.start();
     fProcessorTimer.setInterval(ProcessorIntervalMs);
     connect(&fProcessorTimer, &QTimer::timeout, this, &MainWindow::timerProcessorHandler);
     fProcessorTimer.start();
+}
 
+void MainWindow::buildMenus()
+{
     initContextMenu();
     initStatusBar();
     initSignInInfo();
+}
 
-    if (booksNow) {
-        fController->syncGroupsTree();
-        fController->gotoGroup(fController->currentGroupId());
-    }
+void MainWindow::showStartFolder()
+{
+    fController->syncGroupsTree();
+    fController->gotoGroup(fController->currentGroupId());
+}
 
+void MainWindow::buildRegisteredActions()
+{
     initModeActions();
     initRegisteredMenuEntries();
     updateRegisteredActions();
     connect(&fWindows, &TWindowRegistry::changed, this, &MainWindow::updateRegisteredActions);
+}
+
+void MainWindow::restoreWindowState()
+{
     loadMyState();
     {
+        TOpts* opts = GlobalViewer::Opt;
         TMyXmlLocker locker(opts);
         if (opts->state_main_window.isEmpty())
             ui->dwLog->hide();
     }
     ui->teLog->attach(GlobalViewer::ViewerLog);
+}
 
+void MainWindow::bindItemActions()
+{
     // The rename and delete shortcuts act in whichever tree has the focus.
     ui->tvConnections->addAction(ui->actRenameItem);
     ui->tvConnections->addAction(ui->actDeleteItem);
@@ -217,12 +267,10 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
     }
     connect(qApp, &QApplication::focusChanged, this, &MainWindow::updateItemActions);
     updateItemActions();
+}
 
-    if (booksNow) {
-        checkIdStates();
-        fBooksLoaded = true;
-    }
-
+void MainWindow::connectServerAccounts()
+{
     // The accounts of the address-book servers and the remembered sign-in,
     // written back when the window closes. The sign-in widget follows every
     // start, acceptance and end of a sign-in, and each of them puts the
@@ -232,7 +280,7 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
     // chose that.
     TSyncServerConnectContextOfViewer* servers = GlobalViewer::ServerConnectContext;
     servers->clearServers();
-    opts->readKeptRecord(*servers);
+    GlobalViewer::Opt->readKeptRecord(*servers);
     servers->disconnectHook = [this](TSyncServerConnect&) { updateSignInInfo(); };
     servers->signInChangedHook = [this, servers] {
         updateSignInInfo();
@@ -247,10 +295,13 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
         if (GlobalViewer::ServerConnectContext)
             GlobalViewer::ServerConnectContext->autoSignIn();
     });
+}
 
-    // The announcements: the stored list now, the panel at the first show
-    // and at every change of the theme, the first synchronisation a few
-    // seconds after start-up unless it is turned off.
+void MainWindow::startAnnouncements()
+{
+    // The stored list now, the panel at the first show and at every change
+    // of the theme, the first synchronisation a few seconds after start-up
+    // unless it is turned off.
     TMyNotificationManager* notifications = GlobalViewer::NotificationManager;
     fNotificationView = std::make_unique<TNotificationView>(*this, [this] { return notificationsPanel(); });
     notifications->setView(fNotificationView.get());
@@ -262,13 +313,12 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
     });
     bool autoRetrieve = false;
     {
+        TOpts* opts = GlobalViewer::Opt;
         TMyXmlLocker locker(opts);
         autoRetrieve = !opts->notifications_disable_auto_retrieve;
     }
     if (autoRetrieve)
         notifications->threadedDownloadFromCloudAndSync(AnnouncementsDelayMs);
-
-    acceptLanguage();
 }
 
 MainWindow::~MainWindow()
@@ -462,10 +512,10 @@ void MainWindow::initRegisteredMenuEntries()
         connect(action, &QAction::triggered, this, [this, entry = entry] { fWindows.openMenuEntry(entry); });
 }
 
-int MainWindow::getCheckedModeAction() const
+TMainAction MainWindow::getCheckedModeAction() const
 {
     const QAction* checked = fModeGroup.checkedAction();
-    return checked ? checked->data().toInt() : 0;
+    return checked ? TMainAction(checked->data().toInt()) : TMainAction::None;
 }
 
 void MainWindow::loadMyState()
@@ -509,7 +559,7 @@ void MainWindow::saveMyState()
     // one stays.
     if (ui->tvConnections->model() && ui->tvConnections->model()->columnCount() > 0)
         opts->state_items_header = ui->tvConnections->header()->saveState();
-    opts->checked_mode = getCheckedModeAction();
+    opts->checked_mode = qint32(getCheckedModeAction());
 }
 
 void MainWindow::timerSaveOptionsHandler()

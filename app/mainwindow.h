@@ -45,6 +45,22 @@ class Ui_MainWindow;
 // marks one), and the 1000 ms tick keeps logged-on connections alive and
 // asks them for their system information.
 //
+// The class's body is in three files, one for each part:
+//   mainwindow.cpp         the start-up in the constructor's named steps, the
+//                          modes and the registered entries, the window
+//                          state, the polling tick, loading the books after
+//                          the first picture, damaged books, the end of the
+//                          program and resetting the panel layout
+//   mainwindowactions.cpp  the actions on connections and folders: adding,
+//                          properties, the address-book manager, export and
+//                          import, the modes run on the selection,
+//                          Wake-on-LAN
+//   mainwindowmenus.cpp    the context menus and the header menu, the
+//                          status-bar area and the sign-in widget, Delete and
+//                          Rename
+// The members are grouped below under their file's name where it is not
+// mainwindow.cpp.
+//
 // GUI thread only.
 class MainWindow : public QMainWindow
 {
@@ -103,8 +119,8 @@ public:
 
     // The toolbar's modes as one exclusive group, full control checked.
     void initModeActions();
-    // The main action code of the checked mode; 0 when none.
-    int getCheckedModeAction() const;
+    // The main action of the checked mode; None when none.
+    TMainAction getCheckedModeAction() const;
     // What the window libraries registered: the main actions, the
     // properties dialog and the menu entries' windows. What has nothing
     // registered is disabled; registering enables it.
@@ -180,6 +196,7 @@ public:
     void setInstanceStarter(InstanceStarter start) { fStartInstance = std::move(start); }
 
 public slots:
+    // mainwindowactions.cpp
     void on_actAddConnection_triggered();
     void on_actConnectionProperties_triggered();
     void on_actDefConnectionProperties_triggered();
@@ -213,13 +230,47 @@ public slots:
 
 protected:
     // The status area: a click stops the pending reconnections to the
-    // address-book server.
+    // address-book server (mainwindowmenus.cpp).
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Where Delete and Rename act: the groups tree while it has the focus.
+    // ---- the start-up, the constructor's steps in their order
+
+    // The form and the window icon; the list of books stays hidden.
+    void setUpForm();
+    // The global objects, what the window libraries register and the
+    // version record that peers learn.
+    void startGlobalObjects();
+    // The configuration folder, the options, the event log with the
+    // start-up line, the backups.
+    void loadOptions();
+    // The list of books from the options (the books themselves too when
+    // `booksNow`), the address-book controller over the two trees and the
+    // main actions on them.
+    void bindTrees(bool booksNow);
+    // The save timer and the 1000 ms tick.
+    void startTimers();
+    // The context menus, the status-bar area and the sign-in widget.
+    void buildMenus();
+    // The groups tree filled and the current folder shown (books loaded).
+    void showStartFolder();
+    // The modes and the entries other libraries open, enabled by what is
+    // registered and following the registry's changes.
+    void buildRegisteredActions();
+    // The layout, the header and the checked mode from the options; the
+    // connection log.
+    void restoreWindowState();
+    // Delete and Rename in both trees, following the selections and focus.
+    void bindItemActions();
+    // The address-book server accounts and the remembered sign-in.
+    void connectServerAccounts();
+    // The announcements: the stored list, the panel, the first download.
+    void startAnnouncements();
+
+    // Where Delete and Rename act: the groups tree while it has the focus
+    // (mainwindowmenus.cpp).
     bool itemActionsInGroupsTree() const;
     // TStart::BooksAfterFirstPicture: loads the books once the window
     // system has exposed the window (its first picture is painted then), or
@@ -238,6 +289,7 @@ private:
     // each aside or replace it with an empty book.
     void showDamagedBooks();
 
+    // mainwindowactions.cpp
     // The current group and book, to add an item to; false when there are
     // none or when the book refuses additions now (a synchronised book whose
     // server is not connected, a read-only group, a damaged book kept
@@ -247,6 +299,7 @@ private:
     // default connection properties), run modally; its result, rejected
     // when none is registered.
     int runPropertiesDialog(QList<TConnection*>* connections);
+
     // The menu entries whose windows other libraries register, with their
     // actions; each opens what is registered.
     QList<std::pair<TWindowRegistry::TMenuEntry, QAction*>> registeredMenuEntries() const;

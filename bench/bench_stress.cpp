@@ -242,7 +242,7 @@ private:
         if (!c)
             return;
         fPhases[id] = TPhase::LoggingOn;
-        fManager->tryLogin(*c, 0, true, false, nullptr);
+        fManager->tryLogin(*c, TMainAction::None, true, false, nullptr);
     }
 
     void logonEnded(TViewerAuthThread& thread)
@@ -267,7 +267,7 @@ private:
             return;
         }
         ++fCommandsRunning;
-        TCommandProcessorThread::sendMessage(id, 26, {}, {}, {}, {}, nullptr, nullptr,
+        TCommandProcessorThread::sendMessage(id, TCommandCode::SystemInformation, {}, {}, {}, {}, nullptr, nullptr,
                                              [this, id, left](TCommandProcessorThread& t) {
                                                  --fCommandsRunning;
                                                  if (t.fFailed)

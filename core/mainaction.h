@@ -4,8 +4,10 @@
 // session in one of the session modes, log on or log off. The numbers are
 // those stored in the options ("checked_mode"), carried as the data of the
 // main window's mode actions and sent through the logon as the credentials'
-// next action; they never change.
+// next action; they never change. A logon opens its next action only when
+// it is above 0.
 enum class TMainAction : int {
+    LogonAgain = -1,   // a session window logs on again after its Host refused its logon
     None = 0,          // no mode checked: a plain logon
     FullControl = 1,   // a session window with input
     ViewOnly = 2,      // a session window without input

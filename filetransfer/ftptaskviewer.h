@@ -12,6 +12,16 @@
 // file reads and writes, run on the worker. `progress` is written by the
 // worker and read by the owner, each time under its mutex; the other members
 // are the worker's once an operation has started.
+//
+// TMyFtpTaskViewer's body is in five files, one for each job:
+//   ftptaskviewer.cpp  the task's life (start, stop, the worker, the
+//                      pre-init exchange), the message dispatch and what
+//                      the jobs share (the work list, the bounds, failures)
+//   ftpdownload.cpp    the download (download and its handlers)
+//   ftpupload.cpp      the upload (upload, uploadedPaths and the handlers)
+//   ftpdelete.cpp      the remote delete (deleteRemote and its handlers)
+//   ftpbrowse.cpp      browsing: listings, rename, new folders
+// The jobs' handlers are grouped below under their file's name.
 
 #include "ftpblockdigest.h"
 #include "ftprecords.h"

@@ -28,6 +28,10 @@ class QThread;
 //
 // A context belongs to the worker thread of its channel and is not shared;
 // only abort() may be called from another thread.
+//
+// internetConnection, the relay handshake, is defined in internetrelay.cpp
+// with the rest of the Internet-ID relay; everything else in
+// transportcontext.cpp.
 class TTransportContext
 {
 public:
@@ -66,7 +70,7 @@ public:
     static bool authExchange(network::TIOHandlerQt& io, qint32 mode, const QString& runtimeId, bool askSession,
                              quint32 keyHandle, bool& authorizationLost);
     // The Internet-ID relay handshake, ending with the relay preamble on a
-    // relayed or direct socket.
+    // relayed or direct socket (internetrelay.cpp).
     static bool internetConnection(TTransportContext& ctx);
 
     // Replaces the socket by a new, unconnected one; the old one closes.

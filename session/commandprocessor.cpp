@@ -61,7 +61,7 @@ std::optional<TCommandProcessorThread::TReply> TCommandProcessorThread::parseRep
     return result;
 }
 
-void TCommandProcessorThread::sendMessage(const QString& connectionId, int code, const QString& s1,
+void TCommandProcessorThread::sendMessage(const QString& connectionId, TCommandCode code, const QString& s1,
                                           const QString& s2, const QString& s3, const QString& s4,
                                           QList<QString>* extra, QByteArray* data,
                                           std::function<void(TCommandProcessorThread&)> done)
@@ -77,7 +77,8 @@ void TCommandProcessorThread::sendMessage(const QString& connectionId, int code,
         sessionKey = connection->fSessionKeyHandle;
     }
 
-    auto* thread = new TCommandProcessorThread(connectionId, buildRequest(code, s1, s2, s3, s4, extra, data));
+    auto* thread = new TCommandProcessorThread(connectionId,
+                                                buildRequest(qint32(code), s1, s2, s3, s4, extra, data));
     thread->fSessionKey = sessionKey;
     // The context object lives in the calling thread, so the handler runs there.
     auto* context = new QObject;
@@ -116,7 +117,8 @@ void TCommandProcessorThread::processor(TConnection& connection, int code, const
                                         const QByteArray& data)
 {
     Q_UNUSED(strings);
-    if (code == 26) {
+    switch (TCommandCode(code)) {
+    case TCommandCode::SystemInformation: {
         QString runtimeId;
         {
             TMyXmlLocker lock(&connection);
@@ -125,9 +127,14 @@ void TCommandProcessorThread::processor(TConnection& connection, int code, const
         }
         if (GlobalViewer::NotifyConnectionViewUpdate)
             GlobalViewer::NotifyConnectionViewUpdate(runtimeId);
-    } else if (code == 5) {
+        break;
+    }
+    case TCommandCode::KeepAlive: {
         TMyXmlLocker lock(&connection);
         connection.fMissedKeepAlives = 0;
+        break;
+    }
+    default: break;
     }
 }
 

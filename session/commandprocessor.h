@@ -1,6 +1,7 @@
 #pragma once
 
 #include "channelopener.h"
+#include "commandcode.h"
 
 #include <QByteArray>
 #include <QList>
@@ -42,13 +43,14 @@ public:
 
     TCommandProcessorThread(const QString& connectionId, const QByteArray& request);
 
-    static void sendMessage(const QString& connectionId, int code, const QString& s1, const QString& s2,
+    static void sendMessage(const QString& connectionId, TCommandCode code, const QString& s1, const QString& s2,
                             const QString& s3, const QString& s4, QList<QString>* extra, QByteArray* data,
                             std::function<void(TCommandProcessorThread&)> done);
     // Commands started by sendMessage whose finished handler has not run yet.
     static int running() { return sRunning.load(); }
 
     // Plaintext request: length-prefixed UTF-16 string list, then the data.
+    // The codes are numbers here, as on the wire.
     static QByteArray buildRequest(int code, const QString& s1, const QString& s2, const QString& s3,
                                    const QString& s4, const QList<QString>* extra, const QByteArray* data);
     // Plaintext reply back into its code, strings (code removed) and data;
@@ -56,6 +58,9 @@ public:
     static std::optional<TReply> parseReply(const QByteArray& reply);
 
     static void finishedHandler(TCommandProcessorThread& thread);
+    // A reply's effect on the connection: the system information (26) is
+    // stored, a keep-alive's answer (5) clears the missed keep-alives; other
+    // codes change nothing.
     static void processor(TConnection& connection, int code, const QList<QString>& strings,
                           const QByteArray& data);
 

@@ -10,6 +10,7 @@
 #include "addressbook/addressbooklist.h"
 #include "addressbook/addressbookoptions.h"
 #include "core/connectionhold.h"
+#include "core/mainaction.h"
 
 #include <QByteArray>
 #include <QList>
@@ -303,8 +304,9 @@ public:
                                                const QString& runtimeId)>;
     void setAuthFormFactory(AuthFormFactory factory) { fAuthFormFactory = std::move(factory); }
 
-    // Starts a logon unless one runs for the connection.
-    void tryLogin(TConnection& connection, int action, bool needLogon, bool showForm,
+    // Starts a logon unless one runs for the connection; once it has
+    // succeeded, an action above None comes back through startActionRequired.
+    void tryLogin(TConnection& connection, TMainAction action, bool needLogon, bool showForm,
                   TMyViewerAuthCredentials* credentials);
     // A logon thread, unstarted, whose end runs authThreadFinishedHandler.
     TViewerAuthThread* createAndInitAuthThread(const QString& runtimeId, TMyViewerAuthCredentials* credentials);
@@ -350,7 +352,9 @@ public:
     void stopLogoffs(int graceMs);
 
 Q_SIGNALS:
-    void startActionRequired(const QString& id, int action);
+    // A logon of tryLogin succeeded and its action is to open now (emitted
+    // before authThreadFinished).
+    void startActionRequired(const QString& id, TMainAction action);
     void connectionViewUpdated(const QString& id);
     void authThreadFinished(TViewerAuthThread* thread);
     // closeLogonWindow: the logon window of the connection closes.

@@ -21,29 +21,30 @@
 
 QString TConnectionManager::logonStatusText(qint32 status)
 {
+    using A = TMyViewerAuth;
     switch (status) {
-    case 10010: return QStringLiteral("invalid password");
-    case 10020: return QStringLiteral("password not set on remote side");
-    case 10030: return QStringLiteral("wrong certificate");
-    case 10040: return QStringLiteral("no authorization method enabled on the host");
-    case 10050: return QStringLiteral("wrong one-time password");
-    case 10060: return QStringLiteral("rejected by remote user");
-    case 10070: return QStringLiteral("Windows security error");
-    case 10080: return QStringLiteral("access denied");
-    case 10090: return QStringLiteral("wrong Windows password");
-    case 10100: return QStringLiteral("current security context rejected");
-    case 10110: return QStringLiteral("server sign-in required");
-    case 10120: return QStringLiteral("no response from server");
-    case 10130: return QStringLiteral("custom server security error");
-    case 10140: return QStringLiteral("access denied by server");
-    case 10150: return QStringLiteral("unknown error");
-    case 10160: return QStringLiteral("no suitable authorization method");
-    case 10170: return QStringLiteral("rejected on timeout");
+    case A::StatusWrongPassword: return QStringLiteral("invalid password");
+    case A::StatusPasswordNotSet: return QStringLiteral("password not set on remote side");
+    case A::StatusWrongCertificate: return QStringLiteral("wrong certificate");
+    case A::StatusNoMethodEnabled: return QStringLiteral("no authorization method enabled on the host");
+    case A::StatusWrongOtp: return QStringLiteral("wrong one-time password");
+    case A::StatusRejectedByUser: return QStringLiteral("rejected by remote user");
+    case A::StatusWindowsSecurityError: return QStringLiteral("Windows security error");
+    case A::StatusAccessDenied: return QStringLiteral("access denied");
+    case A::StatusWrongWindowsPassword: return QStringLiteral("wrong Windows password");
+    case A::StatusSecurityContextRejected: return QStringLiteral("current security context rejected");
+    case A::StatusServerSignInRequired: return QStringLiteral("server sign-in required");
+    case A::StatusNoServerResponse: return QStringLiteral("no response from server");
+    case A::StatusCustomServerError: return QStringLiteral("custom server security error");
+    case A::StatusDeniedByServer: return QStringLiteral("access denied by server");
+    case A::StatusUnknownError: return QStringLiteral("unknown error");
+    case A::StatusNoSuitableMethod: return QStringLiteral("no suitable authorization method");
+    case A::StatusRejectedOnTimeout: return QStringLiteral("rejected on timeout");
     default: return QStringLiteral("state %1").arg(status);
     }
 }
 
-void TConnectionManager::tryLogin(TConnection& connection, int action, bool needLogon, bool showForm,
+void TConnectionManager::tryLogin(TConnection& connection, TMainAction action, bool needLogon, bool showForm,
                                   TMyViewerAuthCredentials* credentials)
 {
     TMyViewerAuthCredentials local;
@@ -64,7 +65,7 @@ void TConnectionManager::tryLogin(TConnection& connection, int action, bool need
     }
     local.need_logon = needLogon;
     local.allow_interact = showForm;
-    local.next_action = action;
+    local.next_action = qint32(action);
 
     TViewerAuthThread* thread = createAndInitAuthThread(runtimeId, &local);
     if (showForm && fAuthFormFactory)
@@ -204,7 +205,7 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
     int level = 0;
     if (thread.fResultLoggedOn) {
         line = QStringLiteral("Logon \"%1\": success").arg(caption);
-    } else if (status == 80) {
+    } else if (status == TMyViewerAuth::StatusInterrupted) {
         line = QStringLiteral("Logon \"%1\": canceled").arg(caption);
     } else if (!thread.fResultHostReached) {
         line = QStringLiteral("Logon \"%1\": host is unreachable").arg(caption);
@@ -217,10 +218,11 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
 
     if (!thread.fResultLoggedOn)
         return;
-    TCommandProcessorThread::sendMessage(runtimeId, 26, {}, {}, {}, {}, nullptr, nullptr, {});
+    TCommandProcessorThread::sendMessage(runtimeId, TCommandCode::SystemInformation, {}, {}, {}, {}, nullptr,
+                                         nullptr, {});
     const qint32 nextAction = thread.fAuth->fCredentials ? thread.fAuth->fCredentials->next_action : 0;
     if (nextAction > 0)
-        emit startActionRequired(runtimeId, nextAction);
+        emit startActionRequired(runtimeId, TMainAction(nextAction));
 }
 
 // ---- logoff

@@ -74,5 +74,5 @@ void TPowerControlForm::applyIt()
 {
     const int action = selectedAction();
     const bool safeMode = action == Restart && ui->cbRebootSafeMode->isChecked();
-    recipientList().send(CommandCode, QString::number(action), safeMode ? QStringLiteral("1") : QStringLiteral("0"));
+    recipientList().send(TCommandCode::PowerControl, QString::number(action), safeMode ? QStringLiteral("1") : QStringLiteral("0"));
 }

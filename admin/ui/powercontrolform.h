@@ -31,7 +31,6 @@ public:
         MonitorOff = 6,
         MonitorOn = 7,
     };
-    static constexpr int CommandCode = 12;
 
     // The one window, created with the parent when there is none.
     static TPowerControlForm* ensure(QWidget* parent);

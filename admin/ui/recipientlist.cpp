@@ -76,7 +76,7 @@ QStringList TRecipientList::selectedIds(const QListWidget& list)
     return ids;
 }
 
-void TRecipientList::send(int code, const QString& s1, const QString& s2) const
+void TRecipientList::send(TCommandCode code, const QString& s1, const QString& s2) const
 {
     for (const QString& id : fIds) {
         if (!findConnection(id))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/commandcode.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,7 @@ public:
     // Sends the command with two strings to every recipient whose connection
     // is in the address books, in the order of addition, neither waiting for
     // nor reading a reply. Logged-on or not is the command channel's matter.
-    void send(int code, const QString& s1, const QString& s2) const;
+    void send(TCommandCode code, const QString& s1, const QString& s2) const;
 
 private:
     QList<QString> fIds;

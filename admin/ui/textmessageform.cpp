@@ -91,5 +91,5 @@ void TTextMessageForm::onAccept()
 
 void TTextMessageForm::post()
 {
-    recipientList().send(CommandCode, messageText(ui->meText->toPlainText()), senderText());
+    recipientList().send(TCommandCode::TextMessage, messageText(ui->meText->toPlainText()), senderText());
 }

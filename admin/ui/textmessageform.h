@@ -22,8 +22,6 @@ class TTextMessageForm : public TRecipientForm
     Q_OBJECT
 
 public:
-    static constexpr int CommandCode = 16;
-
     // The one window, created with the parent when there is none.
     static TTextMessageForm* ensure(QWidget* parent);
     // Main action 13: the logged-on connection added to the one window,

@@ -287,14 +287,14 @@ void TRemoteScreenForm::renderThreadFinishedHandler(TRenderThread& thread)
         GlobalViewer::logLine(QStringLiteral("Session \"%1\": authorization lost, signing in again").arg(caption), 1);
         if (!fReLogonTried) {
             fReLogonTried = true;
-            manager()->tryLogin(*c, -1, true, true, nullptr);
+            manager()->tryLogin(*c, TMainAction::LogonAgain, true, true, nullptr);
         }
         fRenderFrame->showReconnectBanner();
         fReconnectTimer.start();
         break;
     case TScreenWindowRules::TAfterEnd::CloseAfterQuietLogon:
         // Refreshes the connection's logged-on state, without a window.
-        manager()->tryLogin(*c, 0, false, false, nullptr);
+        manager()->tryLogin(*c, TMainAction::None, false, false, nullptr);
         fCloseTimer.start();
         break;
     }

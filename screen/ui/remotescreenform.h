@@ -58,6 +58,10 @@ class Ui_TRemoteScreenForm;
 // while "Get remote clipboard" waits for them, so that a view-only session
 // never writes the local clipboard unasked.
 //
+// The class's body is in two files: remotescreenclipboard.cpp holds the
+// clipboard (the members under "clipboard" below, the clipboard actions and
+// the clipboard files' notice), remotescreenform.cpp everything else.
+//
 // GUI thread only. Delays go through UiSeam::pauseMs, the settings dialog
 // through Modal::run.
 class TRemoteScreenForm : public QMainWindow
@@ -124,7 +128,7 @@ public:
     // ---- advanced scroll, at a point in render-frame coordinates
     void processAdvancedMouseScroll(QPoint point);
 
-    // ---- clipboard
+    // ---- clipboard (remotescreenclipboard.cpp)
     // Remembers the clipboard's text and follows its changes.
     void startClipboardMonitor();
     // The local clipboard changed: its text goes to the Host, its files are

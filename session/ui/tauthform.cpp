@@ -52,36 +52,41 @@ void setMirroredMargins(QLayout& layout, const QWidget& window, const QMargins& 
 
 TAuthForm::TStateRow TAuthForm::stateRow(qint32 status)
 {
+    using A = TMyViewerAuth;
     switch (status) {
-    case 1:
-    case 10: return {QT_TR_NOOP("Initializing connection..."), true, false, false};
-    case 30: return {QT_TR_NOOP("Access granted"), false, false, false};
-    case 40: return {QT_TR_NOOP("Please, enter your access credentials"), false, false, true};
-    case 50: return {QT_TR_NOOP("Validating certificate..."), true, false, false};
-    case 80: return {QT_TR_NOOP("Authentication interrupted by user"), false, true, true};
-    case 90: return {QT_TR_NOOP("Waiting for remote user to accept connection..."), true, false, false};
-    case 100: return {QT_TR_NOOP("Waiting for remote host..."), true, false, false};
-    case 110: return {QT_TR_NOOP("Custom server security authentication..."), true, false, false};
-    case 600: return {QT_TR_NOOP("Authenticating..."), true, false, false};
-    case 10010: return {QT_TR_NOOP("Wrong password"), false, true, true};
-    case 10020: return {QT_TR_NOOP("Password not set on remote side"), false, true, true};
-    case 10040: return {QT_TR_NOOP("Password not set on remote side"), false, true, false, true};
-    case 10050: return {QT_TR_NOOP("Wrong one-time password"), false, true, true};
-    case 10060: return {QT_TR_NOOP("Connection rejected by remote user"), false, true, true};
-    case 10070: return {QT_TR_NOOP("Windows Security authentication error occurred"), false, true, true};
-    case 10080: return {QT_TR_NOOP("Access denied"), false, true, true};
-    case 10090: return {QT_TR_NOOP("Invalid user credentials"), false, true, true};
-    case 10100:
+    case A::StatusConnecting:
+    case A::StatusChannelOpen: return {QT_TR_NOOP("Initializing connection..."), true, false, false};
+    case A::StatusAccessGranted: return {QT_TR_NOOP("Access granted"), false, false, false};
+    case A::StatusWaitingForUser: return {QT_TR_NOOP("Please, enter your access credentials"), false, false, true};
+    case A::StatusValidatingCertificate: return {QT_TR_NOOP("Validating certificate..."), true, false, false};
+    case A::StatusInterrupted: return {QT_TR_NOOP("Authentication interrupted by user"), false, true, true};
+    case A::StatusWaitingForConsent:
+        return {QT_TR_NOOP("Waiting for remote user to accept connection..."), true, false, false};
+    case A::StatusWaitingForHost: return {QT_TR_NOOP("Waiting for remote host..."), true, false, false};
+    case A::StatusCustomServer: return {QT_TR_NOOP("Custom server security authentication..."), true, false, false};
+    case A::StatusAuthenticating: return {QT_TR_NOOP("Authenticating..."), true, false, false};
+    case A::StatusWrongPassword: return {QT_TR_NOOP("Wrong password"), false, true, true};
+    case A::StatusPasswordNotSet: return {QT_TR_NOOP("Password not set on remote side"), false, true, true};
+    case A::StatusNoMethodEnabled: return {QT_TR_NOOP("Password not set on remote side"), false, true, false, true};
+    case A::StatusWrongOtp: return {QT_TR_NOOP("Wrong one-time password"), false, true, true};
+    case A::StatusRejectedByUser: return {QT_TR_NOOP("Connection rejected by remote user"), false, true, true};
+    case A::StatusWindowsSecurityError:
+        return {QT_TR_NOOP("Windows Security authentication error occurred"), false, true, true};
+    case A::StatusAccessDenied: return {QT_TR_NOOP("Access denied"), false, true, true};
+    case A::StatusWrongWindowsPassword: return {QT_TR_NOOP("Invalid user credentials"), false, true, true};
+    case A::StatusSecurityContextRejected:
         return {QT_TR_NOOP("Unable to access the Host using the current security context. Enter valid "
                            "credentials, please"),
                 false, true, true};
-    case 10110: return {QT_TR_NOOP("Server sign-in required"), false, true, true};
-    case 10120: return {QT_TR_NOOP("No response from server"), false, true, true};
-    case 10130: return {QT_TR_NOOP("Custom server security authentication error"), false, true, true};
-    case 10140: return {QT_TR_NOOP("Access denied"), false, true, true};
-    case 10150: return {QT_TR_NOOP("An unknown error occurred!"), false, true, true};
-    case 10160: return {QT_TR_NOOP("This authentication method is not enabled in remote Host settings"), false, true, true};
-    case 10170: return {QT_TR_NOOP("Connection rejected on timeout"), false, true, true};
+    case A::StatusServerSignInRequired: return {QT_TR_NOOP("Server sign-in required"), false, true, true};
+    case A::StatusNoServerResponse: return {QT_TR_NOOP("No response from server"), false, true, true};
+    case A::StatusCustomServerError:
+        return {QT_TR_NOOP("Custom server security authentication error"), false, true, true};
+    case A::StatusDeniedByServer: return {QT_TR_NOOP("Access denied"), false, true, true};
+    case A::StatusUnknownError: return {QT_TR_NOOP("An unknown error occurred!"), false, true, true};
+    case A::StatusNoSuitableMethod:
+        return {QT_TR_NOOP("This authentication method is not enabled in remote Host settings"), false, true, true};
+    case A::StatusRejectedOnTimeout: return {QT_TR_NOOP("Connection rejected on timeout"), false, true, true};
     default: return {};
     }
 }

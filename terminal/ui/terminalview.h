@@ -16,6 +16,12 @@
 // buffer (X11), a finished selection is published there and the middle
 // button pastes from it.
 //
+// The class's body is in two files: terminalviewinput.cpp holds the input
+// side (the key, input-method, mouse, wheel and context-menu events,
+// selecting, copying and pasting, and the private members under "input"
+// below), terminalview.cpp the painting, the grid, the fonts, the scroll
+// bar and the rest.
+//
 // GUI thread only; the surface's signals are connected directly.
 
 #include "terminal/terminalsurface.h"
@@ -160,7 +166,7 @@ private:
     void paintCursor(QPainter& painter);
     bool isSelected(int row, int column) const;
 
-    // ---- input
+    // ---- input (terminalviewinput.cpp)
     Qt::KeyboardModifiers roles(Qt::KeyboardModifiers modifiers) const;
     bool mapSpecialKey(const QKeyEvent* event, VTermKey& key) const;
     bool reportsMouse(Qt::KeyboardModifiers modifiers) const;

@@ -673,8 +673,8 @@ void TstAbController::mainActions()
     opened.clear();
 
     // The manager's call back after a successful logon runs the action.
-    emit f.manager.startActionRequired(online->fRuntimeId, 13);
-    emit f.manager.startActionRequired("{unknown}", 13);
+    emit f.manager.startActionRequired(online->fRuntimeId, TMainAction::TextMessage);
+    emit f.manager.startActionRequired("{unknown}", TMainAction::TextMessage);
     QCOMPARE(opened, (QList<std::pair<QString, int>>{{"f logged on", 13}}));
 }
 

@@ -702,7 +702,7 @@ void TstAbDialogs::reloadKeepsRunningWorkers()
         ids.append(c->fRuntimeId);
     }
     for (const QString& id : std::as_const(ids))
-        TCommandProcessorThread::sendMessage(id, 5, {}, {}, {}, {}, nullptr, nullptr,
+        TCommandProcessorThread::sendMessage(id, TCommandCode::KeepAlive, {}, {}, {}, {}, nullptr, nullptr,
                                              [&ended](TCommandProcessorThread&) { ++ended; });
     QTRY_COMPARE_WITH_TIMEOUT(commands.commands().size(), ids.size(), 30000);
     const int holds = fAb->manager.holdCount();

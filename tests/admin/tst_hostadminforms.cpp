@@ -251,8 +251,8 @@ void TstHostAdminForms::removing()
 
     if (caption.isEmpty()) {
         QTRY_VERIFY(dialog.isNull());
-        QVERIFY(sent(QString::number(TPowerControlForm::CommandCode)).isEmpty());
-        QVERIFY(sent(QString::number(TTextMessageForm::CommandCode)).isEmpty());
+        QVERIFY(sent(QString::number(qint32(TCommandCode::PowerControl))).isEmpty());
+        QVERIFY(sent(QString::number(qint32(TCommandCode::TextMessage))).isEmpty());
         return;
     }
     QStringList ids;

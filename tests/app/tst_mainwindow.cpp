@@ -496,7 +496,7 @@ void TstMainWindow::firstStartWithEmptyFolder()
         QCOMPARE(GlobalViewer::Log, static_cast<TUniversalLog*>(GlobalViewer::ViewerLog));
         QVERIFY(child<QDockWidget>(window, "dwLog")->isHidden());
         QVERIFY(child<QDockWidget>(window, "dwStruct")->isVisible());
-        QCOMPARE(window.getCheckedModeAction(), int(TMainAction::FullControl));
+        QCOMPARE(window.getCheckedModeAction(), TMainAction::FullControl);
         // One book, the built-in one, empty.
         const QList<TGroup*> roots = GlobalViewer::ConnectionManager->getRoots();
         QCOMPARE(roots.size(), 1);
@@ -540,7 +540,7 @@ void TstMainWindow::secondStartRestoresState()
         window.resize(800, 500);
         action(window, "actShowEventLog")->trigger();
         action(window, "actCheckModeViewOnly")->trigger();
-        QCOMPARE(window.getCheckedModeAction(), int(TMainAction::ViewOnly));
+        QCOMPARE(window.getCheckedModeAction(), TMainAction::ViewOnly);
         // A fourth connection joins the book while the window is open.
         auto* added = new TConnection();
         added->ab_id = TAddressBook::GeneralAddressBookId;
@@ -552,7 +552,7 @@ void TstMainWindow::secondStartRestoresState()
     }
     {
         MainWindow window;
-        QCOMPARE(window.getCheckedModeAction(), int(TMainAction::ViewOnly));
+        QCOMPARE(window.getCheckedModeAction(), TMainAction::ViewOnly);
         QVERIFY(!child<QDockWidget>(window, "dwLog")->isHidden());
         QCOMPARE(window.size(), QSize(800, 500));
         QCOMPARE(GlobalViewer::ConnectionManager->allConnections().size(), 4);
@@ -616,7 +616,7 @@ void TstMainWindow::checkedModeRestored()
     QVERIFY(writeFileBytes(optionsPath(), "<options><checked_mode>" + QByteArray::number(saved) +
                                               "</checked_mode></options>"));
     MainWindow window;
-    QTEST(window.getCheckedModeAction(), "checked");
+    QTEST(int(window.getCheckedModeAction()), "checked");
 }
 
 void TstMainWindow::startupLineLogged()

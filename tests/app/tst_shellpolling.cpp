@@ -73,7 +73,7 @@ void TstShellPolling::init()
     fWindow = std::make_unique<MainWindow>();
     // The real command threads, counted so that each test waits for its own.
     fStarted = fFinished = 0;
-    fWindow->setCommandSender([this](const QString& id, int code) {
+    fWindow->setCommandSender([this](const QString& id, TCommandCode code) {
         ++fStarted;
         TCommandProcessorThread::sendMessage(id, code, QString(), QString(), QString(), QString(), nullptr, nullptr,
                                              [this](TCommandProcessorThread&) { ++fFinished; });

@@ -204,7 +204,7 @@ TAuthForm* TstAuthForm::startLogon()
     QSet<QWidget*> before;
     for (QWidget* w : QApplication::topLevelWidgets())
         before.insert(w);
-    fManager->tryLogin(*fConnection, 1, true, true, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::FullControl, true, true, nullptr);
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* form = qobject_cast<TAuthForm*>(w); form && !before.contains(w))
             fForm = form;

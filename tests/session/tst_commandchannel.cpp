@@ -324,7 +324,7 @@ void TstCommandChannel::loopbackSystemInformation()
     int done = 0;
     bool sent = false;
     bool failed = true;
-    TCommandProcessorThread::sendMessage(fConnection.fRuntimeId, 26, {}, {}, {}, {}, nullptr, nullptr,
+    TCommandProcessorThread::sendMessage(fConnection.fRuntimeId, TCommandCode::SystemInformation, {}, {}, {}, {}, nullptr, nullptr,
                                          [&](TCommandProcessorThread& t) {
                                              ++done;
                                              sent = t.fSent;
@@ -348,11 +348,11 @@ void TstCommandChannel::loopbackKeepAliveWithoutReplyData()
 
     // An unknown connection sends nothing; the known one is carried.
     int unknownDone = 0;
-    TCommandProcessorThread::sendMessage(QStringLiteral("{no-such-connection}"), 12, "1", {}, {}, {}, nullptr,
+    TCommandProcessorThread::sendMessage(QStringLiteral("{no-such-connection}"), TCommandCode::PowerControl, "1", {}, {}, {}, nullptr,
                                          nullptr, [&](TCommandProcessorThread&) { ++unknownDone; });
     int done = 0;
     bool replyReceived = true;
-    TCommandProcessorThread::sendMessage(fConnection.fRuntimeId, 5, {}, {}, {}, {}, nullptr, nullptr,
+    TCommandProcessorThread::sendMessage(fConnection.fRuntimeId, TCommandCode::KeepAlive, {}, {}, {}, {}, nullptr, nullptr,
                                          [&](TCommandProcessorThread& t) {
                                              ++done;
                                              replyReceived = t.fReplyReceived;

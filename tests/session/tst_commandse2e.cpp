@@ -88,7 +88,7 @@ void TstCommandsE2e::systemInformation()
     fCommands->setSystemInformation(document);
 
     int done = 0;
-    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, 26, {}, {}, {}, {}, nullptr, nullptr,
+    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, TCommandCode::SystemInformation, {}, {}, {}, {}, nullptr, nullptr,
                                          [&](TCommandProcessorThread& t) {
                                              ++done;
                                              QVERIFY(t.fSent);
@@ -110,7 +110,7 @@ void TstCommandsE2e::answerWithoutDataAndNoKey()
     int done = 0;
     bool failed = true;
     bool replyReceived = true;
-    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, 16, "hello", {}, {}, {}, &extra, &data,
+    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, TCommandCode::TextMessage, "hello", {}, {}, {}, &extra, &data,
                                          [&](TCommandProcessorThread& t) {
                                              ++done;
                                              failed = t.fFailed;
@@ -126,7 +126,7 @@ void TstCommandsE2e::answerWithoutDataAndNoKey()
     // Without a session key the channel's check fails before any request.
     fConnection->fSessionKeyHandle = 0;
     bool sent = true;
-    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, 5, {}, {}, {}, {}, nullptr, nullptr,
+    TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, TCommandCode::KeepAlive, {}, {}, {}, {}, nullptr, nullptr,
                                          [&](TCommandProcessorThread& t) {
                                              ++done;
                                              sent = t.fSent;

@@ -81,7 +81,7 @@ void TstLogonOrchestration::init()
     connect(fManager.get(), &TConnectionManager::connectionViewUpdated, this,
             [this](const QString&) { fEvents << "view"; });
     connect(fManager.get(), &TConnectionManager::startActionRequired, this,
-            [this](const QString&, int action) { fEvents << QStringLiteral("action %1").arg(action); });
+            [this](const QString&, TMainAction action) { fEvents << QStringLiteral("action %1").arg(int(action)); });
     connect(fManager.get(), &TConnectionManager::authThreadFinished, this,
             [this](TViewerAuthThread*) { fEvents << "finished"; });
 }
@@ -163,7 +163,7 @@ void TstLogonOrchestration::connectionGone()
 void TstLogonOrchestration::secondLogonRefused()
 {
     fConnection->fLogonRunning = true;
-    fManager->tryLogin(*fConnection, 1, true, true, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::FullControl, true, true, nullptr);
     QVERIFY(fEvents.isEmpty());
     QCOMPARE(fForms, 0);
 }
@@ -187,11 +187,11 @@ void TstLogonOrchestration::credentialsAndUnreachableHost()
         password = t->fAuth->fCredentials->password;
     });
 
-    fManager->tryLogin(*fConnection, 3, true, false, &given);
+    fManager->tryLogin(*fConnection, TMainAction::FileTransfer, true, false, &given);
     QVERIFY(fConnection->fLogonRunning);
     QCOMPARE(fEvents, QStringList{"view"});
     // A second start while this one runs does nothing.
-    fManager->tryLogin(*fConnection, 3, true, true, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::FileTransfer, true, true, nullptr);
     QCOMPARE(fForms, 0);
 
     QTRY_COMPARE_WITH_TIMEOUT(fEvents.size(), 3, 30000);
@@ -223,7 +223,7 @@ void TstLogonOrchestration::connectionDeletedDuringLogon()
     const QString id = fConnection->fRuntimeId;
     TMyViewerAuthCredentials given;
     given.password = QStringLiteral("right password");
-    fManager->tryLogin(*fConnection, 1, true, false, &given);
+    fManager->tryLogin(*fConnection, TMainAction::FullControl, true, false, &given);
     QVERIFY(fConnection->fLogonRunning);
 
     // The Host has the credentials and now keeps the logon waiting.

@@ -75,7 +75,7 @@ private:
     // Command 26 goes out and is answered.
     void verifyCommandAnswered();
     // Sends a command; `done` gets the thread at its end.
-    void send(int code, std::function<void(TCommandProcessorThread&)> done);
+    void send(TCommandCode code, std::function<void(TCommandProcessorThread&)> done);
 
     std::unique_ptr<TempConfigDir> fConfig;
     std::unique_ptr<TRecordingLog> fLog;
@@ -247,7 +247,7 @@ bool TstLogonOrder::settled() const
            fCommandChannels.load() >= commands && fManager->holdCount() == 0 && fContexts->contextCount() == 0;
 }
 
-void TstLogonOrder::send(int code, std::function<void(TCommandProcessorThread&)> done)
+void TstLogonOrder::send(TCommandCode code, std::function<void(TCommandProcessorThread&)> done)
 {
     ++fCommandsSent;
     TCommandProcessorThread::sendMessage(fConnection->fRuntimeId, code, {}, {}, {}, {}, nullptr, nullptr,
@@ -270,7 +270,7 @@ void TstLogonOrder::slowDown(TSlow where, int ms)
 void TstLogonOrder::logOn()
 {
     const qsizetype before = fLogonEnds->size();
-    fManager->tryLogin(*fConnection, 0, true, false, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::None, true, false, nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(fLogonEnds->size(), before + 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(settled(), kWaitMs);
 }
@@ -294,7 +294,7 @@ void TstLogonOrder::verifyCommandAnswered()
 {
     int ends = 0;
     bool failed = true;
-    send(26, [&](TCommandProcessorThread& t) {
+    send(TCommandCode::SystemInformation, [&](TCommandProcessorThread& t) {
         ++ends;
         failed = t.fFailed;
     });
@@ -326,7 +326,7 @@ void TstLogonOrder::logonWhileLogoffOnItsWay()
     // Log off and at once on again, with the Host slow somewhere.
     slowDown(slow, ms);
     fManager->logoffConnection(*fConnection);
-    fManager->tryLogin(*fConnection, 0, true, false, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::None, true, false, nullptr);
     QVERIFY(fConnection->fLogonRunning);
     QTRY_COMPARE_WITH_TIMEOUT(fLogonEnds->size(), 2, kWaitMs);
 
@@ -365,7 +365,7 @@ void TstLogonOrder::logoffDuringLogon()
     // A logon while the connection counts as logged on (the remote screen
     // does that after a lost authorization); the person logs off meanwhile.
     slowDown(slow, 1000);
-    fManager->tryLogin(*fConnection, 0, true, false, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::None, true, false, nullptr);
     fManager->logoffConnection(*fConnection);
     QTRY_COMPARE_WITH_TIMEOUT(fLogonEnds->size(), 2, kWaitMs);
 
@@ -388,13 +388,13 @@ void TstLogonOrder::commandKeepsItsSession()
     int ends = 0;
     bool sent = true;
     bool failed = false;
-    send(26, [&](TCommandProcessorThread& t) {
+    send(TCommandCode::SystemInformation, [&](TCommandProcessorThread& t) {
         ++ends;
         sent = t.fSent;
         failed = t.fFailed;
     });
     fManager->logoffConnection(*fConnection);
-    fManager->tryLogin(*fConnection, 0, true, false, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::None, true, false, nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(fLogonEnds->size(), 2, kWaitMs);
     QVERIFY(fConnection->fLoggedOn);
     // The new session's own command 26 has gone out meanwhile.
@@ -421,7 +421,7 @@ void TstLogonOrder::logonCancelledWhileItWaits()
         [&waiting](TConnectionManager&, TViewerAuthThread& thread, const QString&) { waiting = &thread; });
     fHost->setSetupDelay(TTransportContext::ModeLogoff, 1000);
     fManager->logoffConnection(*fConnection);
-    fManager->tryLogin(*fConnection, 1, true, true, nullptr);
+    fManager->tryLogin(*fConnection, TMainAction::FullControl, true, true, nullptr);
     QVERIFY(waiting);
     QVERIFY(!waiting->isRunning());
     QCOMPARE(fManager->logonSequence().pending(fConnection->fRuntimeId), (QList<TKind>{TKind::Logoff, TKind::Logon}));

@@ -111,7 +111,7 @@ void TstWorkerLifetime::init()
         fStatusAtEnd.append(thread->fAuth->fStatus);
     });
     connect(fManager.get(), &TConnectionManager::startActionRequired, this,
-            [this](const QString& id, int) { fActions.append(id); });
+            [this](const QString& id, TMainAction) { fActions.append(id); });
 
     auto* book = new TAddressBook();
     book->id = kBookId;
@@ -194,7 +194,7 @@ void TstWorkerLifetime::startRound(int firstCaption, TRound& round)
         round.logons.append(id);
         const bool asksThePerson = i == 3;
         fLastInteractive = nullptr;
-        fManager->tryLogin(*fManager->getConnectionById(id), 1, true, asksThePerson, &given);
+        fManager->tryLogin(*fManager->getConnectionById(id), TMainAction::FullControl, true, asksThePerson, &given);
         if (asksThePerson)
             round.interactive = fLastInteractive;
     }
@@ -204,7 +204,7 @@ void TstWorkerLifetime::startRound(int firstCaption, TRound& round)
         const QString id = next();
         makeLoggedOn(id);
         round.commands.append(id);
-        TCommandProcessorThread::sendMessage(id, 5, {}, {}, {}, {}, nullptr, nullptr,
+        TCommandProcessorThread::sendMessage(id, TCommandCode::KeepAlive, {}, {}, {}, {}, nullptr, nullptr,
                                              [this](TCommandProcessorThread& t) {
                                                  ++fCommandEnds;
                                                  if (t.fFailed)

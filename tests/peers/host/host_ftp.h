@@ -14,6 +14,12 @@
 // the copy, delete and browse sides fill. The Host serves one folder (a
 // temporary one unless told otherwise); knobs make it misbehave in the ways
 // a faulty or hostile Host could.
+//
+// HostFileTransfer's body is in three files: host_ftp_copy.cpp fills the
+// table with the download, upload and delete; host_ftp_browse.cpp with the
+// listings, rename and new folder, and holds the drives, the special folders
+// and the mapping of the Host's paths to this machine's; host_ftp.cpp holds
+// the rest.
 
 #include "peerio.h"
 #include "streamframing.h"
