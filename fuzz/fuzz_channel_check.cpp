@@ -9,7 +9,8 @@
 //     honest Host sends, the phrase encrypted under the channel key; the
 //     next byte of the rest, when not 0, is xor-ed into the byte of the
 //     encrypted phrase that the byte after it names (a Host that got it
-//     wrong).
+//     wrong, unless the byte is in the blob's header, which decrypting
+//     does not read).
 // The channel passes only when the Host's answer is the phrase under the
 // key: then the viewer's verdict is 1 and the authorisation is not lost;
 // otherwise a verdict, if one goes out, is 0.
@@ -66,9 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QByteArray tamper = answer.mid(known.size(), 2);
         QByteArray phrase;
         check(TMyEncryptionQt::encryptStrUtf16(key, GlobalConst::R_AUTH_TEST_PHRASE, phrase));
-        const bool tampered = tamper.size() == 2 && tamper[0] != 0;
-        if (tampered)
-            phrase[quint8(tamper[1]) % phrase.size()] = char(phrase[quint8(tamper[1]) % phrase.size()] ^ tamper[0]);
+        const qsizetype index = tamper.size() == 2 ? quint8(tamper[1]) % phrase.size() : 0;
+        if (tamper.size() == 2 && tamper[0] != 0)
+            phrase[index] = char(phrase[index] ^ tamper[0]);
+        // The blob's header is not read when decrypting: a change there is
+        // no change to what the viewer checks.
+        const bool tampered = tamper.size() == 2 && tamper[0] != 0 && index >= TMyEncryption::BlobHeaderSize;
         shouldPass = !tampered && (!askSession || (known.size() == 4 && qFromBigEndian<qint32>(known.constData()) != 0));
         if (askSession && known.size() < 4)
             known = QByteArray(4, '\0');

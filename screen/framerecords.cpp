@@ -68,17 +68,21 @@ bool TFrameRecordReader::checkRect(const TRect& r, const char* what)
     return false;
 }
 
+bool TFrameRecordReader::checkScreenSize(qint64 width, qint64 height)
+{
+    if (TScreenLimits::isValidScreenSize(width, height))
+        return true;
+    GlobalViewer::logLine(
+        QStringLiteral("TRenderInputThread: the Host screen size %1 x %2 is out of bounds").arg(width).arg(height), 1);
+    return false;
+}
+
 bool TFrameRecordReader::reportScreenSize(qint64 width, qint64 height)
 {
     if (width == fLastWidth && height == fLastHeight)
         return true;
-    if (!TScreenLimits::isValidScreenSize(width, height)) {
-        GlobalViewer::logLine(QStringLiteral("TRenderInputThread: the Host screen size %1 x %2 is out of bounds")
-                    .arg(width)
-                    .arg(height),
-                1);
+    if (!checkScreenSize(width, height))
         return false;
-    }
     fLastWidth = width;
     fLastHeight = height;
     fSink.setHostScreenWidth(int(width));
@@ -134,6 +138,10 @@ bool TFrameRecordReader::readImage(QBuffer& buffer, TSendRecord& header)
 {
     if (!checkRect(header.rect.toRect(), "an image"))
         return fail(TP::EndBadFrame);
+    // The screen the record declares bounds what a bitmap may cost, so it is
+    // checked before anything is decoded.
+    if (!checkScreenSize(header.width, header.height))
+        return fail(TP::EndBadFrame);
     // A shorter remainder gives fewer bytes, and a length beyond it is never
     // allocated.
     const qint64 length = std::min<qint64>(header.length, buffer.bytesAvailable());
@@ -155,23 +163,39 @@ bool TFrameRecordReader::readImage(QBuffer& buffer, TSendRecord& header)
             GlobalViewer::logLine(QStringLiteral("TRenderInputThread: JPEG frame was not decoded"), 1);
         }
     } else {
-        // Never more than the rectangle's pixels: a small record that
-        // inflates far beyond them is refused once it has, not after the
-        // general limit's worth of work and memory.
+        // Never more than the pixels of the screen's picture the rectangle
+        // covers: a small record that inflates far beyond them is refused
+        // once it has, not after the general limit's worth of work and
+        // memory. A rectangle within the coordinate range may still be far
+        // wider than the screen it lands on, and one that covers none of it
+        // can change nothing: it is not inflated at all.
         const TRect r = header.rect.toRect();
-        const qint64 width = qint64(r.right) - r.left;
-        const qint64 height = qint64(r.bottom) - r.top;
+        TRect onScreen = r;
+        onScreen.intersectWith(TRect{0, 0, header.width, header.height});
+        if (onScreen.isEmpty()) {
+            GlobalViewer::logLine(
+                QStringLiteral("TRenderInputThread: a bitmap rectangle %1 lies outside the Host screen of %2 x %3")
+                    .arg(rectText(r))
+                    .arg(header.width)
+                    .arg(header.height),
+                1);
+            return fail(TP::EndBadFrame);
+        }
         TDecompressionBounds bounds;
-        bounds.maxOutput = TGraphicUtils::maxBitmapBytes(width, height);
+        bounds.maxOutput = TGraphicUtils::maxBitmapBytes(onScreen.width(), onScreen.height());
         bounds.stopped = fStopped;
         TDecompressionEnd end = TDecompressionEnd::Done;
         if (!TGraphicUtils::decodeBitmapRect(payload, fUseZstd, image, bounds, &end)) {
-            if (end == TDecompressionEnd::TooLarge)
-                GlobalViewer::logLine(QStringLiteral("TRenderInputThread: a bitmap record of %1 x %2 pixels inflates "
-                                                     "beyond its rectangle")
-                                          .arg(width)
-                                          .arg(height),
-                                      1);
+            if (end == TDecompressionEnd::TooLarge) {
+                QString line = QStringLiteral("TRenderInputThread: a bitmap record of %1 x %2 pixels")
+                                   .arg(r.width())
+                                   .arg(r.height());
+                if (!(onScreen == r))
+                    line += QStringLiteral(", %1 x %2 of them on the Host screen,")
+                                .arg(onScreen.width())
+                                .arg(onScreen.height());
+                GlobalViewer::logLine(line + QStringLiteral(" inflates beyond its rectangle"), 1);
+            }
             return fail(TP::EndCompression);
         }
     }

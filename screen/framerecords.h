@@ -21,12 +21,14 @@ class QBuffer;
 // screen rectangles (isValidScreenSize), the rectangles of image, move and
 // VP8 records and a cursor's square (isWithinCoordinateRange), and the
 // cursor size (1 .. maxCursorSize). A record beyond them is a bad frame: the
-// session ends with end state 4 and a line in the event log. A bitmap record
-// is inflated only as far as its rectangle can need
-// (TGraphicUtils::maxBitmapBytes); one that would inflate further ends the
-// session as a record that does not decompress (end state 3), with a line in
-// the event log, and a stop (the stop check) ends an inflation in progress
-// within moments. Cursor records carry their image uncompressed, bounded by
+// session ends with end state 4 and a line in the event log. An image
+// record's screen size is checked before its image is decoded. A bitmap
+// record is inflated only as far as the part of its rectangle on the Host
+// screen it declares can need (TGraphicUtils::maxBitmapBytes), and one whose
+// rectangle covers none of that screen is a bad frame before anything is
+// inflated; one that would inflate further ends the session as a record that
+// does not decompress (end state 3), with a line in the event log, and a
+// stop (the stop check) ends an inflation in progress within moments. Cursor records carry their image uncompressed, bounded by
 // the cursor size. More changed
 // rectangles than maxChangedRects in one VP8 record are handed on as the one
 // rectangle that holds them all. Lengths are never trusted: nothing is read
@@ -65,6 +67,8 @@ private:
     bool readImage(QBuffer& buffer, base::TSendRecord& header);
     bool readCursor(QBuffer& buffer, base::TSendRecord& header);
     bool readMove(base::TSendRecord& header);
+    // The Host screen size is within the bounds; otherwise a log line.
+    bool checkScreenSize(qint64 width, qint64 height);
     // Tells the sink of a new Host screen size; false (with a log line) when
     // the size is out of bounds.
     bool reportScreenSize(qint64 width, qint64 height);

@@ -192,6 +192,23 @@ void TTerminalSurface::clearScrollback()
 
 void TTerminalSurface::write(const char* bytes, qsizetype length)
 {
+    // Output libvterm would not come back from or would overrun on never
+    // reaches it (TTerminalHostGuard).
+    while (length > 0) {
+        const TTerminalHostGuard::Step step = fHostGuard.scan(bytes, length);
+        writeToTerminal(bytes, step.pass);
+        writeToTerminal(step.replacement.data(), step.replacement.size());
+        const qsizetype done = step.pass + step.skip;
+        Q_ASSERT(done > 0);
+        if (done <= 0)
+            break;
+        bytes += done;
+        length -= done;
+    }
+}
+
+void TTerminalSurface::writeToTerminal(const char* bytes, qsizetype length)
+{
     while (length > 0) {
         const size_t taken = vterm_input_write(fTerm, bytes, size_t(length));
         if (taken == 0)
@@ -284,8 +301,10 @@ void TTerminalSurface::resetModes()
     reset += "\x1b[?1000l\x1b[?1002l\x1b[?1003l\x1b[?1006l\x1b[?1004l\x1b[?2004l\x1b[!p";
     write(reset.constData(), reset.size());
     // libvterm 0.1.4 passes over the soft reset (CSI ! p) without doing it;
-    // its state's own soft reset does what the sequence asks.
+    // its state's own soft reset does what the sequence asks. The next
+    // session repeats nothing this one printed.
     vterm_state_reset(fState, 0);
+    fHostGuard.reset();
     flushDamage();
     finishOperation();
 }

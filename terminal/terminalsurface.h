@@ -26,11 +26,16 @@
 // sequence at the end of a batch back until the next one, so both work.
 // It reports mouse buttons whatever the mouse mode, and passes over a soft
 // reset (CSI ! p): the surface sends no button report without a mode and
-// resets the state itself in resetModes. Focus reports are never sent.
+// resets the state itself in resetModes. Focus reports are never sent. Some
+// output it would never return from (a repetition with nothing to repeat)
+// or would overrun its memory on (a repetition of a double-width character,
+// a C1 control sent as a character, a sequence of more than 16 arguments)
+// never reaches it: TTerminalHostGuard cancels or replaces it.
 //
 // GUI thread only; libvterm's callbacks run inside the surface's own calls,
 // and every signal is emitted from there.
 
+#include "terminalhostguard.h"
 #include "terminalscrollback.h"
 
 #include <vterm.h>
@@ -149,7 +154,9 @@ private:
     void clearScrollback();
     // Hands the bytes to libvterm, erasing the scrollback where the bytes ask.
     void feed(const char* bytes, qsizetype length);
+    // Every byte for libvterm passes here, through the host guard.
     void write(const char* bytes, qsizetype length);
+    void writeToTerminal(const char* bytes, qsizetype length);
     // Bytes at the end that start a sequence still unfinished.
     static qsizetype unfinishedTail(const char* bytes, qsizetype length);
     void flushDamage();
@@ -168,6 +175,7 @@ private:
     QByteArray fOutput;
     QRect fPendingDamage;
     QByteArray fHeld; // the unfinished end of the last batch
+    TTerminalHostGuard fHostGuard;
     VTermPos fCursor{0, 0};
     bool fCursorMoved = false;
     bool fCursorVisible = true;

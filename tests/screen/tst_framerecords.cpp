@@ -11,6 +11,7 @@
 
 #include "host_screen.h"
 #include "linelog.h"
+#include "memorypeak.h"
 #include "testdata.h"
 
 #include "core/compression.h"
@@ -18,7 +19,6 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSemaphore>
 #include <QThread>
 #include <QtTest>
@@ -57,25 +57,6 @@ QByteArray vpxHead(const HostRect& frame, const HostRect& screen, qint32 count)
     return sr::header(sr::kVp8, 0, frame, 0, 0) + body + xvmtest::le32(count);
 }
 
-// A zstd frame of `size` zero bytes, made of run-length blocks of 128 KiB
-// (four bytes each): 1 GiB takes 32 KiB.
-QByteArray zstdZeros(qint64 size)
-{
-    constexpr qint64 kBlock = 128 * 1024;
-    // Magic number; no content size, no checksum; a window of 2^17 bytes.
-    QByteArray frame = QByteArray::fromHex("28b52ffd") + char(0x00) + char(0x38);
-    for (qint64 left = size; left > 0;) {
-        const qint64 n = std::min(left, kBlock);
-        left -= n;
-        const quint32 word = quint32(n) << 3 | 1u << 1 | (left == 0 ? 1u : 0u);
-        frame += char(word & 0xff);
-        frame += char(word >> 8 & 0xff);
-        frame += char(word >> 16 & 0xff);
-        frame += char(0);
-    }
-    return frame;
-}
-
 QByteArray zlibZeros(qint64 size)
 {
     QByteArray packed;
@@ -87,26 +68,6 @@ QByteArray zlibZeros(qint64 size)
 QByteArray packedBitmap(const HostRect& rect, const QByteArray& packed)
 {
     return sr::header(sr::kBitmap, qint32(packed.size()), rect, 640, 480) + packed;
-}
-
-// The peak resident memory of the process is set back to what it uses now;
-// false where the kernel does not allow it.
-bool resetMemoryPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-
-// The peak resident memory since the last reset, in MiB.
-qint64 memoryPeakMiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() / 1024;
-    return -1;
 }
 
 const HostRect kSmall{0, 0, 64, 48};
@@ -291,6 +252,17 @@ void TstFrameRecords::failures_data()
     QTest::newRow("image rectangle beyond the coordinate range")
         << sr::bitmap({INT_MIN, 0, 4, 4}, 640, 480, bmp(4, 4), true) << true << bad << none
         << "an image rectangle (-2147483648, 0, 4, 4) is out of bounds";
+    // A bitmap that covers none of the screen it declares is not inflated.
+    const QString outside = QStringLiteral("lies outside the Host screen of ");
+    QTest::newRow("bitmap right of the screen")
+        << sr::blackout() + sr::bitmap({640, 0, 644, 4}, 640, 480, bmp(4, 4), true) << true << bad
+        << QStringList{"blackout"} << outside + "640 x 480";
+    QTest::newRow("bitmap above and left of the screen") << sr::bitmap({-8, -8, 0, 0}, 640, 480, bmp(8, 8), true)
+                                                         << true << bad << none << outside + "640 x 480";
+    QTest::newRow("bitmap with an inverted rectangle") << sr::bitmap({8, 8, 4, 4}, 640, 480, bmp(4, 4), true) << true
+                                                       << bad << none << "a bitmap rectangle (8, 8, 4, 4) " + outside;
+    QTest::newRow("bitmap on a screen of 0 x 0") << sr::bitmap({0, 0, 4, 4}, 0, 0, bmp(4, 4), true) << true << bad
+                                                 << none << outside + "0 x 0";
     QTest::newRow("move rectangle beyond the coordinate range") << sr::move({0, 0, 40000, 4}, 0, 0) << true << bad
                                                                 << none << "a move rectangle";
     QTest::newRow("cursor beyond the largest cursor")
@@ -345,9 +317,10 @@ void TstFrameRecords::screenSizeAcrossPackets()
     QCOMPARE(fSink->calls().mid(fSink->calls().size() - 4, 3),
              (QStringList{"width 32", "height 48", "desktop"}));
     // 0 x 0 is what a fresh reader starts from: such records report nothing.
+    // (A bitmap on such a screen could change nothing and is refused.)
     fReader.reset();
     fSink->clearCalls();
-    QCOMPARE(read(sr::bitmap({0, 0, 4, 4}, 0, 0, bmp(4, 4), true)), qint32(0));
+    QCOMPARE(read(sr::jpeg({0, 0, 4, 4}, 0, 0, jpegBytes(4, 4))), qint32(0));
     QCOMPARE(fSink->calls(), QStringList{"render 4x4 at 0,0 4x4"});
 }
 
@@ -416,50 +389,77 @@ void TstFrameRecords::inflationBoundedByTheRectangle_data()
 {
     QTest::addColumn<bool>("zstd");
     QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("refusal"); // the log line; empty: accepted
+    QTest::addColumn<QString>("painted"); // when accepted
 
     const HostRect r16{0, 0, 16, 16};
-    const qint64 bound = TGraphicUtils::maxBitmapBytes(16, 16);
+    const QString beyond16 = QStringLiteral("1 TRenderInputThread: a bitmap record of 16 x 16 pixels inflates beyond "
+                                            "its rectangle");
+    const QString painted16 = QStringLiteral("render 0x0 at 0,0 16x16");
     QTest::newRow("zstd: 32 KiB that inflate to 1 GiB in a 16 x 16 rectangle")
-        << true << packedBitmap(r16, zstdZeros(1024LL * 1024 * 1024)) << true;
-    QTest::newRow("zlib: 16 MiB in a 16 x 16 rectangle") << false << packedBitmap(r16, zlibZeros(16 << 20)) << true;
+        << true << packedBitmap(r16, sr::zstdZeros(1024LL * 1024 * 1024)) << beyond16 << QString();
+    QTest::newRow("zlib: 16 MiB in a 16 x 16 rectangle")
+        << false << packedBitmap(r16, zlibZeros(16 << 20)) << beyond16 << QString();
+    // A rectangle that reaches beyond the 640 x 480 screen may need only
+    // what lies on it: here 40 x 30 pixels.
+    const HostRect across{600, 450, 700, 520};
+    const QString beyondAcross = QStringLiteral("1 TRenderInputThread: a bitmap record of 100 x 70 pixels, 40 x 30 of "
+                                                "them on the Host screen, inflates beyond its rectangle");
+    // The widest rectangle the coordinate range allows, on the same screen.
+    const int side = TScreenLimits::maxScreenSide();
+    const HostRect widest{-side, -side, 2 * side, 2 * side};
+    QTest::newRow("zstd: 32 KiB that inflate to 1 GiB in the widest rectangle")
+        << true << packedBitmap(widest, sr::zstdZeros(1024LL * 1024 * 1024))
+        << QStringLiteral("1 TRenderInputThread: a bitmap record of %1 x %1 pixels, 640 x 480 of them on the Host "
+                          "screen, inflates beyond its rectangle")
+               .arg(3 * side)
+        << QString();
     for (bool zstd : {true, false}) {
         const char* name = zstd ? "zstd" : "zlib";
-        const auto packed = [zstd](qint64 n) { return zstd ? zstdZeros(n) : zlibZeros(n); };
-        QTest::addRow("%s: exactly what the rectangle may need", name) << zstd << packedBitmap(r16, packed(bound))
-                                                                      << false;
-        QTest::addRow("%s: one byte more", name) << zstd << packedBitmap(r16, packed(bound + 1)) << true;
+        const auto packed = [zstd](qint64 n) { return zstd ? sr::zstdZeros(n) : zlibZeros(n); };
+        const qint64 bound = TGraphicUtils::maxBitmapBytes(16, 16);
+        QTest::addRow("%s: exactly what the rectangle may need", name)
+            << zstd << packedBitmap(r16, packed(bound)) << QString() << painted16;
+        QTest::addRow("%s: one byte more", name) << zstd << packedBitmap(r16, packed(bound + 1)) << beyond16
+                                                 << QString();
+        const qint64 acrossBound = TGraphicUtils::maxBitmapBytes(40, 30);
+        QTest::addRow("%s: exactly what the part on the screen may need", name)
+            << zstd << packedBitmap(across, packed(acrossBound)) << QString()
+            << QStringLiteral("render 0x0 at 600,450 100x70");
+        QTest::addRow("%s: one byte more than the part on the screen may need", name)
+            << zstd << packedBitmap(across, packed(acrossBound + 1)) << beyondAcross << QString();
     }
 }
 
-// A bitmap record inflates only as far as its rectangle's pixels can need:
-// a small record that inflates far beyond them is refused as not
-// decompressing, without the general limit's worth of memory.
+// A bitmap record inflates only as far as the pixels of its rectangle on
+// the screen can need: a small record that inflates far beyond them is
+// refused as not decompressing, without the general limit's worth of
+// memory.
 void TstFrameRecords::inflationBoundedByTheRectangle()
 {
     QFETCH(bool, zstd);
     QFETCH(QByteArray, payload);
-    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
+    QFETCH(QString, painted);
 
-    const bool peakKnown = resetMemoryPeak();
-    const qint64 before = memoryPeakMiB();
+    const bool peakKnown = xvmtest::resetMemoryPeak();
+    const qint64 before = xvmtest::memoryPeakMiB();
     QElapsedTimer clock;
     clock.start();
     const qint32 end = read(payload, zstd);
     const qint64 took = clock.elapsed();
-    const qint64 grown = memoryPeakMiB() - before;
+    const qint64 grown = xvmtest::memoryPeakMiB() - before;
     qInfo("%lld bytes of record, %lld ms, peak memory grew by %lld MiB%s", qint64(payload.size()), took, grown,
           peakKnown ? "" : " (the peak could not be reset)");
 
-    if (refused) {
+    if (!refusal.isEmpty()) {
         QCOMPARE(end, qint32(TP::EndCompression));
         QCOMPARE(fSink->count(QStringLiteral("render")), 0);
-        QCOMPARE(fLog.lines(), QStringList{"1 TRenderInputThread: a bitmap record of 16 x 16 pixels inflates beyond "
-                                           "its rectangle"});
+        QCOMPARE(fLog.lines(), QStringList{refusal});
     } else {
         // Zeros are no BMP: painted as a null image.
         QCOMPARE(end, qint32(TP::EndNone));
-        QCOMPARE(fSink->count(QStringLiteral("render 0x0 at 0,0 16x16")), 1);
+        QCOMPARE(fSink->count(painted), 1);
     }
     if (peakKnown)
         QVERIFY2(grown < 64, qPrintable(QStringLiteral("the peak memory grew by %1 MiB").arg(grown)));
@@ -471,7 +471,7 @@ void TstFrameRecords::inflationBoundedByTheRectangle()
 void TstFrameRecords::stopEndsAnInflation()
 {
     // 200 MiB in a rectangle that may hold 256 MiB.
-    QByteArray payload = packedBitmap({0, 0, 8192, 8192}, zstdZeros(200LL * 1024 * 1024));
+    QByteArray payload = packedBitmap({0, 0, 8192, 8192}, sr::zstdZeros(200LL * 1024 * 1024));
 
     fReader = std::make_unique<TFrameRecordReader>(*fSink, true);
     int asked = 0;

@@ -19,6 +19,7 @@
 #include "core/encryption.h"
 #include "core/globalviewer.h"
 #include "host_screen.h"
+#include "memorypeak.h"
 #include "mockclock.h"
 #include "network/transportcontext.h"
 #include "peerio.h"
@@ -99,6 +100,7 @@ private slots:
     void recordKindsPainted();
     void boundsEndTheSession_data();
     void boundsEndTheSession();
+    void wideBitmapCostsOnlyItsPicture();
     void keepAliveCadenceAndOneSessionValue();
     void eventsWakeTheOutputThread();
     void throughputProbeEndToEnd();
@@ -680,6 +682,33 @@ void TstScreenThread::boundsEndTheSession()
     QCOMPARE(log.levelOf(line), 1);
     // Nothing of that size reached the sink.
     QCOMPARE(sink.count(QStringLiteral("width 16385")), 0);
+    QCOMPARE(sink.count(QStringLiteral("render")), 0);
+}
+
+// A record of 32 KiB whose rectangle is the widest the coordinate range
+// allows, on a 640 x 480 screen, with a zstd frame that inflates to 1 GiB:
+// it may inflate only to what the screen's picture can hold, so the session
+// ends on it without the process ever holding the general limit's 512 MiB.
+void TstScreenThread::wideBitmapCostsOnlyItsPicture()
+{
+    const int side = TScreenLimits::maxScreenSide();
+    const HostRect widest{-side, -side, 2 * side, 2 * side};
+    const QByteArray packed = screenrecords::zstdZeros(1024LL * 1024 * 1024);
+    fScreen->sendFrame(screenrecords::header(screenrecords::kBitmap, qint32(packed.size()), widest, 640, 480) + packed);
+    xvmtest::LogCapture log;
+    PaintingSink& sink = paintFrames();
+
+    const bool peakKnown = xvmtest::resetMemoryPeak();
+    const qint64 before = xvmtest::memoryPeakMiB();
+    start();
+    QCOMPARE(endState(), int(TP::EndCompression));
+    const qint64 grown = xvmtest::memoryPeakMiB() - before;
+    qInfo("the peak memory grew by %lld MiB%s", grown, peakKnown ? "" : " (the peak could not be reset)");
+    QVERIFY2(grown < 64, qPrintable(QStringLiteral("the peak memory grew by %1 MiB").arg(grown)));
+    QCOMPARE(log.levelOf(QStringLiteral("TRenderInputThread: a bitmap record of %1 x %1 pixels, 640 x 480 of them on "
+                                        "the Host screen, inflates beyond its rectangle")
+                             .arg(3 * side)),
+             1);
     QCOMPARE(sink.count(QStringLiteral("render")), 0);
 }
 

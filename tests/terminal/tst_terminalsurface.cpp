@@ -3,9 +3,13 @@
 // reflowing libvterm produces live), the surface's cap, Windows-Host
 // resizes, the title's bound and pieces, pasting, resetting the modes,
 // damage and output once per operation, text of a range, colours, keys
-// and the mouse.
+// and the mouse; and Host output libvterm would hang on or overrun, which
+// must never reach it as it is.
 
+#include "terminal/terminalhostguard.h"
 #include "terminal/terminalsurface.h"
+
+#include "hangwatchdog.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -144,6 +148,11 @@ private slots:
     void palette();
     void defaultColors();
     void keysAndMouse();
+    void hostOutputLibvtermCannotTake_data();
+    void hostOutputLibvtermCannotTake();
+    void repetition_data();
+    void repetition();
+    void everyCharacterRepeatedHasWidth();
 };
 
 void TstTerminalSurface::popJoinsAndSplits()
@@ -632,6 +641,149 @@ void TstTerminalSurface::keysAndMouse()
     surface.mouseButton(3, true, VTERM_MOD_NONE);
     surface.mouseButton(5, true, VTERM_MOD_NONE);
     QCOMPARE(spies.output.size(), 0);
+}
+
+void TstTerminalSurface::hostOutputLibvtermCannotTake_data()
+{
+    // Bytes from the Host, one write each.
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    // The first screen row afterwards.
+    QTest::addColumn<QString>("row");
+
+    // A C1 control as a character would step the cursor back off the screen,
+    // where the erase after it writes outside libvterm's memory.
+    const QString replaced(1, QChar(0xFFFD));
+    QTest::newRow("a C1 control as a character") << QList<QByteArray>{"\xc2\x85\x1b[K"} << replaced;
+    QTest::newRow("a C1 control split between writes")
+        << QList<QByteArray>{"\xc2", "\x85\x1b[K"} << replaced + replaced;
+    QTest::newRow("a C1 control, then a repetition")
+        << QList<QByteArray>{"x\xc2\x85\x1b[3b"} << "x" + replaced.repeated(4);
+    // 16 separators overflow libvterm's 16 arguments: the sequence is
+    // cancelled, and the rest of it left out.
+    const QByteArray separators(16, ';');
+    QTest::newRow("16 separators") << QList<QByteArray>{"x\x1b[" + separators + "1my"} << "xy";
+    QTest::newRow("16 colons, split between writes")
+        << QList<QByteArray>{"x\x1b[" + QByteArray(70, '0') + QByteArray(10, ':'), QByteArray(6, ':') + "1;2my"}
+        << "xy";
+    QTest::newRow("a control inside the rest still acts")
+        << QList<QByteArray>{"x\x1b[" + separators + "1\r2my"} << "y";
+    QTest::newRow("15 separators are fine") << QList<QByteArray>{"x\x1b[" + QByteArray(15, ';') + "1my"} << "xy";
+}
+
+// Output that would crash libvterm (or hang it, for the repetition): the
+// sequence or character is cancelled or replaced, and what follows it is
+// shown as usual.
+void TstTerminalSurface::hostOutputLibvtermCannotTake()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, row);
+
+    TTerminalSurface surface(3, 20);
+    xvmtest::HangWatchdog watchdog("the terminal surface", 20000);
+    for (const QByteArray& piece : pieces)
+        surface.dataFromHost(piece);
+    QCOMPARE(surface.text(0, 0, 0, 19), row);
+}
+
+void TstTerminalSurface::repetition_data()
+{
+    // Bytes from the Host, one write each; a null entry resets the modes.
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    // The first screen row afterwards.
+    QTest::addColumn<QString>("row");
+
+    // libvterm would loop for ever on these: nothing to repeat.
+    const QByteArray longArgument = "\x1b[" + QByteArray(70, '0');
+    QTest::newRow("nothing printed yet") << QList<QByteArray>{"\x1b[3b"} << "";
+    QTest::newRow("nothing printed yet, no parameter") << QList<QByteArray>{"\x1b[b"} << "";
+    QTest::newRow("nothing printed yet, parameter 0") << QList<QByteArray>{"\x1b[0b"} << "";
+    QTest::newRow("nothing printed yet, huge parameter") << QList<QByteArray>{"\x1b[99999999999999999999b"} << "";
+    QTest::newRow("nothing printed yet, split after ESC [") << QList<QByteArray>{"\x1b[", "3b"} << "";
+    QTest::newRow("nothing printed yet, split inside a long parameter")
+        << QList<QByteArray>{longArgument, "3b"} << "";
+    QTest::newRow("nothing printed yet, DEL and a control inside")
+        << QList<QByteArray>{QByteArray("\x1b[3\x7f\x00\rb", 7)} << "";
+    QTest::newRow("a lone combining mark") << QList<QByteArray>{"\xcc\x81\x1b[3b"} << "\u0301";
+    QTest::newRow("a combining mark after the cursor moved")
+        << QList<QByteArray>{"x\x1b[C\xcc\x81\x1b[3b"} << "x \u0301";
+
+    // Its last step would put half a character beyond the row's end.
+    QTest::newRow("a double-width character at the row's end")
+        << QList<QByteArray>{"\x1b[19G\xe4\xb8\x80\x1b[20G\x1b[b"}
+        << QString(18, QLatin1Char(' ')) + QString::fromUtf8("\xe4\xb8\x80");
+    QTest::newRow("a character split between writes, then a combining mark")
+        << QList<QByteArray>{"x\x1b[C\xe1\x86", "\x86\x1b[3b"} << "x \u1186";
+    QTest::newRow("after a reset") << QList<QByteArray>{"x\x1b" "c\x1b[3b"} << "";
+    QTest::newRow("after the modes were reset") << QList<QByteArray>{"x", QByteArray(), "\x1b[3b"} << "x";
+    QTest::newRow("forms with a private marker or intermediate bytes")
+        << QList<QByteArray>{"\x1b[?3b\x1b[>3b\x1b[3 b"} << "";
+
+    // A character to repeat: repeated.
+    QTest::newRow("after a character") << QList<QByteArray>{"x\x1b[3b"} << "xxxx";
+    QTest::newRow("after a character, no parameter") << QList<QByteArray>{"x\x1b[b"} << "xx";
+    QTest::newRow("after a character, up to the row's end")
+        << QList<QByteArray>{"x\x1b[99999b"} << QString(20, QLatin1Char('x'));
+    QTest::newRow("after a character, split inside a long parameter")
+        << QList<QByteArray>{"x" + longArgument, "3b"} << "xxxx";
+    QTest::newRow("after a character, DEL inside") << QList<QByteArray>{"x\x1b[3\x7f" "b"} << "xxxx";
+    QTest::newRow("after a character and a cursor move") << QList<QByteArray>{"x\x1b[5G\x1b[2b"} << "x   xx";
+    QTest::newRow("after a line-drawing character in UTF-8")
+        << QList<QByteArray>{"\xe2\x94\x80\x1b[3b"} << QString(4, QChar(0x2500));
+    QTest::newRow("after a reset and a character") << QList<QByteArray>{"y\x1b" "cx\x1b[3b"} << "xxxx";
+    QTest::newRow("after the modes were reset and a character")
+        << QList<QByteArray>{"y", QByteArray(), "\rx\x1b[3b"} << "xxxx";
+    // Not a repetition at all: an intermediate byte before the parameter
+    // makes the sequence invalid, and the final byte prints.
+    QTest::newRow("an invalid sequence") << QList<QByteArray>{"\x1b[ 3b"} << "b";
+}
+
+// The Host's bytes come back, whatever they ask: a repetition with no
+// character to repeat does nothing, one with a character repeats it.
+void TstTerminalSurface::repetition()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, row);
+
+    TTerminalSurface surface(3, 20);
+    xvmtest::HangWatchdog watchdog("the terminal surface", 20000);
+    for (const QByteArray& piece : pieces) {
+        if (piece.isNull())
+            surface.resetModes();
+        else
+            surface.dataFromHost(piece);
+    }
+    QCOMPARE(surface.text(0, 0, 0, 19), row);
+}
+
+// Every character the guard takes for one to repeat is one that libvterm
+// prints one cell wide, as it steps in its repeat loop.
+void TstTerminalSurface::everyCharacterRepeatedHasWidth()
+{
+    VTerm* term = vterm_new(1, 8);
+    vterm_set_utf8(term, 1);
+    VTermScreen* screen = vterm_obtain_screen(term);
+    vterm_screen_reset(screen, 1);
+    VTermState* state = vterm_obtain_state(term);
+    int checked = 0;
+    QList<char32_t> wrong;
+    for (char32_t c = 0xA0; c <= 0x10FFFF; ++c) {
+        if (!TTerminalHostGuard::isSingleCell(c))
+            continue;
+        ++checked;
+        // A line start, a letter, the character: a combining mark would join
+        // the letter and leave the cursor behind it, a double-width
+        // character take it a cell further.
+        const QByteArray bytes = "\rA" + QString::fromUcs4(&c, 1).toUtf8();
+        vterm_input_write(term, bytes.constData(), size_t(bytes.size()));
+        VTermPos at;
+        vterm_state_get_cursorpos(state, &at);
+        if (at.col != 2 && wrong.size() < 10)
+            wrong.append(c);
+    }
+    vterm_free(term);
+    QVERIFY(checked > 10000);
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(QStringLiteral("U+%1 is not one cell wide").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
 }
 
 QTEST_GUILESS_MAIN(TstTerminalSurface)

@@ -1,10 +1,12 @@
 // The terminal task thread end to end: the real channel set-up against the
 // test Host, whose terminal side announces its capabilities, starts
 // scripted or real shell sessions, counts acknowledgements and records what
-// the viewer sends. A small stand-in for the window feeds nothing anywhere
-// but keeps the flow-control counters as the window does.
+// the viewer sends. A small stand-in for the window keeps the flow-control
+// counters as the window does; where a test says so, a terminal surface
+// takes the output on the GUI thread, as the window's does.
 
 #include "terminal/terminalprotocol.h"
+#include "terminal/terminalsurface.h"
 #include "terminal/terminaltask.h"
 
 #include "addressbook/connection.h"
@@ -18,6 +20,7 @@
 #include "terminalhost.h"
 #include "testconnections.h"
 #include "testhost.h"
+#include "hangwatchdog.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -147,6 +150,8 @@ private slots:
     void shutdownIsPrompt_data();
     void shutdownIsPrompt();
     void destructorStopsSession();
+    void repetitionsReachTheSurface_data();
+    void repetitionsReachTheSurface();
 
 private:
     // A task for the fixture's connection, set up and started.
@@ -746,6 +751,36 @@ void TstTerminalTask::destructorStopsSession()
     fTask.reset();
     QTRY_COMPARE(fTerminal->receivedCount(TP::CodeStop), 1);
     QTRY_COMPARE(fTerminal->openChannels(), 0);
+}
+
+void TstTerminalTask::repetitionsReachTheSurface_data()
+{
+    QTest::addColumn<QByteArray>("output");
+    QTest::addColumn<QString>("row"); // the surface's first row afterwards
+    QTest::newRow("a repetition first") << QByteArray("\x1b[3b") << "end";
+    // The mark takes no cell: the next character covers it.
+    QTest::newRow("a lone combining mark, then a repetition") << QByteArray("\xcc\x81\x1b[3b") << "end";
+    QTest::newRow("a repetition after a character") << QByteArray("x\x1b[3b") << "xxxxend";
+    QTest::newRow("a repetition after a reset and a character") << QByteArray("y\x1b" "cx\x1b[3b")
+                                                                << "xxxxend";
+}
+
+// A Host's output goes from the task to a surface on the GUI thread: a
+// repetition with nothing to repeat must come back there like any other
+// output (libvterm alone would never return from it, and the window would
+// freeze), and one after a character still repeats it.
+void TstTerminalTask::repetitionsReachTheSurface()
+{
+    QFETCH(QByteArray, output);
+    QFETCH(QString, row);
+    Task& task = start();
+    TTerminalSurface surface(24, 80);
+    connect(&task, &Task::dataReceived, &surface, &TTerminalSurface::dataFromHost);
+    waitRunning();
+    xvmtest::HangWatchdog watchdog("the terminal surface on the GUI thread", kSessionMs * 2);
+    fTerminal->sendData(output + "end");
+    QTRY_COMPARE_WITH_TIMEOUT(surface.text(0, 0, 0, 79), row, kSessionMs);
+    finish();
 }
 
 QTEST_GUILESS_MAIN(TstTerminalTask)

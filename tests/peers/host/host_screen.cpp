@@ -9,6 +9,7 @@
 #include <QXmlStreamWriter>
 #include <QtEndian>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -104,6 +105,23 @@ QByteArray bitmap(const HostRect& rect, quint16 screenWidth, quint16 screenHeigh
 {
     const QByteArray packed = zstd ? zstdCompress(bmp, 3) : zlibCompress(bmp);
     return header(kind, qint32(packed.size()), rect, screenWidth, screenHeight) + packed;
+}
+
+QByteArray zstdZeros(qint64 size)
+{
+    constexpr qint64 kBlock = 128 * 1024;
+    // Magic number; no content size, no checksum; a window of 2^17 bytes.
+    QByteArray frame = QByteArray::fromHex("28b52ffd") + char(0x00) + char(0x38);
+    for (qint64 left = size; left > 0;) {
+        const qint64 n = std::min(left, kBlock);
+        left -= n;
+        const quint32 word = quint32(n) << 3 | 1u << 1 | (left == 0 ? 1u : 0u);
+        frame += char(word & 0xff);
+        frame += char(word >> 8 & 0xff);
+        frame += char(word >> 16 & 0xff);
+        frame += char(0);
+    }
+    return frame;
 }
 
 QByteArray jpeg(const HostRect& rect, quint16 screenWidth, quint16 screenHeight, const QByteArray& jpegBytes)

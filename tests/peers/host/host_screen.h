@@ -75,6 +75,11 @@ QByteArray vp8(bool keyFrame, quint32 quality, const HostRect& frame, const Host
 // An uncompressed 32-bit bottom-up BMP file; `argb` gives each pixel.
 QByteArray bmp32(int width, int height, const std::function<quint32(int x, int y)>& argb);
 
+// A zstd frame of `size` zero bytes made of run-length blocks of 128 KiB,
+// four bytes each: 1 GiB takes 32 KiB. A bitmap payload that inflates far
+// beyond any picture.
+QByteArray zstdZeros(qint64 size);
+
 } // namespace screenrecords
 
 class Vp8Encoder;
