@@ -183,10 +183,13 @@ bool TMyNotificationManager::downloadFromCloudAndSync(int userLcid)
 
 bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
 {
+    const auto fetch = [this](const QString& url, QByteArray& body) {
+        return fFetch ? fFetch(url, body) : downloadUrl(url, body);
+    };
     const QString base = TUpdateEndpoints::current().announcements.toString();
     const QString indexUrl = base + QStringLiteral("_messages.ini");
     QByteArray indexBytes;
-    if (!downloadUrl(indexUrl, indexBytes)) {
+    if (!fetch(indexUrl, indexBytes)) {
         if (!stopped(stop))
             GlobalViewer::logLine(QStringLiteral("Notifications: unable to download %1").arg(indexUrl), 1);
         return false;
@@ -247,7 +250,7 @@ bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
         auto file = languageFiles.constFind(language);
         if (file == languageFiles.cend()) {
             QByteArray bytes;
-            if (!downloadUrl(base + QString::number(language) + QStringLiteral(".ini"), bytes) || bytes.isEmpty()) {
+            if (!fetch(base + QString::number(language) + QStringLiteral(".ini"), bytes) || bytes.isEmpty()) {
                 failedLanguages.insert(language);
                 continue;
             }
