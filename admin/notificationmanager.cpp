@@ -218,6 +218,11 @@ bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
             return false;
         const QString& id = section.key();
         const TIniFile::TSection& keys = section.value();
+        // The list is kept as XML in the options: an id with characters XML
+        // cannot hold would come back as another (or the same as another's)
+        // after a restart, so such an announcement is not taken.
+        if (id != xmlSafeText(id))
+            continue;
 
         int language = EnglishLcid;
         const QString user = QString::number(userLcid);
@@ -259,9 +264,10 @@ bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
             file = languageFiles.insert(language, parseIni(bytes));
         }
         const TIniFile::TSection texts = file->value(id);
-        const QString title = texts.value(QStringLiteral("title"));
-        const QString url = texts.value(QStringLiteral("url"));
-        QString text = texts.value(QStringLiteral("text"));
+        // The texts as the stored list keeps them.
+        const QString title = xmlSafeText(texts.value(QStringLiteral("title")));
+        const QString url = xmlSafeText(texts.value(QStringLiteral("url")));
+        QString text = xmlSafeText(texts.value(QStringLiteral("text")));
         text.replace(QStringLiteral("/n;"), QStringLiteral("\n"));
 
         TMyXmlLocker locker(this);
