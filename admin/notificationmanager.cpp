@@ -183,10 +183,13 @@ bool TMyNotificationManager::downloadFromCloudAndSync(int userLcid)
 
 bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
 {
+    const auto fetch = [this](const QString& url, QByteArray& body) {
+        return fFetch ? fFetch(url, body) : downloadUrl(url, body);
+    };
     const QString base = TUpdateEndpoints::current().announcements.toString();
     const QString indexUrl = base + QStringLiteral("_messages.ini");
     QByteArray indexBytes;
-    if (!downloadUrl(indexUrl, indexBytes)) {
+    if (!fetch(indexUrl, indexBytes)) {
         if (!stopped(stop))
             GlobalViewer::logLine(QStringLiteral("Notifications: unable to download %1").arg(indexUrl), 1);
         return false;
@@ -215,6 +218,11 @@ bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
             return false;
         const QString& id = section.key();
         const TIniFile::TSection& keys = section.value();
+        // The list is kept as XML in the options: an id with characters XML
+        // cannot hold would come back as another (or the same as another's)
+        // after a restart, so such an announcement is not taken.
+        if (id != xmlSafeText(id))
+            continue;
 
         int language = EnglishLcid;
         const QString user = QString::number(userLcid);
@@ -247,7 +255,7 @@ bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
         auto file = languageFiles.constFind(language);
         if (file == languageFiles.cend()) {
             QByteArray bytes;
-            if (!downloadUrl(base + QString::number(language) + QStringLiteral(".ini"), bytes) || bytes.isEmpty()) {
+            if (!fetch(base + QString::number(language) + QStringLiteral(".ini"), bytes) || bytes.isEmpty()) {
                 failedLanguages.insert(language);
                 continue;
             }
@@ -256,9 +264,10 @@ bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
             file = languageFiles.insert(language, parseIni(bytes));
         }
         const TIniFile::TSection texts = file->value(id);
-        const QString title = texts.value(QStringLiteral("title"));
-        const QString url = texts.value(QStringLiteral("url"));
-        QString text = texts.value(QStringLiteral("text"));
+        // The texts as the stored list keeps them.
+        const QString title = xmlSafeText(texts.value(QStringLiteral("title")));
+        const QString url = xmlSafeText(texts.value(QStringLiteral("url")));
+        QString text = xmlSafeText(texts.value(QStringLiteral("text")));
         text.replace(QStringLiteral("/n;"), QStringLiteral("\n"));
 
         TMyXmlLocker locker(this);

@@ -128,6 +128,12 @@ public:
     // The person's language as an LCID, asked on the GUI thread when a
     // download thread starts; English by default.
     void setLanguageSource(std::function<int()> lcid) { fLanguage = std::move(lcid); }
+    // How a synchronisation fetches one file of the endpoint: true with its
+    // body, false when it could not be had. downloadUrl by default; a
+    // replacement serves the files from memory (the fuzz target's). Set
+    // before any synchronisation runs (download threads call it).
+    using TFetch = std::function<bool(const QString& url, QByteArray& body)>;
+    void setFetch(TFetch fetch) { fFetch = std::move(fetch); }
 
     // Rebuilds the announcement panel from the list. GUI thread.
     void syncFormUI();
@@ -150,6 +156,7 @@ private:
     QList<TMyNotificationManagerMessage*> fMessages;
     IView* fView = nullptr;
     std::function<int()> fLanguage;
+    TFetch fFetch;
 
     QList<TDownload> fDownloads;
     std::mutex fWaitMutex;

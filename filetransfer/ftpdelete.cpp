@@ -55,6 +55,7 @@ void TMyFtpTaskViewer::doDeleteRemote()
     request->code = code;
     request->file_id = item->id;
     request->file_name = item->fn;
+    deleteRequest = code;
     sendMessage(request);
 }
 
@@ -95,7 +96,11 @@ bool TMyFtpTaskViewer::processDeleteRemote(unsigned int code, const QByteArray& 
         return true;
     TMyFtpMessageFile answer;
     answer.unSerialize(data);
-    if (answer.code != qint32(code) || !currentItem || answer.file_id.isEmpty() || answer.file_id != currentItem->id)
+    // The answer must be the one to the request in flight: a listing taken
+    // for a folder being deleted, or a delete for one being listed, would
+    // leave the passes with nothing more to ask.
+    if (answer.code != qint32(code) || qint32(code) != deleteRequest || !currentItem || answer.file_id.isEmpty() ||
+        answer.file_id != currentItem->id)
         return unexpectedReply(code);
 
     if (code == CodeFolderContent) {

@@ -268,6 +268,9 @@ protected:
     qint32 folderErrorAnswer = 0;
     qint32 sourceErrorAnswer = 0;
     qint32 deleteErrorAnswer = 0;
+    // The delete's request in flight (40, 130 or 140): only an answer of
+    // that code is taken.
+    qint32 deleteRequest = 0;
     bool secondPass = false;
     qint32 processedCount = 0;
     bool smallBlocks = false;

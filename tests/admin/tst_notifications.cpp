@@ -108,6 +108,7 @@ private slots:
     void noRefreshInTheSameLanguage();
     void indexFailures();
     void textsOfTheFiles();
+    void keptAsStored();
     void resetBringsThemBack();
     void storedList();
 
@@ -329,6 +330,23 @@ void TstNotifications::textsOfTheFiles()
     const TMyNotificationManagerMessage* caps = fManager->getMessageById(QStringLiteral("Caps"));
     QVERIFY(caps);
     QVERIFY(caps->title.isEmpty());
+}
+
+// The list holds what its stored form keeps: an id that XML cannot hold is
+// passed over (after a restart it would read as another's id), and the
+// characters XML cannot hold leave the texts at once.
+void TstNotifications::keptAsStored()
+{
+    fServer->setFile(kIndex, QByteArray("[a]\n[a\x01]\n[b\x02" "c]\nlngs=1033\n"));
+    fServer->setFile(kEnglish, QByteArray("[a]\ntitle=A\x01 title\ntext=one\x02/n;two\n[a\x01]\ntitle=Other\n"));
+    QVERIFY(fManager->downloadFromCloudAndSync(1033));
+    QCOMPARE(ids(*fManager), QStringList{"a"});
+    TMyNotificationManager stored;
+    stored.unSerializeFromBase64(fManager->serializeToBase64());
+    QCOMPARE(ids(stored), QStringList{"a"});
+    TMyXmlLocker locker(fManager.get());
+    QCOMPARE(fManager->getMessageById(QStringLiteral("a"))->title, QStringLiteral("A title"));
+    QCOMPARE(fManager->getMessageById(QStringLiteral("a"))->text, QStringLiteral("one\ntwo"));
 }
 
 void TstNotifications::resetBringsThemBack()

@@ -3,7 +3,8 @@
 // identical copies that move no block data, the questions and their
 // remembered answers, truncation, the Host's errors, the delete order, and
 // Hosts that name paths outside the selection, send items of another kind,
-// unknown errors or other file ids, list folders without end, drop or stall.
+// unknown errors, other file ids or answers of another kind, list folders
+// without end, drop or stall.
 
 #include "ftptestsupport.h"
 
@@ -661,6 +662,7 @@ void TstFtpCopy::faultyHostEndsTask_data()
     }
     QTest::newRow("download: item of another kind") << 1u << "drive item" << "neither a file nor a folder";
     QTest::newRow("delete: item of another kind") << 3u << "drive item" << "neither a file nor a folder";
+    QTest::newRow("delete: a listing answers a folder's delete") << 3u << "listing for delete" << "Unexpected answer 40";
 }
 
 void TstFtpCopy::faultyHostEndsTask()
@@ -677,6 +679,28 @@ void TstFtpCopy::faultyHostEndsTask()
     }
     if (fault == "drop")
         fHost->files->setDropAt(4);
+    if (fault == "listing for delete") {
+        // The folder's delete is answered as if it had been listed again,
+        // with a file in it.
+        fHost->files->setOperation(140, [](xvmpeer::HostFtpSession& session, const xvmpeer::HostFtpMessage& message) {
+            HostFileHeader listing;
+            listing.id = message.fileId;
+            listing.fn = message.fileName;
+            listing.kind = 3;
+            HostFileHeader late;
+            late.id = HostFileHeader::newId();
+            late.fn = message.fileName + "/late.txt";
+            late.kind = 2;
+            listing.items.append(late);
+            xvmpeer::HostFtpMessage answer;
+            answer.record = xvmpeer::HostFtpMessage::Record::Chunk;
+            answer.code = 40;
+            answer.fileId = message.fileId;
+            answer.fileName = message.fileName;
+            answer.data = listing.toXml();
+            return session.send(40, answer);
+        });
+    }
     if (fault == "drive item") {
         fHost->files->setListingHook([](HostFileHeader& listing) {
             HostFileHeader drive;
