@@ -56,6 +56,7 @@
 #include <atomic>
 #include <deque>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -378,13 +379,19 @@ double copyTreeOnce(const QString& source, const QString& target)
 // socket; seconds, or -1.
 double roundTripOnce()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return -1;
-    const quint16 port = server.serverPort();
     constexpr int kTrips = 2000;
-    std::thread echo([&server] {
-        // Answers each byte with a byte, on the thread that accepted.
+    // The echo side lives on its thread: the server, and the socket it makes
+    // for the connection as its child, belong to the thread that accepts.
+    std::promise<quint16> listening;
+    std::future<quint16> portOf = listening.get_future();
+    std::thread echo([&listening] {
+        QTcpServer server;
+        if (!server.listen(QHostAddress::LocalHost)) {
+            listening.set_value(0);
+            return;
+        }
+        listening.set_value(server.serverPort());
+        // Answers each byte with a byte.
         if (!server.waitForNewConnection(10000))
             return;
         QTcpSocket* socket = server.nextPendingConnection();
@@ -397,6 +404,11 @@ double roundTripOnce()
         }
         socket->waitForDisconnected(10000);
     });
+    const quint16 port = portOf.get();
+    if (port == 0) {
+        echo.join();
+        return -1;
+    }
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
     std::vector<double> trips;
