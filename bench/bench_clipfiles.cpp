@@ -22,6 +22,19 @@
 // request the link has outstanding at a time costs at least that), both
 // measured in the same run; the goal is ten times `cp -r` plus those round
 // trips. XVM_BENCH_CLIP_ONLY=small runs this case alone (for profiling).
+//
+// Where a small file's time goes (stage stamps on a machine with a load of
+// about 24 on 8 cores; a quiet machine takes a fraction of each wait): the
+// viewer serialises its block request (QDom and gzip, ~30 us), its
+// transport's writer wakes (~55 us) and packs, encrypts and writes (~45 us);
+// the test Host reads, decodes and answers (~130 us, about as much as the
+// viewer spends on the request and the answer together); the viewer's
+// reader wakes (~95 us), the link's loop wakes and parses the answer
+// (~75 us), and the file is opened, written, closed and timed (~60 us).
+// The filling thread serialising its request itself (not the loop) and a
+// first fill that does not truncate its empty placeholder (ext4 writes out
+// a file truncated to nothing at its close) took about 0.6 ms off each
+// file at that load.
 #include "benchsupport.h"
 
 #include "ftptestsupport.h"
@@ -56,6 +69,7 @@
 #include <atomic>
 #include <deque>
 #include <cstdio>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -378,13 +392,19 @@ double copyTreeOnce(const QString& source, const QString& target)
 // socket; seconds, or -1.
 double roundTripOnce()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost))
-        return -1;
-    const quint16 port = server.serverPort();
     constexpr int kTrips = 2000;
-    std::thread echo([&server] {
-        // Answers each byte with a byte, on the thread that accepted.
+    // The echo side lives on its thread: the server, and the socket it makes
+    // for the connection as its child, belong to the thread that accepts.
+    std::promise<quint16> listening;
+    std::future<quint16> portOf = listening.get_future();
+    std::thread echo([&listening] {
+        QTcpServer server;
+        if (!server.listen(QHostAddress::LocalHost)) {
+            listening.set_value(0);
+            return;
+        }
+        listening.set_value(server.serverPort());
+        // Answers each byte with a byte.
         if (!server.waitForNewConnection(10000))
             return;
         QTcpSocket* socket = server.nextPendingConnection();
@@ -397,6 +417,11 @@ double roundTripOnce()
         }
         socket->waitForDisconnected(10000);
     });
+    const quint16 port = portOf.get();
+    if (port == 0) {
+        echo.join();
+        return -1;
+    }
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
     std::vector<double> trips;

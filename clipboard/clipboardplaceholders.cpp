@@ -200,6 +200,25 @@ bool createPlaceholder(const QString& path, qint64 mtime)
     return true;
 }
 
+// Opens a placeholder for writing, empty; -1 when it cannot be opened or
+// emptied. A placeholder that is empty already, as every one is at its first
+// fill, is not truncated: on ext4 a truncation to nothing makes the close
+// that follows start writing the file out (the guard for programs that
+// replace a file's content in place), which costs more than the rest of
+// filling a small file.
+int openEmptied(const QString& path)
+{
+    const int fd = ::open(nativePath(path).constData(), O_WRONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (st.st_size != 0 && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Copies a filled placeholder into an empty one: true when `from` is a
 // regular file of exactly that size and time (what its fill left, not
 // changed here since) and all of it was copied; otherwise `to` is left
@@ -212,7 +231,7 @@ bool copyFilled(const QString& from, const QString& to, qint64 size, qint64 mtim
         return false;
     struct stat st {};
     bool ok = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode) && st.st_size == size && st.st_mtime == mtime;
-    const int out = ok ? ::open(nativePath(to).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW) : -1;
+    const int out = ok ? openEmptied(to) : -1;
     ok = ok && out >= 0;
     qint64 copied = 0;
     bool plain = false;
@@ -735,8 +754,7 @@ bool TClipboardPlaceholders::TImpl::fillContent(const std::shared_ptr<TSet>& set
         report(set, TClipboardFilesStatus::Receiving, int(set->items.size()), true);
         return true;
     }
-    const QByteArray native = nativePath(item->localPath);
-    const int fd = ::open(native.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = openEmptied(item->localPath);
     if (fd < 0) {
         failure = QStringLiteral("unable to open the placeholder");
         return false;

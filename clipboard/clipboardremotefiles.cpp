@@ -41,6 +41,8 @@ TClipboardFtpTask::TClipboardFtpTask(qint64 idleMs)
     taskConfig->user_access = TMyFileTransferConfig::AccessLoggedOnUser;
     maxInputBytes = TClipboardLimits::maxLinkInputBytes();
     logPrefix = QStringLiteral("Clipboard files");
+    // One request at a time, each waiting for its answer.
+    sendOnCallersThread = true;
 }
 
 TClipboardFtpTask::~TClipboardFtpTask() = default;

@@ -80,8 +80,17 @@ void TMyFtpTaskBase::sendMessage(TMyFtpMessageBase* message)
 {
     if (!message)
         return;
+    std::unique_ptr<TMyFtpMessageBase> owned(message);
+    QByteArray bytes;
+    // Serialised before the lock is taken: the loop looks at the queue
+    // meanwhile.
+    const bool serialized = sendOnCallersThread && owned->serialize(bytes);
     QMutexLocker lock(&sendMutex);
-    sendQueue.emplace_back(message);
+    if (serialized && sendWake && sendQueue.empty()) {
+        sendWake->send(int(owned->code), bytes);
+        return;
+    }
+    sendQueue.push_back(std::move(owned));
     if (sendWake)
         sendWake->wakeWaiters();
 }

@@ -72,7 +72,8 @@ public:
     // Queues the init message (code 10) with the task kind and the
     // serialised configuration.
     void sendInitMessage();
-    // Queues a message and takes ownership of it; null does nothing.
+    // Queues a message (or sends it, see sendOnCallersThread) and takes
+    // ownership of it; null does nothing.
     void sendMessage(TMyFtpMessageBase* message);
     // Settles a write behind (its failure no longer matters) and closes the
     // file.
@@ -116,6 +117,12 @@ public:
     qint64 maxInputBytes;
     QString logPrefix = QStringLiteral("File transfer");
     std::function<void(TMyFtpTaskBase*)> onFinished;
+    // A message sent while the loop runs and nothing waits in the queue is
+    // serialised on the sender's thread and handed to the transport at
+    // once, instead of waking the loop to do it: for a task whose requests
+    // each wait for their answer, one thread switch less per request. Set
+    // before the loop starts.
+    bool sendOnCallersThread = false;
 
 protected:
     QRecursiveMutex sendMutex;

@@ -164,8 +164,10 @@ class TstFtpTaskBase : public QObject
 private slots:
     void falseFromProcessorEndsLoop();
     void closeFromAnotherThreadEndsIdleLoop();
+    void messagesQueuedBeforeStartGoFirst_data();
     void messagesQueuedBeforeStartGoFirst();
     void receivedHandledInOrderAndAnswered();
+    void queuedWhileTheLoopLooksAgain_data();
     void queuedWhileTheLoopLooksAgain();
     void mainThreadQueue();
     void closeChecksFollowTheClock();
@@ -206,9 +208,25 @@ void TstFtpTaskBase::closeFromAnotherThreadEndsIdleLoop()
     QVERIFY(loop.task.closeRequested);
 }
 
+// The loop sends what was queued, or the sender's thread hands its message
+// to the transport itself: the order on the wire is the same.
+static void sendersData()
+{
+    QTest::addColumn<bool>("onCallersThread");
+    QTest::newRow("by the loop") << false;
+    QTest::newRow("on the caller's thread") << true;
+}
+
+void TstFtpTaskBase::messagesQueuedBeforeStartGoFirst_data()
+{
+    sendersData();
+}
+
 void TstFtpTaskBase::messagesQueuedBeforeStartGoFirst()
 {
+    QFETCH(bool, onCallersThread);
     Loop loop;
+    loop.task.sendOnCallersThread = onCallersThread;
     QVERIFY(loop.connect());
     loop.task.sendMessage(new TCountedMessage(501));
     loop.task.sendMessage(nullptr);
@@ -241,9 +259,16 @@ void TstFtpTaskBase::receivedHandledInOrderAndAnswered()
 // Right after a message the loop looks for the next one before it sleeps:
 // messages queued from another thread meanwhile still go out, in order, and
 // a close there ends the loop.
+void TstFtpTaskBase::queuedWhileTheLoopLooksAgain_data()
+{
+    sendersData();
+}
+
 void TstFtpTaskBase::queuedWhileTheLoopLooksAgain()
 {
+    QFETCH(bool, onCallersThread);
     Loop loop;
+    loop.task.sendOnCallersThread = onCallersThread;
     QVERIFY(loop.connect());
     loop.run();
     QTRY_VERIFY(loop.task.initDone);
