@@ -27,11 +27,15 @@
 //   1.5 ms a block on this machine).
 // - Upload, new copy: two round trips a block, the offer with its digest
 //   and the block data. The digest and the bytes of the next block are read
-//   while the current block travels; the writer's sealers compress and
-//   encrypt the four pieces of a block side by side (AES-256-CBC, about
-//   0.16 ms a piece, is the longest step); the Host writes behind its
-//   answer. The rest is thread wake-ups (the writer, the Host's reader, the
-//   viewer's reader), 0.05 to 1 ms each on a busy machine.
+//   while the current block travels. Once the Host has asked for a block's
+//   data, the next block's data message is prepared while its offer
+//   travels: the writer's sealers compress and encrypt its four pieces side
+//   by side (AES-256-CBC, about 0.2 ms a piece, is the longest step), and
+//   the sealed pieces are written the moment the Host asks for the block
+//   (this took 0.5 to 0.9 ms off each block on a busy machine). The Host
+//   queues the writes of up to four blocks behind its answers. The rest is
+//   the parsing of each record and thread wake-ups (the writer, the Host's
+//   reader, the viewer's reader), 0.05 to 1 ms each on a busy machine.
 // - Every compressed record (each request, offer and answer) used to set up
 //   a zlib stream (75 us) and QDom compiled a regular expression for every
 //   document it wrote; both are gone.

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <limits>
+#include <map>
 
 TMyFtpTaskBase::TMyFtpTaskBase(unsigned int kind)
     : taskKind(kind), taskConfig(std::make_unique<TMyFileTransferConfig>()), maxInputBytes(TFtpLimits::maxInputBytes())
@@ -90,9 +91,39 @@ void TMyFtpTaskBase::sendMessage(TMyFtpMessageBase* message)
         sendWake->send(int(owned->code), bytes);
         return;
     }
-    sendQueue.push_back(std::move(owned));
+    sendQueue.push_back({TOutgoing::Kind::Send, std::move(owned), 0});
     if (sendWake)
         sendWake->wakeWaiters();
+}
+
+quint64 TMyFtpTaskBase::prepareMessage(TMyFtpMessageBase* message)
+{
+    if (!message)
+        return 0;
+    const quint64 id = ++fLastPrepared;
+    QMutexLocker lock(&sendMutex);
+    sendQueue.push_back({TOutgoing::Kind::Prepare, std::unique_ptr<TMyFtpMessageBase>(message), id});
+    if (sendWake)
+        sendWake->wakeWaiters();
+    return id;
+}
+
+void TMyFtpTaskBase::sendPrepared(quint64 id)
+{
+    if (id == 0)
+        return;
+    QMutexLocker lock(&sendMutex);
+    sendQueue.push_back({TOutgoing::Kind::SendPrepared, nullptr, id});
+    if (sendWake)
+        sendWake->wakeWaiters();
+}
+
+void TMyFtpTaskBase::dropPrepared(quint64 id)
+{
+    if (id == 0)
+        return;
+    QMutexLocker lock(&sendMutex);
+    sendQueue.push_back({TOutgoing::Kind::DropPrepared, nullptr, id});
 }
 
 void TMyFtpTaskBase::closeCurrentFile()
@@ -247,17 +278,59 @@ private:
         if (fTask.sendQueue.empty())
             return false;
         while (!fTask.sendQueue.empty()) {
-            std::unique_ptr<TMyFtpMessageBase> message = std::move(fTask.sendQueue.front());
+            TOutgoing out = std::move(fTask.sendQueue.front());
             fTask.sendQueue.pop_front();
-            QByteArray bytes;
-            if (message->serialize(bytes))
-                fTransport.send(message->code, bytes);
+            switch (out.kind) {
+            case TOutgoing::Kind::Send: {
+                QByteArray bytes;
+                if (out.message->serialize(bytes))
+                    fTransport.send(out.message->code, bytes);
+                break;
+            }
+            case TOutgoing::Kind::Prepare: {
+                TPrepared prepared;
+                if (!out.message->serialize(prepared.bytes))
+                    break;
+                prepared.code = out.message->code;
+                prepared.ticket = fTransport.prepare(prepared.code, prepared.bytes);
+                // The transport keeps what it prepared; the bytes are kept
+                // here only for a message it could not prepare.
+                if (prepared.ticket != 0)
+                    prepared.bytes = QByteArray();
+                fPrepared[out.prepared] = std::move(prepared);
+                break;
+            }
+            case TOutgoing::Kind::SendPrepared:
+            case TOutgoing::Kind::DropPrepared: {
+                const auto it = fPrepared.find(out.prepared);
+                if (it == fPrepared.end())
+                    break;
+                if (out.kind == TOutgoing::Kind::DropPrepared)
+                    fTransport.dropPrepared(it->second.ticket);
+                else if (it->second.ticket != 0)
+                    fTransport.sendPrepared(it->second.ticket);
+                else
+                    fTransport.send(it->second.code, it->second.bytes);
+                fPrepared.erase(it);
+                break;
+            }
+            }
         }
         return true;
     }
 
+    // A message prepared by the task: the transport's ticket, or its bytes
+    // when the transport could not prepare it.
+    struct TPrepared
+    {
+        quint64 ticket = 0;
+        int code = 0;
+        QByteArray bytes;
+    };
+
     TMyFtpTaskBase& fTask;
     TMsgTransportThread& fTransport;
+    std::map<quint64, TPrepared> fPrepared;
 };
 
 void TMyFtpTaskBase::handler(network::TIOHandlerQt& io, unsigned int keyHandle)

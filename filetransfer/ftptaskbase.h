@@ -75,6 +75,16 @@ public:
     // Queues a message (or sends it, see sendOnCallersThread) and takes
     // ownership of it; null does nothing.
     void sendMessage(TMyFtpMessageBase* message);
+    // Makes a message ready ahead of the answer that decides whether it goes
+    // (the data of a block while its offer travels): the transport
+    // compresses and encrypts it meanwhile, and it goes out at once when it
+    // is sent. Takes ownership; returns its number for sendPrepared or
+    // dropPrepared (0 for null). Nothing of it goes out before sendPrepared.
+    quint64 prepareMessage(TMyFtpMessageBase* message);
+    // Sends a prepared message, in order with sendMessage.
+    void sendPrepared(quint64 id);
+    // Forgets a prepared message that is not to go out.
+    void dropPrepared(quint64 id);
     // Settles a write behind (its failure no longer matters) and closes the
     // file.
     void closeCurrentFile();
@@ -125,8 +135,17 @@ public:
     bool sendOnCallersThread = false;
 
 protected:
+    // What the loop hands to the transport, in order: a message to send, a
+    // message to prepare, or what becomes of a prepared one.
+    struct TOutgoing
+    {
+        enum class Kind { Send, Prepare, SendPrepared, DropPrepared };
+        Kind kind = Kind::Send;
+        std::unique_ptr<TMyFtpMessageBase> message;
+        quint64 prepared = 0;
+    };
     QRecursiveMutex sendMutex;
-    std::deque<std::unique_ptr<TMyFtpMessageBase>> sendQueue;
+    std::deque<TOutgoing> sendQueue;
     // The running loop's transport (under sendMutex): a message queued from
     // another thread wakes the loop's idle sleep through it.
     TMsgTransportThread* sendWake = nullptr;
@@ -137,4 +156,5 @@ protected:
 
 private:
     class TLoop;
+    std::atomic<quint64> fLastPrepared{0};
 };

@@ -209,6 +209,7 @@ qint32 TMyFtpTaskViewer::ask(const QString& title, const QString& text, ftpui::T
 
 bool TMyFtpTaskViewer::nextItem()
 {
+    dropBlockData();
     fDigests.drop();
     closeCurrentFile();
     localPath.clear();

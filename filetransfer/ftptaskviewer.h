@@ -237,6 +237,13 @@ protected:
     void doUpload();
     void gotoNextUpload();
     QString remotePathOf(const TMyFtpFileHeader& item) const;
+    // The block data message (120) of the current item with these bytes.
+    TMyFtpMessageFile* blockDataMessage(qint64 position, QByteArray bytes) const;
+    // Makes the data of the block just offered ready while the offer
+    // travels, from the bytes its digest was taken of.
+    void prepareBlockData(qint64 position, qint64 size);
+    // Forgets the data made ready, if any.
+    void dropBlockData();
     void skipUploadItem(const QString& name);
     void updateUploadProgress(qint64 bytes);
 
@@ -291,6 +298,11 @@ private:
     mutable QMutex fUploadedMutex;
     QStringList fUploaded; // under fUploadedMutex
     TFtpBlockDigest fDigests;
+    // Upload: the data of the block last offered, made ready ahead (0: none),
+    // and that block.
+    quint64 fPreparedData = 0;
+    qint64 fPreparedAt = -1;
+    qint64 fPreparedSize = -1;
     QMetaObject::Connection fFinishedConnection;
     // Cleared by stopTask: an end notification already on its way finds no
     // task then.

@@ -10,6 +10,8 @@
 
 #include <QFile>
 
+#include <utility>
+
 using namespace FtpProtocol;
 
 void TMyFtpTaskViewer::upload(TMyFtpFileHeader* selection, const QString& remoteFolder)
@@ -128,6 +130,10 @@ void TMyFtpTaskViewer::doUpload()
         sendMessage(offer);
         // While the Host compares this block, the next one is digested here.
         prefetchNextDigest(pos, block, size);
+        // The Host asked for the bytes of the block before; it likely asks
+        // for these too, and then they go out at once.
+        if (smallBlocks)
+            prepareBlockData(pos, block);
         return;
     }
 
@@ -140,6 +146,37 @@ void TMyFtpTaskViewer::doUpload()
     remote.fn = remotePath;
     remote.serialize(done->data);
     sendMessage(done);
+}
+
+TMyFtpMessageFile* TMyFtpTaskViewer::blockDataMessage(qint64 position, QByteArray bytes) const
+{
+    auto* block = new TMyFtpMessageFile();
+    block->code = CodeBlockData;
+    block->fBinaryEnvelope = binaryChunks;
+    block->file_id = currentItem->id;
+    block->size = bytes.size();
+    block->position = position;
+    if (binaryChunks)
+        block->fAttachment = std::move(bytes);
+    else
+        block->data = std::move(bytes);
+    return block;
+}
+
+void TMyFtpTaskViewer::prepareBlockData(qint64 position, qint64 size)
+{
+    dropBlockData();
+    QByteArray bytes;
+    if (!currentItem || !fDigests.takeBytes(currentFilePath, position, size, bytes))
+        return;
+    fPreparedData = prepareMessage(blockDataMessage(position, std::move(bytes)));
+    fPreparedAt = position;
+    fPreparedSize = size;
+}
+
+void TMyFtpTaskViewer::dropBlockData()
+{
+    dropPrepared(std::exchange(fPreparedData, 0));
 }
 
 void TMyFtpTaskViewer::skipUploadItem(const QString& name)
@@ -262,7 +299,13 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
         return true;
     }
 
-    // The answer to an offer.
+    // The answer to an offer. The data made ready for the offer goes out
+    // when the Host asks for exactly that block.
+    const quint64 prepared = std::exchange(fPreparedData, 0);
+    const bool dataReady = prepared != 0 && answer.error == ErrorNone && answer.hash.isEmpty() &&
+                           answer.position == fPreparedAt && answer.size == fPreparedSize;
+    if (!dataReady)
+        dropPrepared(prepared);
     switch (answer.error) {
     case ErrorNone: {
         if (!currentFile || answer.position < 0 || answer.size < 0 ||
@@ -281,34 +324,30 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
             return true;
         }
         smallBlocks = true;
-        // The bytes were read for the offer's digest, while the block
-        // before travelled.
-        QByteArray bytes;
-        if (fDigests.takeBytes(currentFilePath, answer.position, answer.size, bytes)) {
-            if (!currentFile->seek(answer.position + bytes.size()))
+        if (dataReady) {
+            if (!currentFile->seek(answer.position + answer.size))
                 return unexpectedReply(code);
+            sendPrepared(prepared);
         } else {
-            if (!currentFile->seek(answer.position))
-                return unexpectedReply(code);
-            bytes = currentFile->read(answer.size);
+            // The bytes were read for the offer's digest, while the block
+            // before travelled.
+            QByteArray bytes;
+            if (fDigests.takeBytes(currentFilePath, answer.position, answer.size, bytes)) {
+                if (!currentFile->seek(answer.position + bytes.size()))
+                    return unexpectedReply(code);
+            } else {
+                if (!currentFile->seek(answer.position))
+                    return unexpectedReply(code);
+                bytes = currentFile->read(answer.size);
+            }
+            if (bytes.size() != answer.size) {
+                log(tr("Unable to read file: %1").arg(item->fn), 2);
+                addFileException(excludeTrailingSeparator(item->fn));
+                gotoNextUpload();
+                return true;
+            }
+            sendMessage(blockDataMessage(answer.position, std::move(bytes)));
         }
-        if (bytes.size() != answer.size) {
-            log(tr("Unable to read file: %1").arg(item->fn), 2);
-            addFileException(excludeTrailingSeparator(item->fn));
-            gotoNextUpload();
-            return true;
-        }
-        auto* block = new TMyFtpMessageFile();
-        block->code = CodeBlockData;
-        block->fBinaryEnvelope = binaryChunks;
-        block->file_id = item->id;
-        block->size = bytes.size();
-        block->position = answer.position;
-        if (binaryChunks)
-            block->fAttachment = std::move(bytes);
-        else
-            block->data = std::move(bytes);
-        sendMessage(block);
         // The next offer is of the small size: digested while these bytes
         // travel.
         prefetchNextDigest(answer.position, answer.size, currentFile->size());

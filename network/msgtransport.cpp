@@ -10,11 +10,14 @@
 #include <QMutexLocker>
 #include <QtEndian>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -123,7 +126,7 @@ bool TMsgInputBuffer::take(int& code, QByteArray& payload)
 void TMsgOutputQueue::append(int code, const QByteArray& payload)
 {
     const qsizetype need = kHeaderBytes + payload.size();
-    if (fBatches.empty() || fBatches.back().size() + need > fLimit) {
+    if (fBatches.empty() || fTickets.back() != 0 || fBatches.back().size() + need > fLimit) {
         QByteArray next;
         if (!fSpare.empty()) {
             next.swap(fSpare.back());
@@ -132,12 +135,19 @@ void TMsgOutputQueue::append(int code, const QByteArray& payload)
         if (next.capacity() < need)
             next.reserve(need);
         fBatches.push_back(std::move(next));
+        fTickets.push_back(0);
     }
     TMsgBlockCodec::appendMessage(fBatches.back(), code, payload);
     fBytes += need;
 }
 
-bool TMsgOutputQueue::take(QByteArray& batch)
+void TMsgOutputQueue::appendPrepared(quint64 ticket)
+{
+    fBatches.emplace_back();
+    fTickets.push_back(ticket);
+}
+
+bool TMsgOutputQueue::take(QByteArray& batch, quint64* ticket)
 {
     if (fBatches.empty())
         return false;
@@ -150,6 +160,9 @@ bool TMsgOutputQueue::take(QByteArray& batch)
     }
     batch = std::move(fBatches.front());
     fBatches.pop_front();
+    if (ticket)
+        *ticket = fTickets.front();
+    fTickets.pop_front();
     fBytes -= batch.size();
     return true;
 }
@@ -274,6 +287,30 @@ void TMsgTransportThread::send(int code, const QByteArray& payload)
     QMutexLocker lock(&fThreadsMutex);
     if (fOutputThread)
         fOutputThread->enqueue(code, payload);
+}
+
+quint64 TMsgTransportThread::prepare(int code, const QByteArray& payload)
+{
+    if (isInterruptionRequested() || !isRunning())
+        return 0;
+    QMutexLocker lock(&fThreadsMutex);
+    return fOutputThread ? fOutputThread->prepare(code, payload) : 0;
+}
+
+void TMsgTransportThread::sendPrepared(quint64 ticket)
+{
+    if (isInterruptionRequested() || !isRunning())
+        return;
+    QMutexLocker lock(&fThreadsMutex);
+    if (fOutputThread)
+        fOutputThread->sendPrepared(ticket);
+}
+
+void TMsgTransportThread::dropPrepared(quint64 ticket)
+{
+    QMutexLocker lock(&fThreadsMutex);
+    if (fOutputThread)
+        fOutputThread->dropPrepared(ticket);
 }
 
 bool TMsgTransportThread::read(int& code, QByteArray& payload)
@@ -460,10 +497,83 @@ void TMsgTransportThread::TInputDataThread::run()
 
 // --- Writer ---
 
+// The messages prepared ahead: each one's batch, and its blocks once the
+// sealers have packed and sealed its pieces.
+struct TMsgTransportThread::TOutputDataThread::TPreparedSet
+{
+    struct TMessage
+    {
+        QByteArray batch;               // the message with its header, as send() queues it
+        uint32_t keyHandle = 0;         // the key its blocks are sealed under
+        std::vector<QByteArray> blocks; // in order, each with its length in front
+        int pending = 0;                // pieces with the sealers
+        bool handedOut = false;         // its pieces went to the sealers
+        bool failed = false;            // a piece did not pack or seal
+        bool dropped = false;           // forgotten while pieces were with the sealers
+    };
+
+    std::mutex mutex;
+    std::condition_variable sealed; // a piece came back from a sealer
+    std::map<quint64, TMessage> messages;
+    std::deque<quint64> waiting; // not handed to the sealers yet
+    quint64 lastTicket = 0;
+};
+
 TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt& handler, TIOSynchronizer& sync,
                                                           uint32_t keyHandle, bool useZstd)
-    : fHandler(handler), fSync(sync), fKeyHandle(keyHandle), fUseZstd(useZstd)
+    : fHandler(handler), fSync(sync), fKeyHandle(keyHandle), fUseZstd(useZstd),
+      fPrepared(std::make_unique<TPreparedSet>())
 {
+}
+
+TMsgTransportThread::TOutputDataThread::~TOutputDataThread() = default;
+
+quint64 TMsgTransportThread::TOutputDataThread::prepare(int code, const QByteArray& payload)
+{
+    if (isFinished() || isInterruptionRequested())
+        return 0;
+    QByteArray batch;
+    batch.reserve(kHeaderBytes + payload.size());
+    TMsgBlockCodec::appendMessage(batch, code, payload);
+    quint64 ticket = 0;
+    {
+        std::lock_guard lock(fPrepared->mutex);
+        const auto waits = [](const auto& entry) { return !entry.second.dropped; };
+        if (std::count_if(fPrepared->messages.begin(), fPrepared->messages.end(), waits) >= MaxPrepared)
+            return 0;
+        ticket = ++fPrepared->lastTicket;
+        fPrepared->messages[ticket].batch = std::move(batch);
+        fPrepared->waiting.push_back(ticket);
+    }
+    QMutexLocker lock(&fQueueMutex);
+    if (fWakeUp.available() == 0)
+        fWakeUp.release();
+    return ticket;
+}
+
+void TMsgTransportThread::TOutputDataThread::sendPrepared(quint64 ticket)
+{
+    if (isFinished() || isInterruptionRequested())
+        return;
+    QMutexLocker lock(&fQueueMutex);
+    fQueue.appendPrepared(ticket);
+    if (fWakeUp.available() == 0)
+        fWakeUp.release();
+}
+
+void TMsgTransportThread::TOutputDataThread::dropPrepared(quint64 ticket)
+{
+    std::lock_guard lock(fPrepared->mutex);
+    const auto it = fPrepared->messages.find(ticket);
+    if (it == fPrepared->messages.end())
+        return;
+    if (it->second.pending > 0) {
+        // The sealer that brings the last piece back lets it go.
+        it->second.dropped = true;
+        return;
+    }
+    std::erase(fPrepared->waiting, ticket);
+    fPrepared->messages.erase(it);
 }
 
 void TMsgTransportThread::TOutputDataThread::enqueue(int code, const QByteArray& payload)
@@ -476,10 +586,10 @@ void TMsgTransportThread::TOutputDataThread::enqueue(int code, const QByteArray&
         fWakeUp.release();
 }
 
-bool TMsgTransportThread::TOutputDataThread::takeBatch(QByteArray& batch)
+bool TMsgTransportThread::TOutputDataThread::takeBatch(QByteArray& batch, quint64& ticket)
 {
     QMutexLocker lock(&fQueueMutex);
-    return fQueue.take(batch);
+    return fQueue.take(batch, &ticket);
 }
 
 namespace {
@@ -488,6 +598,12 @@ namespace {
 // into blocks of this size, so that its compression, encryption, writing and
 // the peer's decoding overlap.
 constexpr qsizetype kMaxPieceBytes = 128 * 1024;
+
+// The size of the next piece of a batch with `rest` bytes left.
+qsizetype pieceBytes(qsizetype rest)
+{
+    return rest <= kMaxPieceBytes + kMaxPieceBytes / 2 ? rest : kMaxPieceBytes;
+}
 
 // Largest buffer a step of the writer keeps for the next block; the memory
 // of a block that one long message made is not kept.
@@ -500,9 +616,11 @@ void dropIfLarge(QByteArray& buffer)
 }
 
 // A block, or a keep-alive, on its way through the writer's steps. A piece
-// of a long message comes to the sealers unpacked, as `plain` (the whole
-// batch, whose memory it shares) from `plainAt` for `plainSize` bytes, and
-// is packed there into `bytes`.
+// of a long message, or a prepared message, comes to the sealers unpacked,
+// as `plain` (the whole batch, whose memory it shares) from `plainAt` for
+// `plainSize` bytes, and is packed there into `bytes` (`bulk`: as a piece of
+// a long message). The pieces of a prepared message (`ticket`) stay with it
+// once sealed (`parked`) instead of going on to the sender.
 struct TBlock
 {
     QByteArray bytes;
@@ -512,7 +630,11 @@ struct TBlock
     uint32_t keyHandle = 0;
     bool keepAlive = false;
     bool useZstd = false;
+    bool bulk = false;
     quint64 seq = 0; // the order in which the block goes out
+    quint64 ticket = 0;
+    size_t piece = 0;
+    bool parked = false;
 };
 
 // The queue between two steps of the writer, holding at most PipelineDepth
@@ -639,7 +761,7 @@ private:
     void run()
     {
         TBlock block;
-        while (fIn.pop(block) && fWork(block) && (!fOut || fOut->push(block))) {
+        while (fIn.pop(block) && fWork(block) && (!fOut || block.parked || fOut->push(block))) {
         }
         fIn.close();
         if (fOut)
@@ -657,19 +779,43 @@ private:
 void TMsgTransportThread::TOutputDataThread::run()
 {
     std::atomic<bool> cryptoFailed{false};
-    const auto seal = [&cryptoFailed](TBlock& block, QByteArray& work) {
+    TPreparedSet& prepared = *fPrepared;
+    // A sealed piece of a prepared message stays with the message.
+    const auto park = [&prepared](TBlock& block, bool ok) {
+        {
+            std::lock_guard lock(prepared.mutex);
+            const auto it = prepared.messages.find(block.ticket);
+            if (it != prepared.messages.end()) {
+                TPreparedSet::TMessage& message = it->second;
+                if (ok)
+                    message.blocks[block.piece] = std::move(block.bytes);
+                else
+                    message.failed = true;
+                if (--message.pending == 0 && message.dropped)
+                    prepared.messages.erase(it);
+            }
+        }
+        prepared.sealed.notify_all();
+        block.parked = true;
+        return true;
+    };
+    const auto seal = [&cryptoFailed, &park](TBlock& block, QByteArray& work) {
         if (block.keepAlive)
             return true;
         if (!block.plain.isNull()) {
             const QByteArray piece = QByteArray::fromRawData(block.plain.constData() + block.plainAt, block.plainSize);
             const bool packed =
-                TMsgBlockCodec::packBatch(piece, block.useZstd, block.bytes, true) == TMsgBlockCodec::CodingOk;
+                TMsgBlockCodec::packBatch(piece, block.useZstd, block.bytes, block.bulk) == TMsgBlockCodec::CodingOk;
             block.plain = QByteArray();
             if (!packed)
-                return false;
+                return block.ticket != 0 ? park(block, false) : false;
         }
         const TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::sealBlock(block.bytes, block.keyHandle, work);
         dropIfLarge(work);
+        // A prepared message that does not seal goes the ordinary way when
+        // it is sent, and fails there.
+        if (block.ticket != 0)
+            return park(block, result == TMsgBlockCodec::CodingOk);
         if (result == TMsgBlockCodec::CryptoFailed)
             cryptoFailed = true;
         return result == TMsgBlockCodec::CodingOk;
@@ -723,7 +869,129 @@ void TMsgTransportThread::TOutputDataThread::run()
         return false;
     };
 
+    // A block sealed ahead: written here with nothing on its way, else after
+    // the blocks that are.
+    const auto handOverSealed = [&](TBlock& block) {
+        if (inFlight.load(std::memory_order_acquire) == 0)
+            return write(block);
+        inFlight.fetch_add(1, std::memory_order_relaxed);
+        block.seq = nextSeq++;
+        return toSender.push(block);
+    };
+
     TBlock block;
+    // One batch the ordinary way. A batch longer than a piece (one long
+    // message) goes out in pieces, one block each: the receiver appends
+    // every block to one buffer, so a message may span blocks. The pieces
+    // are compressed and encrypted by the sealers side by side, and each is
+    // written as soon as it and the ones before it are done, while the peer
+    // decodes the ones before.
+    const auto sendBatch = [&](const QByteArray& batch) {
+        qsizetype at = 0;
+        do {
+            const qsizetype take = pieceBytes(batch.size() - at);
+            block.keepAlive = false;
+            block.keyHandle = fKeyHandle;
+            block.useZstd = fUseZstd;
+            if (take == batch.size()) {
+                if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
+                    return false;
+            } else {
+                // The piece keeps the batch's memory alive until it is
+                // packed; the queue does not reuse memory that is shared.
+                block.plain = batch;
+                block.plainAt = at;
+                block.plainSize = take;
+                block.bulk = true;
+            }
+            if (!handOver(block))
+                return false;
+            at += take;
+            if (isInterruptionRequested())
+                return false;
+        } while (at < batch.size());
+        return true;
+    };
+
+    // Hands the pieces of the messages prepared since to the sealers, under
+    // the key of this moment.
+    const auto handOutPrepared = [&] {
+        for (;;) {
+            quint64 ticket = 0;
+            QByteArray batch;
+            uint32_t key = 0;
+            std::vector<qsizetype> cuts;
+            {
+                std::lock_guard lock(prepared.mutex);
+                if (prepared.waiting.empty())
+                    return true;
+                ticket = prepared.waiting.front();
+                prepared.waiting.pop_front();
+                const auto it = prepared.messages.find(ticket);
+                if (it == prepared.messages.end())
+                    continue;
+                TPreparedSet::TMessage& message = it->second;
+                batch = message.batch;
+                for (qsizetype at = 0; at < batch.size(); at += pieceBytes(batch.size() - at))
+                    cuts.push_back(at);
+                message.keyHandle = key = fKeyHandle;
+                message.blocks.assign(cuts.size(), QByteArray());
+                message.pending = int(cuts.size());
+                message.handedOut = true;
+            }
+            for (size_t i = 0; i < cuts.size(); ++i) {
+                TBlock piece;
+                piece.plain = batch;
+                piece.plainAt = cuts[i];
+                piece.plainSize = (i + 1 < cuts.size() ? cuts[i + 1] : batch.size()) - cuts[i];
+                piece.bulk = cuts.size() > 1;
+                piece.keyHandle = key;
+                piece.useZstd = fUseZstd;
+                piece.ticket = ticket;
+                piece.piece = i;
+                if (!toSealer.push(piece))
+                    return false;
+            }
+        }
+    };
+
+    // A prepared message at its place in the order: its sealed blocks go
+    // out; one not handed to the sealers yet, one that did not seal or one
+    // sealed under a key that has changed since goes the ordinary way.
+    const auto sendPreparedAt = [&](quint64 ticket) {
+        std::unique_lock lock(prepared.mutex);
+        auto it = prepared.messages.find(ticket);
+        if (it == prepared.messages.end() || it->second.dropped)
+            return true;
+        if (!it->second.handedOut) {
+            const QByteArray batch = std::move(it->second.batch);
+            std::erase(prepared.waiting, ticket);
+            prepared.messages.erase(it);
+            lock.unlock();
+            return sendBatch(batch);
+        }
+        while (it->second.pending > 0) {
+            if (isInterruptionRequested() || toSealer.closed())
+                return false;
+            prepared.sealed.wait_for(lock, std::chrono::milliseconds(WriterRoundMs));
+            it = prepared.messages.find(ticket);
+            if (it == prepared.messages.end())
+                return true;
+        }
+        TPreparedSet::TMessage message = std::move(it->second);
+        prepared.messages.erase(it);
+        lock.unlock();
+        if (message.failed || message.keyHandle != fKeyHandle)
+            return sendBatch(message.batch);
+        for (QByteArray& bytes : message.blocks) {
+            TBlock sealed;
+            sealed.bytes = std::move(bytes);
+            if (!handOverSealed(sealed))
+                return false;
+        }
+        return true;
+    };
+
     QByteArray batch;
     int rounds = 0;
     while (fHandler.connected()) {
@@ -743,37 +1011,17 @@ void TMsgTransportThread::TOutputDataThread::run()
                 return;
             rounds = 0;
         }
-        while (takeBatch(batch)) {
-            // A batch longer than a piece (one long message) goes out in
-            // pieces, one block each: the receiver appends every block to
-            // one buffer, so a message may span blocks. The pieces are
-            // compressed and encrypted by the sealers side by side, and each
-            // is written as soon as it and the ones before it are done, while
-            // the peer decodes the ones before.
-            qsizetype at = 0;
-            do {
-                const qsizetype rest = batch.size() - at;
-                const qsizetype take = rest <= kMaxPieceBytes + kMaxPieceBytes / 2 ? rest : kMaxPieceBytes;
-                block.keepAlive = false;
-                block.keyHandle = fKeyHandle;
-                block.useZstd = fUseZstd;
-                if (take == batch.size()) {
-                    if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
-                        return;
-                } else {
-                    // The piece keeps the batch's memory alive until it is
-                    // packed; the queue does not reuse memory that is shared.
-                    block.plain = batch;
-                    block.plainAt = at;
-                    block.plainSize = take;
-                }
-                if (!handOver(block))
-                    return;
-                at += take;
-                if (isInterruptionRequested())
-                    return;
-            } while (at < batch.size());
+        if (!handOutPrepared())
+            return;
+        quint64 ticket = 0;
+        while (takeBatch(batch, ticket)) {
+            if (!(ticket != 0 ? sendPreparedAt(ticket) : sendBatch(batch)))
+                return;
             rounds = 0;
+            // Messages prepared meanwhile are sealed while the queue is
+            // worked through.
+            if (!handOutPrepared())
+                return;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 namespace network {
@@ -72,15 +73,21 @@ public:
     explicit TMsgOutputQueue(qsizetype batchLimit) : fLimit(batchLimit) {}
 
     void append(int code, const QByteArray& payload);
+    // The place of a message made ready ahead (TMsgTransportThread::prepare)
+    // in the order: an entry of its own, with no bytes, that `take` hands
+    // out as an empty batch with the ticket.
+    void appendPrepared(quint64 ticket);
     // Moves the oldest batch into `batch`, whose earlier memory is kept for
     // later messages; false, with `batch` unchanged, when nothing waits.
-    bool take(QByteArray& batch);
+    // `ticket`, when given, is that of a prepared message's place, else 0.
+    bool take(QByteArray& batch, quint64* ticket = nullptr);
     bool isEmpty() const { return fBatches.empty(); }
     // Bytes of the messages waiting.
     qint64 size() const { return fBytes; }
 
 private:
     std::deque<QByteArray> fBatches;
+    std::deque<quint64> fTickets; // beside fBatches: 0, or a prepared message's
     std::vector<QByteArray> fSpare;
     const qsizetype fLimit;
     qint64 fBytes = 0;
@@ -169,6 +176,8 @@ public:
     // one for each piece of a 512 KiB file block, so that a block costs the
     // time of one piece.
     static constexpr int Sealers = 4;
+    // Prepared messages that may wait for sendPrepared or dropPrepared.
+    static constexpr int MaxPrepared = 4;
 
     class TInputDataThread;
     class TOutputDataThread;
@@ -182,6 +191,18 @@ public:
     // Queues one message for the writer and wakes it. Never blocks on the
     // network; does nothing when the transport does not run.
     void send(int code, const QByteArray& payload);
+    // A message made ready ahead of the answer that decides whether it goes
+    // (a file block while its offer travels): it is compressed and encrypted
+    // meanwhile, and once sent goes out without waiting for either. Nothing
+    // of it goes out before sendPrepared. Returns its ticket, or 0 when the
+    // transport does not run or MaxPrepared messages wait already (the
+    // caller sends it as any other then).
+    quint64 prepare(int code, const QByteArray& payload);
+    // Sends a prepared message, in order with send(), as send() with its
+    // code and payload would now. Any thread; a ticket once only.
+    void sendPrepared(quint64 ticket);
+    // Forgets a prepared message that is not to go out. Any thread.
+    void dropPrepared(quint64 ticket);
     // Takes the oldest complete received message; false when there is none
     // or the transport does not run.
     bool read(int& code, QByteArray& payload);
@@ -254,7 +275,12 @@ class TMsgTransportThread::TOutputDataThread : public QThread
 public:
     TOutputDataThread(network::TIOHandlerQt& handler, TIOSynchronizer& sync, uint32_t keyHandle, bool useZstd);
 
+    ~TOutputDataThread() override;
+
     void enqueue(int code, const QByteArray& payload);
+    quint64 prepare(int code, const QByteArray& payload);
+    void sendPrepared(quint64 ticket);
+    void dropPrepared(quint64 ticket);
 
     network::TIOHandlerQt& fHandler;
     TIOSynchronizer& fSync;
@@ -272,6 +298,12 @@ protected:
     void run() override;
 
 private:
-    // Takes the next batch off the queue into `batch`; false when none waits.
-    bool takeBatch(QByteArray& batch);
+    // Takes the next batch off the queue into `batch`; false when none
+    // waits. `ticket`: that of a prepared message's place, else 0.
+    bool takeBatch(QByteArray& batch, quint64& ticket);
+
+    // The prepared messages: shared by the owner's calls, the writer and the
+    // sealers, under a lock of their own.
+    struct TPreparedSet;
+    const std::unique_ptr<TPreparedSet> fPrepared;
 };

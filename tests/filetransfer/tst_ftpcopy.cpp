@@ -139,6 +139,7 @@ private slots:
     void uploadTree_data();
     void uploadTree();
     void uploadIdenticalCopyMovesNoData();
+    void uploadPartlyIdenticalSendsWhatDiffers();
     void uploadMissingTargetFolder();
     void uploadSkipsLinksToFolders();
     void uploadFolderNotCreatedIsSkipped();
@@ -536,6 +537,38 @@ void TstFtpCopy::uploadIdenticalCopyMovesNoData()
         }
     }
     QVERIFY(offers < 20);
+}
+
+// The data of a block is made ready while its offer travels: it goes out
+// only for the blocks the Host asks for, and the copy ends byte for byte.
+void TstFtpCopy::uploadPartlyIdenticalSendsWhatDiffers()
+{
+    constexpr qint64 MiB = 1024 * 1024;
+    const QByteArray content = pattern(6 * MiB, 3);
+    QByteArray old = content;
+    old[50] = char(old[50] ^ 1);
+    old[4 * MiB + 10] = char(old[4 * MiB + 10] ^ 1);
+    writeFile(local("/mixed.bin"), content);
+    writeFile(remote("/up/mixed.bin"), old);
+    fUi->answerAlways(ftpui::AnswerReplaceAll);
+    const auto selection = selectionOf(local(), {"mixed.bin"});
+    Outcome outcome;
+    run(FtpProtocol::TaskUpload, [&](TMyFtpTaskViewer& t) { t.upload(selection.get(), remote("/up")); }, outcome);
+    QVERIFY(outcome.success());
+    QCOMPARE(readFile(remote("/up/mixed.bin")), content);
+    // The first offer again once replacing was answered; 2 MiB blocks while
+    // the Host finds them identical, 512 KiB after one it asked for: data
+    // for the two blocks that differ, none for the 512 KiB blocks made
+    // ready and found identical.
+    QList<std::pair<qint32, qint64>> exchange;
+    for (const auto& m : received()) {
+        if (m.code == 100 || m.code == 120)
+            exchange.append({m.code, m.position});
+    }
+    const QList<std::pair<qint32, qint64>> expected{
+        {100, 0},           {100, 0},           {120, 0},           {100, 2 * MiB},
+        {100, 5 * MiB / 2}, {120, 5 * MiB / 2}, {100, 9 * MiB / 2}, {100, 5 * MiB}};
+    QCOMPARE(exchange, expected);
 }
 
 void TstFtpCopy::uploadMissingTargetFolder()

@@ -233,6 +233,18 @@ private Q_SLOTS:
         queue.append(6, "again");
         QVERIFY(queue.take(batch));
         QCOMPARE(batch, encodeMessage(6, "again"));
+
+        // The place of a prepared message keeps its order: the messages
+        // around it are not batched across it.
+        queue.append(7, "before");
+        queue.appendPrepared(42);
+        queue.append(8, "after");
+        QList<std::pair<QByteArray, quint64>> entries;
+        quint64 ticket = 99;
+        while (queue.take(batch, &ticket))
+            entries.append({batch, ticket});
+        QCOMPARE(entries, (QList<std::pair<QByteArray, quint64>>{
+                              {encodeMessage(7, "before"), 0}, {QByteArray(), 42}, {encodeMessage(8, "after"), 0}}));
     }
 
     void tlsTurns_data()

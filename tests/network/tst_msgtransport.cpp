@@ -208,6 +208,71 @@ private Q_SLOTS:
         QCOMPARE(ch.error(), 0);
     }
 
+    // A message prepared ahead goes out only once it is sent, at its place
+    // among the others, whole; a dropped one never goes out; one sealed
+    // under a key that has changed since goes out under the new one; only
+    // so many may wait, and the transport ends with some waiting.
+    void preparedMessages_data()
+    {
+        QTest::addColumn<bool>("zstd");
+        QTest::newRow("zlib, session key") << false;
+        QTest::newRow("zstd, session key") << true;
+    }
+
+    void preparedMessages()
+    {
+        QFETCH(bool, zstd);
+        Channel ch(true, zstd);
+        QVERIFY(ch.open());
+        const PeerMessage longOne{10, randomBytes(600 * 1024)};
+        const PeerMessage shortOne{11, "short"};
+        const quint64 a = ch.transport->prepare(longOne.code, longOne.payload);
+        const quint64 b = ch.transport->prepare(shortOne.code, shortOne.payload);
+        const quint64 dropped = ch.transport->prepare(12, randomBytes(300 * 1024));
+        QVERIFY(a != 0 && b != 0 && dropped != 0);
+        QVERIFY(a != b && b != dropped);
+        ch.transport->send(1, "first");
+        QTRY_COMPARE(ch.peer.receivedCount(), 1);
+        ch.transport->dropPrepared(dropped);
+        ch.transport->sendPrepared(b);
+        ch.transport->send(2, "between");
+        ch.transport->sendPrepared(a);
+        ch.transport->send(3, "last");
+        QTRY_COMPARE(ch.peer.receivedCount(), 5);
+        QCOMPARE(ch.peer.takeReceived(),
+                 (QList<PeerMessage>{{1, "first"}, shortOne, {2, "between"}, longOne, {3, "last"}}));
+
+        // Sealed under the first key (handed to the sealers before "probe"
+        // went out), sent under the second.
+        const PeerMessage underOld{20, randomBytes(400 * 1024)};
+        const quint64 c = ch.transport->prepare(underOld.code, underOld.payload);
+        QVERIFY(c != 0);
+        ch.transport->send(4, "probe");
+        QTRY_COMPARE(ch.peer.receivedCount(), 1);
+        const QByteArray newKey = randomBytes(32);
+        const uint32_t newHandle = addKey(newKey);
+        ch.peer.setReceiveKeys({ch.key, newKey});
+        ch.transport->fKeyHandle = newHandle;
+        QTRY_VERIFY((ch.transport->send(5, "probe"), ch.peer.lastKeyIndex() == 1));
+        ch.transport->sendPrepared(c);
+        QList<PeerMessage> after;
+        QTRY_VERIFY((after += ch.peer.takeReceived(), after.contains(underOld)));
+        QCOMPARE(ch.peer.lastKeyIndex(), 1);
+        QVERIFY2(ch.peer.protocolError().isEmpty(), qPrintable(ch.peer.protocolError()));
+
+        quint64 waiting[TMsgTransportThread::MaxPrepared];
+        for (quint64& ticket : waiting) {
+            ticket = ch.transport->prepare(30, randomBytes(200 * 1024));
+            QVERIFY(ticket != 0);
+        }
+        QCOMPARE(ch.transport->prepare(31, "one too many"), quint64(0));
+        ch.transport->dropPrepared(waiting[0]);
+        QVERIFY(ch.transport->prepare(31, "room again") != 0);
+        QCOMPARE(ch.error(), 0);
+        ch.transport.reset();
+        TMyEncryption::removeOpenSSLKey(newHandle);
+    }
+
     // A new session key takes effect in both directions while running.
     void keyChangeWhileRunning()
     {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <condition_variable>
 #include <thread>
 #include <vector>
@@ -582,9 +583,19 @@ HostBackground& HostFtpSession::digester()
 
 void HostFtpSession::settleWrite()
 {
-    if (pendingWrite.valid() && !pendingWrite.get())
-        writeFailed = true;
+    collectWrites(0);
     pendingPath.clear();
+}
+
+void HostFtpSession::collectWrites(size_t keep)
+{
+    while (!pendingWrites.empty() &&
+           (pendingWrites.size() > keep ||
+            pendingWrites.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready)) {
+        if (!pendingWrites.front().get())
+            writeFailed = true;
+        pendingWrites.pop_front();
+    }
 }
 
 bool HostFtpSession::send(qint32 code, const HostFtpMessage& message)

@@ -225,15 +225,23 @@ public:
     BlockAhead readAhead;
     // Block data (120) is written on a thread of its own while the answer
     // goes out and the next offer comes in, as a Host that leaves its
-    // writes to a cache: the file the write goes to and its size once
-    // written. Whatever else uses the file waits for the write first.
-    std::future<bool> pendingWrite;
+    // writes to a cache: the writes under way, in order, the file they go
+    // to and its size once written. The blocks of one file queue behind
+    // each other (up to WritesBehind), so that a slow write does not hold
+    // up the answer to the next block; whatever else uses the file waits
+    // for them first.
+    static constexpr size_t WritesBehind = 4;
+    std::deque<std::future<bool>> pendingWrites;
     QString pendingPath;
     qint64 pendingSize = 0;
-    // A write behind failed; the next answer to 120 or 110 says so.
+    // A write behind failed; an answer to 120 once it is known, or the
+    // answer to 110, says so.
     bool writeFailed = false;
-    // Waits for the write behind, if any.
+    // Waits for the writes behind, if any.
     void settleWrite();
+    // Takes the results of the writes done, and waits for the oldest while
+    // more than `keep` are under way.
+    void collectWrites(size_t keep);
     // Set by an operation to end the channel after its answer.
     bool endChannel = false;
     // A thread for one digest ahead: the threads are taken in turn, each

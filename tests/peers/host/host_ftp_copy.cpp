@@ -325,7 +325,7 @@ void HostFileTransfer::installCopyOperations()
         answer.error = injectedError(100, path);
         // A block past the end of the file being written: the bytes are
         // wanted, whatever the write behind does.
-        if (answer.error == 0 && session.pendingWrite.valid() && session.pendingPath == path && serves(path) &&
+        if (answer.error == 0 && !session.pendingWrites.empty() && session.pendingPath == path && serves(path) &&
             message.size >= 0 && session.pendingSize < message.position + message.size)
             return session.send(100, answer);
         session.settleWrite();
@@ -353,9 +353,14 @@ void HostFileTransfer::installCopyOperations()
     });
 
     fOperations.insert(120, [this, answerId, fileOf](HostFtpSession& session, const HostFtpMessage& message) {
-        session.settleWrite();
         const auto known = session.files.find(message.fileId);
         const QString path = known == session.files.end() ? QString() : known->second;
+        // A block of the file being written queues behind the writes under
+        // way (the file is theirs meanwhile); another file waits for them.
+        if (session.pendingPath == path && !path.isEmpty())
+            session.collectWrites(HostFtpSession::WritesBehind - 1);
+        else
+            session.settleWrite();
         HostFtpMessage answer = chunk(120, answerId(message.fileId));
         answer.error = injectedError(120, path);
         QFile* file = path.isEmpty() || answer.error != 0 ? nullptr : fileOf(session, path, QIODevice::ReadWrite);
@@ -363,12 +368,15 @@ void HostFileTransfer::installCopyOperations()
         dropDigestsAhead(session);
         if (answer.error == 0 && std::exchange(session.writeFailed, false))
             answer.error = 20;
-        if (answer.error == 0 && (!file || !file->seek(message.position)))
+        if (answer.error == 0 && !file)
             answer.error = 20;
         if (answer.error == 0) {
+            const qint64 at = message.position;
+            const qint64 end = at + bytes.size();
+            session.pendingSize = session.pendingWrites.empty() ? qMax(file->size(), end) : qMax(session.pendingSize, end);
             session.pendingPath = path;
-            session.pendingSize = qMax(file->size(), message.position + bytes.size());
-            session.pendingWrite = session.background.run([file, bytes] { return file->write(bytes) == bytes.size(); });
+            session.pendingWrites.push_back(session.background.run(
+                [file, at, bytes] { return file->seek(at) && file->write(bytes) == bytes.size(); }));
         }
         return session.send(120, answer);
     });
