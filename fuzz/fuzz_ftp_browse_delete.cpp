@@ -54,7 +54,11 @@ public:
     {
         QList<Request> out;
         QMutexLocker lock(&sendMutex);
-        for (const std::unique_ptr<TMyFtpMessageBase>& m : sendQueue) {
+        for (const TOutgoing& queued : sendQueue) {
+            // Browse and delete never prepare messages ahead.
+            const std::unique_ptr<TMyFtpMessageBase>& m = queued.message;
+            if (queued.kind != TOutgoing::Kind::Send || !m)
+                continue;
             Request r;
             r.code = m->code;
             if (const auto* file = dynamic_cast<const TMyFtpMessageFile*>(m.get())) {
