@@ -69,7 +69,7 @@ QString utcOffsetText(const QDateTime& local)
         .arg(magnitude % 3600 / 60, 2, 10, QLatin1Char('0'));
 }
 
-void logLine(const QString& text, int level)
+void logLine(const QString& text, TLogLevel level)
 {
     if (GlobalViewer::Log)
         GlobalViewer::Log->log(text, level);

@@ -26,7 +26,7 @@
 
 namespace {
 
-void logLine(const QString& text, int level)
+void logLine(const QString& text, TLogLevel level)
 {
     if (GlobalViewer::Log)
         GlobalViewer::Log->log(text, level);

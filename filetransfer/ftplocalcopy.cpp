@@ -193,7 +193,7 @@ private:
         fOwner->progress->currentPos += bytes;
     }
 
-    void report(const QString& text, int level)
+    void report(const QString& text, TLogLevel level)
     {
         if (fOwner)
             fOwner->log(text, level);
@@ -227,18 +227,18 @@ void TFtpLocalCopy::stop()
     wait();
 }
 
-void TFtpLocalCopy::log(const QString& text, int level)
+void TFtpLocalCopy::log(const QString& text, TLogLevel level)
 {
     QMutexLocker lock(&fLogMutex);
     fLog.append({text, level});
-    if (level >= 2)
+    if (level >= TLogLevel::Error)
         ++fErrors;
 }
 
-QList<std::pair<QString, int>> TFtpLocalCopy::drainLog()
+QList<std::pair<QString, TLogLevel>> TFtpLocalCopy::drainLog()
 {
     QMutexLocker lock(&fLogMutex);
-    QList<std::pair<QString, int>> out;
+    QList<std::pair<QString, TLogLevel>> out;
     out.swap(fLog);
     return out;
 }

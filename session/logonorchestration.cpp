@@ -201,17 +201,17 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
 
     const qint32 status = thread.fAuth->fStatus;
     QString line;
-    int level = 0;
+    TLogLevel level = TLogLevel::Information;
     if (thread.fResultLoggedOn) {
         line = QStringLiteral("Logon \"%1\": success").arg(caption);
     } else if (status == 80) {
         line = QStringLiteral("Logon \"%1\": canceled").arg(caption);
     } else if (!thread.fResultHostReached) {
         line = QStringLiteral("Logon \"%1\": host is unreachable").arg(caption);
-        level = 1;
+        level = TLogLevel::Warning;
     } else {
         line = QStringLiteral("Logon \"%1\": failed (%2)").arg(caption, logonStatusText(status));
-        level = 1;
+        level = TLogLevel::Warning;
     }
     GlobalViewer::logLine(line, level);
 

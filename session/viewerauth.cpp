@@ -62,7 +62,7 @@ TMyViewerAuth::~TMyViewerAuth()
     clearOutputMessages();
 }
 
-void TMyViewerAuth::log(const QString& text, int level)
+void TMyViewerAuth::log(const QString& text, TLogLevel level)
 {
     GlobalViewer::logLine(text, level);
 }

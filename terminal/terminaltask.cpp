@@ -130,7 +130,7 @@ void TTerminalTaskViewer::setState(int state)
         emit stateChanged(state);
 }
 
-void TTerminalTaskViewer::log(const QString& suffix, int level) const
+void TTerminalTaskViewer::log(const QString& suffix, TLogLevel level) const
 {
     GlobalViewer::logLine(fLogPrefix + suffix, level);
 }

@@ -99,7 +99,7 @@ TTerminalForm::~TTerminalForm()
     wipe(fOsPassword);
 }
 
-void TTerminalForm::log(const QString& text, int level) const
+void TTerminalForm::log(const QString& text, TLogLevel level) const
 {
     GlobalViewer::logLine(text, level);
 }

@@ -278,7 +278,7 @@ void TstFtpCopyForm::successShowsNothing()
     QCOMPARE(completed.first().first().toBool(), true);
     QVERIFY(fSeam->asked().isEmpty());
     QCOMPARE(QFileInfo(fLocal.path() + "/f1.bin").size(), 1001);
-    // Level-0 lines stay out of the event log.
+    // Information lines stay out of the event log.
     QVERIFY(!fHost->log->has("File transfer: Downloading file"));
 }
 

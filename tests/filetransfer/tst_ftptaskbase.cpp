@@ -352,7 +352,7 @@ void TstFtpTaskBase::queueAndLog()
     QCOMPARE(task.getErrorCount(), 2);
     const auto log = task.drainLog();
     QCOMPARE(log.size(), 3);
-    QCOMPARE(log[2], std::make_pair(QStringLiteral("error"), 2));
+    QCOMPARE(log[2], std::make_pair(QStringLiteral("error"), TLogLevel::Error));
     QVERIFY(task.drainLog().isEmpty());
 
     task.postErrorMessage(20);

@@ -221,8 +221,8 @@ void TstEventLogView::colours()
     QCOMPARE(colorOfLine(view, 0), error);
     QCOMPARE(colorOfLine(view, 1), warning);
     QCOMPARE(colorOfLine(view, 2), information);
-    QCOMPARE(TEventLogView::levelColor(5, palette), error);
-    QCOMPARE(TEventLogView::levelColor(-1, palette), information);
+    QCOMPARE(TEventLogView::levelColor(TLogLevel(5), palette), error);
+    QCOMPARE(TEventLogView::levelColor(TLogLevel(-1), palette), information);
     QVERIFY(lines(view).at(1).contains(QStringLiteral(" [warning] careful")));
 }
 
@@ -256,7 +256,7 @@ void TstEventLogView::clearReachesEveryView()
 
     // Without a log only the view empties.
     TEventLogView alone;
-    alone.appendEntry(QDateTime::currentDateTime(), 0, QStringLiteral("local"));
+    alone.appendEntry(QDateTime::currentDateTime(), TLogLevel::Information, QStringLiteral("local"));
     fLog->log(QStringLiteral("kept"), 0);
     {
         std::unique_ptr<QMenu> menu(alone.makeContextMenu(QPoint(1, 1)));

@@ -303,7 +303,7 @@ void TstTerminalForm::ends_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("notice");
-    QTest::addColumn<QString>("logLine"); // level 1; empty: none
+    QTest::addColumn<QString>("logLine"); // a warning; empty: none
 
     QTest::newRow("Host closes the channel") << "close" << int(TTerminalForm::StatusConnectionLost)
                                              << "*** Connection closed ***"
