@@ -155,7 +155,7 @@ MainWindow::MainWindow(QWidget* parent, TStart start)
                 .arg(GlobalConst::VersionText, QString::number(GlobalConst::XmlDocVersion),
                      QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture(),
                      QString::fromLatin1(qVersion()), utcOffsetText(now)),
-            0);
+            TLogLevel::Information);
     configBackup();
 
     {
@@ -344,7 +344,7 @@ void MainWindow::writeAtEnd()
     if (!manager->saveChangedAddressBooks(&notWritten))
         logLine(QStringLiteral("Address books not written (their write failed): %1")
                     .arg(notWritten.join(QStringLiteral(", "))),
-                2);
+                TLogLevel::Error);
     manager->getAddressBookList(opts->address_book_list);
     saveMyState();
     if (fController)
@@ -575,7 +575,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    logLine(QStringLiteral("Closing."), 0);
+    logLine(QStringLiteral("Closing."), TLogLevel::Information);
     QCoreApplication::exit(0);
     QMainWindow::closeEvent(event);
 }
@@ -682,7 +682,7 @@ void MainWindow::showDamagedBooks()
             logLine(QStringLiteral("Address book \"%1\" replaced with an empty book; the damaged file is kept as "
                                    "\"%2\".")
                         .arg(caption, QDir::toNativeSeparators(aside)),
-                    1);
+                    TLogLevel::Warning);
             // Its root row no longer says it is damaged.
             if (fController)
                 fController->syncGroupsTree();

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     log.applyOptions(true, true, true);
     const double ours = xvmbench::medianSeconds([&] {
         for (int i = 0; i < kEntries; ++i)
-            log.log(texts[i], i % 7 == 0 ? 1 : 0);
+            log.log(texts[i], i % 7 == 0 ? TLogLevel::Warning : TLogLevel::Information);
     });
 
     const QString referencePath = dir.filePath(QStringLiteral("reference.log"));

@@ -103,7 +103,7 @@ public:
             return false;
         switch (kindOf(source)) {
         case TKind::Other:
-            report(TFtpLocalCopy::tr("Not a file or folder, left out: %1").arg(source), 1);
+            report(TFtpLocalCopy::tr("Not a file or folder, left out: %1").arg(source), TLogLevel::Warning);
             return true;
         case TKind::FolderLink: {
             next(source, target, 0);
@@ -201,7 +201,7 @@ private:
 
     bool failed(const QString& text)
     {
-        report(text, 2);
+        report(text, TLogLevel::Error);
         return false;
     }
 
@@ -290,7 +290,7 @@ void TFtpLocalCopy::run()
         const QString target = joined(fTarget, name);
         if (name.isEmpty() || isSameOrInside(source, target))
             log(TFtpLocalCopy::tr("Not copied, as the destination is the item itself or lies inside it: %1").arg(source),
-                2);
+                TLogLevel::Error);
         else
             accepted.append({source, target});
     }

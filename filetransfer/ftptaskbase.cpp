@@ -213,7 +213,7 @@ private:
                                              "the channel is closed")
                                   .arg(fTask.logPrefix)
                                   .arg(bound),
-                              2);
+                              TLogLevel::Error);
         fTask.closeRequested = true;
         return true;
     }

@@ -88,7 +88,7 @@ void TMyFtpTaskViewer::doUpload()
 
     if (!currentFile) {
         remotePath = remotePathOf(*item);
-        log(tr("Uploading file %1 -> %2").arg(item->fn, remotePath), 0);
+        log(tr("Uploading file %1 -> %2").arg(item->fn, remotePath), TLogLevel::Information);
         std::unique_ptr<QFile> file = FtpLocalFs::openFile(item->fn, QIODevice::ReadOnly);
         if (!file) {
             qint32 answer = sourceErrorAnswer;
@@ -150,7 +150,7 @@ void TMyFtpTaskViewer::skipUploadItem(const QString& name)
     }
     incErrorCount();
     addFileException(excludeTrailingSeparator(currentItem->fn));
-    log(tr("Skipped: %1").arg(name), 1);
+    log(tr("Skipped: %1").arg(name), TLogLevel::Warning);
     gotoNextUpload();
 }
 
@@ -163,7 +163,7 @@ bool TMyFtpTaskViewer::processUpload(unsigned int code, const QByteArray& data)
         if (answer.code != CodeUploadStart)
             return unexpectedReply(code);
         if (answer.string_param.isEmpty()) {
-            log(tr("Directory not found: %1").arg(targetBase), 2);
+            log(tr("Directory not found: %1").arg(targetBase), TLogLevel::Error);
             close();
             return true;
         }
@@ -207,7 +207,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
         return true;
     }
     if (code == CodeFileDone) {
-        log(tr("Upload completed"), 0);
+        log(tr("Upload completed"), TLogLevel::Information);
         {
             QMutexLocker lock(&fUploadedMutex);
             fUploaded.append(item->fn);
@@ -218,7 +218,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
     }
     if (code == CodeMakeFolder) {
         if (answer.error == ErrorNone) {
-            log(tr("Directory created: %1").arg(answer.file_name), 0);
+            log(tr("Directory created: %1").arg(answer.file_name), TLogLevel::Information);
             {
                 QMutexLocker lock(&fUploadedMutex);
                 fUploaded.append(item->fn);
@@ -234,7 +234,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
                 const TMyFtpFileHeader* entry = listing.items.at(i);
                 if (entry->i_k == TMyFtpFileHeader::KindFolder && entry->win_v &&
                     (entry->win_a & TMyFtpFileHeader::WinReparsePoint)) {
-                    log(tr("Link to a folder skipped: %1").arg(entry->fn), 1);
+                    log(tr("Link to a folder skipped: %1").arg(entry->fn), TLogLevel::Warning);
                     delete listing.items.takeAt(i);
                 }
             }
@@ -253,7 +253,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
         }
         if (reply == ftpui::AnswerSkip || reply == ftpui::AnswerSkipAll) {
             incErrorCount();
-            log(tr("Skipped: %1").arg(answer.file_name), 1);
+            log(tr("Skipped: %1").arg(answer.file_name), TLogLevel::Warning);
             addFileException(excludeTrailingSeparator(item->fn));
             gotoNextUpload();
         } else {
@@ -293,7 +293,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
             bytes = currentFile->read(answer.size);
         }
         if (bytes.size() != answer.size) {
-            log(tr("Unable to read file: %1").arg(item->fn), 2);
+            log(tr("Unable to read file: %1").arg(item->fn), TLogLevel::Error);
             addFileException(excludeTrailingSeparator(item->fn));
             gotoNextUpload();
             return true;
@@ -332,7 +332,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
                 progress->doneBytes += item->s;
             }
             incErrorCount();
-            log(tr("Skipped: %1").arg(answer.file_name), 1);
+            log(tr("Skipped: %1").arg(answer.file_name), TLogLevel::Warning);
             gotoNextUpload();
         } else {
             cancelled = true;

@@ -136,7 +136,7 @@ bool TConnectionManager::cancelWaitingLogon(TViewerAuthThread& thread)
             caption = connection->Caption;
         }
         emit connectionViewUpdated(runtimeId);
-        GlobalViewer::logLine(QStringLiteral("Logon \"%1\": canceled").arg(caption), 0);
+        GlobalViewer::logLine(QStringLiteral("Logon \"%1\": canceled").arg(caption), TLogLevel::Information);
     }
     emit authThreadFinished(&thread);
     thread.fAuth->releaseConnection();
@@ -243,7 +243,7 @@ void TConnectionManager::logoffConnection(TConnection& connection)
     if (!hostReached && !loggedOn)
         return;
 
-    GlobalViewer::logLine(QStringLiteral("Logoff \"%1\"").arg(caption), 0);
+    GlobalViewer::logLine(QStringLiteral("Logoff \"%1\"").arg(caption), TLogLevel::Information);
 
     // One logoff on its way is enough: it ends the session that is there
     // when its turn comes.

@@ -190,7 +190,7 @@ void TestEventLog::cleanText()
     xvmtest::MockClock clock;
     TViewerLog log;
     log.applyOptions(true, true, false);
-    log.log(input, 0);
+    log.log(input, TLogLevel::Information);
     QCOMPARE(log.entries().size(), 1);
     QCOMPARE(log.entries().at(0).text, expected);
 }
@@ -225,7 +225,7 @@ void TestEventLog::capKeepsLatestEntries()
     TViewerLog log;
     log.applyOptions(true, true, false);
     for (int i = 0; i <= 2000; ++i)
-        log.log(QString::number(i), 0);
+        log.log(QString::number(i), TLogLevel::Information);
     const QList<TViewerLog::TEntry> entries = log.entries();
     QCOMPARE(entries.size(), TViewerLog::MaxEntries);
     QCOMPARE(entries.first().text, QStringLiteral("1"));
@@ -242,11 +242,11 @@ void TestEventLog::dayFilesFollowEntryDate()
     // The folder is made by the first entry, not by init.
     QVERIFY(!QDir(config.path() + QStringLiteral("EventLog")).exists());
 
-    log.log(QStringLiteral("first"), 0);
+    log.log(QStringLiteral("first"), TLogLevel::Information);
     clock.advance(100);
-    log.log(QStringLiteral("Größe\r\nzwei"), 1);
+    log.log(QStringLiteral("Größe\r\nzwei"), TLogLevel::Warning);
     clock.advance(150);
-    log.log(QStringLiteral("next day"), 2);
+    log.log(QStringLiteral("next day"), TLogLevel::Error);
 
     const QString folder = config.path() + QStringLiteral("EventLog/");
     QCOMPARE(readFile(folder + QStringLiteral("viewer_2026-03-01.log")),
@@ -264,7 +264,7 @@ void TestEventLog::diskOffWritesNothing()
     TViewerLog log;
     log.init(config.path());
     log.applyOptions(true, true, false);
-    log.log(QStringLiteral("memory only"), 0);
+    log.log(QStringLiteral("memory only"), TLogLevel::Information);
     QCOMPARE(log.entries().size(), 1);
     QVERIFY(!QDir(config.path() + QStringLiteral("EventLog")).exists());
 
@@ -273,7 +273,7 @@ void TestEventLog::diskOffWritesNothing()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     log.applyOptions(true, true, true);
-    log.log(QStringLiteral("no folder"), 0);
+    log.log(QStringLiteral("no folder"), TLogLevel::Information);
     QCOMPARE(log.entries().size(), 2);
 }
 
@@ -322,7 +322,7 @@ void TestEventLog::logFolderAndClear()
     QVERIFY(QFileInfo(folder).isDir());
 
     log.applyOptions(true, true, true);
-    log.log(QStringLiteral("kept on disk"), 0);
+    log.log(QStringLiteral("kept on disk"), TLogLevel::Information);
     QSignalSpy cleared(&log, &TViewerLog::cleared);
     log.clear();
     QCOMPARE(cleared.size(), 1);
@@ -408,7 +408,7 @@ void TestEventLog::messageHandlerIsNotReentered()
     QMessageLogContext context;
     TViewerLog::messageHandler(QtCriticalMsg, context, QStringLiteral("direct"));
     QCOMPARE(log.entries().size(), 2);
-    QCOMPARE(log.entries().at(1).level, 2);
+    QCOMPARE(log.entries().at(1).level, TLogLevel::Error);
 }
 
 void TestEventLog::messagesWithoutLogOnlyPassOn()

@@ -677,7 +677,7 @@ void TstScreenThread::boundsEndTheSession()
     PaintingSink& sink = paintFrames();
     start();
     QCOMPARE(endState(), int(TP::EndBadFrame));
-    QCOMPARE(log.levelOf(line), 1);
+    QCOMPARE(log.levelOf(line), TLogLevel::Warning);
     // Nothing of that size reached the sink.
     QCOMPARE(sink.count(QStringLiteral("width 16385")), 0);
     QCOMPARE(sink.count(QStringLiteral("render")), 0);
