@@ -169,7 +169,7 @@ void reportRepairs(const QString& fileName, int repaired)
                                "(duplicate ids, missing or circular parent groups)")
                     .arg(QDir::toNativeSeparators(fileName))
                     .arg(repaired),
-                1);
+                TLogLevel::Warning);
     }
 }
 
@@ -243,7 +243,7 @@ QString TBookFiles::syncAddressBookFileName(const QString& bookId)
     if (!isSafeSyncBookId(bookId)) {
         logLine(QStringLiteral("Address book from the server refused: its id \"%1\" cannot name a file")
                     .arg(TMyXmlBase::xmlSafeText(bookId.left(80))),
-                1);
+                TLogLevel::Warning);
         return {};
     }
     const QString folder =
@@ -297,7 +297,7 @@ bool TBookFiles::loadAddressBooks()
                                "The file is kept as it is; the book is neither changed nor saved until it "
                                "loads again or the file is replaced.")
                     .arg(book->caption, QDir::toNativeSeparators(book->file_name)),
-                2);
+                TLogLevel::Error);
     }
     return ok;
 }

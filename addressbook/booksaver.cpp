@@ -109,7 +109,7 @@ void TBookSaver::finishWrite(const std::shared_ptr<TRun>& run)
     if (!run->notWritten.isEmpty()) {
         GlobalViewer::logLine(QStringLiteral("Address books not written (their write failed): %1")
                                   .arg(run->notWritten.join(QStringLiteral(", "))),
-                              2);
+                              TLogLevel::Error);
         // Written with their next change, or at the end of the program.
         for (const TBookFiles::TBookWrite& write : std::as_const(run->writes)) {
             if (run->notWritten.contains(write.bookId))

@@ -481,6 +481,6 @@ bool TConnectionStore::refuseEditOfDamagedBook(const QString& bookId)
     GlobalViewer::logLine(
         QStringLiteral("Address book \"%1\": the change is refused, its damaged file is kept until it is replaced")
             .arg(book->caption),
-        1);
+        TLogLevel::Warning);
     return true;
 }

@@ -714,7 +714,7 @@ void TTreeEdits::syncAddressBookContent(TMyABEntity& entity)
                                              "named twice were skipped")
                                   .arg(entity.caption)
                                   .arg(duplicates),
-                              1);
+                              TLogLevel::Warning);
     }
 
     correctGroupsHierarchy(QString(), bookId, newConnections, newGroups);

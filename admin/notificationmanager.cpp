@@ -191,7 +191,8 @@ bool TMyNotificationManager::sync(int userLcid, const std::atomic<bool>* stop)
     QByteArray indexBytes;
     if (!fetch(indexUrl, indexBytes)) {
         if (!stopped(stop))
-            GlobalViewer::logLine(QStringLiteral("Notifications: unable to download %1").arg(indexUrl), 1);
+            GlobalViewer::logLine(QStringLiteral("Notifications: unable to download %1").arg(indexUrl),
+                                  TLogLevel::Warning);
         return false;
     }
     if (indexBytes.isEmpty() || stopped(stop))
@@ -357,7 +358,7 @@ void TMyNotificationManager::stopDownloads(int waitMs)
             // No event loop may run any more to delete it later.
             delete thread;
         } else {
-            GlobalViewer::logLine(QStringLiteral("Notifications: a download did not end in time"), 1);
+            GlobalViewer::logLine(QStringLiteral("Notifications: a download did not end in time"), TLogLevel::Warning);
         }
     }
 }

@@ -288,7 +288,7 @@ QString TSimpleUpgradeJob::stateCaption(TSuState state)
 void TSimpleUpgradeJob::log(const QString& line)
 {
     if (GlobalViewer::Log)
-        GlobalViewer::Log->log(text(LogPrefix) + QStringLiteral(": ") + line, 0);
+        GlobalViewer::Log->log(text(LogPrefix) + QStringLiteral(": ") + line, TLogLevel::Information);
 }
 
 // ---- a run

@@ -139,7 +139,7 @@ public:
     // The state's translated caption, unfilled (the waiting caption keeps its
     // "%1"); empty outside the enumeration.
     static QString stateCaption(TSuState state);
-    // "Update Hosts: " and the text to the event log, level 0.
+    // "Update Hosts: " and the text to the event log, as information.
     static void log(const QString& text);
 
     // Starts a run over the connections (null entries and repeats left out)

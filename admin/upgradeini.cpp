@@ -66,7 +66,7 @@ bool TUpgradeIni::readHostTargetVersion(int& build, QString& text)
     build = general.value_or(0);
     GlobalViewer::logLine(QStringLiteral("Update Hosts: no [general] version in %1")
                               .arg(TUpdateEndpoints::current().upgradeIni.toString()),
-                          1);
+                          TLogLevel::Warning);
     return false;
 }
 
@@ -84,7 +84,7 @@ int TUpgradeIni::checkVersion(QString& pageUrl)
     if (!newest) {
         GlobalViewer::logLine(QStringLiteral("Update check: no [%1] section with version in %2")
                                   .arg(Mac, TUpdateEndpoints::current().upgradeIni.toString()),
-                              1);
+                              TLogLevel::Warning);
         return NoUsableVersion;
     }
     pageUrl = TIniFile::value(ini, Mac, QStringLiteral("page_url"));

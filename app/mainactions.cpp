@@ -144,7 +144,8 @@ void TMainActions::open(TConnection& connection, TMainAction action)
             caption = connection.Caption;
         }
         GlobalViewer::logLine(
-            QStringLiteral("Terminal \"%1\": the remote Host does not support the terminal mode").arg(caption), 1);
+            QStringLiteral("Terminal \"%1\": the remote Host does not support the terminal mode").arg(caption),
+            TLogLevel::Warning);
         Modal::message(GlobalViewer::AppMainForm, QMessageBox::Warning, QCoreApplication::translate("TAddressBookUiController", "Terminal"),
                        QCoreApplication::translate("TAddressBookUiController",
                                                    "The remote Host does not support the terminal mode."));

@@ -69,7 +69,7 @@ QString utcOffsetText(const QDateTime& local)
         .arg(magnitude % 3600 / 60, 2, 10, QLatin1Char('0'));
 }
 
-void logLine(const QString& text, int level)
+void logLine(const QString& text, TLogLevel level)
 {
     if (GlobalViewer::Log)
         GlobalViewer::Log->log(text, level);
@@ -183,7 +183,7 @@ void MainWindow::loadOptions()
                 .arg(GlobalConst::VersionText, QString::number(GlobalConst::XmlDocVersion),
                      QSysInfo::prettyProductName(), QSysInfo::currentCpuArchitecture(),
                      QString::fromLatin1(qVersion()), utcOffsetText(now)),
-            0);
+            TLogLevel::Information);
     configBackup();
 }
 
@@ -394,7 +394,7 @@ void MainWindow::writeAtEnd()
     if (!manager->saveChangedAddressBooks(&notWritten))
         logLine(QStringLiteral("Address books not written (their write failed): %1")
                     .arg(notWritten.join(QStringLiteral(", "))),
-                2);
+                TLogLevel::Error);
     manager->getAddressBookList(opts->address_book_list);
     saveMyState();
     if (fController)
@@ -625,7 +625,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    logLine(QStringLiteral("Closing."), 0);
+    logLine(QStringLiteral("Closing."), TLogLevel::Information);
     QCoreApplication::exit(0);
     QMainWindow::closeEvent(event);
 }
@@ -732,7 +732,7 @@ void MainWindow::showDamagedBooks()
             logLine(QStringLiteral("Address book \"%1\" replaced with an empty book; the damaged file is kept as "
                                    "\"%2\".")
                         .arg(caption, QDir::toNativeSeparators(aside)),
-                    1);
+                    TLogLevel::Warning);
             // Its root row no longer says it is damaged.
             if (fController)
                 fController->syncGroupsTree();

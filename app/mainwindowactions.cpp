@@ -26,7 +26,7 @@
 
 namespace {
 
-void logLine(const QString& text, int level)
+void logLine(const QString& text, TLogLevel level)
 {
     if (GlobalViewer::Log)
         GlobalViewer::Log->log(text, level);
@@ -262,10 +262,10 @@ void MainWindow::on_actExportConnections_triggered()
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".xml");
     if (GlobalViewer::ConnectionManager->exportAddressBookToFile(book->id, fileName)) {
-        logLine(QStringLiteral("Connections exported to \"%1\"").arg(fileName), 0);
+        logLine(QStringLiteral("Connections exported to \"%1\"").arg(fileName), TLogLevel::Information);
         return;
     }
-    logLine(QStringLiteral("Export connections failed: \"%1\"").arg(fileName), 1);
+    logLine(QStringLiteral("Export connections failed: \"%1\"").arg(fileName), TLogLevel::Warning);
     Modal::message(this, QMessageBox::Warning, tr("Export connections"),
                    tr("Failed to export connections to the selected file."));
 }
@@ -299,7 +299,7 @@ void MainWindow::on_actImportConnections_triggered()
     int groups = 0;
     if (!manager->getGroupById(groupId, true) ||
         !manager->importConnectionsFromFile(fileName, groupId, connections, groups)) {
-        logLine(QStringLiteral("Import connections failed: \"%1\"").arg(fileName), 1);
+        logLine(QStringLiteral("Import connections failed: \"%1\"").arg(fileName), TLogLevel::Warning);
         Modal::message(this, QMessageBox::Warning, tr("Import connections"),
                        tr("The selected file is not a valid address book."));
         return;
@@ -311,7 +311,7 @@ void MainWindow::on_actImportConnections_triggered()
                 .arg(fileName)
                 .arg(connections)
                 .arg(groups),
-            0);
+            TLogLevel::Information);
     Modal::message(this, QMessageBox::Information, tr("Import connections"),
                    //: %1 is "N connection(s)", %2 is "N folder(s)"
                    tr("Import complete: %1, %2 added.")
@@ -333,10 +333,11 @@ void MainWindow::on_actWakeOnLan_triggered()
         for (const TWakeTarget& target : targets) {
             QString usedMac;
             if (wol::wake(target.host, target.mac, &usedMac, destination))
-                logLine(QStringLiteral("Wake-on-LAN: magic packet -> \"%1\" (%2)").arg(target.caption, usedMac), 0);
+                logLine(QStringLiteral("Wake-on-LAN: magic packet -> \"%1\" (%2)").arg(target.caption, usedMac),
+                        TLogLevel::Information);
             else
                 logLine(QStringLiteral("Wake-on-LAN: no known MAC address for \"%1\" - skipped").arg(target.caption),
-                        0);
+                        TLogLevel::Information);
         }
     });
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);

@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     log.applyOptions(true, true, true);
     const double ours = xvmbench::medianSeconds([&] {
         for (int i = 0; i < kEntries; ++i)
-            log.log(texts[i], i % 7 == 0 ? 1 : 0);
+            log.log(texts[i], i % 7 == 0 ? TLogLevel::Warning : TLogLevel::Information);
     });
 
     const QString referencePath = dir.filePath(QStringLiteral("reference.log"));
@@ -43,7 +43,8 @@ int main(int argc, char** argv)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
             return;
         for (int i = 0; i < kEntries; ++i) {
-            TViewerLog::TEntry entry{QDateTime::currentDateTime(), i % 7 == 0 ? 1 : 0, texts[i]};
+            const TLogLevel level = i % 7 == 0 ? TLogLevel::Warning : TLogLevel::Information;
+            TViewerLog::TEntry entry{QDateTime::currentDateTime(), level, texts[i]};
             QByteArray line = TViewerLog::formatLine(entry).toUtf8();
             line += '\n';
             file.write(line);

@@ -29,9 +29,9 @@ constexpr int kThreads = 4;
 constexpr int kPerThread = 25000;
 constexpr int kTotal = kThreads * kPerThread;
 
-int levelOf(int i)
+TLogLevel levelOf(int i)
 {
-    return i % 11 == 0 ? 2 : (i % 7 == 0 ? 1 : 0);
+    return i % 11 == 0 ? TLogLevel::Error : (i % 7 == 0 ? TLogLevel::Warning : TLogLevel::Information);
 }
 
 // Counts the deliveries to the GUI thread and watches its event loop.

@@ -4,6 +4,8 @@
 #include "clipboardplaceholders.h"
 #include "clipboardremotefiles.h"
 
+#include "core/universallog.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -39,7 +41,7 @@ std::atomic<quint64> gNextTicket{0};
 // GUI thread only.
 quint64 gPublishedTicket = 0;
 
-void logLine(const QString& text, bool warning)
+void logLine(const QString& text, TLogLevel level)
 {
     std::function<void(const QString&)> log;
     {
@@ -48,7 +50,7 @@ void logLine(const QString& text, bool warning)
     }
     if (log)
         log(text);
-    else if (warning)
+    else if (level > TLogLevel::Information)
         qWarning().noquote() << text;
     else
         qInfo().noquote() << text;
@@ -130,14 +132,14 @@ bool TClipboardFilesReceiver::ensureBackend(QString& error)
             gFailed = true;
             gFailure = why;
         }
-        logLine(warning.arg(why), true);
+        logLine(warning.arg(why), TLogLevel::Warning);
         error = why;
         return false;
     };
     if (folder.isEmpty())
         return fail(QStringLiteral("not configured"));
     TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
-    placeholders.setLogProc([](const QString& line) { logLine(line, false); });
+    placeholders.setLogProc([](const QString& line) { logLine(line, TLogLevel::Information); });
     QString startError;
     if (!placeholders.start(placeholdersBase(folder), startError))
         return fail(startError);
@@ -158,7 +160,8 @@ bool TClipboardFilesReceiver::ensureBackend(QString& error)
         gClipboardHooked = true;
         QObject::connect(clipboard, &QClipboard::dataChanged, QCoreApplication::instance(), &clipboardChanged);
     }
-    logLine(QStringLiteral("Clipboard files: %1 %2").arg(QStringLiteral("placeholders are kept in"), root), false);
+    logLine(QStringLiteral("Clipboard files: %1 %2").arg(QStringLiteral("placeholders are kept in"), root),
+            TLogLevel::Information);
     return true;
 }
 
@@ -166,7 +169,7 @@ void TClipboardFilesReceiver::apply(const TClipboardFileList& list)
 {
     if (list.truncated)
         logLine(QStringLiteral("Clipboard files: the list from the other side is cut off (too many entries), ignored"),
-                true);
+                TLogLevel::Warning);
     TClipboardPlaceholders& placeholders = TClipboardPlaceholders::instance();
     QMutexLocker lock(&state->lock);
     if (state->closed)
@@ -277,7 +280,7 @@ void TClipboardFilesReceiver::publish(const std::shared_ptr<TState>& state, quin
     if (!paths.isEmpty()) {
         lock.unlock();
         queueStatus(state, setId, TClipboardFilesStatus());
-        logLine(gLocalCopyLine, false);
+        logLine(gLocalCopyLine, TLogLevel::Information);
         return;
     }
     // A set that failed has told why (refused) before it ended.
@@ -321,7 +324,7 @@ bool TClipboardFilesReceiver::givePendingUp(const std::shared_ptr<TState>& state
         // Not published yet: removed at once, its fill stopped.
         TClipboardPlaceholders::instance().retireSet(setId);
     }
-    logLine(line, false);
+    logLine(line, TLogLevel::Information);
     queueStatus(state, 0, TClipboardFilesStatus());
     return true;
 }

@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,13 +18,13 @@
 TUniversalLog* GlobalViewer::Log = nullptr;
 TUniversalLog* SyncServerLog::Log = nullptr;
 
-void SyncServerLog::log(const QString& text, int level)
+void SyncServerLog::log(const QString& text, TLogLevel level)
 {
     if (TUniversalLog* log = Log)
         log->log(text, level);
 }
 
-void GlobalViewer::logLine(const QString& text, int level)
+void GlobalViewer::logLine(const QString& text, TLogLevel level)
 {
     if (TUniversalLog* log = Log)
         log->log(text, level);
@@ -105,7 +106,7 @@ QString TViewerLog::cleanText(const QString& text)
     return result;
 }
 
-void TViewerLog::log(QString text, int level)
+void TViewerLog::log(QString text, TLogLevel level)
 {
     TEntry entry;
     entry.time = TTickCount::currentDateTime();
@@ -113,7 +114,7 @@ void TViewerLog::log(QString text, int level)
     entry.text = cleanText(text);
 
     QMutexLocker locker(&fMutex);
-    if (!fEnabled || (level > 0 && !fLogErrors))
+    if (!fEnabled || (level > TLogLevel::Information && !fLogErrors))
         return;
     fEntries.append(entry);
     while (fEntries.size() > MaxEntries)
@@ -170,9 +171,9 @@ QString TViewerLog::formatLine(const TEntry& entry)
     } else {
         line += entry.time.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
     }
-    if (entry.level == 1)
+    if (entry.level == TLogLevel::Warning)
         line += QLatin1String(" [warning]");
-    else if (entry.level > 1)
+    else if (entry.level > TLogLevel::Warning)
         line += QLatin1String(" [error]");
     line += QLatin1Char(' ');
     line += entry.text;
@@ -268,22 +269,22 @@ void TViewerLog::installMessageHandler()
 
 void TViewerLog::messageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    int level = -1;
+    std::optional<TLogLevel> level;
     switch (type) {
     case QtWarningMsg:
-        level = 1;
+        level = TLogLevel::Warning;
         break;
     case QtCriticalMsg:
     case QtFatalMsg:
-        level = 2;
+        level = TLogLevel::Error;
         break;
     case QtInfoMsg:
-        level = 0;
+        level = TLogLevel::Information;
         break;
     default:
         break;
     }
-    if (level >= 0 && !tInsideHandler) {
+    if (level && !tInsideHandler) {
         if (TViewerLog* instance = fInstance.load()) {
             const char* category = context.category;
             QString text;
@@ -292,7 +293,7 @@ void TViewerLog::messageHandler(QtMsgType type, const QMessageLogContext& contex
             else
                 text = QStringLiteral("Qt: ") + message;
             tInsideHandler = true;
-            instance->log(text, level);
+            instance->log(text, *level);
             tInsideHandler = false;
         }
     }

@@ -22,7 +22,7 @@ public:
     struct TEntry
     {
         QDateTime time; // local time of the call
-        int level = 0;
+        TLogLevel level = TLogLevel::Information;
         QString text;   // trimmed, line breaks turned into blanks
     };
 
@@ -39,7 +39,7 @@ public:
     void init(const QString& configFolder);
     void applyOptions(bool enabled, bool logErrors, bool storeToDisk);
     // Callable from any thread.
-    void log(QString text, int level) override;
+    void log(QString text, TLogLevel level) override;
     QList<TEntry> entries() const;
     // Empties the in-memory list; the day files stay.
     void clear();
@@ -57,7 +57,7 @@ public:
     static QString cleanText(const QString& text);
 
 Q_SIGNALS:
-    void entryAdded(const QDateTime& time, int level, const QString& text);
+    void entryAdded(const QDateTime& time, TLogLevel level, const QString& text);
     void cleared();
 
 private:

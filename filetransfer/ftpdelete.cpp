@@ -131,13 +131,13 @@ bool TMyFtpTaskViewer::processDeleteRemote(unsigned int code, const QByteArray& 
     switch (answer.error) {
     case ErrorNone:
         ++processedCount;
-        log(tr("File/directory deleted: %1").arg(answer.file_name), 0);
+        log(tr("File/directory deleted: %1").arg(answer.file_name), TLogLevel::Information);
         moveOnDelete();
         return true;
     case ErrorNotFound:
         ++processedCount;
         incErrorCount();
-        log(tr("File/directory not found: %1").arg(answer.file_name), 1);
+        log(tr("File/directory not found: %1").arg(answer.file_name), TLogLevel::Warning);
         moveOnDelete();
         return true;
     case ErrorNotDeleted: {
@@ -156,7 +156,7 @@ bool TMyFtpTaskViewer::processDeleteRemote(unsigned int code, const QByteArray& 
         }
         ++processedCount;
         incErrorCount();
-        log(tr("File/directory was not deleted: %1").arg(answer.file_name), 1);
+        log(tr("File/directory was not deleted: %1").arg(answer.file_name), TLogLevel::Warning);
         moveOnDelete();
         return true;
     }

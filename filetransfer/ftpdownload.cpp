@@ -73,7 +73,7 @@ bool TMyFtpTaskViewer::settleDownloadWrite()
         return true;
     // A full disk or a failing device: the file is not what the Host sent,
     // so it is not kept.
-    log(tr("Unable to write file: %1").arg(localPath), 2);
+    log(tr("Unable to write file: %1").arg(localPath), TLogLevel::Error);
     if (currentItem)
         addFileException(excludeTrailingSeparator(currentItem->fn));
     discardLocalFile();
@@ -96,7 +96,7 @@ void TMyFtpTaskViewer::doDownload()
     if (!currentFile) {
         QString target;
         if (!localPathOf(*item, target)) {
-            log(tr("The Host named a path outside the selection, skipped: %1").arg(item->fn), 2);
+            log(tr("The Host named a path outside the selection, skipped: %1").arg(item->fn), TLogLevel::Error);
             addFileException(excludeTrailingSeparator(item->fn));
             gotoNextDownload();
             return;
@@ -107,10 +107,10 @@ void TMyFtpTaskViewer::doDownload()
     if (item->i_k == TMyFtpFileHeader::KindFolder) {
         if (!FtpLocalFs::isFolder(localPath)) {
             if (FtpLocalFs::makeFolders(localPath)) {
-                log(tr("Directory created: %1").arg(localPath), 0);
+                log(tr("Directory created: %1").arg(localPath), TLogLevel::Information);
             } else {
                 incErrorCount();
-                log(tr("Unable to create directory: %1").arg(localPath), 2);
+                log(tr("Unable to create directory: %1").arg(localPath), TLogLevel::Error);
                 addFileException(excludeTrailingSeparator(item->fn));
                 gotoNextDownload();
                 return;
@@ -134,7 +134,7 @@ void TMyFtpTaskViewer::doDownload()
     }
 
     if (!currentFile) {
-        log(tr("Downloading file %1 -> %2").arg(item->fn, localPath), 0);
+        log(tr("Downloading file %1 -> %2").arg(item->fn, localPath), TLogLevel::Information);
         localFileCreated = true;
         std::unique_ptr<QFile> file;
         if (FtpLocalFs::exists(localPath)) {
@@ -153,19 +153,19 @@ void TMyFtpTaskViewer::doDownload()
                     progress->doneBytes += item->s;
                 }
                 incErrorCount();
-                log(tr("Skipped: %1").arg(item->fn), 1);
+                log(tr("Skipped: %1").arg(item->fn), TLogLevel::Warning);
                 gotoNextDownload();
                 return;
             }
             localFileCreated = false;
-            log(tr("File will be rewritten: %1").arg(localPath), 0);
+            log(tr("File will be rewritten: %1").arg(localPath), TLogLevel::Information);
             FtpLocalFs::setQtPermissions(localPath, 0x6600);
             file = FtpLocalFs::openFile(localPath, QIODevice::ReadWrite);
         } else {
             file = FtpLocalFs::openFile(localPath, QIODevice::ReadWrite | QIODevice::Truncate);
         }
         if (!file) {
-            log(tr("Unable to create file: %1").arg(localPath), 2);
+            log(tr("Unable to create file: %1").arg(localPath), TLogLevel::Error);
             qint32 answer = errorAnswer;
             if (answer != ftpui::AnswerSkipAll) {
                 answer = ask(tr("Question"), tr("Unable to replace file: %1").arg(localPath), ftpui::DialogError);
@@ -181,7 +181,7 @@ void TMyFtpTaskViewer::doDownload()
                 }
                 incErrorCount();
                 addFileException(excludeTrailingSeparator(item->fn));
-                log(tr("Skipped: %1").arg(item->fn), 1);
+                log(tr("Skipped: %1").arg(item->fn), TLogLevel::Warning);
                 gotoNextDownload();
             } else {
                 doDownload();
@@ -224,13 +224,13 @@ void TMyFtpTaskViewer::doDownload()
     if (!settleDownloadWrite())
         return;
     if (!currentFile->resize(pos)) {
-        log(tr("Unable to write file: %1").arg(localPath), 2);
+        log(tr("Unable to write file: %1").arg(localPath), TLogLevel::Error);
         addFileException(excludeTrailingSeparator(item->fn));
         discardLocalFile();
         gotoNextDownload();
         return;
     }
-    log(tr("Download completed"), 0);
+    log(tr("Download completed"), TLogLevel::Information);
     TMyFtpFileHeader attributes;
     attributes.assign(*item);
     attributes.fn = localPath;
@@ -346,7 +346,7 @@ bool TMyFtpTaskViewer::processBlockReply(const QByteArray& data)
     }
     case ErrorNotFound:
         incErrorCount();
-        log(tr("File/directory not found: %1").arg(item->fn), 1);
+        log(tr("File/directory not found: %1").arg(item->fn), TLogLevel::Warning);
         discardLocalFile();
         gotoNextDownload();
         return true;
@@ -362,7 +362,7 @@ bool TMyFtpTaskViewer::processBlockReply(const QByteArray& data)
             doDownload();
         } else if (answer == ftpui::AnswerSkip || answer == ftpui::AnswerSkipAll) {
             incErrorCount();
-            log(tr("Skipped: %1").arg(item->fn), 1);
+            log(tr("Skipped: %1").arg(item->fn), TLogLevel::Warning);
             addFileException(item->fn);
             discardLocalFile();
             gotoNextDownload();
@@ -374,7 +374,7 @@ bool TMyFtpTaskViewer::processBlockReply(const QByteArray& data)
     }
     case ErrorSkipped:
         incErrorCount();
-        log(tr("Skipped: %1").arg(item->fn), 1);
+        log(tr("Skipped: %1").arg(item->fn), TLogLevel::Warning);
         discardLocalFile();
         gotoNextDownload();
         return true;

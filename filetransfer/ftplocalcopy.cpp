@@ -103,7 +103,7 @@ public:
             return false;
         switch (kindOf(source)) {
         case TKind::Other:
-            report(TFtpLocalCopy::tr("Not a file or folder, left out: %1").arg(source), 1);
+            report(TFtpLocalCopy::tr("Not a file or folder, left out: %1").arg(source), TLogLevel::Warning);
             return true;
         case TKind::FolderLink: {
             next(source, target, 0);
@@ -193,7 +193,7 @@ private:
         fOwner->progress->currentPos += bytes;
     }
 
-    void report(const QString& text, int level)
+    void report(const QString& text, TLogLevel level)
     {
         if (fOwner)
             fOwner->log(text, level);
@@ -201,7 +201,7 @@ private:
 
     bool failed(const QString& text)
     {
-        report(text, 2);
+        report(text, TLogLevel::Error);
         return false;
     }
 
@@ -227,18 +227,18 @@ void TFtpLocalCopy::stop()
     wait();
 }
 
-void TFtpLocalCopy::log(const QString& text, int level)
+void TFtpLocalCopy::log(const QString& text, TLogLevel level)
 {
     QMutexLocker lock(&fLogMutex);
     fLog.append({text, level});
-    if (level >= 2)
+    if (level >= TLogLevel::Error)
         ++fErrors;
 }
 
-QList<std::pair<QString, int>> TFtpLocalCopy::drainLog()
+QList<std::pair<QString, TLogLevel>> TFtpLocalCopy::drainLog()
 {
     QMutexLocker lock(&fLogMutex);
-    QList<std::pair<QString, int>> out;
+    QList<std::pair<QString, TLogLevel>> out;
     out.swap(fLog);
     return out;
 }
@@ -290,7 +290,7 @@ void TFtpLocalCopy::run()
         const QString target = joined(fTarget, name);
         if (name.isEmpty() || isSameOrInside(source, target))
             log(TFtpLocalCopy::tr("Not copied, as the destination is the item itself or lies inside it: %1").arg(source),
-                2);
+                TLogLevel::Error);
         else
             accepted.append({source, target});
     }

@@ -19,6 +19,8 @@
 
 #include "ftptaskviewer.h"
 
+#include "core/universallog.h"
+
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -45,9 +47,9 @@ public:
     // Asks the copy to stop and waits for its thread; a file being written
     // is left out.
     void stop();
-    // Takes every log entry not taken yet (text and level: 1 an item left
-    // out, 2 an item that failed).
-    QList<std::pair<QString, int>> drainLog();
+    // Takes every log entry not taken yet (text and level: Warning an item
+    // left out, Error an item that failed).
+    QList<std::pair<QString, TLogLevel>> drainLog();
     int errorCount() const { return fErrors; }
     bool stopped() const { return fStop; }
 
@@ -72,12 +74,12 @@ protected:
 
 private:
     class TRun;
-    void log(const QString& text, int level);
+    void log(const QString& text, TLogLevel level);
 
     const QStringList fSources;
     const QString fTarget;
     std::atomic<bool> fStop{false};
     std::atomic<int> fErrors{0};
     QMutex fLogMutex;
-    QList<std::pair<QString, int>> fLog;
+    QList<std::pair<QString, TLogLevel>> fLog;
 };

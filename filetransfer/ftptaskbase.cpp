@@ -52,22 +52,22 @@ void TMyFtpTaskBase::fileOperationFinished()
         onFinished(this);
 }
 
-void TMyFtpTaskBase::log(const QString& text, int level)
+void TMyFtpTaskBase::log(const QString& text, TLogLevel level)
 {
     {
         QMutexLocker lock(&logMutex);
         logQueue.append({text, level});
     }
-    if (level == 2)
+    if (level == TLogLevel::Error)
         incErrorCount();
 }
 
 void TMyFtpTaskBase::checkNeedClose() {}
 
-QList<std::pair<QString, int>> TMyFtpTaskBase::drainLog()
+QList<std::pair<QString, TLogLevel>> TMyFtpTaskBase::drainLog()
 {
     QMutexLocker lock(&logMutex);
-    QList<std::pair<QString, int>> out;
+    QList<std::pair<QString, TLogLevel>> out;
     out.swap(logQueue);
     return out;
 }
@@ -253,7 +253,7 @@ private:
                                              "the channel is closed")
                                   .arg(fTask.logPrefix)
                                   .arg(bound),
-                              2);
+                              TLogLevel::Error);
         fTask.closeRequested = true;
         return true;
     }

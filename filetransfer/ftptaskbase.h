@@ -15,6 +15,8 @@
 #include "ftpblockwriter.h"
 #include "ftprecords.h"
 
+#include "core/universallog.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QList>
@@ -55,14 +57,14 @@ public:
     virtual void postErrorMessage(unsigned int error);
     // Calls onFinished with the task when it is set.
     virtual void fileOperationFinished();
-    // Appends to the log; level 2 counts an error.
-    virtual void log(const QString& text, int level);
+    // Appends to the log; an Error line counts as an error of the task.
+    virtual void log(const QString& text, TLogLevel level);
     // Called by the loop at most every CloseCheckMs; a subclass closes the
     // task from here when it has waited too long.
     virtual void checkNeedClose();
     virtual ~TMyFtpTaskBase();
     // Takes every log entry not taken yet.
-    virtual QList<std::pair<QString, int>> drainLog();
+    virtual QList<std::pair<QString, TLogLevel>> drainLog();
 
     TMyFtpTaskBase(const TMyFtpTaskBase&) = delete;
     TMyFtpTaskBase& operator=(const TMyFtpTaskBase&) = delete;
@@ -152,7 +154,7 @@ protected:
     QRecursiveMutex mainThreadMutex;
     std::deque<std::pair<unsigned int, QByteArray>> mainThreadQueue;
     QRecursiveMutex logMutex;
-    QList<std::pair<QString, int>> logQueue;
+    QList<std::pair<QString, TLogLevel>> logQueue;
 
 private:
     class TLoop;

@@ -289,7 +289,7 @@ bool TMyFtpTaskViewer::insertListing(TMyFtpFileHeader* after, const TMyFtpFileHe
 
 bool TMyFtpTaskViewer::failTask(const QString& text)
 {
-    log(text, 2);
+    log(text, TLogLevel::Error);
     close();
     return false;
 }

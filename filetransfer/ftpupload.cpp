@@ -90,7 +90,7 @@ void TMyFtpTaskViewer::doUpload()
 
     if (!currentFile) {
         remotePath = remotePathOf(*item);
-        log(tr("Uploading file %1 -> %2").arg(item->fn, remotePath), 0);
+        log(tr("Uploading file %1 -> %2").arg(item->fn, remotePath), TLogLevel::Information);
         std::unique_ptr<QFile> file = FtpLocalFs::openFile(item->fn, QIODevice::ReadOnly);
         if (!file) {
             qint32 answer = sourceErrorAnswer;
@@ -187,7 +187,7 @@ void TMyFtpTaskViewer::skipUploadItem(const QString& name)
     }
     incErrorCount();
     addFileException(excludeTrailingSeparator(currentItem->fn));
-    log(tr("Skipped: %1").arg(name), 1);
+    log(tr("Skipped: %1").arg(name), TLogLevel::Warning);
     gotoNextUpload();
 }
 
@@ -200,7 +200,7 @@ bool TMyFtpTaskViewer::processUpload(unsigned int code, const QByteArray& data)
         if (answer.code != CodeUploadStart)
             return unexpectedReply(code);
         if (answer.string_param.isEmpty()) {
-            log(tr("Directory not found: %1").arg(targetBase), 2);
+            log(tr("Directory not found: %1").arg(targetBase), TLogLevel::Error);
             close();
             return true;
         }
@@ -244,7 +244,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
         return true;
     }
     if (code == CodeFileDone) {
-        log(tr("Upload completed"), 0);
+        log(tr("Upload completed"), TLogLevel::Information);
         {
             QMutexLocker lock(&fUploadedMutex);
             fUploaded.append(item->fn);
@@ -255,7 +255,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
     }
     if (code == CodeMakeFolder) {
         if (answer.error == ErrorNone) {
-            log(tr("Directory created: %1").arg(answer.file_name), 0);
+            log(tr("Directory created: %1").arg(answer.file_name), TLogLevel::Information);
             {
                 QMutexLocker lock(&fUploadedMutex);
                 fUploaded.append(item->fn);
@@ -271,7 +271,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
                 const TMyFtpFileHeader* entry = listing.items.at(i);
                 if (entry->i_k == TMyFtpFileHeader::KindFolder && entry->win_v &&
                     (entry->win_a & TMyFtpFileHeader::WinReparsePoint)) {
-                    log(tr("Link to a folder skipped: %1").arg(entry->fn), 1);
+                    log(tr("Link to a folder skipped: %1").arg(entry->fn), TLogLevel::Warning);
                     delete listing.items.takeAt(i);
                 }
             }
@@ -290,7 +290,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
         }
         if (reply == ftpui::AnswerSkip || reply == ftpui::AnswerSkipAll) {
             incErrorCount();
-            log(tr("Skipped: %1").arg(answer.file_name), 1);
+            log(tr("Skipped: %1").arg(answer.file_name), TLogLevel::Warning);
             addFileException(excludeTrailingSeparator(item->fn));
             gotoNextUpload();
         } else {
@@ -341,7 +341,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
                 bytes = currentFile->read(answer.size);
             }
             if (bytes.size() != answer.size) {
-                log(tr("Unable to read file: %1").arg(item->fn), 2);
+                log(tr("Unable to read file: %1").arg(item->fn), TLogLevel::Error);
                 addFileException(excludeTrailingSeparator(item->fn));
                 gotoNextUpload();
                 return true;
@@ -371,7 +371,7 @@ bool TMyFtpTaskViewer::processUploadAnswer(unsigned int code, const QByteArray& 
                 progress->doneBytes += item->s;
             }
             incErrorCount();
-            log(tr("Skipped: %1").arg(answer.file_name), 1);
+            log(tr("Skipped: %1").arg(answer.file_name), TLogLevel::Warning);
             gotoNextUpload();
         } else {
             cancelled = true;

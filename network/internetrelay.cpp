@@ -249,7 +249,7 @@ bool connectToServer(TTransportContext& ctx, const QString& host, int port, int 
 {
     const QString proxy = applyProxy(ctx);
     if (!proxy.isEmpty())
-        logLine(QStringLiteral("InternetConnection: via proxy %1").arg(proxy), 0);
+        logLine(QStringLiteral("InternetConnection: via proxy %1").arg(proxy), TLogLevel::Information);
     if (ctx.fSocket->connectToHost(host, port, kServerConnectTimeoutMs))
         return true;
     logLine(QStringLiteral("InternetConnection: unable to connect to %1:%2%3, trying port %4")
@@ -257,7 +257,7 @@ bool connectToServer(TTransportContext& ctx, const QString& host, int port, int 
                 .arg(port)
                 .arg(proxyErrorSuffix(ctx))
                 .arg(fallbackPort),
-            1);
+            TLogLevel::Warning);
     ctx.reCreateSocket();
     applyProxy(ctx);
     if (ctx.fSocket->connectToHost(host, fallbackPort, kServerConnectTimeoutMs))
@@ -266,7 +266,7 @@ bool connectToServer(TTransportContext& ctx, const QString& host, int port, int 
                 .arg(host)
                 .arg(fallbackPort)
                 .arg(proxyErrorSuffix(ctx)),
-            1);
+            TLogLevel::Warning);
     return false;
 }
 
@@ -314,7 +314,7 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
                          .arg(s.peerId,
                               pinInUse ? QStringLiteral("yes") : QStringLiteral("no"),
                               hello.string_param_3.isEmpty() ? QStringLiteral("no") : QStringLiteral("yes")),
-            0);
+            TLogLevel::Information);
 
     QByteArray helloBytes;
     if (!hello.serialize(helloBytes) || !io.writeInt64(helloBytes.size(), false) || !io.writeData(helloBytes))
@@ -323,7 +323,8 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
     TMyMessage reply;
     switch (TRelayWire::readReply(io, reply)) {
     case TRelayWire::TReplyResult::BadLength:
-        logLine(prefix + QStringLiteral(": server rejected the handshake (%1)").arg(rejectionReason(pinInUse)), 1);
+        logLine(prefix + QStringLiteral(": server rejected the handshake (%1)").arg(rejectionReason(pinInUse)),
+                TLogLevel::Warning);
         return false;
     case TRelayWire::TReplyResult::BadBody:
         return false;
@@ -333,7 +334,7 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
     TMyMessage second;
     switch (TRelayWire::readReply(io, second)) {
     case TRelayWire::TReplyResult::BadLength:
-        logLine(prefix + QStringLiteral(": no hub info from server"), 1);
+        logLine(prefix + QStringLiteral(": no hub info from server"), TLogLevel::Warning);
         return false;
     case TRelayWire::TReplyResult::BadBody:
         return false;
@@ -346,7 +347,8 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
         const QString hub = second.string_param.trimmed();
         if (!hub.isEmpty()) {
             if (redirects >= XVM_RELAY_MAX_REDIRECTS) {
-                logLine(prefix + QStringLiteral(": too many redirects (%1), giving up").arg(redirects + 1), 1);
+                logLine(prefix + QStringLiteral(": too many redirects (%1), giving up").arg(redirects + 1),
+                        TLogLevel::Warning);
                 TMyXmlLocker lock(connection);
                 connection->fHubAddress.clear();
                 return false;
@@ -368,17 +370,17 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
     QStringList addresses;
     switch (TRelayWire::readAddressList(io, addresses)) {
     case TRelayWire::TListResult::NoAnswer:
-        logLine(prefix + QStringLiteral(": host %1 did not answer").arg(s.peerId), 1);
+        logLine(prefix + QStringLiteral(": host %1 did not answer").arg(s.peerId), TLogLevel::Warning);
         return false;
     case TRelayWire::TListResult::TooMany:
         logLine(prefix + QStringLiteral(": host %1 reported more than %2 addresses, refused")
                              .arg(s.peerId)
                              .arg(TRelayWire::maxAddresses()),
-                1);
+                TLogLevel::Warning);
         return false;
     case TRelayWire::TListResult::BadLength:
     case TRelayWire::TListResult::BadBody:
-        logLine(prefix + QStringLiteral(": host %1 sent a malformed address list").arg(s.peerId), 1);
+        logLine(prefix + QStringLiteral(": host %1 sent a malformed address list").arg(s.peerId), TLogLevel::Warning);
         return false;
     case TRelayWire::TListResult::Ok:
         break;
@@ -405,7 +407,7 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
     case TRelayWire::TAnswerResult::Failed:
         return false;
     case TRelayWire::TAnswerResult::TooLong:
-        logLine(prefix + QStringLiteral(": host %1 sent an overlong direct address").arg(s.peerId), 1);
+        logLine(prefix + QStringLiteral(": host %1 sent an overlong direct address").arg(s.peerId), TLogLevel::Warning);
         return false;
     case TRelayWire::TAnswerResult::Relay:
         break;
@@ -413,7 +415,8 @@ bool relayHandshake(TTransportContext& ctx, int redirects)
         ctx.reCreateSocket();
         applyProxy(ctx);
         if (!ctx.fSocket->connectToHost(direct, s.hostPort, kServerConnectTimeoutMs)) {
-            logLine(prefix + QStringLiteral(": direct address %1:%2 does not answer").arg(direct).arg(s.hostPort), 1);
+            logLine(prefix + QStringLiteral(": direct address %1:%2 does not answer").arg(direct).arg(s.hostPort),
+                    TLogLevel::Warning);
             TMyXmlLocker lock(connection);
             connection->fHubAddress.clear();
             connection->fDirectAddress.clear();

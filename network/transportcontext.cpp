@@ -98,12 +98,12 @@ bool connectDirect(TTransportContext& ctx, const QString& host, int port, const 
 {
     const QString proxy = applyProxy(ctx);
     if (!proxy.isEmpty())
-        logLine(prefix + QStringLiteral(": via proxy ") + proxy, 0);
+        logLine(prefix + QStringLiteral(": via proxy ") + proxy, TLogLevel::Information);
     if (!ctx.fSocket->connectToHost(host, port, TTransportContext::DirectConnectTimeoutMs)) {
-        logLine(prefix + QStringLiteral(": unable to connect") + proxyErrorSuffix(ctx), 1);
+        logLine(prefix + QStringLiteral(": unable to connect") + proxyErrorSuffix(ctx), TLogLevel::Warning);
         return false;
     }
-    logLine(prefix + QStringLiteral(": connection established"), 0);
+    logLine(prefix + QStringLiteral(": connection established"), TLogLevel::Information);
     return ctx.fSocket->writeInt32(TTransportContext::PreambleStart, true) &&
            ctx.fSocket->writeInt32(TTransportContext::PreambleDirect, true);
 }
@@ -140,7 +140,7 @@ bool TTransportContext::makeConnection(TTransportContext& ctx, bool checkSecurit
     const QString target = relay ? QStringLiteral("ID ") + peerId : host + QLatin1Char(':') + QString::number(port);
     prefix = QStringLiteral("Connection \"%1\" (%2, %3)").arg(caption, target, modeName(ctx.fMode));
 
-    logLine(prefix + QStringLiteral(": connecting..."), 0);
+    logLine(prefix + QStringLiteral(": connecting..."), TLogLevel::Information);
     bool ok = false;
     if (relay) {
         ok = internetConnection(ctx);
@@ -155,7 +155,8 @@ bool TTransportContext::makeConnection(TTransportContext& ctx, bool checkSecurit
                 if (connection->fDirectAddress == directAddress)
                     connection->fDirectAddress.clear();
             }
-            logLine(prefix + QStringLiteral(": the direct address no longer answers, trying the relay"), 1);
+            logLine(prefix + QStringLiteral(": the direct address no longer answers, trying the relay"),
+                    TLogLevel::Warning);
             ctx.reCreateSocket();
             ok = internetConnection(ctx);
         }
@@ -170,15 +171,15 @@ bool TTransportContext::makeConnection(TTransportContext& ctx, bool checkSecurit
         if (!checkSecurity)
             return true;
         if (authConnection(ctx)) {
-            logLine(prefix + QStringLiteral(": security check - OK"), 0);
+            logLine(prefix + QStringLiteral(": security check - OK"), TLogLevel::Information);
             return true;
         }
-        logLine(prefix + QStringLiteral(": unable to send mode or security check failed"), 1);
+        logLine(prefix + QStringLiteral(": unable to send mode or security check failed"), TLogLevel::Warning);
         ctx.fKeyHandle = 0;
         if (GlobalViewer::NotifyAuthorizationLost && ctx.fAuthorizationLost)
             GlobalViewer::NotifyAuthorizationLost(runtimeId);
     }
-    logLine(prefix + QStringLiteral(": failed"), 1);
+    logLine(prefix + QStringLiteral(": failed"), TLogLevel::Warning);
     return false;
 }
 
@@ -217,7 +218,8 @@ bool TTransportContext::authExchange(network::TIOHandlerQt& io, qint32 mode, con
             return false;
         io.writeInt32(0, true);
         if (known == 0) {
-            logLine(QStringLiteral("AuthConnection: the host does not know this session - authorization is lost"), 1);
+            logLine(QStringLiteral("AuthConnection: the host does not know this session - authorization is lost"),
+                    TLogLevel::Warning);
             return false;
         }
     }
@@ -233,7 +235,8 @@ bool TTransportContext::authExchange(network::TIOHandlerQt& io, qint32 mode, con
     if (!io.readInt32(length, true) || length <= 0)
         return false;
     if (length > kMaxCheckReply) {
-        logLine(QStringLiteral("AuthConnection: the host's answer of %1 bytes is too long").arg(length), 1);
+        logLine(QStringLiteral("AuthConnection: the host's answer of %1 bytes is too long").arg(length),
+                TLogLevel::Warning);
         return false;
     }
     QByteArray reply;
@@ -242,7 +245,7 @@ bool TTransportContext::authExchange(network::TIOHandlerQt& io, qint32 mode, con
     // A Host that holds the key encrypts afresh under a new IV; one that only
     // sends our bytes back proves nothing.
     if (reply == sent) {
-        logLine(QStringLiteral("AuthConnection: the host's answer repeats the viewer's own bytes"), 1);
+        logLine(QStringLiteral("AuthConnection: the host's answer repeats the viewer's own bytes"), TLogLevel::Warning);
         io.writeInt32(0, true);
         return false;
     }

@@ -64,7 +64,7 @@ bool TFrameRecordReader::checkRect(const TRect& r, const char* what)
         return true;
     GlobalViewer::logLine(QStringLiteral("TRenderInputThread: %1 rectangle %2 is out of bounds")
                 .arg(QLatin1String(what), rectText(r)),
-            1);
+            TLogLevel::Warning);
     return false;
 }
 
@@ -73,7 +73,8 @@ bool TFrameRecordReader::checkScreenSize(qint64 width, qint64 height)
     if (TScreenLimits::isValidScreenSize(width, height))
         return true;
     GlobalViewer::logLine(
-        QStringLiteral("TRenderInputThread: the Host screen size %1 x %2 is out of bounds").arg(width).arg(height), 1);
+        QStringLiteral("TRenderInputThread: the Host screen size %1 x %2 is out of bounds").arg(width).arg(height),
+        TLogLevel::Warning);
     return false;
 }
 
@@ -154,13 +155,14 @@ bool TFrameRecordReader::readImage(QBuffer& buffer, TSendRecord& header)
         if (!fJpegNoted) {
             fJpegNoted = true;
             GlobalViewer::logLine(
-                QStringLiteral("TRenderInputThread: the Host sends JPEG frames (Hosts 7.2 and older do)"), 0);
+                QStringLiteral("TRenderInputThread: the Host sends JPEG frames (Hosts 7.2 and older do)"),
+                TLogLevel::Information);
         }
         image = TGraphicUtils::decodeJpegRect(payload);
         // The sink still gets the null image.
         if (image.isNull() && !fJpegFailureNoted) {
             fJpegFailureNoted = true;
-            GlobalViewer::logLine(QStringLiteral("TRenderInputThread: JPEG frame was not decoded"), 1);
+            GlobalViewer::logLine(QStringLiteral("TRenderInputThread: JPEG frame was not decoded"), TLogLevel::Warning);
         }
     } else {
         // Never more than the pixels of the screen's picture the rectangle
@@ -178,7 +180,7 @@ bool TFrameRecordReader::readImage(QBuffer& buffer, TSendRecord& header)
                     .arg(rectText(r))
                     .arg(header.width)
                     .arg(header.height),
-                1);
+                TLogLevel::Warning);
             return fail(TP::EndBadFrame);
         }
         TDecompressionBounds bounds;
@@ -194,7 +196,7 @@ bool TFrameRecordReader::readImage(QBuffer& buffer, TSendRecord& header)
                     line += QStringLiteral(", %1 x %2 of them on the Host screen,")
                                 .arg(onScreen.width())
                                 .arg(onScreen.height());
-                GlobalViewer::logLine(line + QStringLiteral(" inflates beyond its rectangle"), 1);
+                GlobalViewer::logLine(line + QStringLiteral(" inflates beyond its rectangle"), TLogLevel::Warning);
             }
             return fail(TP::EndCompression);
         }
@@ -211,7 +213,7 @@ bool TFrameRecordReader::readCursor(QBuffer& buffer, TSendRecord& header)
     const qint64 size = header.cursorSize;
     if (size < 0 || size > TScreenLimits::maxCursorSize()) {
         GlobalViewer::logLine(
-            QStringLiteral("TRenderInputThread: a cursor of %1 pixels is out of bounds").arg(size), 1);
+            QStringLiteral("TRenderInputThread: a cursor of %1 pixels is out of bounds").arg(size), TLogLevel::Warning);
         return fail(TP::EndBadFrame);
     }
     const quint16 code = header.cursorCode();
@@ -288,7 +290,7 @@ bool TFrameRecordReader::processFrameVpx(QBuffer& buffer, TSendRecord&)
             GlobalViewer::logLine(
                 QStringLiteral("TRenderInputThread: a VP8 frame with %1 changed rectangles is converted as one")
                     .arg(count),
-                0);
+                TLogLevel::Information);
         }
     }
 
@@ -304,7 +306,7 @@ bool TFrameRecordReader::processFrameVpx(QBuffer& buffer, TSendRecord&)
         if (!TScreenLimits::isValidScreenSize(rect.width(), rect.height())) {
             GlobalViewer::logLine(QStringLiteral("TRenderInputThread: %1 rectangle %2 of a VP8 frame is out of bounds")
                         .arg(QLatin1String(what), rectText(rect)),
-                    1);
+                    TLogLevel::Warning);
             return false;
         }
         if (!checkRect(rect, what))

@@ -49,7 +49,7 @@ TScreenOpening::TResult TScreenOpening::run(network::TIOHandlerQt& io, TConnecti
         GlobalViewer::logLine(QStringLiteral("TRenderThread: the Host screen size %1 x %2 is out of bounds")
                                   .arg(config.screen_width)
                                   .arg(config.screen_height),
-                              1);
+                              TLogLevel::Warning);
         return fail(TP::EndBadFrame);
     }
     result.hostScreenWidth = qint32(config.screen_width);

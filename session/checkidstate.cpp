@@ -141,22 +141,24 @@ void TCheckIDStateThread::run()
                 .arg(address)
                 .arg(port)
                 .arg(proxy.isEmpty() ? QString() : QStringLiteral(" via proxy ") + proxy),
-            0);
+            TLogLevel::Information);
     if (!socket->connectToHost(address, port, 0)) {
-        logLine(QStringLiteral("Check ID Connection. Error_1 unable to connect: %1:%2").arg(address).arg(port), 1);
+        logLine(QStringLiteral("Check ID Connection. Error_1 unable to connect: %1:%2").arg(address).arg(port),
+                TLogLevel::Warning);
         if (!fIdServer.fIsDefaultServer)
             return;
         socket = std::make_unique<network::TTCPSocket>();
         network::applyProxySettingsToSocket(*socket, fIdServer.fProxySettings);
         port = TRelayEndpoints::current().fallbackPort;
-        logLine(QStringLiteral("Check ID Connection. Re-connecting...: %1:%2").arg(address).arg(port), 0);
+        logLine(QStringLiteral("Check ID Connection. Re-connecting...: %1:%2").arg(address).arg(port),
+                TLogLevel::Information);
         if (!socket->connectToHost(address, port, 0)) {
             logLine(QStringLiteral("Check ID Connection. Error_2 unable to connect: %1:%2").arg(address).arg(port),
-                    1);
+                    TLogLevel::Warning);
             return;
         }
     }
-    logLine(QStringLiteral("Check ID Connection. Connected: %1:%2").arg(address).arg(port), 0);
+    logLine(QStringLiteral("Check ID Connection. Connected: %1:%2").arg(address).arg(port), TLogLevel::Information);
 
     if (!sendHello(*socket))
         return;
@@ -179,7 +181,7 @@ void TCheckIDStateThread::run()
     if (request.serialize(requestDocument))
         transport->send(StateMessageCode, requestDocument);
     logLine(QStringLiteral("Check ID Connection. Request MsgTransportThread.Send. Host: %1:%2").arg(address).arg(port),
-            0);
+            TLogLevel::Information);
 
     const qint64 start = TTickCount::getTickCount();
     for (;;) {
@@ -196,7 +198,7 @@ void TCheckIDStateThread::run()
                             .arg(address)
                             .arg(port)
                             .arg(code),
-                        0);
+                        TLogLevel::Information);
             }
         } else {
             QThread::msleep(PollIntervalMs);

@@ -137,7 +137,7 @@ bool TConnectionManager::cancelWaitingLogon(TViewerAuthThread& thread)
             caption = connection->Caption;
         }
         emit connectionViewUpdated(runtimeId);
-        GlobalViewer::logLine(QStringLiteral("Logon \"%1\": canceled").arg(caption), 0);
+        GlobalViewer::logLine(QStringLiteral("Logon \"%1\": canceled").arg(caption), TLogLevel::Information);
     }
     emit authThreadFinished(&thread);
     thread.fAuth->releaseConnection();
@@ -202,17 +202,17 @@ void TConnectionManager::authThreadFinishedHandler(TViewerAuthThread& thread)
 
     const qint32 status = thread.fAuth->fStatus;
     QString line;
-    int level = 0;
+    TLogLevel level = TLogLevel::Information;
     if (thread.fResultLoggedOn) {
         line = QStringLiteral("Logon \"%1\": success").arg(caption);
     } else if (status == TMyViewerAuth::StatusInterrupted) {
         line = QStringLiteral("Logon \"%1\": canceled").arg(caption);
     } else if (!thread.fResultHostReached) {
         line = QStringLiteral("Logon \"%1\": host is unreachable").arg(caption);
-        level = 1;
+        level = TLogLevel::Warning;
     } else {
         line = QStringLiteral("Logon \"%1\": failed (%2)").arg(caption, logonStatusText(status));
-        level = 1;
+        level = TLogLevel::Warning;
     }
     GlobalViewer::logLine(line, level);
 
@@ -245,7 +245,7 @@ void TConnectionManager::logoffConnection(TConnection& connection)
     if (!hostReached && !loggedOn)
         return;
 
-    GlobalViewer::logLine(QStringLiteral("Logoff \"%1\"").arg(caption), 0);
+    GlobalViewer::logLine(QStringLiteral("Logoff \"%1\"").arg(caption), TLogLevel::Information);
 
     // One logoff on its way is enough: it ends the session that is there
     // when its turn comes.

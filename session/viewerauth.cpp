@@ -62,7 +62,7 @@ TMyViewerAuth::~TMyViewerAuth()
     clearOutputMessages();
 }
 
-void TMyViewerAuth::log(const QString& text, int level)
+void TMyViewerAuth::log(const QString& text, TLogLevel level)
 {
     GlobalViewer::logLine(text, level);
 }
@@ -119,7 +119,8 @@ void TMyViewerAuth::process(IAuthMessageChannel& channel)
         if (connectionRemoved()) {
             // Whatever the Host says from here on would log on a connection
             // that is no longer in the address books.
-            log(QStringLiteral("Auth: the connection was removed from the address book, the logon ends"), 1);
+            log(QStringLiteral("Auth: the connection was removed from the address book, the logon ends"),
+                TLogLevel::Warning);
             failForRemovedConnection();
             cutShort = true;
             break;
@@ -157,7 +158,8 @@ void TMyViewerAuth::process(IAuthMessageChannel& channel)
             // Logged on, the dialogue is complete and simply ends here.
             QMutexLocker lock(fStateLock.get());
             if (!fLoggedOn) {
-                log(QStringLiteral("Auth: no answer from the host for %1 ms").arg(fIdleTimeoutMs.load()), 1);
+                log(QStringLiteral("Auth: no answer from the host for %1 ms").arg(fIdleTimeoutMs.load()),
+                    TLogLevel::Warning);
                 fStatus = StatusUnknownError;
                 fBusy = false;
             }
@@ -182,7 +184,7 @@ void TMyViewerAuth::process(IAuthMessageChannel& channel)
             const int error = channel.errorCode();
             log(error != 0 ? QStringLiteral("Auth: the connection to the host failed (transport error %1)").arg(error)
                            : QStringLiteral("Auth: the host ended the logon dialogue"),
-                1);
+                TLogLevel::Warning);
             fStatus = StatusUnknownError;
             fBusy = false;
         }
@@ -297,7 +299,7 @@ void TMyViewerAuth::failForRemovedConnection()
 
 bool TMyViewerAuth::failProtocol(const QString& reason)
 {
-    log(reason, 1);
+    log(reason, TLogLevel::Warning);
     fStatus = StatusUnknownError;
     fBusy = false;
     return false;
@@ -494,7 +496,8 @@ bool TMyViewerAuth::beginAuthNoUI(int kind)
 bool TMyViewerAuth::beginAuth(TMyViewerAuthCredentials& credentials, int kind)
 {
     if (!fCertificateAccepted) {
-        log(QStringLiteral("Auth: credentials are not sent before the host's certificate is accepted"), 1);
+        log(QStringLiteral("Auth: credentials are not sent before the host's certificate is accepted"),
+            TLogLevel::Warning);
         return false;
     }
     if (kind != KindPassword && kind != KindUserPassword && kind != KindCustomServer)

@@ -3,6 +3,7 @@
 #include "viewerauthcredentials.h"
 
 #include "core/message.h"
+#include "core/universallog.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -201,7 +202,7 @@ protected:
     void queueMessage(TMyMessage& message);
     // Ends the dialogue for a Host that broke the protocol.
     bool failProtocol(const QString& reason);
-    static void log(const QString& text, int level);
+    static void log(const QString& text, TLogLevel level);
 
 private:
     bool readReceived(IAuthMessageChannel& channel);

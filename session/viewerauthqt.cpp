@@ -93,7 +93,7 @@ bool TMyViewerAuthQt::msgAuthSessionKeyHandler(TMyMessage& message)
     if (fLoggedOn) {
         // One logon, one key: a second one would replace the first behind
         // the back of the Host's own session.
-        log(QStringLiteral("Auth: the host sent a second session key; ignored"), 1);
+        log(QStringLiteral("Auth: the host sent a second session key; ignored"), TLogLevel::Warning);
         return true;
     }
 

@@ -76,7 +76,8 @@ bool TViewerAuthThread::runOpeningPhase(network::TIOHandlerQt& io, TOpeningFacts
     facts.hostVersion = version;
     facts.hostProtocol = protocol;
     facts.loggedOn = loggedOn;
-    GlobalViewer::logLine(QStringLiteral("Auth: host version %1, protocol %2, logged on %3").arg(version).arg(protocol).arg(loggedOn), 0);
+    GlobalViewer::logLine(QStringLiteral("Auth: host version %1, protocol %2, logged on %3").arg(version).arg(protocol).arg(loggedOn),
+                          TLogLevel::Information);
 
     int ignored = 0;
     return io.writeInt32(0, true) && io.readInt32(ignored, true) && io.writeInt32(GlobalConst::XmlDocVersion, true);
@@ -158,7 +159,7 @@ void TViewerAuthThread::runLogon()
             fResultHostReached = true;
             GlobalViewer::logLine(QStringLiteral("Auth: the host still knows a session of this viewer whose key is "
                                                  "gone; it has to end that session first"),
-                                  1);
+                                  TLogLevel::Warning);
             fAuth->fStatus = TMyViewerAuth::StatusUnknownError;
             return;
         }

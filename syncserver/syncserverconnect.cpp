@@ -595,7 +595,7 @@ void TSyncServerConnectContext::storeAuthPhrase(qint32 requestNumber, const QStr
     if (phrase.size() > TSyncServerLimits::maxAuthPhraseChars()) {
         SyncServerLog::log(QStringLiteral("VT Server: an authentication phrase longer than %1 characters was dropped")
                                .arg(TSyncServerLimits::maxAuthPhraseChars()),
-                           1);
+                           TLogLevel::Warning);
         return;
     }
     TMyXmlLocker locker(this);
@@ -766,7 +766,7 @@ bool TSyncServerConnectContext::processAuth(TSyncServerConnect& account, TMyMess
                 SyncServerLog::log(
                     QStringLiteral("VT Server \"%1\": the connection ended while its certificate was being confirmed")
                         .arg(host),
-                    0);
+                    TLogLevel::Information);
                 return true;
             }
             account.awaitingUser = false;

@@ -20,7 +20,7 @@ constexpr qint32 MinServerVersion = 69160;
 
 void logLine(const QString& text)
 {
-    SyncServerLog::log(text, 0);
+    SyncServerLog::log(text, TLogLevel::Information);
 }
 
 } // namespace

@@ -219,13 +219,14 @@ void TSyncServerConnectContextOfViewer::disconnectServerHandler(TSyncServerConne
     switch (account.errorCode.load()) {
     case TSyncServerConnect::ErrorLoginRefused:
         GlobalViewer::logLine(
-            QStringLiteral("VT Server \"%1\": sign-in failed - invalid username or password").arg(hostOf(account)), 1);
+            QStringLiteral("VT Server \"%1\": sign-in failed - invalid username or password").arg(hostOf(account)),
+            TLogLevel::Warning);
         if (fPrompts)
             fPrompts->showSignInError(ISyncServerPrompts::TSignInError::LoginRefused);
         break;
     case TSyncServerConnect::ErrorNoCertificate:
         GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": sign-in failed - public key error").arg(hostOf(account)),
-                              2);
+                              TLogLevel::Error);
         if (fPrompts)
             fPrompts->showSignInError(ISyncServerPrompts::TSignInError::PublicKeyError);
         break;
@@ -238,7 +239,7 @@ void TSyncServerConnectContextOfViewer::disconnectServerHandler(TSyncServerConne
         GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": sign-in failed - server version %2 is not supported")
                                   .arg(hostOf(account))
                                   .arg(version),
-                              2);
+                              TLogLevel::Error);
         if (fPrompts)
             fPrompts->showSignInError(ISyncServerPrompts::TSignInError::ServerVersion);
         break;
@@ -248,7 +249,7 @@ void TSyncServerConnectContextOfViewer::disconnectServerHandler(TSyncServerConne
         if (fReconnectStopped)
             break;
         GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": connection failed, will retry").arg(hostOf(account)),
-                              0);
+                              TLogLevel::Information);
         scheduleReconnect();
         break;
     default:
@@ -344,7 +345,7 @@ bool TSyncServerConnectContextOfViewer::syncedWith(TSyncServerConnect& account, 
     GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": %2 for address book \"%3\" refused: the book is "
                                          "synchronised with another server")
                               .arg(hostOf(account), what, TMyXmlBase::xmlSafeText(caption.left(80))),
-                          1);
+                          TLogLevel::Warning);
     return false;
 }
 
@@ -438,7 +439,7 @@ void TSyncServerConnectContextOfViewer::offerableBooks(TSyncServerConnect& accou
             GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": address book \"%2\" skipped: its id cannot "
                                                  "name a file")
                                       .arg(hostOf(account), TMyXmlBase::xmlSafeText(entity->caption.left(80))),
-                                  1);
+                                  TLogLevel::Warning);
             drop = true;
         } else if (fManager) {
             drop = fManager->isInSkipList(entity->fId) || fManager->getAddressBookById(entity->fId);
@@ -515,7 +516,7 @@ QStringList TSyncServerConnectContextOfViewer::addServerBooks(TSyncServerConnect
             GlobalViewer::logLine(QStringLiteral("VT Server \"%1\": the file of address book \"%2\" could not be "
                                                  "written: %3")
                                       .arg(hostOf(account), caption, path),
-                                  2);
+                                  TLogLevel::Error);
             continue;
         }
         auto* book = new TAddressBook();

@@ -130,7 +130,7 @@ void TTerminalTaskViewer::setState(int state)
         emit stateChanged(state);
 }
 
-void TTerminalTaskViewer::log(const QString& suffix, int level) const
+void TTerminalTaskViewer::log(const QString& suffix, TLogLevel level) const
 {
     GlobalViewer::logLine(fLogPrefix + suffix, level);
 }
@@ -386,7 +386,7 @@ void TTerminalTaskViewer::run()
         return;
     }
     if (isInterruptionRequested()) {
-        log(QStringLiteral(": cancelled before the session start"), 0);
+        log(QStringLiteral(": cancelled before the session start"), TLogLevel::Information);
         return;
     }
 
@@ -400,7 +400,7 @@ void TTerminalTaskViewer::run()
         }
     }
     if (!ptySupported) {
-        log(QStringLiteral(": the remote Host does not support the terminal mode"), 1);
+        log(QStringLiteral(": the remote Host does not support the terminal mode"), TLogLevel::Warning);
         fUnsupported = true;
         return;
     }
@@ -420,7 +420,7 @@ void TTerminalTaskViewer::run()
     if (!transport.waitForInit()) {
         transport.requestInterruption();
         transport.wait();
-        log(QStringLiteral(": transport init failed"), 1);
+        log(QStringLiteral(": transport init failed"), TLogLevel::Warning);
         return;
     }
     attach(&transport);
@@ -447,11 +447,11 @@ void TTerminalTaskViewer::run()
     if (fUserContext == TP::ContextOsAccount && !waitForCapabilities(transport, flow) &&
         !isInterruptionRequested()) {
         fOsAccountRefused = true;
-        log(QStringLiteral(": the remote Host does not offer signing in with an OS account"), 1);
+        log(QStringLiteral(": the remote Host does not offer signing in with an OS account"), TLogLevel::Warning);
         return;
     }
     if (isInterruptionRequested()) {
-        log(QStringLiteral(": cancelled before the session start"), 0);
+        log(QStringLiteral(": cancelled before the session start"), TLogLevel::Information);
         return;
     }
 
@@ -472,7 +472,7 @@ void TTerminalTaskViewer::run()
                                  : QString();
     log(QStringLiteral(": session requested (shell \"%1\", context %2%3)")
             .arg(shell, QString::number(fUserContext), userPart),
-        0);
+        TLogLevel::Information);
 
     receiveLoop(transport, flow);
 
@@ -483,8 +483,9 @@ void TTerminalTaskViewer::run()
         emit sessionStopped();
     if (!closedHere && !fHostStarted && fUserContext == TP::ContextOsAccount) {
         fSignInRefused = true;
-        log(QStringLiteral(": the sign-in as \"%1\" was refused").arg(userName), 1);
+        log(QStringLiteral(": the sign-in as \"%1\" was refused").arg(userName), TLogLevel::Warning);
         return;
     }
-    log(closedHere ? QStringLiteral(": closed") : QStringLiteral(": channel closed by the remote side"), 0);
+    log(closedHere ? QStringLiteral(": closed") : QStringLiteral(": channel closed by the remote side"),
+        TLogLevel::Information);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/universallog.h"
+
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
@@ -128,7 +130,7 @@ private:
     };
 
     void setState(int state);
-    void log(const QString& suffix, int level) const;
+    void log(const QString& suffix, TLogLevel level) const;
     void wipeOsPassword();
     void deliver(const QByteArray& bytes);
     void sendSize(TMsgTransportThread& transport);

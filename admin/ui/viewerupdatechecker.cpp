@@ -25,7 +25,7 @@ bool TViewerUpdateChecker::checkForUpgradeGui(QWidget* parent, bool showErrors)
 
     switch (result) {
     case NewVersionAvailable:
-        GlobalViewer::logLine(QStringLiteral("Update check: a new version is available"), 0);
+        GlobalViewer::logLine(QStringLiteral("Update check: a new version is available"), TLogLevel::Information);
         if (Modal::message(parent, QMessageBox::Warning, QObject::tr("Warning"),
                            QObject::tr("A new version is available. Open the download page?"),
                            QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton) == QMessageBox::Yes) {
@@ -34,7 +34,7 @@ bool TViewerUpdateChecker::checkForUpgradeGui(QWidget* parent, bool showErrors)
                 // Qt only writes this to standard error: say where the page is.
                 const QString address = page.toDisplayString();
                 GlobalViewer::logLine(QStringLiteral("Update check: no web browser could be started for ") + address,
-                                      1);
+                                      TLogLevel::Warning);
                 Modal::message(parent, QMessageBox::Warning, QObject::tr("Warning"),
                                QObject::tr("No web browser could be started. The new version is offered at %1")
                                    .arg(address));
@@ -42,16 +42,16 @@ bool TViewerUpdateChecker::checkForUpgradeGui(QWidget* parent, bool showErrors)
         }
         return false;
     case NotDownloaded:
-        GlobalViewer::logLine(QStringLiteral("Update check: unable to connect"), 1);
+        GlobalViewer::logLine(QStringLiteral("Update check: unable to connect"), TLogLevel::Warning);
         if (showErrors)
             Modal::message(parent, QMessageBox::Warning, QObject::tr("Warning"),
                            QObject::tr("Unable to check for a new version."));
         return false;
     case NoNewVersion:
-        GlobalViewer::logLine(QStringLiteral("Update check: no new version"), 0);
+        GlobalViewer::logLine(QStringLiteral("Update check: no new version"), TLogLevel::Information);
         return true;
     default:
-        GlobalViewer::logLine(QStringLiteral("Update check: unknown error"), 1);
+        GlobalViewer::logLine(QStringLiteral("Update check: unknown error"), TLogLevel::Warning);
         if (showErrors)
             Modal::message(parent, QMessageBox::Warning, QObject::tr("Warning"),
                            QObject::tr("An unknown error occurred while checking for updates."));

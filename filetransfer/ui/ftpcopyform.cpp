@@ -218,7 +218,7 @@ void TFtpCopyForm::drainTaskLog()
     if (!task && !localCopy)
         return;
     for (const auto& [text, level] : localCopy ? localCopy->drainLog() : task->drainLog()) {
-        if (level <= 0)
+        if (level <= TLogLevel::Information)
             continue;
         GlobalViewer::logLine(QStringLiteral("File transfer: %1").arg(text), level);
         errorLines.append(text);

@@ -52,7 +52,7 @@ public:
     Action operation() const { return action; }
     // The running task, or null before the start and for a local copy.
     TMyFtpTaskViewer* currentTask() const { return task.get(); }
-    // Errors the task logged so far (levels 1 and 2).
+    // Errors the task logged so far (warnings and errors).
     const QStringList& errors() const { return errorLines; }
     // What the dialog does, for a list shown to the person: its title and
     // the names of its first items ("Uploading files: doc.txt").
@@ -66,7 +66,7 @@ public:
     void start();
     // The tick: the task's log and progress onto the widgets.
     void onTick();
-    // Takes the task's log: entries of levels 1 and 2 go to the event log
+    // Takes the task's log: warnings and errors go to the event log
     // and to errors().
     void drainTaskLog();
     // The task's worker has ended: emits completed() and reports errors.

@@ -110,7 +110,7 @@ TFtpForm::TFtpForm(const QString& id, QWidget* parent)
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("%1 - File transfer").arg(caption()));
-    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": opened").arg(caption()), 0);
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": opened").arg(caption()), TLogLevel::Information);
 
     if (TOpts* opts = GlobalViewer::Opt) {
         TMyXmlLocker lock(opts);
@@ -514,7 +514,7 @@ bool TFtpForm::remoteWaitEnded(FtpWait::TResult result, bool forAnswer)
         line = QStringLiteral("the remote computer did not respond");
         text = tr("The remote computer did not respond.");
     }
-    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": %2").arg(caption(), line), 1);
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": %2").arg(caption(), line), TLogLevel::Warning);
     warn(text);
     return false;
 }
@@ -536,7 +536,7 @@ bool TFtpForm::remoteBrowse(const QString& path)
         GlobalViewer::logLine(
             QStringLiteral("File transfer \"%1\": the remote computer sent a listing that could not be read")
                 .arg(caption()),
-            1);
+            TLogLevel::Warning);
         warn(tr("The remote computer sent a folder listing that could not be read."));
         return false;
     }
@@ -545,7 +545,8 @@ bool TFtpForm::remoteBrowse(const QString& path)
         lock.unlock();
         setConnStatus(Connected);
         GlobalViewer::logLine(
-            QStringLiteral("File transfer \"%1\": access denied on the remote computer: %2").arg(caption(), folder), 1);
+            QStringLiteral("File transfer \"%1\": access denied on the remote computer: %2").arg(caption(), folder),
+            TLogLevel::Warning);
         warn(tr("The remote computer denied access to the folder:\n%1\n\nOn a Mac, allow the Host or Agent to access "
                 "files: click its icon in the menu bar and choose System access.")
                  .arg(folder));

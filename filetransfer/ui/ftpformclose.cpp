@@ -29,13 +29,13 @@ void TFtpForm::logEditKept(const QString& remotePath, const QString& localCopy) 
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": the changes to %2 were not uploaded; the edited copy is "
                                          "kept at %3")
                               .arg(caption(), remotePath, localCopy),
-                          1);
+                          TLogLevel::Warning);
 }
 
 void TFtpForm::logStopped(const TFtpCopyForm& copy) const
 {
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": stopped at close: %2").arg(caption(), copy.description()),
-                          1);
+                          TLogLevel::Warning);
 }
 
 void TFtpForm::closeForProgramEnd()
@@ -159,7 +159,7 @@ void TFtpForm::closeEvent(QCloseEvent* event)
         }
     }
     fClosing = true;
-    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), 0);
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), TLogLevel::Information);
     saveFtpState();
     closeCopyForms();
     stopBrowseTask();

@@ -105,7 +105,7 @@ qint32 TFtpWidgetUi::doShowQuestionDialog(const QString& title, const QString& t
 
 void TFtpWidgetUi::showInfo(const QString& title, const QString& text)
 {
-    GlobalViewer::logLine(QStringLiteral("File transfer: %1").arg(text), 1);
+    GlobalViewer::logLine(QStringLiteral("File transfer: %1").arg(text), TLogLevel::Warning);
     QObject* owner = context.data();
     if (!owner)
         return;

@@ -112,7 +112,7 @@ TRemoteScreenForm::TRemoteScreenForm(bool fullControl, const QString& connection
         GlobalViewer::logLine(QStringLiteral("Session \"%1\" (%2): opened")
                                   .arg(caption, fullControl ? QStringLiteral("Full control")
                                                             : QStringLiteral("View only")),
-                              0);
+                              TLogLevel::Information);
     }
     fScreenForms.append(this);
 
@@ -276,7 +276,8 @@ void TRemoteScreenForm::renderThreadFinishedHandler(TRenderThread& thread)
 
     switch (TScreenWindowRules::afterSessionEnd(thread.fEndState, loggedOn)) {
     case TScreenWindowRules::TAfterEnd::Reconnect:
-        GlobalViewer::logLine(QStringLiteral("Session \"%1\": connection lost, reconnecting").arg(caption), 1);
+        GlobalViewer::logLine(QStringLiteral("Session \"%1\": connection lost, reconnecting").arg(caption),
+                              TLogLevel::Warning);
         fRenderFrame->showReconnectBanner();
         fReconnectTimer.start();
         break;
@@ -284,7 +285,8 @@ void TRemoteScreenForm::renderThreadFinishedHandler(TRenderThread& thread)
         fCloseTimer.start();
         break;
     case TScreenWindowRules::TAfterEnd::LogOnAgain:
-        GlobalViewer::logLine(QStringLiteral("Session \"%1\": authorization lost, signing in again").arg(caption), 1);
+        GlobalViewer::logLine(QStringLiteral("Session \"%1\": authorization lost, signing in again").arg(caption),
+                              TLogLevel::Warning);
         if (!fReLogonTried) {
             fReLogonTried = true;
             manager()->tryLogin(*c, TMainAction::LogonAgain, true, true, nullptr);
@@ -327,7 +329,7 @@ void TRemoteScreenForm::closeEvent(QCloseEvent* event)
             caption = c->Caption;
             logoff = c->logoff_on_disconnect;
         }
-        GlobalViewer::logLine(QStringLiteral("Session \"%1\": closed").arg(caption), 0);
+        GlobalViewer::logLine(QStringLiteral("Session \"%1\": closed").arg(caption), TLogLevel::Information);
         if (logoff)
             manager()->logoffConnection(*c);
     }

@@ -109,7 +109,7 @@ void TEventLogView::attach(TViewerLog* log)
     const std::shared_ptr<TPending> pending = fPending;
     fConnections.append(connect(
         log, &TViewerLog::entryAdded, log,
-        [pending](const QDateTime& time, int level, const QString& text) {
+        [pending](const QDateTime& time, TLogLevel level, const QString& text) {
             if (TEventLogView* view = pending->add(TViewerLog::TEntry{time, level, text}))
                 view->flushPending();
         },
@@ -164,17 +164,17 @@ void TEventLogView::reload()
         appendEntry(entry.time, entry.level, entry.text);
 }
 
-QColor TEventLogView::levelColor(int level, const QPalette& palette)
+QColor TEventLogView::levelColor(TLogLevel level, const QPalette& palette)
 {
     const bool dark = palette.color(QPalette::Base).lightness() < 128;
-    if (level >= 2)
+    if (level >= TLogLevel::Error)
         return dark ? QColor(255, 107, 107) : QColor(192, 0, 0);
-    if (level == 1)
+    if (level == TLogLevel::Warning)
         return dark ? QColor(255, 176, 77) : QColor(178, 95, 0);
     return palette.color(QPalette::Text);
 }
 
-void TEventLogView::appendEntry(const QDateTime& time, int level, const QString& text)
+void TEventLogView::appendEntry(const QDateTime& time, TLogLevel level, const QString& text)
 {
     QTextCharFormat format;
     format.setForeground(levelColor(level, palette()));

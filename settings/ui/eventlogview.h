@@ -47,7 +47,7 @@ public:
     // The colour of a line of the level: errors and warnings have their own,
     // information the palette's text colour; a palette whose base is darker
     // than lightness 128 counts as dark.
-    static QColor levelColor(int level, const QPalette& palette);
+    static QColor levelColor(TLogLevel level, const QPalette& palette);
 
     // Opens the event log's folder (GlobalViewer::ViewerLog) through the
     // desktop services; nothing without a log or before it has a folder.
@@ -58,7 +58,7 @@ public:
     QMenu* makeContextMenu(const QPoint& position);
 
 public slots:
-    void appendEntry(const QDateTime& time, int level, const QString& text);
+    void appendEntry(const QDateTime& time, TLogLevel level, const QString& text);
     // Shows the entries that arrived from other threads (and a clear that
     // came before them).
     void flushPending();

@@ -89,7 +89,7 @@ TTerminalForm::TTerminalForm(const QString& connectionId, QWidget*)
         restoreGeometry(fSavedGeometry);
     if (fFontPointSize > 0)
         fView->setFontPointSize(fFontPointSize);
-    log(QStringLiteral("Terminal \"%1\": opened").arg(connectionCaption()), 0);
+    log(QStringLiteral("Terminal \"%1\": opened").arg(connectionCaption()), TLogLevel::Information);
     QTimer::singleShot(StartDelayMs, this, &TTerminalForm::onStart);
 }
 
@@ -99,7 +99,7 @@ TTerminalForm::~TTerminalForm()
     wipe(fOsPassword);
 }
 
-void TTerminalForm::log(const QString& text, int level) const
+void TTerminalForm::log(const QString& text, TLogLevel level) const
 {
     GlobalViewer::logLine(text, level);
 }
@@ -584,7 +584,7 @@ void TTerminalForm::startTask()
     log(QStringLiteral("Terminal \"%1\": starting (shell \"%2\", context %3)")
             .arg(connectionCaption(), fShellId)
             .arg(fUserContext),
-        0);
+        TLogLevel::Information);
     fSessionActive = true;
     updateSessionActions();
     setStatus(StatusConnecting);
@@ -671,7 +671,8 @@ void TTerminalForm::onStop()
     setStatus(StatusSessionStopped);
     fSessionActive = false;
     updateSessionActions();
-    log(QStringLiteral("Terminal \"%1\": session stopped by the user").arg(connectionCaption()), 0);
+    log(QStringLiteral("Terminal \"%1\": session stopped by the user").arg(connectionCaption()),
+        TLogLevel::Information);
 }
 
 void TTerminalForm::onTaskState(Task* task, int state)
@@ -701,7 +702,8 @@ void TTerminalForm::onTaskState(Task* task, int state)
             fUserContext = ContextSystem;
             checkContextAction(ContextSystem);
             updateChoiceButtons();
-            log(QStringLiteral("Terminal \"%1\": OS account sign-in is not offered by the Host").arg(caption), 1);
+            log(QStringLiteral("Terminal \"%1\": OS account sign-in is not offered by the Host").arg(caption),
+                TLogLevel::Warning);
             break;
         }
         if (task->signInRefused()) {
@@ -718,7 +720,7 @@ void TTerminalForm::onTaskState(Task* task, int state)
         log(QStringLiteral("Terminal \"%1\": %2")
                 .arg(caption, authorizationLost ? QStringLiteral("authorization failed")
                                                 : QStringLiteral("connection closed")),
-            1);
+            TLogLevel::Warning);
         break;
     }
     default:
@@ -746,7 +748,7 @@ void TTerminalForm::onSessionStarted()
 {
     setStatus(StatusSessionRunning);
     fView->setFocus();
-    log(QStringLiteral("Terminal \"%1\": session started").arg(connectionCaption()), 0);
+    log(QStringLiteral("Terminal \"%1\": session started").arg(connectionCaption()), TLogLevel::Information);
 }
 
 void TTerminalForm::onSessionStopped()
@@ -757,7 +759,7 @@ void TTerminalForm::onSessionStopped()
     setStatus(StatusSessionStopped);
     fSessionActive = false;
     updateSessionActions();
-    log(QStringLiteral("Terminal \"%1\": session finished").arg(connectionCaption()), 0);
+    log(QStringLiteral("Terminal \"%1\": session finished").arg(connectionCaption()), TLogLevel::Information);
 }
 
 void TTerminalForm::notice(const QString& text)
@@ -770,7 +772,7 @@ void TTerminalForm::notice(const QString& text)
 void TTerminalForm::closeEvent(QCloseEvent* event)
 {
     fClosing = true;
-    log(QStringLiteral("Terminal \"%1\": closed").arg(connectionCaption()), 0);
+    log(QStringLiteral("Terminal \"%1\": closed").arg(connectionCaption()), TLogLevel::Information);
     saveSettings();
     stopTask();
     wipe(fOsPassword);

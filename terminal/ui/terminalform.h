@@ -14,6 +14,7 @@
 // changes a window.
 // The window has no parent and is deleted when it closes. GUI thread only.
 
+#include "core/universallog.h"
 #include "terminal/terminaltask.h"
 
 #include <QByteArray>
@@ -110,7 +111,7 @@ private:
     bool promptOsAccount();
     void clearOsAccount();
     void notice(const QString& text);
-    void log(const QString& text, int level) const;
+    void log(const QString& text, TLogLevel level) const;
     void checkContextAction(int context);
 
     void onTaskState(TTerminalTaskViewer* task, int state);

@@ -1169,7 +1169,7 @@ void TstMainWindow::endWritesOnlyWhatChanged()
         }
         // The end as the program runs it; what follows it frees memory and
         // writes nothing more, so everything is on disk now.
-        GlobalViewer::Log->log(QStringLiteral("The last line before the end"), 0);
+        GlobalViewer::Log->log(QStringLiteral("The last line before the end"), TLogLevel::Information);
         window.endProgram();
         const QByteArray log = readFileBytes(GlobalViewer::ViewerLog->logFolder() + QLatin1Char('/') +
                                              TViewerLog::dayFileName(QDate::currentDate()));

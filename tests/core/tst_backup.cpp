@@ -443,7 +443,7 @@ void TestBackup::folderFailureHoldsEveryFile()
     QTest::ignoreMessage(QtWarningMsg, qPrintable(expected));
     TViewerBackup::backupFile(options, QString());
     QCOMPARE(log.entries().size(), 1);
-    QCOMPARE(log.entries().at(0).level, 1);
+    QCOMPARE(log.entries().at(0).level, TLogLevel::Warning);
     QCOMPARE(log.entries().at(0).text, QStringLiteral("Qt: ") + expected);
 
     // Every file waits, silently, for five minutes.

@@ -129,24 +129,24 @@ void TestEventLog::filters_data()
 {
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<bool>("logErrors");
-    QTest::addColumn<int>("level");
+    QTest::addColumn<TLogLevel>("level");
     QTest::addColumn<bool>("recorded");
 
-    QTest::newRow("disabled info") << false << true << 0 << false;
-    QTest::newRow("disabled error") << false << true << 2 << false;
-    QTest::newRow("info without errors") << true << false << 0 << true;
-    QTest::newRow("negative level without errors") << true << false << -1 << true;
-    QTest::newRow("warning without errors") << true << false << 1 << false;
-    QTest::newRow("error without errors") << true << false << 2 << false;
-    QTest::newRow("warning with errors") << true << true << 1 << true;
-    QTest::newRow("error with errors") << true << true << 7 << true;
+    QTest::newRow("disabled info") << false << true << TLogLevel::Information << false;
+    QTest::newRow("disabled error") << false << true << TLogLevel::Error << false;
+    QTest::newRow("info without errors") << true << false << TLogLevel::Information << true;
+    QTest::newRow("negative level without errors") << true << false << TLogLevel(-1) << true;
+    QTest::newRow("warning without errors") << true << false << TLogLevel::Warning << false;
+    QTest::newRow("error without errors") << true << false << TLogLevel::Error << false;
+    QTest::newRow("warning with errors") << true << true << TLogLevel::Warning << true;
+    QTest::newRow("error with errors") << true << true << TLogLevel(7) << true;
 }
 
 void TestEventLog::filters()
 {
     QFETCH(bool, enabled);
     QFETCH(bool, logErrors);
-    QFETCH(int, level);
+    QFETCH(TLogLevel, level);
     QFETCH(bool, recorded);
 
     xvmtest::TempConfigDir config;
@@ -164,7 +164,7 @@ void TestEventLog::filters()
     QCOMPARE(QFile::exists(dayFile), recorded);
     if (recorded) {
         QCOMPARE(spy.at(0).at(0).toDateTime(), clock.currentDateTime());
-        QCOMPARE(spy.at(0).at(1).toInt(), level);
+        QCOMPARE(spy.at(0).at(1).value<TLogLevel>(), level);
         QCOMPARE(spy.at(0).at(2).toString(), QStringLiteral("event"));
         QCOMPARE(log.entries().at(0).level, level);
     }
@@ -190,26 +190,26 @@ void TestEventLog::cleanText()
     xvmtest::MockClock clock;
     TViewerLog log;
     log.applyOptions(true, true, false);
-    log.log(input, 0);
+    log.log(input, TLogLevel::Information);
     QCOMPARE(log.entries().size(), 1);
     QCOMPARE(log.entries().at(0).text, expected);
 }
 
 void TestEventLog::formatLine_data()
 {
-    QTest::addColumn<int>("level");
+    QTest::addColumn<TLogLevel>("level");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("information") << 0 << QStringLiteral("2026-03-01 14:05:09.042 started");
-    QTest::newRow("below zero") << -1 << QStringLiteral("2026-03-01 14:05:09.042 started");
-    QTest::newRow("warning") << 1 << QStringLiteral("2026-03-01 14:05:09.042 [warning] started");
-    QTest::newRow("error") << 2 << QStringLiteral("2026-03-01 14:05:09.042 [error] started");
-    QTest::newRow("level 5") << 5 << QStringLiteral("2026-03-01 14:05:09.042 [error] started");
+    QTest::newRow("information") << TLogLevel::Information << QStringLiteral("2026-03-01 14:05:09.042 started");
+    QTest::newRow("below zero") << TLogLevel(-1) << QStringLiteral("2026-03-01 14:05:09.042 started");
+    QTest::newRow("warning") << TLogLevel::Warning << QStringLiteral("2026-03-01 14:05:09.042 [warning] started");
+    QTest::newRow("error") << TLogLevel::Error << QStringLiteral("2026-03-01 14:05:09.042 [error] started");
+    QTest::newRow("level 5") << TLogLevel(5) << QStringLiteral("2026-03-01 14:05:09.042 [error] started");
 }
 
 void TestEventLog::formatLine()
 {
-    QFETCH(int, level);
+    QFETCH(TLogLevel, level);
     QFETCH(QString, expected);
 
     TViewerLog::TEntry entry;
@@ -225,7 +225,7 @@ void TestEventLog::capKeepsLatestEntries()
     TViewerLog log;
     log.applyOptions(true, true, false);
     for (int i = 0; i <= 2000; ++i)
-        log.log(QString::number(i), 0);
+        log.log(QString::number(i), TLogLevel::Information);
     const QList<TViewerLog::TEntry> entries = log.entries();
     QCOMPARE(entries.size(), TViewerLog::MaxEntries);
     QCOMPARE(entries.first().text, QStringLiteral("1"));
@@ -242,11 +242,11 @@ void TestEventLog::dayFilesFollowEntryDate()
     // The folder is made by the first entry, not by init.
     QVERIFY(!QDir(config.path() + QStringLiteral("EventLog")).exists());
 
-    log.log(QStringLiteral("first"), 0);
+    log.log(QStringLiteral("first"), TLogLevel::Information);
     clock.advance(100);
-    log.log(QStringLiteral("Größe\r\nzwei"), 1);
+    log.log(QStringLiteral("Größe\r\nzwei"), TLogLevel::Warning);
     clock.advance(150);
-    log.log(QStringLiteral("next day"), 2);
+    log.log(QStringLiteral("next day"), TLogLevel::Error);
 
     const QString folder = config.path() + QStringLiteral("EventLog/");
     QCOMPARE(readFile(folder + QStringLiteral("viewer_2026-03-01.log")),
@@ -264,7 +264,7 @@ void TestEventLog::diskOffWritesNothing()
     TViewerLog log;
     log.init(config.path());
     log.applyOptions(true, true, false);
-    log.log(QStringLiteral("memory only"), 0);
+    log.log(QStringLiteral("memory only"), TLogLevel::Information);
     QCOMPARE(log.entries().size(), 1);
     QVERIFY(!QDir(config.path() + QStringLiteral("EventLog")).exists());
 
@@ -273,7 +273,7 @@ void TestEventLog::diskOffWritesNothing()
     QVERIFY(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     log.applyOptions(true, true, true);
-    log.log(QStringLiteral("no folder"), 0);
+    log.log(QStringLiteral("no folder"), TLogLevel::Information);
     QCOMPARE(log.entries().size(), 2);
 }
 
@@ -322,7 +322,7 @@ void TestEventLog::logFolderAndClear()
     QVERIFY(QFileInfo(folder).isDir());
 
     log.applyOptions(true, true, true);
-    log.log(QStringLiteral("kept on disk"), 0);
+    log.log(QStringLiteral("kept on disk"), TLogLevel::Information);
     QSignalSpy cleared(&log, &TViewerLog::cleared);
     log.clear();
     QCOMPARE(cleared.size(), 1);
@@ -334,21 +334,21 @@ void TestEventLog::messageHandler_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<bool>("logged");
-    QTest::addColumn<int>("level");
+    QTest::addColumn<TLogLevel>("level");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("warning") << 0 << true << 1 << QStringLiteral("Qt: disk is full");
-    QTest::newRow("critical with category") << 1 << true << 2
+    QTest::newRow("warning") << 0 << true << TLogLevel::Warning << QStringLiteral("Qt: disk is full");
+    QTest::newRow("critical with category") << 1 << true << TLogLevel::Error
                                             << QStringLiteral("Qt [qt.network.ssl]: handshake failed %1");
-    QTest::newRow("information") << 2 << true << 0 << QStringLiteral("Qt: ready");
-    QTest::newRow("debug") << 3 << false << 0 << QString();
+    QTest::newRow("information") << 2 << true << TLogLevel::Information << QStringLiteral("Qt: ready");
+    QTest::newRow("debug") << 3 << false << TLogLevel::Information << QString();
 }
 
 void TestEventLog::messageHandler()
 {
     QFETCH(int, kind);
     QFETCH(bool, logged);
-    QFETCH(int, level);
+    QFETCH(TLogLevel, level);
     QFETCH(QString, text);
 
     xvmtest::MockClock clock;
@@ -389,7 +389,7 @@ void TestEventLog::messageHandlerIsNotReentered()
     // A receiver that itself reports through the handler while the handler
     // is still running on this thread (Qt's own guard would send a plain
     // qWarning to standard error, so call the handler directly).
-    connect(&log, &TViewerLog::entryAdded, &log, [](const QDateTime&, int, const QString& text) {
+    connect(&log, &TViewerLog::entryAdded, &log, [](const QDateTime&, TLogLevel, const QString& text) {
         QMessageLogContext context;
         TViewerLog::messageHandler(QtWarningMsg, context, QStringLiteral("receiver saw ") + text);
     });
@@ -408,7 +408,7 @@ void TestEventLog::messageHandlerIsNotReentered()
     QMessageLogContext context;
     TViewerLog::messageHandler(QtCriticalMsg, context, QStringLiteral("direct"));
     QCOMPARE(log.entries().size(), 2);
-    QCOMPARE(log.entries().at(1).level, 2);
+    QCOMPARE(log.entries().at(1).level, TLogLevel::Error);
 }
 
 void TestEventLog::messagesWithoutLogOnlyPassOn()
@@ -442,8 +442,9 @@ void TestEventLog::concurrentWriters()
     log.init(config.path());
     log.applyOptions(true, true, true);
     int received = 0;
-    connect(&log, &TViewerLog::entryAdded, &log, [&received](const QDateTime&, int, const QString&) { ++received; },
-            Qt::DirectConnection);
+    connect(
+        &log, &TViewerLog::entryAdded, &log, [&received](const QDateTime&, TLogLevel, const QString&) { ++received; },
+        Qt::DirectConnection);
 
     constexpr int threads = 4;
     constexpr int perThread = 300;
@@ -451,7 +452,7 @@ void TestEventLog::concurrentWriters()
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back(QThread::create([&log, t] {
             for (int i = 0; i < perThread; ++i)
-                log.log(QStringLiteral("thread %1 entry %2").arg(t).arg(i), i % 3);
+                log.log(QStringLiteral("thread %1 entry %2").arg(t).arg(i), TLogLevel(i % 3));
         }));
         workers.back()->start();
     }

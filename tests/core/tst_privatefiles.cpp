@@ -120,7 +120,7 @@ void TestPrivateFiles::viewerWritesPrivateFiles()
         TViewerLog log(nullptr);
         log.init(config);
         log.applyOptions(true, true, true);
-        log.log(QStringLiteral("Viewer started."), 0);
+        log.log(QStringLiteral("Viewer started."), TLogLevel::Information);
     }
     TViewerBackup::configure(true, QString(), GlobalViewer::ConfigPath);
     TViewerBackup::backupFile(options, QString());

@@ -93,17 +93,17 @@ struct Outcome
     bool closedByPeer = false;
     bool cancelled = false;
     int errors = 0;
-    QList<std::pair<QString, int>> log;
+    QList<std::pair<QString, TLogLevel>> log;
 
     bool success() const { return finished && closedByPeer && errors == 0 && !cancelled; }
-    int countAt(int level) const
+    int countAt(TLogLevel level) const
     {
         int n = 0;
         for (const auto& line : log)
             n += line.second == level ? 1 : 0;
         return n;
     }
-    bool has(const QString& text, int level) const
+    bool has(const QString& text, TLogLevel level) const
     {
         for (const auto& line : log) {
             if (line.first.contains(text) && line.second == level)
@@ -322,7 +322,7 @@ void TstFtpCopy::downloadAnswers()
     QCOMPARE(outcome.success(), replaced);
     if (!replaced) {
         QCOMPARE(outcome.errors, 3);
-        QCOMPARE(outcome.countAt(1), 3);
+        QCOMPARE(outcome.countAt(TLogLevel::Warning), 3);
     }
 }
 
@@ -371,7 +371,7 @@ void TstFtpCopy::downloadHostErrors()
     run(FtpProtocol::TaskDownload, [&](TMyFtpTaskViewer& t) { t.download(selection.get(), local()); }, outcome);
     QVERIFY(outcome.finished && outcome.closedByPeer);
     QVERIFY(outcome.errors >= 1);
-    QVERIFY(outcome.has(line, 1));
+    QVERIFY(outcome.has(line, TLogLevel::Warning));
     // The partial new file is gone; a replaced one keeps its bytes so far.
     QCOMPARE(QFileInfo::exists(local("/a.bin")), existing);
     QCOMPARE(readFile(local("/small ü.txt")), QByteArray("small"));
@@ -415,7 +415,7 @@ void TstFtpCopy::downloadRefusesPathsOutsideTheSelection()
     run(FtpProtocol::TaskDownload, [&](TMyFtpTaskViewer& t) { t.download(selection.get(), local()); }, outcome);
     QVERIFY(outcome.finished && outcome.closedByPeer);
     QVERIFY(!outcome.success());
-    QVERIFY(outcome.has(QStringLiteral("outside the selection"), 2));
+    QVERIFY(outcome.has(QStringLiteral("outside the selection"), TLogLevel::Error));
     // Nothing left the target folder, and the rest was copied.
     QCOMPARE(QDir(fLocal->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"target"});
     QVERIFY(!QFileInfo::exists("/tmp/xvm-escaped.txt"));
@@ -456,7 +456,7 @@ void TstFtpCopy::downloadFailedWriteIsNotSuccess()
     std::signal(SIGXFSZ, oldSignal);
     QVERIFY(outcome.finished && outcome.closedByPeer);
     QVERIFY(!outcome.success());
-    QVERIFY(outcome.has(QStringLiteral("Unable to write file"), 2));
+    QVERIFY(outcome.has(QStringLiteral("Unable to write file"), TLogLevel::Error));
     QVERIFY(!QFileInfo::exists(local("/a.bin")));
     QCOMPARE(readFile(local("/small ü.txt")), QByteArray("small"));
     // The block requests of a.bin.
@@ -581,7 +581,7 @@ void TstFtpCopy::uploadMissingTargetFolder()
     QVERIFY(!outcome.success());
     QVERIFY(!outcome.closedByPeer);
     QCOMPARE(outcome.errors, 1);
-    QVERIFY(outcome.has(QStringLiteral("Directory not found"), 2));
+    QVERIFY(outcome.has(QStringLiteral("Directory not found"), TLogLevel::Error));
     QVERIFY(fUi->questions().isEmpty());
 }
 
@@ -596,7 +596,7 @@ void TstFtpCopy::uploadSkipsLinksToFolders()
     run(FtpProtocol::TaskUpload, [&](TMyFtpTaskViewer& t) { t.upload(selection.get(), remote("/up")); }, outcome);
     QVERIFY(outcome.finished && outcome.closedByPeer);
     QCOMPARE(outcome.errors, 0);
-    QVERIFY(outcome.has(QStringLiteral("loop"), 1));
+    QVERIFY(outcome.has(QStringLiteral("loop"), TLogLevel::Warning));
     QCOMPARE(snapshot(remote("/up/sub")).keys(), (QStringList{"/b.bin", "/deep", "/deep/c.txt"}));
 }
 
@@ -764,7 +764,7 @@ void TstFtpCopy::faultyHostEndsTask()
     QVERIFY(!outcome.success());
     if (!line.isEmpty()) {
         QVERIFY(outcome.errors >= 1);
-        QVERIFY2(outcome.has(line, 2), qPrintable(line));
+        QVERIFY2(outcome.has(line, TLogLevel::Error), qPrintable(line));
     }
 }
 
@@ -820,7 +820,7 @@ void TstFtpCopy::endlessListingsMeetTheBounds()
         outcome);
     QVERIFY(outcome.finished);
     QVERIFY(!outcome.success());
-    QVERIFY(outcome.has(QStringLiteral("Too many entries or folder levels"), 2));
+    QVERIFY(outcome.has(QStringLiteral("Too many entries or folder levels"), TLogLevel::Error));
 }
 
 void TstFtpCopy::cancelInQuestion()

@@ -278,7 +278,7 @@ void TstFtpCopyForm::successShowsNothing()
     QCOMPARE(completed.first().first().toBool(), true);
     QVERIFY(fSeam->asked().isEmpty());
     QCOMPARE(QFileInfo(fLocal.path() + "/f1.bin").size(), 1001);
-    // Level-0 lines stay out of the event log.
+    // Information lines stay out of the event log.
     QVERIFY(!fHost->log->has("File transfer: Downloading file"));
 }
 
@@ -338,7 +338,7 @@ void TstFtpCopyForm::endReport()
     QCOMPARE(lines.size(), listed);
     if (skip) {
         QCOMPARE(lines.first(), "Skipped: " + remote() + "/src/f0.bin");
-        QCOMPARE(fHost->log->levelOf("File transfer: Skipped: " + remote() + "/src/f0.bin"), 1);
+        QCOMPARE(fHost->log->levelOf("File transfer: Skipped: " + remote() + "/src/f0.bin"), TLogLevel::Warning);
         QCOMPARE(QFile(fLocal.path() + "/f0.bin").size(), 3);
     } else {
         QCOMPARE(lines.first(), "File/directory not found: " + remote() + "/src/f0.bin");
@@ -506,7 +506,8 @@ void TstFtpCopyForm::localCopy()
         return;
     }
     QCOMPARE(report, "The file transfer finished with errors.\n\nUnable to create the folder " + fLocal.path() + "/dir");
-    QCOMPARE(fHost->log->levelOf("File transfer: Unable to create the folder " + fLocal.path() + "/dir"), 2);
+    QCOMPARE(fHost->log->levelOf("File transfer: Unable to create the folder " + fLocal.path() + "/dir"),
+             TLogLevel::Error);
 }
 
 QTEST_MAIN(TstFtpCopyForm)

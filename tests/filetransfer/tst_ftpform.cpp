@@ -160,7 +160,7 @@ void TstFtpForm::opensOnHomeAndComputer()
 {
     TFtpForm* form = open();
     QCOMPARE(form->windowTitle(), QStringLiteral("Test PC - File transfer"));
-    QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": opened"), 0);
+    QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": opened"), TLogLevel::Information);
     QCOMPARE(form->localSide().path, fHome.path());
     QCOMPARE(rowsOf(form->localSide()), (QStringList{"..", "a", "b", "notes.txt"}));
     QCOMPARE(form->localSide().statusLabel->text(), QStringLiteral("1 file(s), 5 bytes"));
@@ -431,7 +431,8 @@ void TstFtpForm::accessDenied()
     QCOMPARE(pane.path, remote());
     QCOMPARE(rowsOf(pane), (QStringList{"..", "sub", "b.txt"}));
     QCOMPARE(form->connectionStatus(), TFtpForm::Connected);
-    QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": access denied on the remote computer: " + denied), 1);
+    QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": access denied on the remote computer: " + denied),
+             TLogLevel::Warning);
     QCOMPARE(warnings(*fSeam).size(), 1);
     QVERIFY(warnings(*fSeam).first().startsWith("The remote computer denied access to the folder:\n" + denied +
                                                 "\n\nOn a Mac"));
@@ -570,7 +571,7 @@ void TstFtpForm::silentHost()
     }
     QCOMPARE(form->connectionStatus(), TFtpForm::NotResponding);
     QCOMPARE(form->findChild<QLabel*>("connStatusLabel")->text(), QStringLiteral("Remote not responding"));
-    QCOMPARE(fHost->log->levelOf(logLine), 1);
+    QCOMPARE(fHost->log->levelOf(logLine), TLogLevel::Warning);
     QVERIFY(warnings(*fSeam).contains(warning));
     QVERIFY(form->remoteSide().view->isEnabled());
     // The window stays usable.
@@ -606,7 +607,7 @@ void TstFtpForm::closingDuringAWaitEndsTheTask()
     QVERIFY(!form->doLoadRemote(remote()));
     QVERIFY(!form->task());
     QVERIFY(fSeam->asked().isEmpty());
-    QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": closed"), 0);
+    QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": closed"), TLogLevel::Information);
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(fHost->files->records().first().closed, 10000);
 }
@@ -741,7 +742,7 @@ void TstFtpForm::hostileListings()
         QCOMPARE(warnings(*fSeam), QStringList{"The remote computer sent a folder listing that could not be read."});
         QCOMPARE(fHost->log->levelOf("File transfer \"Test PC\": the remote computer sent a listing that could not "
                                      "be read"),
-                 1);
+                 TLogLevel::Warning);
     } else {
         QCOMPARE(form->remoteSide().path, target);
         QCOMPARE(form->remoteSide().proxy->rowCount(), rows);

@@ -495,7 +495,7 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
     }
     QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
     QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 0);
-    QCOMPARE(fHost->log->levelOf(kept), 1);
+    QCOMPARE(fHost->log->levelOf(kept), TLogLevel::Warning);
     QCOMPARE(xvmtest::readFileBytes(local), QByteArray("changed"));
 }
 

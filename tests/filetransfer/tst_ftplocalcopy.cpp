@@ -27,7 +27,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-QStringList levels(const QList<std::pair<QString, int>>& log, int level)
+QStringList levels(const QList<std::pair<QString, TLogLevel>>& log, TLogLevel level)
 {
     QStringList out;
     for (const auto& [text, at] : log) {
@@ -66,7 +66,7 @@ private:
     QString from() const { return fFrom.path(); }
     QString to() const { return fTo.path(); }
     // Runs a copy to its end; its log.
-    QList<std::pair<QString, int>> run(TFtpLocalCopy& copy);
+    QList<std::pair<QString, TLogLevel>> run(TFtpLocalCopy& copy);
 
     QTemporaryDir fFrom;
     QTemporaryDir fTo;
@@ -80,7 +80,7 @@ void TstFtpLocalCopy::init()
     }
 }
 
-QList<std::pair<QString, int>> TstFtpLocalCopy::run(TFtpLocalCopy& copy)
+QList<std::pair<QString, TLogLevel>> TstFtpLocalCopy::run(TFtpLocalCopy& copy)
 {
     copy.start();
     [&copy] { QTRY_VERIFY_WITH_TIMEOUT(copy.isFinished(), 20000); }();
@@ -103,7 +103,7 @@ void TstFtpLocalCopy::copiesATree()
     TFtpLocalCopy copy({from() + "/tree/", from() + "//single.txt"}, to());
     const auto log = run(copy);
     QCOMPARE(copy.errorCount(), 0);
-    QVERIFY(levels(log, 2).isEmpty());
+    QVERIFY(levels(log, TLogLevel::Error).isEmpty());
     QCOMPARE(entries(to()), (QStringList{"single.txt", "tree"}));
     QCOMPARE(entries(to() + "/tree"), (QStringList{".hidden", "deep", "file.txt", "to-file"}));
     QCOMPARE(xvmtest::readFileBytes(to() + "/tree/deep/inner.txt"), QByteArray("inner"));
@@ -113,8 +113,8 @@ void TstFtpLocalCopy::copiesATree()
     QCOMPARE(xvmtest::readFileBytes(to() + "/tree/to-file"), QByteArray("through the link"));
     QCOMPARE(QFile::permissions(to() + "/tree/file.txt") & 0x0777,
              QFile::permissions(from() + "/tree/file.txt") & 0x0777);
-    // What the listing leaves out is left out, and said at level 1.
-    QStringList left = levels(log, 1);
+    // What the listing leaves out is left out, and said as a warning.
+    QStringList left = levels(log, TLogLevel::Warning);
     left.sort();
     QCOMPARE(left, (QStringList{"Not a file or folder, left out: " + from() + "/tree/broken",
                                 "Not a file or folder, left out: " + from() + "/tree/pipe",
@@ -182,7 +182,7 @@ void TstFtpLocalCopy::refusesItselfAndTheRoot()
     TFtpLocalCopy copy({path}, from() + "/" + target);
     const auto log = run(copy);
     QCOMPARE(copy.errorCount(), 1);
-    QCOMPARE(levels(log, 2),
+    QCOMPARE(levels(log, TLogLevel::Error),
              QStringList{"Not copied, as the destination is the item itself or lies inside it: " +
                          TFtpLocalCopy::plainPath(path)});
     QCOMPARE(xvmtest::readFileBytes(from() + "/one.txt"), QByteArray("keep me"));

@@ -368,16 +368,16 @@ void TstFtpTaskBase::queueAndLog()
     QCOMPARE(gMessagesAlive.load(), 0);
 
     TTestTask task;
-    task.log(QStringLiteral("info"), 0);
-    task.log(QStringLiteral("warning"), 1);
+    task.log(QStringLiteral("info"), TLogLevel::Information);
+    task.log(QStringLiteral("warning"), TLogLevel::Warning);
     QCOMPARE(task.getErrorCount(), 0);
-    task.log(QStringLiteral("error"), 2);
+    task.log(QStringLiteral("error"), TLogLevel::Error);
     QCOMPARE(task.getErrorCount(), 1);
     task.incErrorCount();
     QCOMPARE(task.getErrorCount(), 2);
     const auto log = task.drainLog();
     QCOMPARE(log.size(), 3);
-    QCOMPARE(log[2], std::make_pair(QStringLiteral("error"), 2));
+    QCOMPARE(log[2], std::make_pair(QStringLiteral("error"), TLogLevel::Error));
     QVERIFY(task.drainLog().isEmpty());
 
     task.postErrorMessage(20);
@@ -433,7 +433,7 @@ void TstFtpTaskBase::messagesWaitingWithinTheBound()
     if (ends) {
         QTRY_VERIFY_WITH_TIMEOUT(loop.returned, 10000);
         QVERIFY(loop.task.processed.load() < 1 + messages);
-        QCOMPARE(log.levelOf(line), 2);
+        QCOMPARE(log.levelOf(line), TLogLevel::Error);
         QVERIFY(loop.task.closeRequested);
         return;
     }

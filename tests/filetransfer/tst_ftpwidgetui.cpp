@@ -104,7 +104,7 @@ void TstFtpWidgetUi::withoutContext()
     QCOMPARE(ui.askUser("T", "Q", ftpui::DialogError), qint32(ftpui::AnswerCancel));
     ui.showInfo("Title", "Went wrong");
     QVERIFY(seam.asked().isEmpty());
-    QCOMPARE(log.levelOf("File transfer: Went wrong"), 1);
+    QCOMPARE(log.levelOf("File transfer: Went wrong"), TLogLevel::Warning);
     QCOMPARE(ui.uiContext(), nullptr);
 }
 
@@ -251,7 +251,7 @@ void TstFtpWidgetUi::showInfoLogsAndShows()
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.first().title, QStringLiteral("Error"));
     QCOMPARE(asked.first().text, QStringLiteral("Unable to create folder."));
-    QCOMPARE(log.levelOf("File transfer: Unable to create folder."), 1);
+    QCOMPARE(log.levelOf("File transfer: Unable to create folder."), TLogLevel::Warning);
 }
 
 QTEST_MAIN(TstFtpWidgetUi)

@@ -24,7 +24,7 @@ LogCapture::~LogCapture()
     GlobalViewer::Log = fPrevious;
 }
 
-void LogCapture::log(QString text, int level)
+void LogCapture::log(QString text, TLogLevel level)
 {
     QMutexLocker lock(&fMutex);
     fLines.append({text, level});
@@ -39,13 +39,13 @@ QStringList LogCapture::lines() const
     return out;
 }
 
-int LogCapture::levelOf(const QString& text) const
+std::optional<TLogLevel> LogCapture::levelOf(const QString& text) const
 {
     QMutexLocker lock(&fMutex);
     for (const auto& line : fLines)
         if (line.first.contains(text))
             return line.second;
-    return -1;
+    return std::nullopt;
 }
 
 int LogCapture::count(const QString& text) const
@@ -118,3 +118,18 @@ OpenedChannel openChannel(TConnection& connection, int mode, bool check)
 }
 
 } // namespace xvmtest
+
+char* toString(const std::optional<TLogLevel>& level)
+{
+    if (!level)
+        return qstrdup("no line");
+    switch (*level) {
+    case TLogLevel::Information:
+        return qstrdup("Information");
+    case TLogLevel::Warning:
+        return qstrdup("Warning");
+    case TLogLevel::Error:
+        return qstrdup("Error");
+    }
+    return qstrdup(QByteArray::number(int(*level)).constData());
+}

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TConnection;
 class TTransportContext;
@@ -29,17 +30,17 @@ public:
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    void log(QString text, int level) override;
+    void log(QString text, TLogLevel level) override;
     QStringList lines() const;
-    // The first line that contains the text, with its level; -1 when none.
-    int levelOf(const QString& text) const;
-    bool has(const QString& text) const { return levelOf(text) >= 0; }
+    // The level of the first line that contains the text; none when no line does.
+    std::optional<TLogLevel> levelOf(const QString& text) const;
+    bool has(const QString& text) const { return levelOf(text).has_value(); }
     int count(const QString& text) const;
     void clear();
 
 private:
     mutable QMutex fMutex;
-    QList<QPair<QString, int>> fLines;
+    QList<QPair<QString, TLogLevel>> fLines;
     TUniversalLog* fPrevious = nullptr;
 };
 
@@ -73,3 +74,6 @@ struct OpenedChannel
 OpenedChannel openChannel(TConnection& connection, int mode, bool check = true);
 
 } // namespace xvmtest
+
+// How a failed comparison of levelOf shows the level (found by argument-dependent lookup).
+char* toString(const std::optional<TLogLevel>& level);

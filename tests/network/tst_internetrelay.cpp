@@ -346,9 +346,11 @@ void TestInternetRelay::relayedChannel()
     QVERIFY(connection->fHubAddress.isEmpty());
 
     const QString prefix = QStringLiteral("InternetConnection: 127.0.0.1:%1").arg(fServer->port());
-    QCOMPARE(log.levelOf(QStringLiteral("Connection \"Test host\" (ID 123 456 789, commands): connecting...")), 0);
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": handshake, ID 123 456 789, PIN no, transport secret no")), 0);
-    QCOMPARE(log.levelOf(QStringLiteral("(ID 123 456 789, commands): security check - OK")), 0);
+    QCOMPARE(log.levelOf(QStringLiteral("Connection \"Test host\" (ID 123 456 789, commands): connecting...")),
+             TLogLevel::Information);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": handshake, ID 123 456 789, PIN no, transport secret no")),
+             TLogLevel::Information);
+    QCOMPARE(log.levelOf(QStringLiteral("(ID 123 456 789, commands): security check - OK")), TLogLevel::Information);
 }
 
 void TestInternetRelay::movesToProbedDirectAddress()
@@ -382,7 +384,7 @@ void TestInternetRelay::movesToProbedDirectAddress()
     QCOMPARE(fServer->helloCount(), 1);
     QCOMPARE(log.levelOf(QStringLiteral("Connection \"Test host\" (127.0.0.1:%1, commands): connection established")
                              .arg(fHost->port())),
-             0);
+             TLogLevel::Information);
 }
 
 void TestInternetRelay::hubIsCachedAndProbesAreNotRepeated()
@@ -421,9 +423,10 @@ void TestInternetRelay::staleDirectAddressFallsBackToRelay()
     QTRY_COMPARE(fHost->establishedCount(), 1);
     QVERIFY(fHost->channels().at(0).viaRelay);
     const QString prefix = QStringLiteral("Connection \"Test host\" (127.0.0.7:%1, commands)").arg(fHost->port());
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": unable to connect")), 1);
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": the direct address no longer answers, trying the relay")), 1);
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": security check - OK")), 0);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": unable to connect")), TLogLevel::Warning);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": the direct address no longer answers, trying the relay")),
+             TLogLevel::Warning);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": security check - OK")), TLogLevel::Information);
 }
 
 void TestInternetRelay::redirectLoopIsBounded()
@@ -441,8 +444,9 @@ void TestInternetRelay::redirectLoopIsBounded()
     }
     QCOMPARE(fServer->helloCount() + fHub->helloCount(), XVM_RELAY_MAX_REDIRECTS + 1);
     QVERIFY(connection->fHubAddress.isEmpty());
-    QCOMPARE(log.levelOf(QStringLiteral(": too many redirects (%1), giving up").arg(XVM_RELAY_MAX_REDIRECTS + 1)), 1);
-    QCOMPARE(log.levelOf(QStringLiteral("(ID 123 456 789, commands): failed")), 1);
+    QCOMPARE(log.levelOf(QStringLiteral(": too many redirects (%1), giving up").arg(XVM_RELAY_MAX_REDIRECTS + 1)),
+             TLogLevel::Warning);
+    QCOMPARE(log.levelOf(QStringLiteral("(ID 123 456 789, commands): failed")), TLogLevel::Warning);
     QCOMPARE(fHost->channelCount(), 0);
 }
 
@@ -532,7 +536,7 @@ void TestInternetRelay::fallbackPort()
                              .arg(host)
                              .arg(closedPort())
                              .arg(endpoints.fallbackPort)),
-             1);
+             TLogLevel::Warning);
     if (fallbackAnswers) {
         QCOMPARE(log.count(QStringLiteral("InternetConnection: unable to connect to")), 1);
         QCOMPARE(fServer->hellos().value(0).localPort, fServer->port());
@@ -589,8 +593,8 @@ void TestInternetRelay::handshakeFailures()
         QVERIFY(!ch.ok);
         QVERIFY(!ch.ctx->fAuthorizationLost);
     }
-    QCOMPARE(log.levelOf(logLine), 1);
-    QCOMPARE(log.levelOf(QStringLiteral("commands): failed")), 1);
+    QCOMPARE(log.levelOf(logLine), TLogLevel::Warning);
+    QCOMPARE(log.levelOf(QStringLiteral("commands): failed")), TLogLevel::Warning);
     QCOMPARE(fHost->probes().size(), 0);
     QCOMPARE(fHost->channelCount(), 0);
 }
@@ -607,7 +611,8 @@ void TestInternetRelay::refusedDirectAddressForgetsBoth()
     QCOMPARE(fHub->helloCount(), 1);
     QVERIFY(connection->fHubAddress.isEmpty());
     QVERIFY(connection->fDirectAddress.isEmpty());
-    QCOMPARE(log.levelOf(QStringLiteral(": direct address 127.0.0.8:%1 does not answer").arg(fHost->port())), 1);
+    QCOMPARE(log.levelOf(QStringLiteral(": direct address 127.0.0.8:%1 does not answer").arg(fHost->port())),
+             TLogLevel::Warning);
 }
 
 QTEST_GUILESS_MAIN(TestInternetRelay)

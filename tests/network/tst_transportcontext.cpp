@@ -354,8 +354,8 @@ void TestTransportContext::directChannel()
     const QString prefix = QStringLiteral("Connection \"Test host\" (127.0.0.1:%1, %2)")
                                .arg(fHost->port())
                                .arg(TTransportContext::modeName(mode));
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": connecting...")), 0);
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": connection established")), 0);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": connecting...")), TLogLevel::Information);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": connection established")), TLogLevel::Information);
     QCOMPARE(log.has(prefix + QStringLiteral(": security check - OK")), checkInMakeConnection);
     QVERIFY(!log.has(QStringLiteral(": failed")));
 }
@@ -420,10 +420,10 @@ void TestTransportContext::failedCheck()
     else
         QCOMPARE(seen.verdict, verdict);
 
-    QCOMPARE(log.levelOf(QStringLiteral(": unable to send mode or security check failed")), 1);
-    QCOMPARE(log.levelOf(QStringLiteral(": failed")), 1);
+    QCOMPARE(log.levelOf(QStringLiteral(": unable to send mode or security check failed")), TLogLevel::Warning);
+    QCOMPARE(log.levelOf(QStringLiteral(": failed")), TLogLevel::Warning);
     if (!logLine.isEmpty())
-        QCOMPARE(log.levelOf(logLine), 1);
+        QCOMPARE(log.levelOf(logLine), TLogLevel::Warning);
 }
 
 void TestTransportContext::unreachableHost()
@@ -439,8 +439,8 @@ void TestTransportContext::unreachableHost()
     }
     QVERIFY(fLost.isEmpty());
     const QString prefix = QStringLiteral("Connection \"Test host\" (127.0.0.1:%1, commands)").arg(closedPort());
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": unable to connect")), 1);
-    QCOMPARE(log.levelOf(prefix + QStringLiteral(": failed")), 1);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": unable to connect")), TLogLevel::Warning);
+    QCOMPARE(log.levelOf(prefix + QStringLiteral(": failed")), TLogLevel::Warning);
 }
 
 void TestTransportContext::throughProxyDaemons_data()
@@ -487,10 +487,11 @@ void TestTransportContext::throughProxyDaemons()
     const QString typeName = type == TProxySettings::Http    ? QStringLiteral("HTTP")
                              : type == TProxySettings::Socks4 ? QStringLiteral("SOCKS4")
                                                               : QStringLiteral("SOCKS5");
-    QCOMPARE(log.levelOf(QStringLiteral(": via proxy %1 127.0.0.1:%2").arg(typeName).arg(proxyPort)), 0);
+    QCOMPARE(log.levelOf(QStringLiteral(": via proxy %1 127.0.0.1:%2").arg(typeName).arg(proxyPort)),
+             TLogLevel::Information);
     if (!expected.isEmpty()) {
         QVERIFY(!ch.ok);
-        QCOMPARE(log.levelOf(expected), 1);
+        QCOMPARE(log.levelOf(expected), TLogLevel::Warning);
         return;
     }
     QVERIFY(ch.ok);

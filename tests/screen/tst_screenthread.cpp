@@ -679,7 +679,7 @@ void TstScreenThread::boundsEndTheSession()
     PaintingSink& sink = paintFrames();
     start();
     QCOMPARE(endState(), int(TP::EndBadFrame));
-    QCOMPARE(log.levelOf(line), 1);
+    QCOMPARE(log.levelOf(line), TLogLevel::Warning);
     // Nothing of that size reached the sink.
     QCOMPARE(sink.count(QStringLiteral("width 16385")), 0);
     QCOMPARE(sink.count(QStringLiteral("render")), 0);
@@ -708,7 +708,7 @@ void TstScreenThread::wideBitmapCostsOnlyItsPicture()
     QCOMPARE(log.levelOf(QStringLiteral("TRenderInputThread: a bitmap record of %1 x %1 pixels, 640 x 480 of them on "
                                         "the Host screen, inflates beyond its rectangle")
                              .arg(3 * side)),
-             1);
+             TLogLevel::Warning);
     QCOMPARE(sink.count(QStringLiteral("render")), 0);
 }
 

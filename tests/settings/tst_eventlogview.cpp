@@ -107,7 +107,7 @@ void TstEventLogView::cleanup()
 
 void TstEventLogView::firstLineAndReload()
 {
-    fLog->log(QStringLiteral("before"), 0);
+    fLog->log(QStringLiteral("before"), TLogLevel::Information);
     TEventLogView view;
     QVERIFY(view.isReadOnly());
     QVERIFY(!view.isUndoRedoEnabled());
@@ -117,7 +117,7 @@ void TstEventLogView::firstLineAndReload()
     // above it.
     QCOMPARE(view.document()->blockCount(), 1);
     QCOMPARE(textOf(lines(view).first()), QStringLiteral("before"));
-    fLog->log(QStringLiteral("after"), 1);
+    fLog->log(QStringLiteral("after"), TLogLevel::Warning);
     QCOMPARE(lines(view).size(), 2);
     QCOMPARE(textOf(lines(view).last()), QStringLiteral("[warning] after"));
     // Exactly the line the day files write.
@@ -127,7 +127,7 @@ void TstEventLogView::firstLineAndReload()
     // Detached: empty, and later entries do not arrive.
     view.attach(nullptr);
     QVERIFY(view.toPlainText().isEmpty());
-    fLog->log(QStringLiteral("unseen"), 0);
+    fLog->log(QStringLiteral("unseen"), TLogLevel::Information);
     QVERIFY(view.toPlainText().isEmpty());
     view.attach(fLog.get());
     QCOMPARE(lines(view).size(), 3);
@@ -142,7 +142,7 @@ void TstEventLogView::followsTheTail()
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     QScrollBar* bar = view.verticalScrollBar();
     for (int i = 0; i < 100; ++i)
-        fLog->log(QStringLiteral("line %1").arg(i), 0);
+        fLog->log(QStringLiteral("line %1").arg(i), TLogLevel::Information);
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
 
@@ -151,20 +151,20 @@ void TstEventLogView::followsTheTail()
     QVERIFY(!view.followsTail());
     const int held = bar->value();
     for (int i = 0; i < 10; ++i)
-        fLog->log(QStringLiteral("more %1").arg(i), 0);
+        fLog->log(QStringLiteral("more %1").arg(i), TLogLevel::Information);
     QCOMPARE(bar->value(), held);
     QVERIFY(bar->maximum() > held + 1);
 
     // Back at the end: following again.
     bar->setValue(bar->maximum());
-    fLog->log(QStringLiteral("followed"), 0);
+    fLog->log(QStringLiteral("followed"), TLogLevel::Information);
     QCOMPARE(bar->value(), bar->maximum());
 
     // Hidden while following and shown again (the dock closed and
     // reopened): at the end again.
     view.hide();
     for (int i = 0; i < 20; ++i)
-        fLog->log(QStringLiteral("while hidden %1").arg(i), 0);
+        fLog->log(QStringLiteral("while hidden %1").arg(i), TLogLevel::Information);
     bar->setValue(bar->maximum());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -179,14 +179,14 @@ void TstEventLogView::keepsTheNewest2000()
     view.show();
     view.attach(fLog.get());
     for (int i = 1; i <= 2001; ++i)
-        fLog->log(QStringLiteral("entry %1").arg(i), 0);
+        fLog->log(QStringLiteral("entry %1").arg(i), TLogLevel::Information);
     const QStringList shown = lines(view);
     QCOMPARE(shown.size(), 2000);
     QCOMPARE(textOf(shown.first()), QStringLiteral("entry 2"));
     QCOMPARE(textOf(shown.last()), QStringLiteral("entry 2001"));
     // Still following after the oldest lines went.
     for (int i = 0; i < 500; ++i)
-        fLog->log(QStringLiteral("beyond %1").arg(i), 0);
+        fLog->log(QStringLiteral("beyond %1").arg(i), TLogLevel::Information);
     QCOMPARE(view.document()->blockCount(), 2000);
     QVERIFY(view.followsTail());
     QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
@@ -215,14 +215,14 @@ void TstEventLogView::colours()
     TEventLogView view;
     view.setPalette(palette);
     view.attach(fLog.get());
-    fLog->log(QStringLiteral("failed"), 2);
-    fLog->log(QStringLiteral("careful"), 1);
-    fLog->log(QStringLiteral("fine"), 0);
+    fLog->log(QStringLiteral("failed"), TLogLevel::Error);
+    fLog->log(QStringLiteral("careful"), TLogLevel::Warning);
+    fLog->log(QStringLiteral("fine"), TLogLevel::Information);
     QCOMPARE(colorOfLine(view, 0), error);
     QCOMPARE(colorOfLine(view, 1), warning);
     QCOMPARE(colorOfLine(view, 2), information);
-    QCOMPARE(TEventLogView::levelColor(5, palette), error);
-    QCOMPARE(TEventLogView::levelColor(-1, palette), information);
+    QCOMPARE(TEventLogView::levelColor(TLogLevel(5), palette), error);
+    QCOMPARE(TEventLogView::levelColor(TLogLevel(-1), palette), information);
     QVERIFY(lines(view).at(1).contains(QStringLiteral(" [warning] careful")));
 }
 
@@ -244,7 +244,7 @@ void TstEventLogView::clearReachesEveryView()
         return actions.at(actions.size() - 2)->isEnabled();
     };
     QVERIFY(!clearEnabled(first));
-    fLog->log(QStringLiteral("one"), 0);
+    fLog->log(QStringLiteral("one"), TLogLevel::Information);
     QVERIFY(clearEnabled(first));
     {
         std::unique_ptr<QMenu> menu(first.makeContextMenu(QPoint(1, 1)));
@@ -256,8 +256,8 @@ void TstEventLogView::clearReachesEveryView()
 
     // Without a log only the view empties.
     TEventLogView alone;
-    alone.appendEntry(QDateTime::currentDateTime(), 0, QStringLiteral("local"));
-    fLog->log(QStringLiteral("kept"), 0);
+    alone.appendEntry(QDateTime::currentDateTime(), TLogLevel::Information, QStringLiteral("local"));
+    fLog->log(QStringLiteral("kept"), TLogLevel::Information);
     {
         std::unique_ptr<QMenu> menu(alone.makeContextMenu(QPoint(1, 1)));
         menu->findChild<QAction*>(QStringLiteral("actClearLog"))->trigger();
@@ -282,7 +282,7 @@ void TstEventLogView::workerThreadsKeepTheirOrder()
     for (int t = 0; t < 3; ++t) {
         threads.emplace_back(QThread::create([this, t, perThread] {
             for (int i = 0; i < perThread; ++i)
-                fLog->log(QStringLiteral("t%1 %2").arg(t).arg(i), 0);
+                fLog->log(QStringLiteral("t%1 %2").arg(t).arg(i), TLogLevel::Information);
         }));
         threads.back()->start();
     }
@@ -316,7 +316,7 @@ void TstEventLogView::workerThreadsKeepTheirOrder()
     }
     QVERIFY(threadsShown >= (3 * perThread <= TViewerLog::MaxEntries ? 3 : 1));
     // A line from the GUI thread comes after them, at once.
-    fLog->log(QStringLiteral("last"), 0);
+    fLog->log(QStringLiteral("last"), TLogLevel::Information);
     QCOMPARE(textOf(lines(view).last()), QStringLiteral("last"));
 }
 
@@ -329,7 +329,7 @@ void TstEventLogView::viewGoesWhileWorkersLog()
     for (int t = 0; t < 2; ++t) {
         threads.emplace_back(QThread::create([this, &stop] {
             while (!stop.load())
-                fLog->log(QStringLiteral("busy"), 0);
+                fLog->log(QStringLiteral("busy"), TLogLevel::Information);
         }));
         threads.back()->start();
     }

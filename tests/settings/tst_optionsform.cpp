@@ -245,7 +245,7 @@ void TstOptionsForm::everyKeyLoadedAndSaved()
     QVERIFY(!QFileInfo::exists(fOpts->fFileName));
 
     // The log took the switches at once: off, it keeps nothing.
-    GlobalViewer::ViewerLog->log(QStringLiteral("dropped"), 0);
+    GlobalViewer::ViewerLog->log(QStringLiteral("dropped"), TLogLevel::Information);
     QVERIFY(GlobalViewer::ViewerLog->entries().isEmpty());
     // Written and read back by the options file, as the next start sees it.
     QVERIFY(fOpts->save(true));

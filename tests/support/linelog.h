@@ -9,15 +9,15 @@
 
 namespace xvmtest {
 
-// An event log that keeps every line as "<level> <text>", for tests to read
-// back; safe to write from any thread.
+// An event log that keeps every line as "<level number> <text>", for tests
+// to read back; safe to write from any thread.
 class LineLog : public TUniversalLog
 {
 public:
-    void log(QString text, int level) override
+    void log(QString text, TLogLevel level) override
     {
         QMutexLocker lock(&fMutex);
-        fLines.append(QString::number(level) + QLatin1Char(' ') + text);
+        fLines.append(QString::number(int(level)) + QLatin1Char(' ') + text);
     }
     QStringList lines()
     {

@@ -175,8 +175,9 @@ void TstTerminalForm::realShell()
     QCOMPARE(status(), QStringLiteral("Session running"));
     QCOMPARE(action(QStringLiteral("actStart"))->text(), QStringLiteral("Restart"));
     QVERIFY(action(QStringLiteral("actStop"))->isEnabled());
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": starting (shell \"default\", context 0)")), 0);
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": session started")), 0);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": starting (shell \"default\", context 0)")),
+             TLogLevel::Information);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": session started")), TLogLevel::Information);
 
     // The grid reaches the Host, and a new one follows the window's size.
     TTerminalView& view = *form.view();
@@ -213,7 +214,7 @@ void TstTerminalForm::realShell()
     QTRY_COMPARE_WITH_TIMEOUT(int(form.status()), int(TTerminalForm::StatusSessionStopped), kSessionMs);
     QCOMPARE(status(), QStringLiteral("Session stopped"));
     QVERIFY(!action(QStringLiteral("actStop"))->isEnabled());
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": session finished")), 0);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": session finished")), TLogLevel::Information);
 }
 
 // A live shell as a person sees it, in the light and the dark theme: the
@@ -303,7 +304,7 @@ void TstTerminalForm::ends_data()
     QTest::addColumn<QString>("end");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("notice");
-    QTest::addColumn<QString>("logLine"); // level 1; empty: none
+    QTest::addColumn<QString>("logLine"); // a warning; empty: none
 
     QTest::newRow("Host closes the channel") << "close" << int(TTerminalForm::StatusConnectionLost)
                                              << "*** Connection closed ***"
@@ -340,7 +341,7 @@ void TstTerminalForm::ends()
                                                                 : QStringLiteral("Connection lost"),
              this->status());
     if (!logLine.isEmpty())
-        QCOMPARE(fLog->levelOf(logLine), 1);
+        QCOMPARE(fLog->levelOf(logLine), TLogLevel::Warning);
     else
         QVERIFY(!fLog->has(QStringLiteral("Terminal \"Test host\": connection closed")));
     // Once the task is cleared the window can start again.
@@ -357,7 +358,8 @@ void TstTerminalForm::stopThenHostsStop()
     QCOMPARE(int(form.status()), int(TTerminalForm::StatusSessionStopped));
     QVERIFY(screenText(*form.view()).contains(QStringLiteral("*** Session stopped ***")));
     QVERIFY(!action(QStringLiteral("actStop"))->isEnabled());
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": session stopped by the user")), 0);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": session stopped by the user")),
+             TLogLevel::Information);
     // The Host's 30 comes; the task goes back to state 2: nothing changes.
     QTRY_COMPARE_WITH_TIMEOUT(form.task()->state(), int(Task::StateConnected), kSessionMs);
     QCoreApplication::processEvents();
@@ -487,7 +489,8 @@ void TstTerminalForm::osAccountRefused()
     QCOMPARE(form.userContext(), 0);
     QVERIFY(action(QStringLiteral("actContextSystem"))->isChecked());
     QVERIFY(!form.holdsOsPassword());
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": OS account sign-in is not offered by the Host")), 1);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": OS account sign-in is not offered by the Host")),
+             TLogLevel::Warning);
     QCOMPARE(fTerminal->receivedCount(TP::CodeStart), 1);
 }
 
@@ -518,7 +521,8 @@ void TstTerminalForm::signInRefusedOffersRetry()
     QVERIFY(screenText(*form.view())
                 .contains(QStringLiteral("*** The remote computer refused the sign-in as \"alice\". ***")));
     QVERIFY(!screenText(*form.view()).contains(QStringLiteral("Connection closed")));
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": the sign-in as \"alice\" was refused")), 1);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": the sign-in as \"alice\" was refused")),
+             TLogLevel::Warning);
     QCOMPARE(fSeam->asked().at(2).className, QStringLiteral("TTerminalOsLoginDialog"));
     // The second sign-in starts the session under the account.
     waitRunning(form);

@@ -298,7 +298,7 @@ void TstTerminalTask::session()
     finish();
     QTRY_COMPARE(fTerminal->receivedCount(TP::CodeStop), 1);
     QTRY_COMPARE(fWindow->stopped, 1);
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": closed")), 0);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": closed")), TLogLevel::Information);
     QVERIFY(!task.holdsOsPassword());
     QCOMPARE(fTerminal->protocolError(), QString());
 }
@@ -347,7 +347,8 @@ void TstTerminalTask::hostClosesChannel()
     QVERIFY(task.wait(kSessionMs));
     QCOMPARE(task.state(), int(Task::StateFinished));
     QTRY_COMPARE(fWindow->stopped, 1);
-    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": channel closed by the remote side")), 0);
+    QCOMPARE(fLog->levelOf(QStringLiteral("Terminal \"Test host\": channel closed by the remote side")),
+             TLogLevel::Information);
 }
 
 void TstTerminalTask::realShell()
@@ -408,7 +409,7 @@ void TstTerminalTask::failures()
     QVERIFY(!task.holdsOsPassword());
     QCOMPARE(fTerminal->receivedCount(TP::CodeStart), 0);
     if (!logLine.isEmpty())
-        QCOMPARE(fLog->levelOf(logLine), 1);
+        QCOMPARE(fLog->levelOf(logLine), TLogLevel::Warning);
     QCoreApplication::processEvents();
     QCOMPARE(fWindow->states.last(), int(Task::StateFinished));
 }
@@ -464,7 +465,7 @@ void TstTerminalTask::osAccount()
         QCOMPARE(fTerminal->receivedCount(TP::CodeStart), 0);
         QCOMPARE(fLog->levelOf(QStringLiteral(
                      "Terminal \"Test host\": the remote Host does not offer signing in with an OS account")),
-                 1);
+                 TLogLevel::Warning);
     }
     QVERIFY(!task.holdsOsPassword());
 }
@@ -509,7 +510,7 @@ void TstTerminalTask::signInRefused()
     QVERIFY(!task.osAccountRefused());
     QCOMPARE(fWindow->started, 0);
     const QString line = QStringLiteral("Terminal \"Test host\": the sign-in as \"alice\" was refused");
-    QCOMPARE(fLog->levelOf(line), refused ? 1 : -1);
+    QCOMPARE(fLog->levelOf(line), refused ? std::optional(TLogLevel::Warning) : std::nullopt);
     QCOMPARE(fLog->has(QStringLiteral("Terminal \"Test host\": channel closed by the remote side")), !refused);
     QTRY_COMPARE(fTerminal->openChannels(), 0);
 }
