@@ -221,11 +221,16 @@ void TestTransportContext::stopThreadAbortsItsContexts()
     std::atomic<bool> firstAborted{false};
     std::atomic<bool> laterAborted{false};
     std::atomic<bool> newSocketAborted{false};
+    std::atomic<bool> stopped{false};
+    std::atomic<bool> interrupted{false};
     std::unique_ptr<QThread> worker(QThread::create([&] {
         TTransportContext* first = fManager->createContext();
         created = true;
-        while (!QThread::currentThread()->isInterruptionRequested())
+        // The interruption is requested before the sockets are stopped:
+        // what stopThread did is looked at once it has returned.
+        while (!stopped)
             QThread::msleep(1);
+        interrupted = QThread::currentThread()->isInterruptionRequested();
         firstAborted = first->aborted() && first->fSocket->aborted();
         first->reCreateSocket();
         newSocketAborted = first->fSocket->aborted();
@@ -237,7 +242,9 @@ void TestTransportContext::stopThreadAbortsItsContexts()
     worker->start();
     QTRY_VERIFY(created.load());
     fManager->stopThread(*worker);
+    stopped = true;
     QVERIFY(worker->wait(10000));
+    QVERIFY(interrupted.load());
     QVERIFY(firstAborted.load());
     QVERIFY(newSocketAborted.load());
     QVERIFY(laterAborted.load());

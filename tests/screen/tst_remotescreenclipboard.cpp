@@ -807,7 +807,9 @@ void TstRemoteScreenClipboard::fullControlOffStopsTheFill()
     QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), 2000);
     QTRY_COMPARE_WITH_TIMEOUT(placeholders.pendingRemovals(), 0, kWaitMs);
     QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
-    QCOMPARE(form->clipboardNotice()->status().state, TClipboardFilesStatus::Idle);
+    // The notice hears of it through the event loop, which the waits above
+    // need not have run when the set went at once.
+    QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Idle, kWaitMs);
     // Longer than the rest of the fill would have taken.
     const int alive = host.keepAlives();
     QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 2, kWaitMs);
