@@ -13,6 +13,7 @@
 // by the index, its language is English or the person's, and one that stays
 // keeps its dismissal; the stored form reads back as the same list; and a
 // synchronisation with the same files again changes nothing.
+#include "announcementfields.h"
 #include "fuzzcheck.h"
 
 #include "admin/notificationmanager.h"
@@ -36,17 +37,6 @@ struct Files
     QByteArray english;
     QByteArray german;
 };
-
-QStringList fields(TMyNotificationManager& manager)
-{
-    TMyXmlLocker locker(&manager);
-    QStringList out;
-    for (const TMyNotificationManagerMessage* m : manager.messages()) {
-        out << m->fId << m->title << m->text << m->url << QString::number(m->dismissed) << QString::number(m->lang_id)
-            << QString::number(m->notification_kind) << QString::number(m->tag);
-    }
-    return out;
-}
 
 QHash<QString, bool> dismissals(TMyNotificationManager& manager)
 {
@@ -80,10 +70,10 @@ void syncOnce(TMyNotificationManager& manager, const Files& files, uint8_t flags
         return !(flags & 8);
     });
 
-    const QStringList before = fields(manager);
+    const QStringList before = announcementFields(manager);
     const QHash<QString, bool> dismissedBefore = dismissals(manager);
     const bool changed = manager.downloadFromCloudAndSync(user);
-    const QStringList after = fields(manager);
+    const QStringList after = announcementFields(manager);
     check(changed == (before != after));
 
     const TIniFile::TSections index = TMyNotificationManager::parseIni(files.index);
@@ -102,11 +92,11 @@ void syncOnce(TMyNotificationManager& manager, const Files& files, uint8_t flags
     }
     TMyNotificationManager stored;
     stored.unSerializeFromBase64(manager.serializeToBase64());
-    check(fields(stored) == after);
+    check(announcementFields(stored) == after);
 
     asked.clear();
     check(!manager.downloadFromCloudAndSync(user));
-    check(fields(manager) == after);
+    check(announcementFields(manager) == after);
     manager.setFetch({});
 }
 
@@ -144,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               "<lang_id>1033</lang_id><tag>7</tag></my_notification_manager_message>"
                               "</messages></my_notification_manager>";
         manager.unSerialize(QByteArray(stored));
-        check(fields(manager).size() == 3 * 8);
+        check(announcementFields(manager).size() == 3 * 8);
     }
     syncOnce(manager, Files{parts.at(0), parts.at(1), parts.at(2)}, flags);
     if (!parts.at(3).isEmpty())

@@ -4,6 +4,7 @@
 // options, read both as its document and as its Base64 form. Reading never
 // fails or crashes, and a list read back from what it wrote is the same
 // list.
+#include "announcementfields.h"
 #include "fuzzcheck.h"
 #include "admin/notificationmanager.h"
 
@@ -11,23 +12,11 @@
 
 namespace {
 
-// Every field of every announcement, in list order.
-QStringList fields(TMyNotificationManager& manager)
-{
-    TMyXmlLocker locker(&manager);
-    QStringList out;
-    for (const TMyNotificationManagerMessage* m : manager.messages()) {
-        out << m->fId << m->title << m->text << m->url << QString::number(m->dismissed) << QString::number(m->lang_id)
-            << QString::number(m->notification_kind) << QString::number(m->tag);
-    }
-    return out;
-}
-
 void checkRoundTrip(TMyNotificationManager& read)
 {
     TMyNotificationManager back;
     back.unSerializeFromBase64(read.serializeToBase64());
-    check(fields(back) == fields(read));
+    check(announcementFields(back) == announcementFields(read));
 }
 
 } // namespace
