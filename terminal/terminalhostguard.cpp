@@ -134,6 +134,14 @@ bool TTerminalHostGuard::mayJoin(char32_t codePoint)
         || codePoint == 0x302E || codePoint == 0x302F;
 }
 
+void TTerminalHostGuard::filterOwn(const char* bytes, qsizetype length, QByteArray& out)
+{
+    const int remaining = fRemaining;
+    fRemaining = 0;
+    filter(bytes, length, out);
+    fRemaining = remaining;
+}
+
 void TTerminalHostGuard::setColumns(int columns)
 {
     fColumns = std::max(1, columns);

@@ -52,6 +52,12 @@ public:
     // is to read of them.
     void filter(const char* bytes, qsizetype length, QByteArray& out);
 
+    // Bytes of the terminal's own (escape sequences it sends itself, never
+    // text), read as the Host's are so that the guard follows libvterm's
+    // parser through them; a character the Host has under way keeps
+    // waiting for its last bytes. Between writes only.
+    void filterOwn(const char* bytes, qsizetype length, QByteArray& out);
+
     // The terminal's width: a repetition writes at most this many
     // characters.
     void setColumns(int columns);

@@ -345,6 +345,18 @@ void TTerminalSurface::resize(int rows, int columns)
     fRows = rows;
     fColumns = columns;
     fHostGuard.setColumns(fColumns);
+    // A screen that loses rows pushes the lines below the cursor off its
+    // top, and libvterm 0.1.4 moves the cursor up with them, past the first
+    // row when it stood higher than they did: text there would write
+    // outside the screen. The cursor goes to the first row.
+    VTermPos at;
+    vterm_state_get_cursorpos(fState, &at);
+    if (at.row < 0) {
+        const QByteArray move = "\x1b[1;" + QByteArray::number(at.col + 1) + "H";
+        fGuarded.resize(0);
+        fHostGuard.filterOwn(move.constData(), move.size(), fGuarded);
+        writeToTerminal(fGuarded.constData(), fGuarded.size());
+    }
     vterm_screen_flush_damage(fScreen);
     damageAll();
     emit scrollbackChanged(0);

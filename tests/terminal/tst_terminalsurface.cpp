@@ -131,6 +131,7 @@ private slots:
     void scrollbackCap();
     void windowsHostResize_data();
     void windowsHostResize();
+    void shrinkingKeepsCursorOnScreen();
     void taller();
     void title();
     void titleInPieces();
@@ -359,6 +360,21 @@ void TstTerminalSurface::windowsHostResize()
     // Outside a resize the Windows flag changes nothing.
     surface.dataFromHost("\r\n" + numberedLines(100, 2));
     QVERIFY(surface.scrollbackCount() >= (windowsHost ? 2 : 16));
+}
+
+// libvterm moves the cursor up with the lines a shrinking screen pushes off
+// its top; one that stood above them stays on the first row.
+void TstTerminalSurface::shrinkingKeepsCursorOnScreen()
+{
+    TTerminalSurface surface(6, 20);
+    surface.dataFromHost("\r\n\r\n\r\n\r\n\r\nbottom\x1b[H\xe4\xb8");
+    surface.resize(4, 20);
+    QCOMPARE(surface.cursorPosition().row, 0);
+    QCOMPARE(surface.cursorPosition().col, 0);
+    // A character under way when the screen shrank is still finished.
+    surface.dataFromHost("\x80x");
+    const int top = surface.scrollbackCount();
+    QCOMPARE(surface.text(top, 0, top + 3, 19), QString::fromUtf8("\xe4\xb8\x80x\n\n\nbottom"));
 }
 
 void TstTerminalSurface::taller()
