@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+#include <algorithm>
+
 namespace {
 
 constexpr uchar kBel = 0x07;
@@ -12,10 +14,70 @@ constexpr uchar kDel = 0x7F;
 
 // Cancels the sequence in progress and prints nothing.
 constexpr char kCancel[] = {char(kCan)};
-// U+FFFD, in place of a C1 control written as a character.
-constexpr char kReplacementCharacter[] = {char(0xEF), char(0xBF), char(0xBD)};
+// U+FFFD, in place of what does not decode.
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char kReplacementBytes[] = {char(0xEF), char(0xBF), char(0xBD)};
+
+// A first argument above any row's width is as good as any larger one.
+constexpr int kArgumentBound = 1 << 16;
+
+int encodeUtf8(char32_t codePoint, char* into)
+{
+    if (codePoint < 0x80) {
+        into[0] = char(codePoint);
+        return 1;
+    }
+    if (codePoint < 0x800) {
+        into[0] = char(0xC0 | (codePoint >> 6));
+        into[1] = char(0x80 | (codePoint & 0x3F));
+        return 2;
+    }
+    if (codePoint < 0x10000) {
+        into[0] = char(0xE0 | (codePoint >> 12));
+        into[1] = char(0x80 | ((codePoint >> 6) & 0x3F));
+        into[2] = char(0x80 | (codePoint & 0x3F));
+        return 3;
+    }
+    into[0] = char(0xF0 | (codePoint >> 18));
+    into[1] = char(0x80 | ((codePoint >> 12) & 0x3F));
+    into[2] = char(0x80 | ((codePoint >> 6) & 0x3F));
+    into[3] = char(0x80 | (codePoint & 0x3F));
+    return 4;
+}
 
 } // namespace
+
+// The bytes of one write on their way out: runs that pass unchanged are
+// copied whole, up to the next byte the guard replaces or leaves out.
+class TTerminalHostGuard::Writer
+{
+public:
+    Writer(const char* bytes, QByteArray& out) : fBytes(bytes), fOut(out) {}
+
+    // The bytes read since the last call up to `end` go out as they are.
+    void passTo(qsizetype end)
+    {
+        if (end > fFrom)
+            fOut.append(fBytes + fFrom, end - fFrom);
+        fFrom = end;
+    }
+    // The bytes from the last call up to `end` are left out.
+    void skipTo(qsizetype end) { fFrom = end; }
+    // The bytes up to `at` go out, then `data` in place of those up to `end`.
+    void replace(qsizetype at, qsizetype end, const char* data, qsizetype length)
+    {
+        passTo(at);
+        if (length > 0)
+            fOut.append(data, length);
+        fFrom = end;
+    }
+    void append(const char* data, qsizetype length) { fOut.append(data, length); }
+
+private:
+    const char* fBytes;
+    QByteArray& fOut;
+    qsizetype fFrom = 0;
+};
 
 bool TTerminalHostGuard::isSingleCell(char32_t codePoint)
 {
@@ -55,93 +117,166 @@ bool TTerminalHostGuard::isSingleCell(char32_t codePoint)
     }
 }
 
+bool TTerminalHostGuard::mayJoin(char32_t codePoint)
+{
+    switch (QChar::category(codePoint)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_Enclosing:
+    case QChar::Other_Format:
+        return true;
+    default:
+        break;
+    }
+    // libvterm's table also joins the conjoining Hangul vowels and final
+    // consonants, and three signs that were marks of no width when it was
+    // made: an Arabic sign, a Hanunoo sign and two Hangul tone marks.
+    return (codePoint >= 0x1160 && codePoint <= 0x11FF) || codePoint == 0x06DE || codePoint == 0x1734
+        || codePoint == 0x302E || codePoint == 0x302F;
+}
+
+void TTerminalHostGuard::filterOwn(const char* bytes, qsizetype length, QByteArray& out)
+{
+    const int remaining = fRemaining;
+    fRemaining = 0;
+    filter(bytes, length, out);
+    fRemaining = remaining;
+}
+
+void TTerminalHostGuard::setColumns(int columns)
+{
+    fColumns = std::max(1, columns);
+}
+
 void TTerminalHostGuard::reset()
 {
-    fGlyph = false;
+    fLast = 0;
+    fJoining = 0;
+    fRemaining = 0;
+    fLeadAt = -1;
+    fHeldLength = 0;
 }
 
-void TTerminalHostGuard::endRun()
+void TTerminalHostGuard::handedOn(char32_t codePoint)
 {
-    // libvterm's decoder keeps a character that an escape, a control or the
-    // end of a write cut short waiting for more bytes; what they make of it
-    // is not known for sure.
+    if (mayJoin(codePoint)) {
+        ++fJoining;
+        fLast = 0;
+        return;
+    }
+    fJoining = 0;
+    const bool single = codePoint < 0x80 ? codePoint >= 0x20 && codePoint < kDel : isSingleCell(codePoint);
+    fLast = single ? codePoint : 0;
+}
+
+void TTerminalHostGuard::cutShort(qsizetype at, Writer& out)
+{
+    // What came of the character so far was never handed on; U+FFFD goes
+    // in its place, before the byte that cut it.
+    out.replace(fLeadAt >= 0 ? fLeadAt : at, at, kReplacementBytes, sizeof kReplacementBytes);
+    fRemaining = 0;
+    fLeadAt = -1;
+    fHeldLength = 0;
+    handedOn(kReplacement);
+}
+
+void TTerminalHostGuard::complete(qsizetype at, Writer& out)
+{
+    const char32_t codePoint = fCodePoint;
+    // A C1 control as a character would print with width -1; libvterm
+    // takes the noncharacters for U+FFFD itself.
+    const bool replace = (codePoint >= 0x80 && codePoint < 0xA0) || codePoint == 0xFFFE || codePoint == 0xFFFF;
+    const bool drop = !replace && fJoining >= MaxJoining && mayJoin(codePoint);
+    if (fLeadAt >= 0) {
+        // The character's bytes are in this write, still to go out.
+        if (replace)
+            out.replace(fLeadAt, at + 1, kReplacementBytes, sizeof kReplacementBytes);
+        else if (drop)
+            out.replace(fLeadAt, at + 1, nullptr, 0);
+    } else if (replace) {
+        out.append(kReplacementBytes, sizeof kReplacementBytes);
+    } else if (!drop) {
+        out.append(fHeld, fHeldLength);
+    }
+    fLeadAt = -1;
+    fHeldLength = 0;
+    if (!drop)
+        handedOn(replace ? kReplacement : codePoint);
+}
+
+void TTerminalHostGuard::text(uchar c, qsizetype at, Writer& out)
+{
     if (fRemaining > 0) {
-        fUnbroken = false;
-        fLeadAt = -1;
-        if (fRun == Run::Utf8)
-            fGlyph = false;
+        if (c >= fNextLow && c <= fNextHigh) {
+            if (fLeadAt < 0) {
+                // The character began in an earlier write: its bytes wait
+                // here until it is whole.
+                out.replace(at, at + 1, nullptr, 0);
+                fHeld[fHeldLength++] = char(c);
+            }
+            fCodePoint = fCodePoint << 6 | (c & 0x3F);
+            fNextLow = 0x80;
+            fNextHigh = 0xBF;
+            if (--fRemaining == 0)
+                complete(at, out);
+            return;
+        }
+        cutShort(at, out);
     }
-    fRun = Run::None;
-}
-
-bool TTerminalHostGuard::text(uchar c, qsizetype at)
-{
-    // libvterm decodes a run that starts with ASCII through the character
-    // set in use (ASCII, line drawing, UK), up to the first byte above
-    // 0x7F, and a run that starts above it as UTF-8 to its end, ASCII
-    // included. Only the UTF-8 decoder keeps a character waiting for more
-    // bytes, across runs and writes.
-    if (c < 0x80 && fRun != Run::Utf8) {
-        fRun = Run::Ascii;
-        fGlyph = true;
-        return true;
-    }
-    fRun = Run::Utf8;
     if (c < 0x80) {
-        // A character still waiting for its continuation bytes becomes
-        // U+FFFD; this one prints anyway.
-        fRemaining = 0;
-        fGlyph = true;
-        return true;
+        handedOn(c);
+        return;
     }
-    if (c < 0xC0) {
-        // A continuation byte with nothing to continue prints U+FFFD.
-        if (fRemaining == 0) {
-            fGlyph = true;
-            return true;
-        }
-        fCodePoint = fCodePoint << 6 | (c & 0x3F);
-        if (--fRemaining > 0)
-            return true;
-        if (fCodePoint >= 0x80 && fCodePoint < 0xA0) {
-            // U+FFFD goes in its place.
-            fGlyph = true;
-            return false;
-        }
-        fGlyph = fUnbroken && isSingleCell(fCodePoint);
-        return true;
+    if (c < 0xC2 || c > 0xF4) {
+        // A continuation byte with nothing to continue, or a byte no
+        // well-formed character starts with (overlong, beyond U+10FFFF).
+        out.replace(at, at + 1, kReplacementBytes, sizeof kReplacementBytes);
+        handedOn(kReplacement);
+        return;
     }
-    int length = 0;
+    fLeadAt = at;
+    fHeldLength = 0;
+    fNextLow = 0x80;
+    fNextHigh = 0xBF;
     if (c < 0xE0) {
-        length = 2;
+        fRemaining = 1;
         fCodePoint = c & 0x1F;
     } else if (c < 0xF0) {
-        length = 3;
+        // No overlong form, no surrogate.
+        fRemaining = 2;
         fCodePoint = c & 0x0F;
-    } else if (c < 0xF8) {
-        length = 4;
-        fCodePoint = c & 0x07;
-    } else if (c < 0xFC) {
-        length = 5;
-        fCodePoint = c & 0x03;
-    } else if (c < 0xFE) {
-        length = 6;
-        fCodePoint = c & 0x01;
+        if (c == 0xE0)
+            fNextLow = 0xA0;
+        else if (c == 0xED)
+            fNextHigh = 0x9F;
     } else {
-        // 0xFE and 0xFF print U+FFFD; a character they interrupt is not
-        // sure.
-        fGlyph = true;
-        fUnbroken = false;
-        fLeadAt = -1;
-        return true;
+        // No overlong form, nothing beyond U+10FFFF.
+        fRemaining = 3;
+        fCodePoint = c & 0x07;
+        if (c == 0xF0)
+            fNextLow = 0x90;
+        else if (c == 0xF4)
+            fNextHigh = 0x8F;
     }
-    // A character still waiting becomes U+FFFD, which prints.
-    if (fRemaining > 0)
-        fGlyph = true;
-    fRemaining = length - 1;
-    fUnbroken = true;
-    fLeadAt = at;
-    return true;
+}
+
+void TTerminalHostGuard::csiFinal(uchar c, qsizetype at, Writer& out)
+{
+    if (c == 'b') {
+        // No repetition reaches libvterm; a plain one is written out here.
+        out.replace(at, at + 1, kCancel, sizeof kCancel);
+        if (fCsiLeader || fCsiIntermediate || fLast == 0)
+            return;
+        char bytes[4];
+        const int length = encodeUtf8(fLast, bytes);
+        const int count = std::clamp(fFirstArgument, 1, fColumns);
+        for (int i = 0; i < count; ++i)
+            out.append(bytes, length);
+        fJoining = 0;
+        return;
+    }
+    // A soft reset (DECSTR).
+    if (c == 'p' && fCsiBang)
+        fLast = 0;
 }
 
 TTerminalHostGuard::Dropping TTerminalHostGuard::dropping(uchar c)
@@ -152,69 +287,68 @@ TTerminalHostGuard::Dropping TTerminalHostGuard::dropping(uchar c)
         return Dropping::Drop;
     if (c < 0x20)
         return Dropping::Pass;
-    if (c >= 0x20 && c <= 0x2F) {
+    if (c <= 0x2F) {
         fDroppedIntermediate = true;
         return Dropping::Drop;
     }
-    if (c >= 0x30 && c <= 0x3F && !fDroppedIntermediate)
+    if (c <= 0x3F && !fDroppedIntermediate)
         return Dropping::Drop;
     // A final byte, or one that makes the sequence invalid: either way the
     // sequence takes it and ends.
     return Dropping::DropLast;
 }
 
-TTerminalHostGuard::Step TTerminalHostGuard::scan(const char* bytes, qsizetype length)
+void TTerminalHostGuard::filter(const char* bytes, qsizetype length, QByteArray& out)
 {
-    fLeadAt = -1;
-    if (fParse == Parse::Dropped) {
-        // The rest of a cancelled sequence is left out; controls inside it
-        // still act.
-        qsizetype i = 0;
-        for (; i < length; ++i) {
-            const Dropping what = dropping(uchar(bytes[i]));
-            if (what == Dropping::Ended) {
-                fParse = Parse::Normal;
-                break;
-            }
-            if (what == Dropping::Pass)
-                return i > 0 ? Step{0, {}, i} : Step{1, {}, 0};
-            if (what == Dropping::DropLast) {
-                fParse = Parse::Normal;
-                ++i;
-                break;
-            }
-        }
-        if (i > 0)
-            return Step{0, {}, i};
-    }
-
+    Writer writer(bytes, out);
     for (qsizetype i = 0; i < length; ++i) {
         const uchar c = uchar(bytes[i]);
 
-        // Bytes that act wherever they stand, as libvterm's parser takes
-        // them before anything else.
-        if (c == 0x00 || c == kDel) {
-            endRun();
+        if (fParse == Parse::Normal && fRemaining == 0 && c >= 0x20 && c < kDel) {
+            // A run of printable ASCII goes out as it is.
+            qsizetype end = i + 1;
+            while (end < length && uchar(bytes[end]) >= 0x20 && uchar(bytes[end]) < kDel)
+                ++end;
+            handedOn(uchar(bytes[end - 1]));
+            i = end - 1;
             continue;
         }
-        if (c == kCan || c == kSub) {
+
+        if (fParse == Parse::Dropped) {
+            // The rest of a cancelled sequence is left out; controls inside
+            // it still act.
+            const Dropping what = dropping(c);
+            if (what == Dropping::Drop || what == Dropping::DropLast) {
+                writer.replace(i, i + 1, nullptr, 0);
+                if (what == Dropping::DropLast)
+                    fParse = Parse::Normal;
+                continue;
+            }
+            if (what == Dropping::Pass)
+                continue;
             fParse = Parse::Normal;
-            endRun();
-            continue;
         }
-        if (c == kEsc) {
-            fIntermediates = 0;
-            fParse = fParse == Parse::String ? Parse::StringEscape : Parse::Escape;
-            endRun();
-            continue;
-        }
-        if (c == kBel && fParse == Parse::String) {
-            fParse = Parse::Normal;
-            continue;
-        }
-        if (c < 0x20) {
-            // A control acts and leaves any sequence as it was.
-            endRun();
+
+        if (c < 0x20 || c == kDel) {
+            // Not text: a character under way is cut short.
+            if (fRemaining > 0)
+                cutShort(i, writer);
+            // Bytes that act wherever they stand, as libvterm's parser takes
+            // them before anything else.
+            if (c == 0x00 || c == kDel)
+                continue;
+            if (c == kCan || c == kSub) {
+                fParse = Parse::Normal;
+                continue;
+            }
+            if (c == kEsc) {
+                fIntermediates = 0;
+                fParse = fParse == Parse::String ? Parse::StringEscape : Parse::Escape;
+                continue;
+            }
+            if (c == kBel && fParse == Parse::String)
+                fParse = Parse::Normal;
+            // Any other control acts and leaves a sequence as it was.
             continue;
         }
 
@@ -228,9 +362,15 @@ TTerminalHostGuard::Step TTerminalHostGuard::scan(const char* bytes, qsizetype l
             fParse = Parse::Escape;
             [[fallthrough]];
         case Parse::Escape:
+            // libvterm opens a CSI sequence or a string after intermediate
+            // bytes as well.
             if (c == '[') {
                 fParse = Parse::CsiLeader;
                 fSeparators = 0;
+                fCsiLeader = false;
+                fCsiIntermediate = false;
+                fCsiBang = false;
+                fFirstArgument = 0;
             } else if (c == 'P' || c == ']') {
                 fParse = Parse::String;
             } else if (c >= 0x20 && c <= 0x2F) {
@@ -239,47 +379,44 @@ TTerminalHostGuard::Step TTerminalHostGuard::scan(const char* bytes, qsizetype l
                 // A full reset (RIS): what was printed before is not
                 // repeated after it.
                 if (fIntermediates == 0 && c == 'c')
-                    fGlyph = false;
+                    fLast = 0;
                 fParse = Parse::Normal;
             }
-            // Other bytes are passed over inside an escape sequence.
+            // Bytes from 0x80 up are passed over inside an escape sequence.
             continue;
         case Parse::CsiLeader:
-            if (c >= 0x3C && c <= 0x3F)
+            if (c >= 0x3C && c <= 0x3F) {
+                fCsiLeader = true;
                 continue;
+            }
             fParse = Parse::CsiArgs;
             [[fallthrough]];
         case Parse::CsiArgs:
-            if (c >= '0' && c <= '9')
+            if (c >= '0' && c <= '9') {
+                if (fSeparators == 0)
+                    fFirstArgument = std::min(fFirstArgument * 10 + (c - '0'), kArgumentBound);
                 continue;
+            }
             if (c == ';' || c == ':') {
                 if (++fSeparators > MaxSeparators) {
+                    writer.replace(i, i + 1, kCancel, sizeof kCancel);
                     fParse = Parse::Dropped;
                     fDroppedIntermediate = false;
-                    endRun();
-                    return Step{i, QByteArrayView(kCancel, 1), 1};
                 }
                 continue;
             }
             fParse = Parse::CsiIntermediate;
-            fCsiBang = false;
             [[fallthrough]];
         case Parse::CsiIntermediate:
             if (c >= 0x20 && c <= 0x2F) {
+                fCsiIntermediate = true;
                 fCsiBang = fCsiBang || c == '!';
                 continue;
             }
             fParse = Parse::Normal;
-            if (c >= 0x40 && c <= 0x7E) {
-                if (c == 'b' && !fGlyph) {
-                    endRun();
-                    return Step{i, QByteArrayView(kCancel, 1), 1};
-                }
-                // A soft reset (DECSTR).
-                if (c == 'p' && fCsiBang)
-                    fGlyph = false;
-            }
-            // Any other byte makes the sequence invalid; it is dropped.
+            if (c >= 0x40 && c <= 0x7E)
+                csiFinal(c, i, writer);
+            // Any other byte makes the sequence invalid and ends it.
             continue;
         case Parse::String:
             continue;
@@ -287,17 +424,15 @@ TTerminalHostGuard::Step TTerminalHostGuard::scan(const char* bytes, qsizetype l
         case Parse::Normal:
             break;
         }
-
-        if (!text(c, i)) {
-            // A C1 control completed: U+FFFD in its place, for all of its
-            // bytes where they are still to go.
-            const qsizetype from = fLeadAt >= 0 ? fLeadAt : i;
-            fRemaining = 0;
-            fLeadAt = -1;
-            endRun();
-            return Step{from, QByteArrayView(kReplacementCharacter, 3), i - from + 1};
-        }
+        text(c, i, writer);
     }
-    endRun();
-    return Step{length, {}, 0};
+
+    if (fRemaining > 0 && fLeadAt >= 0) {
+        // A character cut by the end of the write waits for the next one.
+        fHeldLength = int(length - fLeadAt);
+        std::copy(bytes + fLeadAt, bytes + length, fHeld);
+        writer.replace(fLeadAt, length, nullptr, 0);
+        fLeadAt = -1;
+    }
+    writer.passTo(length);
 }

@@ -50,6 +50,7 @@ TTerminalSurface::TTerminalSurface(int rows, int columns, QObject* parent)
     vterm_output_set_callback(fTerm, &TTerminalSurface::cbOutput, this);
     fState = vterm_obtain_state(fTerm);
     fScreen = vterm_obtain_screen(fTerm);
+    fHostGuard.setColumns(fColumns);
 
     // One table for every surface; the rectangle-move callback stays empty,
     // so that moved cells arrive as damage.
@@ -150,6 +151,7 @@ int TTerminalSurface::cbResize(int rows, int columns, void* user)
     auto* self = static_cast<TTerminalSurface*>(user);
     self->fRows = rows;
     self->fColumns = columns;
+    self->fHostGuard.setColumns(columns);
     return 1;
 }
 
@@ -194,17 +196,9 @@ void TTerminalSurface::write(const char* bytes, qsizetype length)
 {
     // Output libvterm would not come back from or would overrun on never
     // reaches it (TTerminalHostGuard).
-    while (length > 0) {
-        const TTerminalHostGuard::Step step = fHostGuard.scan(bytes, length);
-        writeToTerminal(bytes, step.pass);
-        writeToTerminal(step.replacement.data(), step.replacement.size());
-        const qsizetype done = step.pass + step.skip;
-        Q_ASSERT(done > 0);
-        if (done <= 0)
-            break;
-        bytes += done;
-        length -= done;
-    }
+    fGuarded.resize(0);
+    fHostGuard.filter(bytes, length, fGuarded);
+    writeToTerminal(fGuarded.constData(), fGuarded.size());
 }
 
 void TTerminalSurface::writeToTerminal(const char* bytes, qsizetype length)
@@ -295,6 +289,7 @@ void TTerminalSurface::resetModes()
 {
     // What an ended session left unfinished is not part of the next one.
     fHeld.clear();
+    fHostGuard.reset();
     QByteArray reset;
     if (fAlternateScreen)
         reset += "\x1b[?1049l";
@@ -349,6 +344,19 @@ void TTerminalSurface::resize(int rows, int columns)
     fResizing = false;
     fRows = rows;
     fColumns = columns;
+    fHostGuard.setColumns(fColumns);
+    // A screen that loses rows pushes the lines below the cursor off its
+    // top, and libvterm 0.1.4 moves the cursor up with them, past the first
+    // row when it stood higher than they did: text there would write
+    // outside the screen. The cursor goes to the first row.
+    VTermPos at;
+    vterm_state_get_cursorpos(fState, &at);
+    if (at.row < 0) {
+        const QByteArray move = "\x1b[1;" + QByteArray::number(at.col + 1) + "H";
+        fGuarded.resize(0);
+        fHostGuard.filterOwn(move.constData(), move.size(), fGuarded);
+        writeToTerminal(fGuarded.constData(), fGuarded.size());
+    }
     vterm_screen_flush_damage(fScreen);
     damageAll();
     emit scrollbackChanged(0);

@@ -26,11 +26,11 @@
 // sequence at the end of a batch back until the next one, so both work.
 // It reports mouse buttons whatever the mouse mode, and passes over a soft
 // reset (CSI ! p): the surface sends no button report without a mode and
-// resets the state itself in resetModes. Focus reports are never sent. Some
-// output it would never return from (a repetition with nothing to repeat)
-// or would overrun its memory on (a repetition of a double-width character,
-// a C1 control sent as a character, a sequence of more than 16 arguments)
-// never reaches it: TTerminalHostGuard cancels or replaces it.
+// resets the state itself in resetModes. Focus reports are never sent.
+// Every byte from the Host passes TTerminalHostGuard first, which decodes
+// the text itself and hands libvterm only whole characters, and writes
+// repetitions (CSI Ps b) out as text: output libvterm would never return
+// from or would overrun its memory on never reaches it.
 //
 // GUI thread only; libvterm's callbacks run inside the surface's own calls,
 // and every signal is emitted from there.
@@ -176,6 +176,7 @@ private:
     QRect fPendingDamage;
     QByteArray fHeld; // the unfinished end of the last batch
     TTerminalHostGuard fHostGuard;
+    QByteArray fGuarded; // what the guard hands on of one write
     VTermPos fCursor{0, 0};
     bool fCursorMoved = false;
     bool fCursorVisible = true;

@@ -295,7 +295,7 @@ void TTerminalForm::buildToolBar()
     bar->addAction(actStop);
     bar->addSeparator();
 
-    const auto menuButton = [this, bar](const QString& name, QMenu* menu, const QString& icon, const QString& tip) {
+    const auto menuButton = [bar](const QString& name, QMenu* menu, const QString& icon, const QString& tip) {
         auto* button = new QToolButton(bar);
         button->setObjectName(name);
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

@@ -131,6 +131,7 @@ private slots:
     void scrollbackCap();
     void windowsHostResize_data();
     void windowsHostResize();
+    void shrinkingKeepsCursorOnScreen();
     void taller();
     void title();
     void titleInPieces();
@@ -152,7 +153,11 @@ private slots:
     void hostOutputLibvtermCannotTake();
     void repetition_data();
     void repetition();
+    void marksOneAtATime();
+    void guardHandsOn_data();
+    void guardHandsOn();
     void everyCharacterRepeatedHasWidth();
+    void everyCharacterJoinedMayJoin();
 };
 
 void TstTerminalSurface::popJoinsAndSplits()
@@ -355,6 +360,21 @@ void TstTerminalSurface::windowsHostResize()
     // Outside a resize the Windows flag changes nothing.
     surface.dataFromHost("\r\n" + numberedLines(100, 2));
     QVERIFY(surface.scrollbackCount() >= (windowsHost ? 2 : 16));
+}
+
+// libvterm moves the cursor up with the lines a shrinking screen pushes off
+// its top; one that stood above them stays on the first row.
+void TstTerminalSurface::shrinkingKeepsCursorOnScreen()
+{
+    TTerminalSurface surface(6, 20);
+    surface.dataFromHost("\r\n\r\n\r\n\r\n\r\nbottom\x1b[H\xe4\xb8");
+    surface.resize(4, 20);
+    QCOMPARE(surface.cursorPosition().row, 0);
+    QCOMPARE(surface.cursorPosition().col, 0);
+    // A character under way when the screen shrank is still finished.
+    surface.dataFromHost("\x80x");
+    const int top = surface.scrollbackCount();
+    QCOMPARE(surface.text(top, 0, top + 3, 19), QString::fromUtf8("\xe4\xb8\x80x\n\n\nbottom"));
 }
 
 void TstTerminalSurface::taller()
@@ -654,8 +674,7 @@ void TstTerminalSurface::hostOutputLibvtermCannotTake_data()
     // where the erase after it writes outside libvterm's memory.
     const QString replaced(1, QChar(0xFFFD));
     QTest::newRow("a C1 control as a character") << QList<QByteArray>{"\xc2\x85\x1b[K"} << replaced;
-    QTest::newRow("a C1 control split between writes")
-        << QList<QByteArray>{"\xc2", "\x85\x1b[K"} << replaced + replaced;
+    QTest::newRow("a C1 control split between writes") << QList<QByteArray>{"\xc2", "\x85\x1b[K"} << replaced;
     QTest::newRow("a C1 control, then a repetition")
         << QList<QByteArray>{"x\xc2\x85\x1b[3b"} << "x" + replaced.repeated(4);
     // 16 separators overflow libvterm's 16 arguments: the sequence is
@@ -668,6 +687,24 @@ void TstTerminalSurface::hostOutputLibvtermCannotTake_data()
     QTest::newRow("a control inside the rest still acts")
         << QList<QByteArray>{"x\x1b[" + separators + "1\r2my"} << "y";
     QTest::newRow("15 separators are fine") << QList<QByteArray>{"x\x1b[" + QByteArray(15, ';') + "1my"} << "xy";
+
+    // A character cut in one of libvterm's decoders and finished in another
+    // (a run that starts below 0x80 is decoded apart from one that starts
+    // above): a lone mark of no width to repeat, a double-width character
+    // at the row's end, a C1 control whose erase writes outside the screen.
+    QTest::newRow("a lead cut by a control, finished after a character")
+        << QList<QByteArray>{"\xcc\ra\xc3\xa9\r\x81\x1b[b"} << replaced + replaced;
+    QTest::newRow("a lead of a wide character cut, finished at the row's end")
+        << QList<QByteArray>{"\xe4\ra\xc3\xa9\r\xb8\x80\x1b[20G\x1b[b"}
+        << replaced + replaced + QString(17, QLatin1Char(' ')) + replaced;
+    QTest::newRow("a lead cut, finished as a C1 control, then an erase")
+        << QList<QByteArray>{"\xc2\ra\xc3\xa9\r\x85", "\x1b[K"} << replaced;
+    QTest::newRow("a lead cut by an escape sequence")
+        << QList<QByteArray>{"\xe4\xb8\x1b[1mx\x80"} << replaced + "x" + replaced;
+    QTest::newRow("a character in three writes") << QList<QByteArray>{"\xe4", "\xb8", "\x80x"} << "\u4e00x";
+    QTest::newRow("a lead cut by a write, then ASCII") << QList<QByteArray>{"\xe4\xb8", "x"} << replaced + "x";
+    QTest::newRow("a single shift before a character")
+        << QList<QByteArray>{"\x1bN\xc3\xa9\x1bO\xcc\x81\x1b[b"} << QString::fromUtf8("\xc3\xa9\xcc\x81");
 }
 
 // Output that would crash libvterm (or hang it, for the repetition): the
@@ -755,6 +792,87 @@ void TstTerminalSurface::repetition()
     QCOMPARE(surface.text(0, 0, 0, 19), row);
 }
 
+// libvterm joins each mark to the cell before it for as long as the cursor
+// stays, walking every mark joined so far: marks written one at a time
+// would keep it busy for minutes. A cell keeps five of them.
+void TstTerminalSurface::marksOneAtATime()
+{
+    TTerminalSurface surface(3, 20);
+    xvmtest::HangWatchdog watchdog("the terminal surface", 20000);
+    surface.dataFromHost("e");
+    for (int i = 0; i < 200000; ++i)
+        surface.dataFromHost(i % 2 ? QByteArray("\xcc\x81") : QByteArray("\x00\xcc\x82", 3));
+    VTermScreenCell cell;
+    QVERIFY(surface.cell(surface.scrollbackCount(), 0, cell));
+    QCOMPARE(TTerminalSurface::cellText(cell), QString::fromUtf8("e\xcc\x82\xcc\x81\xcc\x82\xcc\x81\xcc\x82"));
+    surface.dataFromHost("x\xcc\x81");
+    QVERIFY(surface.cell(surface.scrollbackCount(), 1, cell));
+    QCOMPARE(TTerminalSurface::cellText(cell), QString::fromUtf8("x\xcc\x81"));
+}
+
+void TstTerminalSurface::guardHandsOn_data()
+{
+    // Host bytes, one write each; what libvterm is handed of each write.
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QList<QByteArray>>("handed");
+
+    const QByteArray fffd = "\xef\xbf\xbd";
+    QTest::newRow("plain text and sequences")
+        << QList<QByteArray>{"a\x1b[1;2m\xc3\xa9\r\n\x1b]2;t\xc3\x07"}
+        << QList<QByteArray>{"a\x1b[1;2m\xc3\xa9\r\n\x1b]2;t\xc3\x07"};
+    QTest::newRow("a character waits for its last byte")
+        << QList<QByteArray>{"a\xe4", "\xb8", "\x80" "b"} << QList<QByteArray>{"a", "", "\xe4\xb8\x80" "b"};
+    QTest::newRow("cut by a control, an escape, ASCII, a new lead")
+        << QList<QByteArray>{"\xc3\r\xe4\xb8\x1b[m\xc3x\xc3\xe4\xb8\x80"}
+        << QList<QByteArray>{fffd + "\r" + fffd + "\x1b[m" + fffd + "x" + fffd + "\xe4\xb8\x80"};
+    QTest::newRow("cut in an earlier write") << QList<QByteArray>{"\xf0\x9f", "\x98\r"}
+                                             << QList<QByteArray>{"", fffd + "\r"};
+    QTest::newRow("stray continuation bytes and bytes no character starts with")
+        << QList<QByteArray>{"\x80\xbf\xc0\xaf\xc1\xf5\xff"} << QList<QByteArray>{fffd.repeated(7)};
+    QTest::newRow("overlong, surrogate, beyond U+10FFFF")
+        << QList<QByteArray>{"\xe0\x80\xaf|\xed\xa0\x80|\xf4\x90\x80\x80|\xf0\x8f\xbf\xbf"}
+        << QList<QByteArray>{fffd.repeated(3) + "|" + fffd.repeated(3) + "|" + fffd.repeated(4) + "|"
+                             + fffd.repeated(4)};
+    QTest::newRow("C1 controls and noncharacters as characters")
+        << QList<QByteArray>{"\xc2\x80\xc2\x9f\xc2\xa0\xef\xbf\xbe\xef\xbf\xbf"}
+        << QList<QByteArray>{fffd + fffd + "\xc2\xa0" + fffd + fffd};
+    QTest::newRow("bytes inside sequences and strings are not text")
+        << QList<QByteArray>{"\x1b\xc3\xa9" "c\x1bP\x80\xc3\x1b\\\x1b[\xc3\xa9"}
+        << QList<QByteArray>{"\x1b\xc3\xa9" "c\x1bP\x80\xc3\x1b\\\x1b[\xc3" + fffd};
+    QTest::newRow("a repetition is written out")
+        << QList<QByteArray>{"x\x1b[3b\xc3\xa9\x1b[b"} << QList<QByteArray>{"x\x1b[3\x18xxx\xc3\xa9\x1b[\x18\xc3\xa9"};
+    QTest::newRow("a repetition at most the row's width")
+        << QList<QByteArray>{"x\x1b[99999999999999b"}
+        << QList<QByteArray>{"x\x1b[99999999999999\x18" + QByteArray(TTerminalHostGuard::DefaultColumns, 'x')};
+    QTest::newRow("no repetition of a mark, a wide character, after a reset or in other forms")
+        << QList<QByteArray>{"a\xcc\x81\x1b[b\xe4\xb8\x80\x1b[b", "x\x1b" "c\x1b[b", "x\x1b[?2b\x1b[2 b"}
+        << QList<QByteArray>{"a\xcc\x81\x1b[\x18\xe4\xb8\x80\x1b[\x18", "x\x1b" "c\x1b[\x18",
+                             "x\x1b[?2\x18\x1b[2 \x18"};
+    QTest::newRow("five marks after a character")
+        << QList<QByteArray>{"e" + QByteArray("\xcc\x81").repeated(4), QByteArray("\x00\xcc\x81\xcc\x81", 5),
+                             "x\xcc\x81"}
+        << QList<QByteArray>{"e" + QByteArray("\xcc\x81").repeated(4), QByteArray("\x00\xcc\x81", 3),
+                             "x\xcc\x81"};
+    QTest::newRow("the rest of a cancelled sequence left out")
+        << QList<QByteArray>{"\x1b[" + QByteArray(16, ';') + "1\r2", "m\xc3\xa9"}
+        << QList<QByteArray>{"\x1b[" + QByteArray(15, ';') + "\x18\r", "\xc3\xa9"};
+}
+
+// What the guard hands libvterm: only whole, well-formed characters, and
+// never a repetition.
+void TstTerminalSurface::guardHandsOn()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QList<QByteArray>, handed);
+
+    TTerminalHostGuard guard;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        QByteArray out;
+        guard.filter(pieces[i].constData(), pieces[i].size(), out);
+        QCOMPARE(out.toHex(' '), handed.value(i).toHex(' '));
+    }
+}
+
 // Every character the guard takes for one to repeat is one that libvterm
 // prints one cell wide, as it steps in its repeat loop.
 void TstTerminalSurface::everyCharacterRepeatedHasWidth()
@@ -784,6 +902,30 @@ void TstTerminalSurface::everyCharacterRepeatedHasWidth()
     QVERIFY(checked > 10000);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("U+%1 is not one cell wide").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
+}
+
+// Every code point libvterm joins to the glyph before it is one the guard
+// counts as a mark.
+void TstTerminalSurface::everyCharacterJoinedMayJoin()
+{
+    VTerm* term = vterm_new(1, 8);
+    vterm_set_utf8(term, 1);
+    VTermScreen* screen = vterm_obtain_screen(term);
+    vterm_screen_reset(screen, 1);
+    QList<char32_t> wrong;
+    for (char32_t c = 0xA0; c <= 0x10FFFF; ++c) {
+        if ((c >= 0xD800 && c <= 0xDFFF) || TTerminalHostGuard::mayJoin(c))
+            continue;
+        const QByteArray bytes = "\r\x1b[KA" + QString::fromUcs4(&c, 1).toUtf8();
+        vterm_input_write(term, bytes.constData(), size_t(bytes.size()));
+        VTermScreenCell cell;
+        vterm_screen_get_cell(screen, VTermPos{0, 0}, &cell);
+        if (cell.chars[1] != 0 && wrong.size() < 10)
+            wrong.append(c);
+    }
+    vterm_free(term);
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(QStringLiteral("libvterm joins U+%1").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
 }
 
 QTEST_GUILESS_MAIN(TstTerminalSurface)
