@@ -15,6 +15,7 @@
 // the Host's three facts as sent.
 
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 
 #include "buildsettings.h"
 #include "core/globalconst.h"
@@ -27,8 +28,6 @@
 #include <cstdint>
 
 namespace {
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 QByteArray be32(qint32 value)
 {
@@ -81,8 +80,7 @@ Expected expected(const QByteArray& host, qint64 writeLimit)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     if (size < 1)
         return 0;
     const qint64 writeLimit = data[0] == 0xff ? -1 : qint64(data[0]);

@@ -33,6 +33,7 @@
 
 #include "fuzzcheck.h"
 #include "fuzzreader.h"
+#include "quietmessages.h"
 
 #include "core/message.h"
 #include "core/uiseam.h"
@@ -47,8 +48,6 @@
 namespace {
 
 using TP = TTerminalProtocol;
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 constexpr int kColumns = 100;
 constexpr int kRows = 30;
@@ -276,8 +275,7 @@ bool isPrefix(const QList<QByteArray>& part, const QList<QByteArray>& whole)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     if (size < 1)
         return 0;
     const uint8_t flags = data[0];
