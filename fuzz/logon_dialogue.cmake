@@ -1,1 +1,2 @@
 xvm_add_fuzzer(logon_dialogue SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_logon_dialogue.cpp LIBS xvm_testsupport_session xvm_testsupport_network)
+xvm_add_fuzzer(logon_opening SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_logon_opening.cpp LIBS xvm_session xvm_testsupport_network)

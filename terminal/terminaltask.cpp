@@ -50,6 +50,21 @@ QByteArray sizeMessage(int columns, int rows)
 
 } // namespace
 
+// The channel's stream transport as the capability wait and the receive
+// loop use it.
+class TTerminalTaskViewer::TTransportChannel final : public TReceiveChannel
+{
+public:
+    explicit TTransportChannel(TMsgTransportThread& transport) : fTransport(transport) {}
+    bool read(int& code, QByteArray& payload) override { return fTransport.read(code, payload); }
+    void send(int code, const QByteArray& payload) override { fTransport.send(code, payload); }
+    void setInputBufferLimit(qint64 bytes) override { fTransport.setInputBufferLimit(bytes); }
+    bool ended() const override { return fTransport.isInterruptionRequested() || fTransport.isFinished(); }
+
+private:
+    TMsgTransportThread& fTransport;
+};
+
 TTerminalTaskViewer::TTerminalTaskViewer(const QString& connectionId, QObject* parent)
     : QThread(parent), fConnectionId(connectionId)
 {
@@ -205,9 +220,9 @@ void TTerminalTaskViewer::attach(TMsgTransportThread* transport)
     fTransport = transport;
 }
 
-bool TTerminalTaskViewer::transportEnded(TMsgTransportThread& transport) const
+bool TTerminalTaskViewer::transportEnded(const TReceiveChannel& transport) const
 {
-    return isInterruptionRequested() || transport.isInterruptionRequested() || transport.isFinished();
+    return isInterruptionRequested() || transport.ended();
 }
 
 void TTerminalTaskViewer::deliver(const QByteArray& bytes)
@@ -217,12 +232,12 @@ void TTerminalTaskViewer::deliver(const QByteArray& bytes)
     emit dataReceived(bytes);
 }
 
-void TTerminalTaskViewer::sendSize(TMsgTransportThread& transport)
+void TTerminalTaskViewer::sendSize(TReceiveChannel& transport)
 {
     transport.send(TP::CodeSize, sizeMessage(fColumns, fRows));
 }
 
-bool TTerminalTaskViewer::handleCapabilities(TMsgTransportThread& transport, const QByteArray& payload, TFlow& flow,
+bool TTerminalTaskViewer::handleCapabilities(TReceiveChannel& transport, const QByteArray& payload, TFlow& flow,
                                              qint32* flags)
 {
     TMyMessage message;
@@ -244,7 +259,7 @@ bool TTerminalTaskViewer::handleCapabilities(TMsgTransportThread& transport, con
     return true;
 }
 
-bool TTerminalTaskViewer::waitForCapabilities(TMsgTransportThread& transport, TFlow& flow)
+bool TTerminalTaskViewer::waitForCapabilities(TReceiveChannel& transport, TFlow& flow)
 {
     const int waitMs = UiSeam::pauseMs(UiSeam::TPause::TerminalCapabilityWait);
     QElapsedTimer clock;
@@ -268,7 +283,7 @@ bool TTerminalTaskViewer::waitForCapabilities(TMsgTransportThread& transport, TF
     return false;
 }
 
-void TTerminalTaskViewer::receiveLoop(TMsgTransportThread& transport, TFlow& flow)
+void TTerminalTaskViewer::receiveLoop(TReceiveChannel& transport, TFlow& flow)
 {
     int idle = 1;
     qint64 acknowledged = 0;
@@ -444,7 +459,8 @@ void TTerminalTaskViewer::run()
         transport.setInputBufferLimit(XVM_TERMINAL_MAX_BUFFERED_INPUT_BYTES);
     }
 
-    if (fUserContext == TP::ContextOsAccount && !waitForCapabilities(transport, flow) &&
+    TTransportChannel channel(transport);
+    if (fUserContext == TP::ContextOsAccount && !waitForCapabilities(channel, flow) &&
         !isInterruptionRequested()) {
         fOsAccountRefused = true;
         log(QStringLiteral(": the remote Host does not offer signing in with an OS account"), TLogLevel::Warning);
@@ -474,7 +490,7 @@ void TTerminalTaskViewer::run()
             .arg(shell, QString::number(fUserContext), userPart),
         TLogLevel::Information);
 
-    receiveLoop(transport, flow);
+    receiveLoop(channel, flow);
 
     const bool closedHere = isInterruptionRequested();
     endTransport();

@@ -121,27 +121,47 @@ signals:
 protected:
     void run() override;
 
-private:
+    // What the capability wait and the receive loop use of the channel's
+    // stream transport. run() hands them the transport it started; a
+    // harness may hand them messages from memory.
+    class TReceiveChannel
+    {
+    public:
+        // Takes the oldest complete message; false when none is buffered.
+        virtual bool read(int& code, QByteArray& payload) = 0;
+        virtual void send(int code, const QByteArray& payload) = 0;
+        virtual void setInputBufferLimit(qint64 bytes) = 0;
+        // The transport was asked to stop or has stopped: nothing more comes.
+        virtual bool ended() const = 0;
+
+    protected:
+        ~TReceiveChannel() = default;
+    };
     // What the receive loop and the capability wait share.
     struct TFlow
     {
         bool limitSet = false;
         bool acknowledge = false;
     };
+    // Context 2: false when the Host did not offer OS accounts in time.
+    bool waitForCapabilities(TReceiveChannel& transport, TFlow& flow);
+    // Pumps the Host's messages until the channel ends or, under an OS
+    // account, the Host turns the account down.
+    void receiveLoop(TReceiveChannel& transport, TFlow& flow);
+
+private:
+    class TTransportChannel;
 
     void setState(int state);
     void log(const QString& suffix, TLogLevel level) const;
     void wipeOsPassword();
     void deliver(const QByteArray& bytes);
-    void sendSize(TMsgTransportThread& transport);
+    void sendSize(TReceiveChannel& transport);
     // Message 50 read from the payload; false when it does not parse.
-    bool handleCapabilities(TMsgTransportThread& transport, const QByteArray& payload, TFlow& flow,
+    bool handleCapabilities(TReceiveChannel& transport, const QByteArray& payload, TFlow& flow,
                             qint32* flags = nullptr);
-    // Context 2: false when the Host did not offer OS accounts in time.
-    bool waitForCapabilities(TMsgTransportThread& transport, TFlow& flow);
-    void receiveLoop(TMsgTransportThread& transport, TFlow& flow);
     void attach(TMsgTransportThread* transport);
-    bool transportEnded(TMsgTransportThread& transport) const;
+    bool transportEnded(const TReceiveChannel& transport) const;
     // Sends under the transport mutex; false when no transport is attached.
     bool sendAttached(int code, const QByteArray& payload);
 
