@@ -11,9 +11,11 @@
 //   8    keys, text, paste and mouse: one byte picks, one more is the value
 //   9    read the picture: a combined row (16 bits) and a column, and
 //        the text of a range around them
-// Checks: the scrollback never holds more than its limit; the title stays
-// within its bound; the size is what was asked for (clamped); each
-// operation hands out output at most once.
+// Checks: the scrollback never holds more than its limit; the title keeps
+// at most its bound of the Host's bytes (each byte decodes to at most one
+// UTF-16 unit; a byte that does not decode becomes U+FFFD, three bytes in
+// UTF-8 again); the size is what was asked for (clamped); each operation
+// hands out output at most once.
 #include "fuzzcheck.h"
 #include "fuzzreader.h"
 #include "terminal/terminalsurface.h"
@@ -107,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         check(outputs <= 1);
         check(surface.scrollbackCount() <= TTerminalSurface::ScrollbackLimit);
-        check(surface.title().toUtf8().size() <= TTerminalSurface::MaxTitleBytes);
+        check(surface.title().size() <= TTerminalSurface::MaxTitleBytes);
         check(surface.rows() == rows && surface.columns() == columns);
     }
     return 0;
