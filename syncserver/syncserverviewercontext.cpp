@@ -8,6 +8,7 @@
 #include "core/globalviewer.h"
 #include "core/message.h"
 #include "core/opensslrsa.h"
+#include "core/tickcount.h"
 #include "core/uiseam.h"
 #include "core/universallog.h"
 #include "options/opts.h"
@@ -214,6 +215,14 @@ void TSyncServerConnectContextOfViewer::processReConnectTimerHandler()
 void TSyncServerConnectContextOfViewer::disconnectServerHandler(TSyncServerConnect& account)
 {
     TSyncServerConnectContext::disconnectServerHandler(account);
+    // Only a sign-in that held starts the back-off afresh: one that the
+    // server drops at once is a failed attempt like a refused connection.
+    const auto signedIn = fSignedInAt.constFind(account.fId);
+    if (signedIn != fSignedInAt.cend()) {
+        if (TTickCount::getTickCount() - *signedIn >= SignInHeldMs)
+            fRetryCount = 0;
+        fSignedInAt.erase(signedIn);
+    }
     if (disconnectHook)
         disconnectHook(account);
     switch (account.errorCode.load()) {
@@ -306,9 +315,7 @@ bool TSyncServerConnectContextOfViewer::processAuthResult(TSyncServerConnect& ac
     const bool accepted = TSyncServerConnectContext::processAuthResult(account, message);
     if (!accepted)
         return false;
-    // The connection works again: a later loss starts the back-off from its
-    // first, short delay.
-    fRetryCount = 0;
+    fSignedInAt.insert(account.fId, TTickCount::getTickCount());
     TMyMessage list;
     list.code = MsgABList;
     account.send(&list);

@@ -2,6 +2,7 @@
 
 #include "syncserverconnect.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -31,10 +32,13 @@ class TSyncServerConnectContextOfViewer : public TSyncServerConnectContext
 public:
     // Back-off after a failed connection: the first four attempts after 1 s,
     // the next five after 30 s, every later one after 10 min, counted from
-    // the last accepted login (or the last stop).
+    // the last stop or the last sign-in that held for SignInHeldMs. A server
+    // that accepts the login and drops the connection sooner walks on
+    // through the back-off instead of being retried every second.
     static constexpr int ReconnectShortMs = 1000;
     static constexpr int ReconnectMediumMs = 30000;
     static constexpr int ReconnectLongMs = 600000;
+    static constexpr qint64 SignInHeldMs = 60000;
 
     // The manager whose books the servers synchronise; without one (a copy
     // edited by a dialog) no book is touched.
@@ -67,8 +71,8 @@ public:
     void signOut();
 
     // Stops the pending reconnect and every later one until the next
-    // connectServer; the retry count starts again (as it does after every
-    // accepted login).
+    // connectServer; the retry count starts again (as it does when a
+    // connection ends whose sign-in held for SignInHeldMs).
     void stopReConnection();
     // Leaves the stopped state without connecting (connectServer does this).
     void clearReconnectStop() { fReconnectStopped = false; }
@@ -157,6 +161,9 @@ private:
     std::shared_ptr<ISyncServerPrompts> fPrompts;
     int fRetryCount = 0;
     bool fReconnectStopped = false;
+    // When each account's current login was accepted (TTickCount), by
+    // account id; dropped when its connection ends.
+    QHash<QString, qint64> fSignedInAt;
     // Certificate questions open now (nested ones counted), and whether the
     // reconnect timer fired meanwhile.
     int fKeyQuestions = 0;

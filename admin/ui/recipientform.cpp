@@ -62,13 +62,12 @@ void TRecipientForm::onRemove()
     if (!fRecipients.canRemove(*fWidgets.list))
         return;
     fRecipients.remove(TRecipientList::selectedIds(*fWidgets.list));
-    if (fRecipients.isEmpty()) {
-        close();
-        return;
-    }
+    // The window shows what is left before it asks whether to close.
     syncRecipientList();
     updateTitle();
     updateUi();
+    if (fRecipients.isEmpty() && mayCloseWithoutRecipients())
+        close();
 }
 
 bool TRecipientForm::confirmSending(const QString& title, const QString& question)

@@ -40,7 +40,8 @@ public Q_SLOTS:
     virtual void onAccept() = 0;
     // Removes the selected recipients, only while Remove is offered (so the
     // list's Delete cannot take a lone recipient); the window closes when
-    // none is left.
+    // none is left, unless the window would lose something by it and the
+    // person keeps it open (mayCloseWithoutRecipients).
     void onRemove();
     // Remove is offered for 2 or more recipients with a listed one selected.
     virtual void updateUi();
@@ -67,6 +68,10 @@ protected:
     // Whether sending goes on: at once for one recipient, else only on Yes
     // to the question (No the default).
     bool confirmSending(const QString& title, const QString& question);
+    // Whether the window closes once its last recipient was removed; by
+    // default it does. A window that holds what the person wrote may ask
+    // and stay open, without recipients, when told so.
+    virtual bool mayCloseWithoutRecipients() { return true; }
 
     const TRecipientList& recipientList() const { return fRecipients; }
 

@@ -5,6 +5,7 @@
 #include "addressbook/connection.h"
 #include "core/commonutils.h"
 #include "widgets/appglobals.h"
+#include "widgets/modal.h"
 #include "widgets/windowregistry.h"
 
 #include <QShortcut>
@@ -71,15 +72,29 @@ bool TTextMessageForm::hasText() const
     return !ui->meText->toPlainText().trimmed().isEmpty();
 }
 
+bool TTextMessageForm::canSend() const
+{
+    return hasText() && !recipients().isEmpty();
+}
+
 void TTextMessageForm::updateUi()
 {
     TRecipientForm::updateUi();
-    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(hasText());
+    ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(canSend());
+}
+
+bool TTextMessageForm::mayCloseWithoutRecipients()
+{
+    return !hasText() ||
+           Modal::question(this, tr("Text message"),
+                           tr("No recipients are left. Close the window and discard the message?"),
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TTextMessageForm::onAccept()
 {
-    if (!hasText())
+    // The send keys act while OK is disabled: they are ignored the same way.
+    if (!canSend())
         return;
     if (!confirmSending(tr("Text message"),
                         tr("Send the message to %n recipient(s)?", nullptr, int(recipients().size()))))

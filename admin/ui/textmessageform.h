@@ -15,8 +15,11 @@ class Ui_TTextMessageForm;
 // command 16 with the lines and the sender to every recipient still in the
 // address books, asking first when there are several; a blank text is never
 // sent. The window closes after sending unless "Do not close this window
-// after sending" is ticked. Nothing is waited for, read back or logged. The
-// recipients and the window's life are TRecipientForm's. GUI thread only.
+// after sending" is ticked. Removing the last recipient closes it too, but
+// asks first when a text was typed: kept open, the window holds the text
+// and no recipients, and sends nothing until a main action adds one.
+// Nothing is waited for, read back or logged. The recipients and the
+// window's life are TRecipientForm's. GUI thread only.
 class TTextMessageForm : public TRecipientForm
 {
     Q_OBJECT
@@ -42,15 +45,21 @@ public:
 
 public Q_SLOTS:
     void onAccept() override;
-    // Remove as the other forms; OK only with a text that is not blank.
+    // Remove as the other forms; OK only with a text that is not blank and
+    // a recipient to send it to.
     void updateUi() override;
 
 protected:
     QString titleText(const QString& caption) const override;
+    // Without a typed text at once; with one, only when the person agrees
+    // to discard it (No, the default, keeps the window and the text).
+    bool mayCloseWithoutRecipients() override;
 
 private:
     explicit TTextMessageForm(QWidget* parent);
     bool hasText() const;
+    // A text to send and someone to send it to.
+    bool canSend() const;
 
     static inline QPointer<TTextMessageForm> sInstance;
 

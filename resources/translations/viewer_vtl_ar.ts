@@ -3110,5 +3110,9 @@ The edit size limit is %2.</source>
             <numerusform>هل تريد إرسال الرسالة إلى %n مستلم؟</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>لم يتبقَّ أي مستلم. هل تريد إغلاق النافذة وتجاهل الرسالة؟</translation>
+    </message>
 </context>
 </TS>

@@ -3089,5 +3089,9 @@ Limit velikosti pro úpravy je %2.</translation>
             <numerusform>Odeslat zprávu %n příjemcům?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Nezbyli žádní příjemci. Zavřít okno a zahodit zprávu?</translation>
+    </message>
 </context>
 </TS>

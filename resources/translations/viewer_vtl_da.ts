@@ -3082,5 +3082,9 @@ Størrelsesgrænsen for redigering er %2.</translation>
             <numerusform>Vil du sende beskeden til %n modtagere?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Der er ingen modtagere tilbage. Vil du lukke vinduet og kassere beskeden?</translation>
+    </message>
 </context>
 </TS>

@@ -3082,5 +3082,9 @@ Die Größengrenze zum Bearbeiten beträgt %2.</translation>
             <numerusform>Nachricht an %n Empfänger senden?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Es sind keine Empfänger mehr übrig. Fenster schließen und Nachricht verwerfen?</translation>
+    </message>
 </context>
 </TS>

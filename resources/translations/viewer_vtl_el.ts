@@ -3082,5 +3082,9 @@ The edit size limit is %2.</source>
             <numerusform>Αποστολή του μηνύματος σε %n παραλήπτες;</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Δεν απέμεινε κανένας παραλήπτης. Κλείσιμο του παραθύρου και απόρριψη του μηνύματος;</translation>
+    </message>
 </context>
 </TS>

@@ -3070,5 +3070,9 @@ The edit size limit is %2.</source>
             <numerusform></numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

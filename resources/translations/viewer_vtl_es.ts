@@ -3082,5 +3082,9 @@ El límite de tamaño para editar es %2.</translation>
             <numerusform>¿Enviar el mensaje a %n destinatarios?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>No quedan destinatarios. ¿Cerrar la ventana y descartar el mensaje?</translation>
+    </message>
 </context>
 </TS>

@@ -3082,5 +3082,9 @@ La taille maximale pour la modification est de %2.</translation>
             <numerusform>Envoyer le message à %n destinataires&#xa0;?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Il ne reste aucun destinataire. Fermer la fenêtre et abandonner le message&#xa0;?</translation>
+    </message>
 </context>
 </TS>

@@ -3082,5 +3082,9 @@ The edit size limit is %2.</source>
             <numerusform>לשלוח את ההודעה ל-%n נמענים?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>לא נותרו נמענים. לסגור את החלון ולבטל את ההודעה?</translation>
+    </message>
 </context>
 </TS>

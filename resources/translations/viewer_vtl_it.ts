@@ -3082,5 +3082,9 @@ Il limite di dimensione per la modifica è %2.</translation>
             <numerusform>Inviare il messaggio a %n destinatari?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Non è rimasto alcun destinatario. Chiudere la finestra ed eliminare il messaggio?</translation>
+    </message>
 </context>
 </TS>

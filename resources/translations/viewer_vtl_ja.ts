@@ -3075,5 +3075,9 @@ The edit size limit is %2.</source>
             <numerusform>%n 件の送信先にメッセージを送信しますか?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>送信先が残っていません。ウィンドウを閉じてメッセージを破棄しますか?</translation>
+    </message>
 </context>
 </TS>

@@ -3075,5 +3075,9 @@ The edit size limit is %2.</source>
             <numerusform>받는 사람 %n명에게 메시지를 보내시겠습니까?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>받는 사람이 남아 있지 않습니다. 창을 닫고 메시지를 삭제하시겠습니까?</translation>
+    </message>
 </context>
 </TS>

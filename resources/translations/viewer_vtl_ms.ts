@@ -3075,5 +3075,9 @@ Had saiz untuk edit ialah %2.</translation>
             <numerusform>Hantar mesej kepada %n penerima?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Tiada penerima yang tinggal. Tutup tetingkap dan buang mesej?</translation>
+    </message>
 </context>
 </TS>

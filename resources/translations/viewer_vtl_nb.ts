@@ -3082,5 +3082,9 @@ Størrelsesgrensen for redigering er %2.</translation>
             <numerusform>Vil du sende meldingen til %n mottakere?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Det er ingen mottakere igjen. Vil du lukke vinduet og forkaste meldingen?</translation>
+    </message>
 </context>
 </TS>

@@ -3082,5 +3082,9 @@ De maximale grootte om te bewerken is %2.</translation>
             <numerusform>Het bericht naar %n ontvangers verzenden?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Er zijn geen ontvangers meer. Het venster sluiten en het bericht verwijderen?</translation>
+    </message>
 </context>
 </TS>

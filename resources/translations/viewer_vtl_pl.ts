@@ -3089,5 +3089,9 @@ Limit rozmiaru do edycji wynosi %2.</translation>
             <numerusform>Wysłać wiadomość do %n odbiorców?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Nie pozostał żaden odbiorca. Zamknąć okno i odrzucić wiadomość?</translation>
+    </message>
 </context>
 </TS>

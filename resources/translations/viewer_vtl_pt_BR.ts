@@ -3082,5 +3082,9 @@ O limite de tamanho para edição é %2.</translation>
             <numerusform>Enviar a mensagem para %n destinatários?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Não há mais destinatários. Fechar a janela e descartar a mensagem?</translation>
+    </message>
 </context>
 </TS>

@@ -3082,5 +3082,9 @@ Storleksgränsen för redigering är %2.</translation>
             <numerusform>Vill du skicka meddelandet till %n mottagare?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Det finns inga mottagare kvar. Vill du stänga fönstret och ta bort meddelandet?</translation>
+    </message>
 </context>
 </TS>

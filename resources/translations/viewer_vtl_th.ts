@@ -3075,5 +3075,9 @@ The edit size limit is %2.</source>
             <numerusform>ส่งข้อความถึงผู้รับ %n รายหรือไม่?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>ไม่มีผู้รับเหลืออยู่ ปิดหน้าต่างและละทิ้งข้อความหรือไม่?</translation>
+    </message>
 </context>
 </TS>

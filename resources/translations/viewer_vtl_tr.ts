@@ -3075,5 +3075,9 @@ Düzenleme için boyut sınırı %2.</translation>
             <numerusform>İleti %n alıcıya gönderilsin mi?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Hiç alıcı kalmadı. Pencere kapatılıp ileti silinsin mi?</translation>
+    </message>
 </context>
 </TS>

@@ -3075,5 +3075,9 @@ Giới hạn kích thước để sửa là %2.</translation>
             <numerusform>Gửi tin nhắn đến %n người nhận?</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>Không còn người nhận nào. Đóng cửa sổ và hủy tin nhắn?</translation>
+    </message>
 </context>
 </TS>

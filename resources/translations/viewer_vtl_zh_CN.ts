@@ -3075,5 +3075,9 @@ The edit size limit is %2.</source>
             <numerusform>向 %n 个接收者发送消息？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>已没有接收者。关闭窗口并放弃消息？</translation>
+    </message>
 </context>
 </TS>

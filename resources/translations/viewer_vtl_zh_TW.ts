@@ -3075,5 +3075,9 @@ The edit size limit is %2.</source>
             <numerusform>要傳送訊息給 %n 個收件者嗎？</numerusform>
         </translation>
     </message>
+    <message>
+        <source>No recipients are left. Close the window and discard the message?</source>
+        <translation>已沒有收件者。要關閉視窗並捨棄訊息嗎？</translation>
+    </message>
 </context>
 </TS>

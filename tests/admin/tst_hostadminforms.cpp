@@ -205,21 +205,34 @@ void TstHostAdminForms::removing_data()
     QTest::addColumn<int>("recipients"); // Alpha, Bravo, Charlie in this order
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<bool>("byKey"); // Delete in the list instead of the button
+    QTest::addColumn<QString>("typed"); // the message, before removing
+    QTest::addColumn<int>("answer");    // to the question before closing; -1: none asked, 0: the box closed
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<QString>("caption"); // of the title; empty: the window closed
     for (const QString& kind : {QStringLiteral("power"), QStringLiteral("text")}) {
         const QByteArray k = kind.toLatin1() + ": ";
-        QTest::newRow(k + "all of two") << kind << 2 << QStringList{"Alpha", "Bravo"} << false << QStringList()
-                                        << QString();
-        QTest::newRow(k + "the first added of three")
-            << kind << 3 << QStringList{"Alpha"} << false << QStringList{"Bravo", "Charlie"} << "Bravo";
-        QTest::newRow(k + "one of two") << kind << 2 << QStringList{"Bravo"} << false << QStringList{"Alpha"}
-                                        << "Alpha";
+        QTest::newRow(k + "all of two") << kind << 2 << QStringList{"Alpha", "Bravo"} << false << QString() << -1
+                                        << QStringList() << QString();
+        QTest::newRow(k + "the first added of three") << kind << 3 << QStringList{"Alpha"} << false << QString()
+                                                      << -1 << QStringList{"Bravo", "Charlie"} << "Bravo";
+        QTest::newRow(k + "one of two") << kind << 2 << QStringList{"Bravo"} << false << QString() << -1
+                                        << QStringList{"Alpha"} << "Alpha";
     }
+    const QStringList both{"Alpha", "Bravo"};
+    const QString typed = QStringLiteral("Back in five minutes");
     QTest::newRow("text: Delete, two of three")
-        << "text" << 3 << QStringList{"Alpha", "Charlie"} << true << QStringList{"Bravo"} << "Bravo";
-    QTest::newRow("text: Delete, all of two")
-        << "text" << 2 << QStringList{"Alpha", "Bravo"} << true << QStringList() << QString();
+        << "text" << 3 << QStringList{"Alpha", "Charlie"} << true << typed << -1 << QStringList{"Bravo"} << "Bravo";
+    QTest::newRow("text: Delete, all of two") << "text" << 2 << both << true << QString() << -1 << QStringList()
+                                              << QString();
+    // A typed message is not thrown away with the last recipient unasked.
+    QTest::newRow("text: all of two, typed, Yes discards")
+        << "text" << 2 << both << false << typed << int(QMessageBox::Yes) << QStringList() << QString();
+    QTest::newRow("text: Delete, all of two, typed, No keeps")
+        << "text" << 2 << both << true << typed << int(QMessageBox::No) << QStringList() << "-";
+    QTest::newRow("text: all of two, typed, box closed keeps")
+        << "text" << 2 << both << false << typed << 0 << QStringList() << "-";
+    QTest::newRow("text: all of two, only blanks typed") << "text" << 2 << both << false << " \n\t " << -1
+                                                         << QStringList() << QString();
 }
 
 void TstHostAdminForms::removing()
@@ -228,6 +241,8 @@ void TstHostAdminForms::removing()
     QFETCH(int, recipients);
     QFETCH(QStringList, selected);
     QFETCH(bool, byKey);
+    QFETCH(QString, typed);
+    QFETCH(int, answer);
     QFETCH(QStringList, left);
     QFETCH(QString, caption);
     const QStringList all = QStringList{"Alpha", "Bravo", "Charlie"}.mid(0, recipients);
@@ -235,8 +250,19 @@ void TstHostAdminForms::removing()
     QPointer<TRecipientForm> dialog = form(kind);
     for (const QString& c : all)
         dialog->addRecipient(idOf(c));
+    auto* text = dialog->findChild<QPlainTextEdit*>(QStringLiteral("meText"));
+    if (text)
+        text->setPlainText(typed);
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    bool noIsDefault = false;
+    if (answer >= 0) {
+        fFixture->seam().answerNext([&](const UiSeam::TQuestion& q) {
+            if (auto* box = qobject_cast<QMessageBox*>(q.dialog))
+                noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+            return UiSeam::TAnswer{answer, {}};
+        });
+    }
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("lwRecipients"));
     for (int row = 0; row < list->count(); ++row)
         list->item(row)->setSelected(selected.contains(list->item(row)->text()));
@@ -249,6 +275,14 @@ void TstHostAdminForms::removing()
         QTest::mouseClick(remove, Qt::LeftButton);
     }
 
+    const QList<SeamFixture::Asked> questions = fFixture->seam().asked();
+    QCOMPARE(questions.size(), answer >= 0 ? 1 : 0);
+    if (answer >= 0) {
+        QCOMPARE(questions.first().title, QStringLiteral("Text message"));
+        QCOMPARE(questions.first().text,
+                 QStringLiteral("No recipients are left. Close the window and discard the message?"));
+        QVERIFY(noIsDefault);
+    }
     if (caption.isEmpty()) {
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(sent(QString::number(qint32(TCommandCode::PowerControl))).isEmpty());
@@ -263,6 +297,22 @@ void TstHostAdminForms::removing()
     QVERIFY(dialog->windowTitle().endsWith(QStringLiteral(" - ") + caption));
     QCOMPARE(dialog->findChild<QGroupBox*>(QStringLiteral("gbRecipients"))->isVisible(), left.size() >= 2);
     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("btnRemove"))->isEnabled());
+    if (text)
+        QCOMPARE(text->toPlainText(), typed);
+    if (!left.isEmpty())
+        return;
+    // Kept without recipients: the text waits, and neither OK nor the send
+    // keys send it or close the window, until a recipient is added again.
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QVERIFY(!okButton(dialog)->isEnabled());
+    QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(text->toPlainText(), typed);
+    dialog->addRecipient(idOf("Bravo"));
+    QVERIFY(okButton(dialog)->isEnabled());
+    QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
+    QTRY_VERIFY(dialog.isNull());
+    QCOMPARE(sent(QStringLiteral("16")).keys(), QStringList{"Bravo"});
 }
 
 void TstHostAdminForms::deleteFollowsRemove()

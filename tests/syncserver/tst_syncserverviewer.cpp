@@ -8,6 +8,7 @@
 #include "testabserver.h"
 
 #include "linelog.h"
+#include "mockclock.h"
 #include "seamfixture.h"
 #include "tempconfigdir.h"
 
@@ -327,7 +328,9 @@ private slots:
     void foreignBooksRefused();
     void reconnectDelays_data();
     void reconnectDelays();
+    void reconnectBackOff_data();
     void reconnectBackOff();
+    void flappingServerBacksOff();
     void certificatePrompt_data();
     void certificatePrompt();
     void connectionLostWhileAsked_data();
@@ -673,13 +676,27 @@ void TestSyncServerViewer::reconnectDelays()
     QCOMPARE(TSyncServerConnectContextOfViewer::reconnectDelayMs(retry), delay);
 }
 
+void TestSyncServerViewer::reconnectBackOff_data()
+{
+    QTest::addColumn<qint64>("heldMs"); // how long the sign-in after the failures held
+    QTest::addColumn<bool>("afresh");   // the loss of that connection is the first retry again
+    QTest::newRow("dropped at once: the back-off walks on") << qint64(0) << false;
+    QTest::newRow("dropped before a minute: the back-off walks on") << qint64(59999) << false;
+    QTest::newRow("held a minute: 1 s again") << qint64(60000) << true;
+}
+
 // A lost connection is tried again after the back-off, with the password of
-// the current sign-in, each failure counting one retry further; an accepted
-// login starts the count afresh, so that a loss after ten failed attempts
-// waits 1 s, not 10 min; a stopped reconnect writes no line and schedules
-// nothing.
+// the current sign-in, each failure counting one retry further. A sign-in
+// accepted after ten failed attempts starts the count afresh only once it
+// has held for a minute: a server that accepts and drops sooner is not
+// retried every second for ever. A stopped reconnect writes no line and
+// schedules nothing.
 void TestSyncServerViewer::reconnectBackOff()
 {
+    QFETCH(qint64, heldMs);
+    QFETCH(bool, afresh);
+
+    MockClock clock;
     Fixture f;
     f.load();
     quint16 closedPort = 0;
@@ -696,7 +713,7 @@ void TestSyncServerViewer::reconnectBackOff()
     QVERIFY(f.log.contains(QStringLiteral("VT Server \"127.0.0.1\": connection failed, will retry")));
 
     // The server comes back: a reconnect signs in with the typed password,
-    // which was not saved, and the count starts again.
+    // which was not saved.
     QVERIFY(f.server.listen());
     {
         TMyXmlLocker lock(f.account);
@@ -706,17 +723,23 @@ void TestSyncServerViewer::reconnectBackOff()
     QVERIFY(f.signedIn());
     QVERIFY(f.context->logon_password.isEmpty());
     QCOMPARE(f.server.connections().last().received.value(1).stringParam2, kPassword);
-    QCOMPARE(f.context->retryCount(), 0);
+    // The accepted login alone does not start the count afresh.
+    const int counted = f.context->retryCount();
+    QVERIFY(counted >= 10);
 
-    // A dropped connection (80) is the first retry again: 1 s.
+    // The server drops the connection (80) after the sign-in held so long.
+    clock.advance(heldMs);
     f.retries.clear();
     f.server.dropConnections();
     QTRY_COMPARE_WITH_TIMEOUT(f.server.connectionCount(), 2, kWaitMs);
     QVERIFY(f.signedIn());
-    QCOMPARE(f.retries, QList<int>{0});
-    QCOMPARE(TSyncServerConnectContextOfViewer::reconnectDelayMs(f.retries.first()), 1000);
+    const int retry = afresh ? 0 : counted;
+    QCOMPARE(f.retries, QList<int>{retry});
+    QCOMPARE(TSyncServerConnectContextOfViewer::reconnectDelayMs(retry),
+             afresh ? TSyncServerConnectContextOfViewer::ReconnectShortMs
+                    : TSyncServerConnectContextOfViewer::ReconnectLongMs);
     QCOMPARE(f.server.connections().last().received.value(1).stringParam2, kPassword);
-    QCOMPARE(f.context->retryCount(), 0);
+    QCOMPARE(f.context->retryCount(), retry + 1);
 
     // Stopped: a lost connection leaves no line and nothing pending.
     f.context->stopReConnection();
@@ -727,6 +750,29 @@ void TestSyncServerViewer::reconnectBackOff()
     QCOMPARE(f.context->retryCount(), 0);
     QCOMPARE(f.server.connectionCount(), 2);
     QVERIFY(!f.log.contains(QStringLiteral("will retry")));
+}
+
+// A server that accepts every login and hangs up at once: each sign-in is
+// accepted, yet the reconnects walk through the back-off (1 s four times,
+// then 30 s) instead of staying at 1 s.
+void TestSyncServerViewer::flappingServerBacksOff()
+{
+    MockClock clock;
+    Fixture f;
+    f.load();
+    f.server.setScript(TestAbServer::Script::DropAfterLogin);
+    QVERIFY(f.start());
+    QVERIFY(f.signIn());
+    QTRY_VERIFY_WITH_TIMEOUT(f.retries.size() >= 6, kWaitMs);
+    QCOMPARE(f.retries.mid(0, 6), (QList<int>{0, 1, 2, 3, 4, 5}));
+    QCOMPARE(TSyncServerConnectContextOfViewer::reconnectDelayMs(f.retries.at(4)),
+             TSyncServerConnectContextOfViewer::ReconnectMediumMs);
+    f.context->stopReConnection();
+    QVERIFY(f.ended());
+    const QList<AbConnectionRecord> connections = f.server.connections();
+    QVERIFY(connections.size() >= 6);
+    for (int i = 0; i < 6; ++i)
+        QVERIFY2(connections.at(i).loginAccepted, qPrintable(QStringLiteral("connection %1").arg(i)));
 }
 
 void TestSyncServerViewer::certificatePrompt_data()

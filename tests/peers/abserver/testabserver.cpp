@@ -135,6 +135,11 @@ private:
             }
             if (code == TurnBatch && !readBatch())
                 return;
+            if (fHangUp) {
+                fTls->abort();
+                fPlain.abort();
+                return;
+            }
             if (code != TurnBatch && code != TurnNothing) {
                 fail(QStringLiteral("turn code %1").arg(code));
                 return;
@@ -152,6 +157,7 @@ private:
                 WireMessage message;
                 if (!WireMessage::fromXml(body, message))
                     return QStringLiteral("a frame that is no message");
+                fHangUp = fHangUp || (fConfig.script == Script::DropAfterLogin && fRecord.loginAccepted);
                 fRecord.received.append(message);
                 answer(message);
                 return QString();
@@ -270,6 +276,7 @@ private:
     QList<QByteArray> fOut;
     int fFloodTurnsLeft = 0;
     qint64 fFloodCount = 0;
+    bool fHangUp = false;
 };
 
 TestAbServer::TestAbServer()

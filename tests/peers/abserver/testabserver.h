@@ -55,7 +55,8 @@ public:
         Silent,              // completes TLS, answers every turn with "nothing"
         LoginBefore45,       // sends an accepted login reply before the answer to 45
         UnknownBefore45,     // sends message 120 before the answer to 45
-        NoAnswerToLogin      // answers 45, never the login
+        NoAnswerToLogin,     // answers 45, never the login
+        DropAfterLogin       // accepts a login, then hangs up once the viewer's next message (the sign-in taken) arrives
     };
 
     TestAbServer();
