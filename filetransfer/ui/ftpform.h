@@ -78,6 +78,9 @@ public:
         QList<QString> paths;
         QList<quint32> kinds; // TMyFtpFileHeader::KindFile or KindFolder
         QList<qint64> sizes;
+        // An upload replaces the files that are there without asking (the
+        // person has said so already).
+        bool replace = false;
 
         bool isEmpty() const { return paths.isEmpty(); }
     };
@@ -171,7 +174,9 @@ public:
     // Every recorded copy changed since it was last seen is uploaded; copies
     // that are gone leave the table. Runs when the window becomes active.
     void checkEditedFiles();
-    void uploadEditedFile(const QString& localPath);
+    // replace: the remote file is replaced without the "already exists"
+    // question (the person chose to upload the changes as the window closes).
+    void uploadEditedFile(const QString& localPath, bool replace = false);
     // Local copy -> what it was made of.
     const QHash<QString, TEditFile>& editedFiles() const { return editFiles; }
     // The local copies whose changes the remote computer does not have (the

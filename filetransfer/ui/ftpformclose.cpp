@@ -100,8 +100,10 @@ bool TFtpForm::settleBeforeClose()
             logStopped(*copy);
         return true;
     }
+    // The person has just said that the changes are to go to the remote
+    // computer: its files are replaced without a second question.
     for (const QString& copy : edits)
-        uploadEditedFile(copy);
+        uploadEditedFile(copy, true);
     if (!fProgramEnd && !fQuitting) {
         fCloseWhenSettled = true;
         return false;

@@ -6,8 +6,9 @@
 // from; an upload that does not complete says which remote file kept its old
 // content. When the window closes (and at the program's end), the copies
 // whose changes the remote computer does not have are named to the person,
-// who chooses to upload them first or to close without (ftpform.cpp). The
-// window never waits for the editing program.
+// who chooses to upload them first (replacing the remote files without
+// asking again) or to close without (ftpformclose.cpp). The window never
+// waits for the editing program.
 
 #include "ftpform.h"
 
@@ -144,7 +145,7 @@ void TFtpForm::checkEditedFiles()
     }
 }
 
-void TFtpForm::uploadEditedFile(const QString& localPath)
+void TFtpForm::uploadEditedFile(const QString& localPath, bool replace)
 {
     const auto entry = editFiles.find(localPath);
     const QFileInfo info(localPath);
@@ -159,6 +160,7 @@ void TFtpForm::uploadEditedFile(const QString& localPath)
     one.paths = {localPath};
     one.kinds = {TMyFtpFileHeader::KindFile};
     one.sizes = {info.size()};
+    one.replace = replace;
     TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, remoteFolder, one);
     // Did not complete (Skip, Cancel, an error, the dialog closed): said once
     // the dialog has gone, after its own report.

@@ -458,8 +458,9 @@ void TstFtpFormEdit::closingWithUnsavedEdits_data()
 }
 
 // An edited copy saved after the last look: closing asks, naming the file;
-// Yes uploads it and closes once the upload has ended, No closes with the
-// change left in the copy (and said in the event log), Cancel stays open.
+// Yes uploads it over the remote file without asking again and closes once
+// the upload has ended, No closes with the change left in the copy (and said
+// in the event log), Cancel stays open.
 void TstFtpFormEdit::closingWithUnsavedEdits()
 {
     QFETCH(int, answer);
@@ -473,7 +474,6 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
     QCOMPARE(form->unsavedEdits(), QList<QString>{local});
     QMessageBox::StandardButtons offered;
     fSeam->answerNext(closeAnswer(answer, &offered));
-    fSeam->answerNext(replace());
     form->close();
     QCOMPARE(fSeam->asked().first().text, kUnsaved.arg(remote() + "/doc.txt"));
     QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -484,6 +484,8 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    // The only question was the close's.
+    QCOMPARE(fSeam->asked().size(), 1);
     const QString kept = QStringLiteral("File transfer \"Test host\": the changes to %1/doc.txt were not uploaded; "
                                         "the edited copy is kept at %2")
                              .arg(remote(), local);
@@ -510,9 +512,9 @@ void TstFtpFormEdit::programEndUploadsFirst()
     saveCopy(local, "at the end", 10);
     QMessageBox::StandardButtons offered;
     fSeam->answerNext(closeAnswer(QMessageBox::Yes, &offered));
-    fSeam->answerNext(replace());
     form->closeForProgramEnd();
     QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("at the end"));
     QVERIFY(!form->isVisible());
     QVERIFY(!form->task());
@@ -533,8 +535,8 @@ void TstFtpFormEdit::quitUploadsFirst_data()
 }
 
 // The person quits from the main window: the question keeps its Cancel, and
-// an upload chosen with Yes is done before the close returns, so that the
-// quit can go on without the window.
+// an upload chosen with Yes (no second question) is done before the close
+// returns, so that the quit can go on without the window.
 void TstFtpFormEdit::quitUploadsFirst()
 {
     QFETCH(int, answer);
@@ -547,10 +549,9 @@ void TstFtpFormEdit::quitUploadsFirst()
     saveCopy(local, "at the quit", 10);
     QMessageBox::StandardButtons offered;
     fSeam->answerNext(closeAnswer(answer, &offered));
-    if (answer == QMessageBox::Yes)
-        fSeam->answerNext(replace());
     QCOMPARE(form->closeForQuit(), closed);
     QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), onHost);
     QCOMPARE(form->isVisible(), !closed);
     if (closed)
