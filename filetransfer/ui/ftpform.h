@@ -104,20 +104,15 @@ public:
     ~TFtpForm() override;
 
     // ---- closing (ftpformclose.cpp)
-    // Closes the window as its Close does, for the end of the program: the
-    // person is asked about edited copies whose changes the remote computer
-    // does not have and about copies still running (upload them and let
-    // them finish, or close now; there is no Cancel), and what is chosen
-    // runs to its end before this returns; then the state is saved and every
-    // task is stopped and joined. A plain close() after the main loop has
-    // returned does the same. GUI thread, while no event loop is being quit
-    // (before QCoreApplication::exit(), or once the main loop has returned).
-    void closeForProgramEnd();
     // Closes the window as the person's quit from the main window does: as
     // its Close, with a Cancel that keeps the window (and so the program)
     // open, but what the person chose (uploads, copies let finish) runs to
-    // its end before this returns, so that the quit can go on. True when the
-    // window is closed. GUI thread, before the main loop is told to exit.
+    // its end before this returns, so that the quit can go on. Once the
+    // program's main loop has ended (QCoreApplication::aboutToQuit) this is
+    // the program's end: the question has no Cancel, and the window closes
+    // whatever the answer. True when the window is closed. GUI thread, not
+    // while an event loop is being told to exit (QCoreApplication::exit()
+    // ends the waits for the copies).
     bool closeForQuit();
 
     // ---- navigation (ftpform.cpp)

@@ -38,14 +38,6 @@ void TFtpForm::logStopped(const TFtpCopyForm& copy) const
                           TLogLevel::Warning);
 }
 
-void TFtpForm::closeForProgramEnd()
-{
-    fProgramEnd = true;
-    // Closed already (its deletion pending): nothing more to do.
-    if (!fClosing)
-        close();
-}
-
 bool TFtpForm::closeForQuit()
 {
     if (fClosing)

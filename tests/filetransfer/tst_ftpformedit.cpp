@@ -34,6 +34,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
 
@@ -148,7 +149,6 @@ private slots:
     void noProgramSaysSo();
     void closingWithUnsavedEdits_data();
     void closingWithUnsavedEdits();
-    void programEndUploadsFirst();
     void quitUploadsFirst_data();
     void quitUploadsFirst();
     void refusedUploadSaysSo_data();
@@ -157,6 +157,8 @@ private slots:
 private:
     // The window, its remote pane on the Host's folder and focused.
     TFtpForm* open();
+    // The remote pane is the active one.
+    static void focusRemote(TFtpForm* form);
     // Edits the remote file through the button; the local copy opened.
     QString editRemote(TFtpForm* form, const QString& name);
     QStringList editFolders() const
@@ -200,9 +202,14 @@ void TstFtpFormEdit::cleanup()
 TFtpForm* TstFtpFormEdit::open()
 {
     FtpFormTest::open()->navigate(fForm->remoteSide(), remote());
-    QFocusEvent focus(QEvent::FocusIn);
-    QApplication::sendEvent(fForm->remoteSide().view, &focus);
+    focusRemote(fForm);
     return fForm;
+}
+
+void TstFtpFormEdit::focusRemote(TFtpForm* form)
+{
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(form->remoteSide().view, &focus);
 }
 
 QString TstFtpFormEdit::editRemote(TFtpForm* form, const QString& name)
@@ -501,61 +508,59 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
     QCOMPARE(xvmtest::readFileBytes(local), QByteArray("changed"));
 }
 
-// The end of the program closes the window through closeForProgramEnd: the
-// question has no Cancel, and the chosen upload has ended when it returns.
-void TstFtpFormEdit::programEndUploadsFirst()
-{
-    TFtpForm* form = open();
-    form->show();
-    const QString local = editRemote(form, "doc.txt");
-    QVERIFY(!local.isEmpty());
-    saveCopy(local, "at the end", 10);
-    QMessageBox::StandardButtons offered;
-    fSeam->answerNext(closeAnswer(QMessageBox::Yes, &offered));
-    form->closeForProgramEnd();
-    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(fSeam->asked().size(), 1);
-    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("at the end"));
-    QVERIFY(!form->isVisible());
-    QVERIFY(!form->task());
-    QVERIFY(form->findChildren<TFtpCopyForm*>(Qt::FindDirectChildrenOnly).size() <= 1);
-    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
-}
-
 void TstFtpFormEdit::quitUploadsFirst_data()
 {
+    QTest::addColumn<bool>("programEnd");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QByteArray>("onHost");
-    QTest::newRow("Yes: uploaded, then closed") << int(QMessageBox::Yes) << true << QByteArray("at the quit");
-    QTest::newRow("No: closed, the Host keeps its content") << int(QMessageBox::No) << true << QByteArray("original");
-    QTest::newRow("Cancel: the window and the quit stay") << int(QMessageBox::Cancel) << false
-                                                          << QByteArray("original");
+    const QByteArray saved("at the quit");
+    const QByteArray original("original");
+    QTest::newRow("quit: Yes uploads, then closes") << false << int(QMessageBox::Yes) << true << saved;
+    QTest::newRow("quit: No closes, the Host keeps its content") << false << int(QMessageBox::No) << true << original;
+    QTest::newRow("quit: Cancel keeps the window and the quit") << false << int(QMessageBox::Cancel) << false
+                                                                << original;
+    QTest::newRow("program end: Yes uploads, then closes") << true << int(QMessageBox::Yes) << true << saved;
 }
 
 // The person quits from the main window: the question keeps its Cancel, and
 // an upload chosen with Yes (no second question) is done before the close
-// returns, so that the quit can go on without the window.
+// returns, so that the quit can go on without the window. At the program's
+// end (once its main loop has ended) the same close has no Cancel.
 void TstFtpFormEdit::quitUploadsFirst()
 {
+    QFETCH(bool, programEnd);
     QFETCH(int, answer);
     QFETCH(bool, closed);
     QFETCH(QByteArray, onHost);
     TFtpForm* form = open();
     form->show();
+    if (programEnd) {
+        // The program's main loop runs and is told to end.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCOMPARE(QApplication::exec(), 0);
+        // The window shown in the loop gave the focus to its first pane.
+        focusRemote(form);
+    }
     const QString local = editRemote(form, "doc.txt");
     QVERIFY(!local.isEmpty());
     saveCopy(local, "at the quit", 10);
     QMessageBox::StandardButtons offered;
     fSeam->answerNext(closeAnswer(answer, &offered));
     QCOMPARE(form->closeForQuit(), closed);
-    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(offered, programEnd ? QMessageBox::Yes | QMessageBox::No
+                                 : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), onHost);
     QCOMPARE(form->isVisible(), !closed);
-    if (closed)
-        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    if (!closed)
+        return;
+    // Everything ended within the close: no task, no copy at work.
+    QVERIFY(!form->task());
+    for (const TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
+        QVERIFY(copy->isOver());
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
 }
 
 void TstFtpFormEdit::refusedUploadSaysSo_data()
