@@ -41,6 +41,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QPoint;
@@ -279,14 +280,24 @@ private:
     // A copy dialog has ended: the window closes once the last one has, when
     // the person chose to let them finish.
     void copyFormEnded();
+    // The download of an edit has ended: the copy is recorded and opened
+    // with its program; while the close's question is open it waits for the
+    // answer, and once the close is decided it is not opened (nothing would
+    // upload its saves) and the event log says so.
+    void editDownloaded(const QString& localCopy, const QString& remoteFolder);
+    // The downloads that ended while the close's question was open, once it
+    // has been answered.
+    void releaseHeldEdits();
     // An upload of an edited copy did not complete: the remote file keeps its
     // old content, which the person is told (logged only while closing).
     void editNotUploaded(const QString& localCopy, const QString& remoteFolder);
     // The remote path of an edited copy, for the person.
     QString remotePathOfEdit(const QString& localCopy) const;
-    // Event-log lines of what a close leaves: changes not uploaded, and a
-    // copy stopped.
+    static QString remotePathOfEdit(const QString& remoteFolder, const QString& localCopy);
+    // Event-log lines of what a close leaves: changes not uploaded, an edit
+    // not opened, and a copy stopped.
     void logEditKept(const QString& remotePath, const QString& localCopy) const;
+    void logEditNotOpened(const QString& remotePath, const QString& localCopy) const;
     void logStopped(const TFtpCopyForm& copy) const;
     QString caption() const;
     void warn(const QString& text);
@@ -322,6 +333,12 @@ private:
     bool fClosing = false;
     // The close's question is open (or its chosen uploads are waited for).
     bool fAsking = false;
+    // The person has answered the close's question with Yes or No (or the
+    // program ends): the window goes once what was chosen has ended.
+    bool fCloseChosen = false;
+    // Edits whose download ended while the close's question was open:
+    // local copy -> remote folder, in the order they ended.
+    QList<std::pair<QString, QString>> fHeldEdits;
     // The program ends: questions have no Cancel, chosen uploads are waited
     // for within the close.
     bool fProgramEnd = false;

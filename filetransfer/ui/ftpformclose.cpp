@@ -3,6 +3,8 @@
 // still running), then its state is saved and its tasks are stopped and
 // joined. When the person quits, and at the program's end, what the person
 // chose runs to its end within the close; at the end there is no Cancel.
+// Once the person has chosen to close, an edit whose download ends is not
+// opened: the window that would upload its saves is going.
 
 #include "ftpform.h"
 
@@ -35,6 +37,14 @@ void TFtpForm::logEditKept(const QString& remotePath, const QString& localCopy) 
 void TFtpForm::logStopped(const TFtpCopyForm& copy) const
 {
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": stopped at close: %2").arg(caption(), copy.description()),
+                          TLogLevel::Warning);
+}
+
+void TFtpForm::logEditNotOpened(const QString& remotePath, const QString& localCopy) const
+{
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": %2 was not opened for editing: its download ended "
+                                         "after the window's close was decided; the copy is at %3")
+                              .arg(caption(), remotePath, localCopy),
                           TLogLevel::Warning);
 }
 
@@ -84,11 +94,13 @@ bool TFtpForm::settleBeforeClose()
     // program's end nothing can stay open, and that counts as No.
     if (answer != QMessageBox::Yes && answer != QMessageBox::No && !fProgramEnd)
         return false;
+    fCloseChosen = true;
     if (answer != QMessageBox::Yes) {
-        // Closed as they are: the event log keeps what was left.
+        // Closed as they are: the event log keeps what was left. A copy
+        // that ended while the question was open has gone by now.
         for (const QString& copy : edits)
             logEditKept(remotePathOfEdit(copy), copy);
-        for (const TFtpCopyForm* copy : running)
+        for (const TFtpCopyForm* copy : runningCopyForms())
             logStopped(*copy);
         return true;
     }
@@ -97,6 +109,10 @@ bool TFtpForm::settleBeforeClose()
     for (const QString& copy : edits)
         uploadEditedFile(copy, true);
     if (!fProgramEnd && !fQuitting) {
+        // Nothing left to wait for (the copies ended while the question was
+        // open): the window goes now.
+        if (runningCopyForms().isEmpty())
+            return true;
         fCloseWhenSettled = true;
         return false;
     }
@@ -144,15 +160,20 @@ void TFtpForm::closeEvent(QCloseEvent* event)
             return;
         }
         fCloseWhenSettled = false;
+        fCloseChosen = false;
         fAsking = true;
         const bool settled = settleBeforeClose();
         fAsking = false;
         if (!settled) {
+            // Cancel: the edits downloaded meanwhile are opened; after Yes
+            // they are not.
+            releaseHeldEdits();
             event->ignore();
             return;
         }
     }
     fClosing = true;
+    releaseHeldEdits();
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), TLogLevel::Information);
     saveFtpState();
     closeCopyForms();

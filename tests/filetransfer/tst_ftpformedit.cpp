@@ -2,7 +2,8 @@
 // (offscreen, what is opened captured by a URL handler): the size limit,
 // the temporary copy and its folder, uploads on activation only after a
 // change, the reload only while the pane still shows the folder, copies that
-// are gone, and what is not edited.
+// are gone, what is not edited, and the close (and the program's end) with
+// an edited copy not uploaded or an edit's download still running.
 
 #include "ftpformfixture.h"
 #include "ftpformpanes.h"
@@ -37,6 +38,8 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 using xvmtest::FtpHostFixture;
 using xvmtest::select;
@@ -122,6 +125,12 @@ SeamFixture::Answerer click(const QString& text)
 const QString kUnsaved = QStringLiteral("These edited files have changes that the remote computer does not have yet:\n%1"
                                         "\n\nUpload the changes before the window closes? With No they stay only in "
                                         "the edited copies.");
+const QString kRunning = QStringLiteral("These copies are still running:\n%1\n\nLet them finish before the window "
+                                        "closes? With No they are stopped.");
+// The event-log line of an edit whose download ended once the close was
+// decided: the remote file, the copy.
+const QString kNotOpened = QStringLiteral("File transfer \"Test host\": %1 was not opened for editing: its download "
+                                          "ended after the window's close was decided; the copy is at %2");
 
 } // namespace
 
@@ -458,41 +467,102 @@ void TstFtpFormEdit::noProgramSaysSo()
 
 void TstFtpFormEdit::closingWithUnsavedEdits_data()
 {
+    QTest::addColumn<QString>("what");
     QTest::addColumn<int>("answer");
-    QTest::newRow("upload") << int(QMessageBox::Yes);
-    QTest::newRow("close without") << int(QMessageBox::No);
-    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    // A copy saved after the last look.
+    QTest::newRow("edited: Yes uploads it") << "edited" << int(QMessageBox::Yes);
+    QTest::newRow("edited: No closes without") << "edited" << int(QMessageBox::No);
+    QTest::newRow("edited: Cancel stays open") << "edited" << int(QMessageBox::Cancel);
+    // "Edit" chosen just before the close: its download still runs.
+    QTest::newRow("downloading: Yes lets it finish") << "downloading" << int(QMessageBox::Yes);
+    // The download ends while the question is open.
+    QTest::newRow("downloaded while asked: Yes") << "asked" << int(QMessageBox::Yes);
+    QTest::newRow("downloaded while asked: No") << "asked" << int(QMessageBox::No);
+    QTest::newRow("downloaded while asked: Cancel") << "asked" << int(QMessageBox::Cancel);
 }
 
-// An edited copy saved after the last look: closing asks, naming the file;
-// Yes uploads it over the remote file without asking again and closes once
-// the upload has ended, No closes with the change left in the copy (and said
-// in the event log), Cancel stays open.
+// Closing asks about an edited copy saved after the last look, or an edit's
+// download still running, naming it. Yes uploads the copy over the remote
+// file without asking again, or lets the download end, and closes once that
+// has ended; No closes with the change left in the copy (said in the event
+// log); Cancel stays open. A download that ends once the close is decided
+// opens nothing (the window that would upload the saves is going) and the
+// event log names the file; one that ends while the question is open waits
+// for the answer.
 void TstFtpFormEdit::closingWithUnsavedEdits()
 {
+    QFETCH(QString, what);
     QFETCH(int, answer);
     TFtpForm* form = open();
     form->show();
-    const QString local = editRemote(form, "doc.txt");
-    QVERIFY(!local.isEmpty());
-    // Nothing changed yet: closing would ask nothing.
-    QVERIFY(form->unsavedEdits().isEmpty());
-    saveCopy(local, "changed", 10);
-    QCOMPARE(form->unsavedEdits(), QList<QString>{local});
+    QString local;
+    if (what == "edited") {
+        local = editRemote(form, "doc.txt");
+        QVERIFY(!local.isEmpty());
+        // Nothing changed yet: closing would ask nothing.
+        QVERIFY(form->unsavedEdits().isEmpty());
+        saveCopy(local, "changed", 10);
+        QCOMPARE(form->unsavedEdits(), QList<QString>{local});
+    } else {
+        select(form->remoteSide(), {"doc.txt"});
+        form->findChild<QPushButton*>("pbEdit")->click();
+    }
     QMessageBox::StandardButtons offered;
-    fSeam->answerNext(closeAnswer(answer, &offered));
+    qsizetype openedWhileAsked = -1;
+    if (what == "asked") {
+        // The person reads the question while the download ends.
+        fSeam->answerNext([this, form, answer, &offered, &openedWhileAsked](const UiSeam::TQuestion& q) {
+            if (auto* box = qobject_cast<QMessageBox*>(q.dialog))
+                offered = box->standardButtons();
+            const bool ended = QTest::qWaitFor(
+                [form] {
+                    const auto copies = form->findChildren<TFtpCopyForm*>();
+                    return std::all_of(copies.begin(), copies.end(), [](const TFtpCopyForm* c) { return c->isOver(); });
+                },
+                kWaitMs);
+            // -1: the download never ended.
+            openedWhileAsked = ended ? fOpened.urls.size() : -1;
+            return UiSeam::TAnswer{answer, {}};
+        });
+    } else {
+        fSeam->answerNext(closeAnswer(answer, &offered));
+    }
     form->close();
-    QCOMPARE(fSeam->asked().first().text, kUnsaved.arg(remote() + "/doc.txt"));
+    QVERIFY(!fSeam->asked().isEmpty());
+    if (what == "edited")
+        QCOMPARE(fSeam->asked().first().text, kUnsaved.arg(remote() + "/doc.txt"));
+    else
+        QCOMPARE(fSeam->asked().first().text, kRunning.arg("Downloading files: doc.txt"));
     QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (what == "asked")
+        QCOMPARE(openedWhileAsked, qsizetype(0));
     if (answer == QMessageBox::Cancel) {
         QVERIFY(!fForm.isNull());
-        QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
         QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
+        if (what == "asked") {
+            // Kept open: the edit goes on as if nothing had been asked.
+            QTRY_COMPARE_WITH_TIMEOUT(fOpened.urls.size(), 1, kWaitMs);
+            QCOMPARE(form->editedFiles().keys(), QList<QString>{fOpened.urls.first().toLocalFile()});
+        } else {
+            QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+        }
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     // The only question was the close's.
     QCOMPARE(fSeam->asked().size(), 1);
+    if (what != "edited") {
+        QVERIFY(fOpened.urls.isEmpty());
+        QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 0);
+        const QStringList copies = editFolders();
+        QCOMPARE(copies.size(), 1);
+        const QString copy = fTemp.filePath(copies.first() + "/doc.txt");
+        QCOMPARE(xvmtest::readFileBytes(copy), QByteArray("original"));
+        QCOMPARE(fHost->log->levelOf(kNotOpened.arg(remote() + "/doc.txt", copy)), TLogLevel::Warning);
+        // It ended, before the answer or after a Yes: nothing was stopped.
+        QVERIFY(!fHost->log->has("stopped at close"));
+        return;
+    }
     const QString kept = QStringLiteral("File transfer \"Test host\": the changes to %1/doc.txt were not uploaded; "
                                         "the edited copy is kept at %2")
                              .arg(remote(), local);
@@ -511,25 +581,34 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
 void TstFtpFormEdit::quitUploadsFirst_data()
 {
     QTest::addColumn<bool>("programEnd");
+    QTest::addColumn<bool>("downloading");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QByteArray>("onHost");
     const QByteArray saved("at the quit");
     const QByteArray original("original");
-    QTest::newRow("quit: Yes uploads, then closes") << false << int(QMessageBox::Yes) << true << saved;
-    QTest::newRow("quit: No closes, the Host keeps its content") << false << int(QMessageBox::No) << true << original;
-    QTest::newRow("quit: Cancel keeps the window and the quit") << false << int(QMessageBox::Cancel) << false
-                                                                << original;
-    QTest::newRow("program end: Yes uploads, then closes") << true << int(QMessageBox::Yes) << true << saved;
+    QTest::newRow("quit, edited: Yes uploads, then closes") << false << false << int(QMessageBox::Yes) << true << saved;
+    QTest::newRow("quit, edited: No closes, the Host keeps its content")
+        << false << false << int(QMessageBox::No) << true << original;
+    QTest::newRow("quit, edited: Cancel keeps the window and the quit")
+        << false << false << int(QMessageBox::Cancel) << false << original;
+    QTest::newRow("quit, downloading: Yes lets it end, opens nothing")
+        << false << true << int(QMessageBox::Yes) << true << original;
+    QTest::newRow("program end, edited: Yes uploads, then closes")
+        << true << false << int(QMessageBox::Yes) << true << saved;
+    QTest::newRow("program end, downloading: Yes lets it end, opens nothing")
+        << true << true << int(QMessageBox::Yes) << true << original;
 }
 
 // The person quits from the main window: the question keeps its Cancel, and
-// an upload chosen with Yes (no second question) is done before the close
-// returns, so that the quit can go on without the window. At the program's
-// end (once its main loop has ended) the same close has no Cancel.
+// what Yes chose (the upload of the copy, without a second question, or the
+// end of an edit's download) is done before the close returns, so that the
+// quit can go on without the window. At the program's end (once its main
+// loop has returned) the same close has no Cancel.
 void TstFtpFormEdit::quitUploadsFirst()
 {
     QFETCH(bool, programEnd);
+    QFETCH(bool, downloading);
     QFETCH(int, answer);
     QFETCH(bool, closed);
     QFETCH(QByteArray, onHost);
@@ -542,9 +621,15 @@ void TstFtpFormEdit::quitUploadsFirst()
         // The window shown in the loop gave the focus to its first pane.
         focusRemote(form);
     }
-    const QString local = editRemote(form, "doc.txt");
-    QVERIFY(!local.isEmpty());
-    saveCopy(local, "at the quit", 10);
+    if (downloading) {
+        select(form->remoteSide(), {"doc.txt"});
+        form->findChild<QPushButton*>("pbEdit")->click();
+    } else {
+        const QString local = editRemote(form, "doc.txt");
+        QVERIFY(!local.isEmpty());
+        saveCopy(local, "at the quit", 10);
+    }
+    const qsizetype opened = fOpened.urls.size();
     QMessageBox::StandardButtons offered;
     fSeam->answerNext(closeAnswer(answer, &offered));
     QCOMPARE(form->closeForQuit(), closed);
@@ -559,6 +644,12 @@ void TstFtpFormEdit::quitUploadsFirst()
     QVERIFY(!form->task());
     for (const TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
         QVERIFY(copy->isOver());
+    if (downloading) {
+        QCOMPARE(fOpened.urls.size(), opened);
+        const QStringList copies = editFolders();
+        QCOMPARE(copies.size(), 1);
+        QVERIFY(fHost->log->has(kNotOpened.arg(remote() + "/doc.txt", fTemp.filePath(copies.first() + "/doc.txt"))));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
 }
