@@ -12,6 +12,7 @@
 #include "testdata.h"
 
 #include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ftptaskviewer.h"
 #include "filetransfer/ui/ftpcopyform.h"
 #include "filetransfer/ui/ftpform.h"
 #include "filetransfer/ui/ftpsortproxy.h"
@@ -581,34 +582,40 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
 void TstFtpFormEdit::quitUploadsFirst_data()
 {
     QTest::addColumn<bool>("programEnd");
-    QTest::addColumn<bool>("downloading");
+    // edited: a copy saved after the last look; downloading: "Edit" chosen
+    // just before; connecting: the same while the edit's dialog still waits
+    // for its channel (the quit comes from inside that wait).
+    QTest::addColumn<QString>("what");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QByteArray>("onHost");
     const QByteArray saved("at the quit");
     const QByteArray original("original");
-    QTest::newRow("quit, edited: Yes uploads, then closes") << false << false << int(QMessageBox::Yes) << true << saved;
+    QTest::newRow("quit, edited: Yes uploads, then closes") << false << "edited" << int(QMessageBox::Yes) << true << saved;
     QTest::newRow("quit, edited: No closes, the Host keeps its content")
-        << false << false << int(QMessageBox::No) << true << original;
+        << false << "edited" << int(QMessageBox::No) << true << original;
     QTest::newRow("quit, edited: Cancel keeps the window and the quit")
-        << false << false << int(QMessageBox::Cancel) << false << original;
+        << false << "edited" << int(QMessageBox::Cancel) << false << original;
     QTest::newRow("quit, downloading: Yes lets it end, opens nothing")
-        << false << true << int(QMessageBox::Yes) << true << original;
+        << false << "downloading" << int(QMessageBox::Yes) << true << original;
+    QTest::newRow("quit, connecting: Yes lets it end, opens nothing")
+        << false << "connecting" << int(QMessageBox::Yes) << true << original;
     QTest::newRow("program end, edited: Yes uploads, then closes")
-        << true << false << int(QMessageBox::Yes) << true << saved;
+        << true << "edited" << int(QMessageBox::Yes) << true << saved;
     QTest::newRow("program end, downloading: Yes lets it end, opens nothing")
-        << true << true << int(QMessageBox::Yes) << true << original;
+        << true << "downloading" << int(QMessageBox::Yes) << true << original;
 }
 
 // The person quits from the main window: the question keeps its Cancel, and
 // what Yes chose (the upload of the copy, without a second question, or the
 // end of an edit's download) is done before the close returns, so that the
-// quit can go on without the window. At the program's end (once its main
-// loop has returned) the same close has no Cancel.
+// quit can go on without the window; also when the quit comes while the
+// edit's dialog waits for its channel. At the program's end (once its main
+// loop has ended) the same close has no Cancel.
 void TstFtpFormEdit::quitUploadsFirst()
 {
     QFETCH(bool, programEnd);
-    QFETCH(bool, downloading);
+    QFETCH(QString, what);
     QFETCH(int, answer);
     QFETCH(bool, closed);
     QFETCH(QByteArray, onHost);
@@ -621,34 +628,63 @@ void TstFtpFormEdit::quitUploadsFirst()
         // The window shown in the loop gave the focus to its first pane.
         focusRemote(form);
     }
-    if (downloading) {
-        select(form->remoteSide(), {"doc.txt"});
-        form->findChild<QPushButton*>("pbEdit")->click();
-    } else {
+    if (what == "edited") {
         const QString local = editRemote(form, "doc.txt");
         QVERIFY(!local.isEmpty());
         saveCopy(local, "at the quit", 10);
+    } else {
+        // The Host answers the edit's channel late.
+        if (what == "connecting")
+            fHost->files->setSetupDelay(1000);
+        select(form->remoteSide(), {"doc.txt"});
+        form->findChild<QPushButton*>("pbEdit")->click();
     }
     const qsizetype opened = fOpened.urls.size();
     QMessageBox::StandardButtons offered;
     fSeam->answerNext(closeAnswer(answer, &offered));
-    QCOMPARE(form->closeForQuit(), closed);
+    if (what == "connecting") {
+        // The quit arrives while the dialog waits for its channel; should
+        // the quit's wait hold that wait up, the person gives up on the
+        // copy after a while (its Cancel), which the checks below see.
+        bool returned = false;
+        QTimer::singleShot(200, form, [form, &returned] {
+            QVERIFY(form->findChild<TFtpCopyForm*>()->currentTask());
+            QVERIFY(!form->findChild<TFtpCopyForm*>()->currentTask()->initDone);
+            QVERIFY(form->closeForQuit());
+            returned = true;
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, form, [form] {
+            for (TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
+                copy->close();
+        });
+        giveUp.start(kWaitMs / 3);
+        QTRY_VERIFY_WITH_TIMEOUT(returned, kWaitMs);
+        QVERIFY(giveUp.isActive());
+    } else {
+        QCOMPARE(form->closeForQuit(), closed);
+        QCOMPARE(form->isVisible(), !closed);
+        if (closed) {
+            // Everything ended within the close: no task, no copy at work.
+            QVERIFY(!form->task());
+            for (const TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
+                QVERIFY(copy->isOver());
+        }
+    }
     QCOMPARE(offered, programEnd ? QMessageBox::Yes | QMessageBox::No
                                  : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), onHost);
-    QCOMPARE(form->isVisible(), !closed);
     if (!closed)
         return;
-    // Everything ended within the close: no task, no copy at work.
-    QVERIFY(!form->task());
-    for (const TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
-        QVERIFY(copy->isOver());
-    if (downloading) {
+    if (what != "edited") {
         QCOMPARE(fOpened.urls.size(), opened);
         const QStringList copies = editFolders();
         QCOMPARE(copies.size(), 1);
-        QVERIFY(fHost->log->has(kNotOpened.arg(remote() + "/doc.txt", fTemp.filePath(copies.first() + "/doc.txt"))));
+        const QString copy = fTemp.filePath(copies.first() + "/doc.txt");
+        QCOMPARE(xvmtest::readFileBytes(copy), QByteArray("original"));
+        QVERIFY(fHost->log->has(kNotOpened.arg(remote() + "/doc.txt", copy)));
     }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
