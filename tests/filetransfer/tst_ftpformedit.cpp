@@ -171,6 +171,11 @@ private:
     static void focusRemote(TFtpForm* form);
     // Edits the remote file through the button; the local copy opened.
     QString editRemote(TFtpForm* form, const QString& name);
+    // The same, without waiting for the download.
+    static void startEdit(TFtpForm* form, const QString& name);
+    // The one edit's download ended and was not opened: its copy holds
+    // `bytes`, and the event log names the remote file and the copy.
+    void verifyNotOpened(const QString& name, const QByteArray& bytes) const;
     QStringList editFolders() const
     {
         return QDir(fTemp.path()).entryList({"xvm_edit_*"}, QDir::Dirs);
@@ -222,11 +227,25 @@ void TstFtpFormEdit::focusRemote(TFtpForm* form)
     QApplication::sendEvent(form->remoteSide().view, &focus);
 }
 
+void TstFtpFormEdit::startEdit(TFtpForm* form, const QString& name)
+{
+    select(form->remoteSide(), {name});
+    form->findChild<QPushButton*>("pbEdit")->click();
+}
+
+void TstFtpFormEdit::verifyNotOpened(const QString& name, const QByteArray& bytes) const
+{
+    const QStringList copies = editFolders();
+    QCOMPARE(copies.size(), 1);
+    const QString copy = fTemp.filePath(copies.first() + "/" + name);
+    QCOMPARE(xvmtest::readFileBytes(copy), bytes);
+    QCOMPARE(fHost->log->levelOf(kNotOpened.arg(remote() + "/" + name, copy)), TLogLevel::Warning);
+}
+
 QString TstFtpFormEdit::editRemote(TFtpForm* form, const QString& name)
 {
     const qsizetype before = fOpened.urls.size();
-    select(form->remoteSide(), {name});
-    form->findChild<QPushButton*>("pbEdit")->click();
+    startEdit(form, name);
     waitForCopyForms(form);
     if (fOpened.urls.size() != before + 1)
         return {};
@@ -505,8 +524,7 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
         saveCopy(local, "changed", 10);
         QCOMPARE(form->unsavedEdits(), QList<QString>{local});
     } else {
-        select(form->remoteSide(), {"doc.txt"});
-        form->findChild<QPushButton*>("pbEdit")->click();
+        startEdit(form, "doc.txt");
     }
     QMessageBox::StandardButtons offered;
     qsizetype openedWhileAsked = -1;
@@ -555,11 +573,9 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
     if (what != "edited") {
         QVERIFY(fOpened.urls.isEmpty());
         QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 0);
-        const QStringList copies = editFolders();
-        QCOMPARE(copies.size(), 1);
-        const QString copy = fTemp.filePath(copies.first() + "/doc.txt");
-        QCOMPARE(xvmtest::readFileBytes(copy), QByteArray("original"));
-        QCOMPARE(fHost->log->levelOf(kNotOpened.arg(remote() + "/doc.txt", copy)), TLogLevel::Warning);
+        verifyNotOpened("doc.txt", "original");
+        if (QTest::currentTestFailed())
+            return;
         // It ended, before the answer or after a Yes: nothing was stopped.
         QVERIFY(!fHost->log->has("stopped at close"));
         return;
@@ -636,8 +652,7 @@ void TstFtpFormEdit::quitUploadsFirst()
         // The Host answers the edit's channel late.
         if (what == "connecting")
             fHost->files->setSetupDelay(1000);
-        select(form->remoteSide(), {"doc.txt"});
-        form->findChild<QPushButton*>("pbEdit")->click();
+        startEdit(form, "doc.txt");
     }
     const qsizetype opened = fOpened.urls.size();
     QMessageBox::StandardButtons offered;
@@ -680,11 +695,9 @@ void TstFtpFormEdit::quitUploadsFirst()
         return;
     if (what != "edited") {
         QCOMPARE(fOpened.urls.size(), opened);
-        const QStringList copies = editFolders();
-        QCOMPARE(copies.size(), 1);
-        const QString copy = fTemp.filePath(copies.first() + "/doc.txt");
-        QCOMPARE(xvmtest::readFileBytes(copy), QByteArray("original"));
-        QVERIFY(fHost->log->has(kNotOpened.arg(remote() + "/doc.txt", copy)));
+        verifyNotOpened("doc.txt", "original");
+        if (QTest::currentTestFailed())
+            return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
