@@ -121,35 +121,41 @@ void TFtpCopyForm::start()
     };
     task->startTask();
 
-    // The window may go while events are processed here (its owner closes
-    // and deletes it): nothing of it is touched then.
-    const QPointer<TFtpCopyForm> self(this);
     fStarting = true;
-    const FtpWait::TResult waited = FtpWait::run(
-        [this, &self] {
-            if (!self || !task || task->closeRequested || finished || fClosed)
-                return FtpWait::Gone;
-            if (task->initDone)
-                return FtpWait::Ready;
-            if (!task->workerRunning())
-                return FtpWait::Ended;
-            return FtpWait::Waiting;
-        },
-        UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait));
-    if (!self)
+    fStartWaited.start();
+    fStartPoll = new QTimer(this);
+    fStartPoll->setInterval(FtpWait::PollMs);
+    connect(fStartPoll, &QTimer::timeout, this, &TFtpCopyForm::pollStart);
+    fStartPoll->start();
+    pollStart();
+}
+
+FtpWait::TResult TFtpCopyForm::readiness() const
+{
+    if (!task || task->closeRequested || finished || fClosed)
+        return FtpWait::Gone;
+    if (task->initDone)
+        return FtpWait::Ready;
+    if (!task->workerRunning())
+        return FtpWait::Ended;
+    if (fStartWaited.elapsed() > UiSeam::pauseMs(UiSeam::TPause::FtpTaskWait))
+        return FtpWait::TimedOut;
+    return FtpWait::Waiting;
+}
+
+void TFtpCopyForm::pollStart()
+{
+    if (!fStarting)
+        return;
+    const FtpWait::TResult waited = readiness();
+    if (waited == FtpWait::Waiting)
         return;
     fStarting = false;
-    if (fClosed) {
-        // Closed during the wait, by the person or with the owner, or the
-        // end report ran already.
-        if (fDeleteAfterStart)
-            deleteLater();
+    fStartPoll->stop();
+    // Closed during the wait, by the person or with the owner, or the end
+    // report ran already.
+    if (fClosed)
         return;
-    }
-    if (waited == FtpWait::Quit) {
-        // The program ends: its end closes the window.
-        return;
-    }
     if (waited == FtpWait::Ready && !finished) {
         if (action == Upload)
             task->upload(&selection, targetFolder);
@@ -162,13 +168,17 @@ void TFtpCopyForm::start()
     }
     // The worker ended before it was ready: its end is reported now
     // (completed(false)) rather than after the message below.
+    const QPointer<TFtpCopyForm> self(this);
     if (waited == FtpWait::Ended)
         onTaskFinished();
+    if (!self)
+        return;
     // Not ready in time, or the channel failed before it was: one message
     // for both (the failure itself is in the event log).
     Modal::message(this, QMessageBox::Warning, windowTitle(),
                    tr("Could not establish the file transfer connection."), QMessageBox::Ok);
-    close();
+    if (self)
+        close();
 }
 
 void TFtpCopyForm::showElided(QLabel* label, const QString& text)
@@ -281,9 +291,9 @@ void TFtpCopyForm::stopForClose()
     const bool stopping = !fClosed && !finished;
     fClosed = true;
     timer->stop();
-    if (fStarting && testAttribute(Qt::WA_DeleteOnClose)) {
-        setAttribute(Qt::WA_DeleteOnClose, false);
-        fDeleteAfterStart = true;
+    if (fStarting) {
+        fStarting = false;
+        fStartPoll->stop();
     }
     stopWork();
     if (stopping)

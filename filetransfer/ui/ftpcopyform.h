@@ -11,11 +11,13 @@
 // GUI thread only. The creator shows it without making it modal and lets it
 // delete itself when closed.
 
+#include "ftpwait.h"
 #include "ftpwidgetui.h"
 
 #include "filetransfer/ftprecords.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <memory>
@@ -60,9 +62,12 @@ public:
     // Closed, or ended: nothing more will happen.
     bool isOver() const { return finished || fClosed; }
 
-    // Creates and starts the task, waits until it is ready (at most
-    // UiSeam::TPause::FtpTaskWait) and gives it the operation; a local copy
-    // starts at once. Run once, from a zero-time timer after construction.
+    // Creates and starts the task; once it is ready (within
+    // UiSeam::TPause::FtpTaskWait) it gets the operation. A local copy starts
+    // at once. Run once, from a zero-time timer after construction. The wait
+    // for readiness is a timer, not an event loop of its own: a loop that
+    // runs meanwhile (the file manager waiting at its close for this very
+    // copy) does not hold it up.
     void start();
     // The tick: the task's log and progress onto the widgets.
     void onTick();
@@ -86,6 +91,11 @@ protected:
     void reject() override;
 
 private:
+    // How the wait for the task's readiness stands.
+    FtpWait::TResult readiness() const;
+    // The readiness timer: once the wait has ended, the operation is given
+    // to the task, or the failure is reported.
+    void pollStart();
     // The window closes: the tick stops and the task is stopped.
     void stopForClose();
     void stopWork();
@@ -109,13 +119,13 @@ private:
     QTimer* timer = nullptr;
     bool finished = false;
     QStringList errorLines;
-    // start() is waiting for the task to become ready.
+    // The task is waited for to become ready, by fStartPoll since
+    // fStartWaited began.
     bool fStarting = false;
+    QTimer* fStartPoll = nullptr;
+    QElapsedTimer fStartWaited;
     // Closed by the person or the owner (not by the end report).
     bool fClosed = false;
-    // Closed while start() waited: the window is deleted once the wait has
-    // returned, not by an event the wait processes.
-    bool fDeleteAfterStart = false;
     // Closed while a question was open: deleted once the task has stopped.
     bool fDeleteAfterStop = false;
     bool fStopPending = false;

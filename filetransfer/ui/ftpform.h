@@ -41,6 +41,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 class QComboBox;
 class QPoint;
@@ -78,6 +79,9 @@ public:
         QList<QString> paths;
         QList<quint32> kinds; // TMyFtpFileHeader::KindFile or KindFolder
         QList<qint64> sizes;
+        // An upload replaces the files that are there without asking (the
+        // person has said so already).
+        bool replace = false;
 
         bool isEmpty() const { return paths.isEmpty(); }
     };
@@ -101,20 +105,15 @@ public:
     ~TFtpForm() override;
 
     // ---- closing (ftpformclose.cpp)
-    // Closes the window as its Close does, for the end of the program: the
-    // person is asked about edited copies whose changes the remote computer
-    // does not have and about copies still running (upload them and let
-    // them finish, or close now; there is no Cancel), and what is chosen
-    // runs to its end before this returns; then the state is saved and every
-    // task is stopped and joined. A plain close() after the main loop has
-    // returned does the same. GUI thread, while no event loop is being quit
-    // (before QCoreApplication::exit(), or once the main loop has returned).
-    void closeForProgramEnd();
     // Closes the window as the person's quit from the main window does: as
     // its Close, with a Cancel that keeps the window (and so the program)
     // open, but what the person chose (uploads, copies let finish) runs to
-    // its end before this returns, so that the quit can go on. True when the
-    // window is closed. GUI thread, before the main loop is told to exit.
+    // its end before this returns, so that the quit can go on. Once the
+    // program's main loop has ended (QCoreApplication::aboutToQuit) this is
+    // the program's end: the question has no Cancel, and the window closes
+    // whatever the answer. True when the window is closed. GUI thread, not
+    // while an event loop is being told to exit (QCoreApplication::exit()
+    // ends the waits for the copies).
     bool closeForQuit();
 
     // ---- navigation (ftpform.cpp)
@@ -171,7 +170,9 @@ public:
     // Every recorded copy changed since it was last seen is uploaded; copies
     // that are gone leave the table. Runs when the window becomes active.
     void checkEditedFiles();
-    void uploadEditedFile(const QString& localPath);
+    // replace: the remote file is replaced without the "already exists"
+    // question (the person chose to upload the changes as the window closes).
+    void uploadEditedFile(const QString& localPath, bool replace = false);
     // Local copy -> what it was made of.
     const QHash<QString, TEditFile>& editedFiles() const { return editFiles; }
     // The local copies whose changes the remote computer does not have (the
@@ -279,14 +280,24 @@ private:
     // A copy dialog has ended: the window closes once the last one has, when
     // the person chose to let them finish.
     void copyFormEnded();
+    // The download of an edit has ended: the copy is recorded and opened
+    // with its program; while the close's question is open it waits for the
+    // answer, and once the close is decided it is not opened (nothing would
+    // upload its saves) and the event log says so.
+    void editDownloaded(const QString& localCopy, const QString& remoteFolder);
+    // The downloads that ended while the close's question was open, once it
+    // has been answered.
+    void releaseHeldEdits();
     // An upload of an edited copy did not complete: the remote file keeps its
     // old content, which the person is told (logged only while closing).
     void editNotUploaded(const QString& localCopy, const QString& remoteFolder);
     // The remote path of an edited copy, for the person.
     QString remotePathOfEdit(const QString& localCopy) const;
-    // Event-log lines of what a close leaves: changes not uploaded, and a
-    // copy stopped.
+    static QString remotePathOfEdit(const QString& remoteFolder, const QString& localCopy);
+    // Event-log lines of what a close leaves: changes not uploaded, an edit
+    // not opened, and a copy stopped.
     void logEditKept(const QString& remotePath, const QString& localCopy) const;
+    void logEditNotOpened(const QString& remotePath, const QString& localCopy) const;
     void logStopped(const TFtpCopyForm& copy) const;
     QString caption() const;
     void warn(const QString& text);
@@ -322,6 +333,12 @@ private:
     bool fClosing = false;
     // The close's question is open (or its chosen uploads are waited for).
     bool fAsking = false;
+    // The person has answered the close's question with Yes or No (or the
+    // program ends): the window goes once what was chosen has ended.
+    bool fCloseChosen = false;
+    // Edits whose download ended while the close's question was open:
+    // local copy -> remote folder, in the order they ended.
+    QList<std::pair<QString, QString>> fHeldEdits;
     // The program ends: questions have no Cancel, chosen uploads are waited
     // for within the close.
     bool fProgramEnd = false;

@@ -3,6 +3,8 @@
 // still running), then its state is saved and its tasks are stopped and
 // joined. When the person quits, and at the program's end, what the person
 // chose runs to its end within the close; at the end there is no Cancel.
+// Once the person has chosen to close, an edit whose download ends is not
+// opened: the window that would upload its saves is going.
 
 #include "ftpform.h"
 
@@ -38,12 +40,12 @@ void TFtpForm::logStopped(const TFtpCopyForm& copy) const
                           TLogLevel::Warning);
 }
 
-void TFtpForm::closeForProgramEnd()
+void TFtpForm::logEditNotOpened(const QString& remotePath, const QString& localCopy) const
 {
-    fProgramEnd = true;
-    // Closed already (its deletion pending): nothing more to do.
-    if (!fClosing)
-        close();
+    GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": %2 was not opened for editing: its download ended "
+                                         "after the window's close was decided; the copy is at %3")
+                              .arg(caption(), remotePath, localCopy),
+                          TLogLevel::Warning);
 }
 
 bool TFtpForm::closeForQuit()
@@ -92,17 +94,25 @@ bool TFtpForm::settleBeforeClose()
     // program's end nothing can stay open, and that counts as No.
     if (answer != QMessageBox::Yes && answer != QMessageBox::No && !fProgramEnd)
         return false;
+    fCloseChosen = true;
     if (answer != QMessageBox::Yes) {
-        // Closed as they are: the event log keeps what was left.
+        // Closed as they are: the event log keeps what was left. A copy
+        // that ended while the question was open has gone by now.
         for (const QString& copy : edits)
             logEditKept(remotePathOfEdit(copy), copy);
-        for (const TFtpCopyForm* copy : running)
+        for (const TFtpCopyForm* copy : runningCopyForms())
             logStopped(*copy);
         return true;
     }
+    // The person has just said that the changes are to go to the remote
+    // computer: its files are replaced without a second question.
     for (const QString& copy : edits)
-        uploadEditedFile(copy);
+        uploadEditedFile(copy, true);
     if (!fProgramEnd && !fQuitting) {
+        // Nothing left to wait for (the copies ended while the question was
+        // open): the window goes now.
+        if (runningCopyForms().isEmpty())
+            return true;
         fCloseWhenSettled = true;
         return false;
     }
@@ -150,15 +160,20 @@ void TFtpForm::closeEvent(QCloseEvent* event)
             return;
         }
         fCloseWhenSettled = false;
+        fCloseChosen = false;
         fAsking = true;
         const bool settled = settleBeforeClose();
         fAsking = false;
         if (!settled) {
+            // Cancel: the edits downloaded meanwhile are opened; after Yes
+            // they are not.
+            releaseHeldEdits();
             event->ignore();
             return;
         }
     }
     fClosing = true;
+    releaseHeldEdits();
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), TLogLevel::Information);
     saveFtpState();
     closeCopyForms();

@@ -6,8 +6,10 @@
 // from; an upload that does not complete says which remote file kept its old
 // content. When the window closes (and at the program's end), the copies
 // whose changes the remote computer does not have are named to the person,
-// who chooses to upload them first or to close without (ftpform.cpp). The
-// window never waits for the editing program.
+// who chooses to upload them first (replacing the remote files without
+// asking again) or to close without (ftpformclose.cpp); a download for an
+// edit that ends once the close is decided opens nothing. The window never
+// waits for the editing program.
 
 #include "ftpform.h"
 
@@ -29,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -107,21 +110,43 @@ void TFtpForm::editSelection(TPane& pane)
     const QString remoteFolder = pane.path;
     TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Download, folder.path(), one);
     connect(copy, &TFtpCopyForm::completed, this, [this, localCopy, remoteFolder](bool ok) {
-        const QFileInfo info(localCopy);
-        if (!ok || !info.isFile())
-            return;
-        editFiles.insert(localCopy, TEditFile{remoteFolder, modifiedMs(info)});
-        // The copy stays recorded: opened with another program and saved, it
-        // is uploaded all the same. Said once the download's dialog is gone.
-        if (!openWithAssociatedProgram(localCopy))
-            QTimer::singleShot(0, this, [this, name = info.fileName(), localCopy] {
-                Modal::message(this, QMessageBox::Information, tr("Edit"),
-                               tr("No program is associated with \"%1\": it cannot be opened.\nThe copy is at %2; "
-                                  "changes saved there are uploaded when this window becomes active again.")
-                                   .arg(name, QDir::toNativeSeparators(localCopy)),
-                               QMessageBox::Ok);
-            });
+        if (ok && QFileInfo(localCopy).isFile())
+            editDownloaded(localCopy, remoteFolder);
     });
+}
+
+void TFtpForm::editDownloaded(const QString& localCopy, const QString& remoteFolder)
+{
+    // The window that would upload the saves is going.
+    if (fCloseChosen || fClosing) {
+        logEditNotOpened(remotePathOfEdit(remoteFolder, localCopy), localCopy);
+        return;
+    }
+    // The answer decides.
+    if (fAsking) {
+        fHeldEdits.append({localCopy, remoteFolder});
+        return;
+    }
+    const QFileInfo info(localCopy);
+    if (!info.isFile())
+        return;
+    editFiles.insert(localCopy, TEditFile{remoteFolder, modifiedMs(info)});
+    // The copy stays recorded: opened with another program and saved, it
+    // is uploaded all the same. Said once the download's dialog is gone.
+    if (!openWithAssociatedProgram(localCopy))
+        QTimer::singleShot(0, this, [this, name = info.fileName(), localCopy] {
+            Modal::message(this, QMessageBox::Information, tr("Edit"),
+                           tr("No program is associated with \"%1\": it cannot be opened.\nThe copy is at %2; "
+                              "changes saved there are uploaded when this window becomes active again.")
+                               .arg(name, QDir::toNativeSeparators(localCopy)),
+                           QMessageBox::Ok);
+        });
+}
+
+void TFtpForm::releaseHeldEdits()
+{
+    for (const auto& [localCopy, remoteFolder] : std::exchange(fHeldEdits, {}))
+        editDownloaded(localCopy, remoteFolder);
 }
 
 void TFtpForm::checkEditedFiles()
@@ -144,7 +169,7 @@ void TFtpForm::checkEditedFiles()
     }
 }
 
-void TFtpForm::uploadEditedFile(const QString& localPath)
+void TFtpForm::uploadEditedFile(const QString& localPath, bool replace)
 {
     const auto entry = editFiles.find(localPath);
     const QFileInfo info(localPath);
@@ -159,6 +184,7 @@ void TFtpForm::uploadEditedFile(const QString& localPath)
     one.paths = {localPath};
     one.kinds = {TMyFtpFileHeader::KindFile};
     one.sizes = {info.size()};
+    one.replace = replace;
     TFtpCopyForm* copy = openCopyForm(TFtpCopyForm::Upload, remoteFolder, one);
     // Did not complete (Skip, Cancel, an error, the dialog closed): said once
     // the dialog has gone, after its own report.
@@ -189,12 +215,17 @@ void TFtpForm::uploadEditedFile(const QString& localPath)
 
 QString TFtpForm::remotePathOfEdit(const QString& localCopy) const
 {
-    return TFtpPaths::joinPath(editFiles.value(localCopy).remoteFolder, QFileInfo(localCopy).fileName());
+    return remotePathOfEdit(editFiles.value(localCopy).remoteFolder, localCopy);
+}
+
+QString TFtpForm::remotePathOfEdit(const QString& remoteFolder, const QString& localCopy)
+{
+    return TFtpPaths::joinPath(remoteFolder, QFileInfo(localCopy).fileName());
 }
 
 void TFtpForm::editNotUploaded(const QString& localCopy, const QString& remoteFolder)
 {
-    const QString remote = TFtpPaths::joinPath(remoteFolder, QFileInfo(localCopy).fileName());
+    const QString remote = remotePathOfEdit(remoteFolder, localCopy);
     logEditKept(remote, localCopy);
     if (fClosing)
         return;

@@ -62,6 +62,7 @@ void TFtpForm::fillRoot(TMyFtpFileHeader& header, const TSelection& selection)
         item->fn = selection.paths.at(i);
         item->i_k = selection.kinds.value(i);
         item->s = selection.sizes.value(i);
+        item->ovwr = selection.replace;
         header.addItem(item, false);
     }
 }

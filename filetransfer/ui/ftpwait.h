@@ -1,11 +1,14 @@
 #pragma once
 
-// How the file manager and its copy dialogs wait for a task: in an event
-// loop of their own, so that the window stays responsive and the task's
-// questions (blocking queued calls into the GUI thread) are answered, and so
-// that the end of the program ends the wait at once: QCoreApplication::exit()
-// ends every event loop that runs, and one started after it returns at once,
-// where a loop of processEvents() calls would go on to its time limit.
+// How the file manager waits for its browse task and, at its close, for its
+// copy dialogs: in an event loop of their own, so that the window stays
+// responsive and the task's questions (blocking queued calls into the GUI
+// thread) are answered, and so that the end of the program ends the wait at
+// once: QCoreApplication::exit() ends every event loop that runs, and one
+// started after it returns at once, where a loop of processEvents() calls
+// would go on to its time limit. Whatever runs under such a loop waits for
+// it to return: the copy dialogs therefore wait for their tasks with a timer
+// (the same results), never with a loop of their own.
 //
 // GUI thread only.
 

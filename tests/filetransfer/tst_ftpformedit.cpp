@@ -2,7 +2,8 @@
 // (offscreen, what is opened captured by a URL handler): the size limit,
 // the temporary copy and its folder, uploads on activation only after a
 // change, the reload only while the pane still shows the folder, copies that
-// are gone, and what is not edited.
+// are gone, what is not edited, and the close (and the program's end) with
+// an edited copy not uploaded or an edit's download still running.
 
 #include "ftpformfixture.h"
 #include "ftpformpanes.h"
@@ -11,6 +12,7 @@
 #include "testdata.h"
 
 #include "filetransfer/ftpprotocol.h"
+#include "filetransfer/ftptaskviewer.h"
 #include "filetransfer/ui/ftpcopyform.h"
 #include "filetransfer/ui/ftpform.h"
 #include "filetransfer/ui/ftpsortproxy.h"
@@ -34,8 +36,11 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 #include <QUrl>
+
+#include <algorithm>
 
 using xvmtest::FtpHostFixture;
 using xvmtest::select;
@@ -121,6 +126,12 @@ SeamFixture::Answerer click(const QString& text)
 const QString kUnsaved = QStringLiteral("These edited files have changes that the remote computer does not have yet:\n%1"
                                         "\n\nUpload the changes before the window closes? With No they stay only in "
                                         "the edited copies.");
+const QString kRunning = QStringLiteral("These copies are still running:\n%1\n\nLet them finish before the window "
+                                        "closes? With No they are stopped.");
+// The event-log line of an edit whose download ended once the close was
+// decided: the remote file, the copy.
+const QString kNotOpened = QStringLiteral("File transfer \"Test host\": %1 was not opened for editing: its download "
+                                          "ended after the window's close was decided; the copy is at %2");
 
 } // namespace
 
@@ -148,7 +159,6 @@ private slots:
     void noProgramSaysSo();
     void closingWithUnsavedEdits_data();
     void closingWithUnsavedEdits();
-    void programEndUploadsFirst();
     void quitUploadsFirst_data();
     void quitUploadsFirst();
     void refusedUploadSaysSo_data();
@@ -157,8 +167,15 @@ private slots:
 private:
     // The window, its remote pane on the Host's folder and focused.
     TFtpForm* open();
+    // The remote pane is the active one.
+    static void focusRemote(TFtpForm* form);
     // Edits the remote file through the button; the local copy opened.
     QString editRemote(TFtpForm* form, const QString& name);
+    // The same, without waiting for the download.
+    static void startEdit(TFtpForm* form, const QString& name);
+    // The one edit's download ended and was not opened: its copy holds
+    // `bytes`, and the event log names the remote file and the copy.
+    void verifyNotOpened(const QString& name, const QByteArray& bytes) const;
     QStringList editFolders() const
     {
         return QDir(fTemp.path()).entryList({"xvm_edit_*"}, QDir::Dirs);
@@ -200,16 +217,35 @@ void TstFtpFormEdit::cleanup()
 TFtpForm* TstFtpFormEdit::open()
 {
     FtpFormTest::open()->navigate(fForm->remoteSide(), remote());
-    QFocusEvent focus(QEvent::FocusIn);
-    QApplication::sendEvent(fForm->remoteSide().view, &focus);
+    focusRemote(fForm);
     return fForm;
+}
+
+void TstFtpFormEdit::focusRemote(TFtpForm* form)
+{
+    QFocusEvent focus(QEvent::FocusIn);
+    QApplication::sendEvent(form->remoteSide().view, &focus);
+}
+
+void TstFtpFormEdit::startEdit(TFtpForm* form, const QString& name)
+{
+    select(form->remoteSide(), {name});
+    form->findChild<QPushButton*>("pbEdit")->click();
+}
+
+void TstFtpFormEdit::verifyNotOpened(const QString& name, const QByteArray& bytes) const
+{
+    const QStringList copies = editFolders();
+    QCOMPARE(copies.size(), 1);
+    const QString copy = fTemp.filePath(copies.first() + "/" + name);
+    QCOMPARE(xvmtest::readFileBytes(copy), bytes);
+    QCOMPARE(fHost->log->levelOf(kNotOpened.arg(remote() + "/" + name, copy)), TLogLevel::Warning);
 }
 
 QString TstFtpFormEdit::editRemote(TFtpForm* form, const QString& name)
 {
     const qsizetype before = fOpened.urls.size();
-    select(form->remoteSide(), {name});
-    form->findChild<QPushButton*>("pbEdit")->click();
+    startEdit(form, name);
     waitForCopyForms(form);
     if (fOpened.urls.size() != before + 1)
         return {};
@@ -451,39 +487,99 @@ void TstFtpFormEdit::noProgramSaysSo()
 
 void TstFtpFormEdit::closingWithUnsavedEdits_data()
 {
+    QTest::addColumn<QString>("what");
     QTest::addColumn<int>("answer");
-    QTest::newRow("upload") << int(QMessageBox::Yes);
-    QTest::newRow("close without") << int(QMessageBox::No);
-    QTest::newRow("cancel") << int(QMessageBox::Cancel);
+    // A copy saved after the last look.
+    QTest::newRow("edited: Yes uploads it") << "edited" << int(QMessageBox::Yes);
+    QTest::newRow("edited: No closes without") << "edited" << int(QMessageBox::No);
+    QTest::newRow("edited: Cancel stays open") << "edited" << int(QMessageBox::Cancel);
+    // "Edit" chosen just before the close: its download still runs.
+    QTest::newRow("downloading: Yes lets it finish") << "downloading" << int(QMessageBox::Yes);
+    // The download ends while the question is open.
+    QTest::newRow("downloaded while asked: Yes") << "asked" << int(QMessageBox::Yes);
+    QTest::newRow("downloaded while asked: No") << "asked" << int(QMessageBox::No);
+    QTest::newRow("downloaded while asked: Cancel") << "asked" << int(QMessageBox::Cancel);
 }
 
-// An edited copy saved after the last look: closing asks, naming the file;
-// Yes uploads it and closes once the upload has ended, No closes with the
-// change left in the copy (and said in the event log), Cancel stays open.
+// Closing asks about an edited copy saved after the last look, or an edit's
+// download still running, naming it. Yes uploads the copy over the remote
+// file without asking again, or lets the download end, and closes once that
+// has ended; No closes with the change left in the copy (said in the event
+// log); Cancel stays open. A download that ends once the close is decided
+// opens nothing (the window that would upload the saves is going) and the
+// event log names the file; one that ends while the question is open waits
+// for the answer.
 void TstFtpFormEdit::closingWithUnsavedEdits()
 {
+    QFETCH(QString, what);
     QFETCH(int, answer);
     TFtpForm* form = open();
     form->show();
-    const QString local = editRemote(form, "doc.txt");
-    QVERIFY(!local.isEmpty());
-    // Nothing changed yet: closing would ask nothing.
-    QVERIFY(form->unsavedEdits().isEmpty());
-    saveCopy(local, "changed", 10);
-    QCOMPARE(form->unsavedEdits(), QList<QString>{local});
+    QString local;
+    if (what == "edited") {
+        local = editRemote(form, "doc.txt");
+        QVERIFY(!local.isEmpty());
+        // Nothing changed yet: closing would ask nothing.
+        QVERIFY(form->unsavedEdits().isEmpty());
+        saveCopy(local, "changed", 10);
+        QCOMPARE(form->unsavedEdits(), QList<QString>{local});
+    } else {
+        startEdit(form, "doc.txt");
+    }
     QMessageBox::StandardButtons offered;
-    fSeam->answerNext(closeAnswer(answer, &offered));
-    fSeam->answerNext(replace());
+    qsizetype openedWhileAsked = -1;
+    if (what == "asked") {
+        // The person reads the question while the download ends.
+        fSeam->answerNext([this, form, answer, &offered, &openedWhileAsked](const UiSeam::TQuestion& q) {
+            if (auto* box = qobject_cast<QMessageBox*>(q.dialog))
+                offered = box->standardButtons();
+            const bool ended = QTest::qWaitFor(
+                [form] {
+                    const auto copies = form->findChildren<TFtpCopyForm*>();
+                    return std::all_of(copies.begin(), copies.end(), [](const TFtpCopyForm* c) { return c->isOver(); });
+                },
+                kWaitMs);
+            // -1: the download never ended.
+            openedWhileAsked = ended ? fOpened.urls.size() : -1;
+            return UiSeam::TAnswer{answer, {}};
+        });
+    } else {
+        fSeam->answerNext(closeAnswer(answer, &offered));
+    }
     form->close();
-    QCOMPARE(fSeam->asked().first().text, kUnsaved.arg(remote() + "/doc.txt"));
+    QVERIFY(!fSeam->asked().isEmpty());
+    if (what == "edited")
+        QCOMPARE(fSeam->asked().first().text, kUnsaved.arg(remote() + "/doc.txt"));
+    else
+        QCOMPARE(fSeam->asked().first().text, kRunning.arg("Downloading files: doc.txt"));
     QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (what == "asked")
+        QCOMPARE(openedWhileAsked, qsizetype(0));
     if (answer == QMessageBox::Cancel) {
         QVERIFY(!fForm.isNull());
-        QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
         QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
+        if (what == "asked") {
+            // Kept open: the edit goes on as if nothing had been asked.
+            QTRY_COMPARE_WITH_TIMEOUT(fOpened.urls.size(), 1, kWaitMs);
+            QCOMPARE(form->editedFiles().keys(), QList<QString>{fOpened.urls.first().toLocalFile()});
+        } else {
+            QVERIFY(form->findChildren<TFtpCopyForm*>().isEmpty());
+        }
         return;
     }
     QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    // The only question was the close's.
+    QCOMPARE(fSeam->asked().size(), 1);
+    if (what != "edited") {
+        QVERIFY(fOpened.urls.isEmpty());
+        QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 0);
+        verifyNotOpened("doc.txt", "original");
+        if (QTest::currentTestFailed())
+            return;
+        // It ended, before the answer or after a Yes: nothing was stopped.
+        QVERIFY(!fHost->log->has("stopped at close"));
+        return;
+    }
     const QString kept = QStringLiteral("File transfer \"Test host\": the changes to %1/doc.txt were not uploaded; "
                                         "the edited copy is kept at %2")
                              .arg(remote(), local);
@@ -499,62 +595,112 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
     QCOMPARE(xvmtest::readFileBytes(local), QByteArray("changed"));
 }
 
-// The end of the program closes the window through closeForProgramEnd: the
-// question has no Cancel, and the chosen upload has ended when it returns.
-void TstFtpFormEdit::programEndUploadsFirst()
-{
-    TFtpForm* form = open();
-    form->show();
-    const QString local = editRemote(form, "doc.txt");
-    QVERIFY(!local.isEmpty());
-    saveCopy(local, "at the end", 10);
-    QMessageBox::StandardButtons offered;
-    fSeam->answerNext(closeAnswer(QMessageBox::Yes, &offered));
-    fSeam->answerNext(replace());
-    form->closeForProgramEnd();
-    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("at the end"));
-    QVERIFY(!form->isVisible());
-    QVERIFY(!form->task());
-    QVERIFY(form->findChildren<TFtpCopyForm*>(Qt::FindDirectChildrenOnly).size() <= 1);
-    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
-    QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
-}
-
 void TstFtpFormEdit::quitUploadsFirst_data()
 {
+    QTest::addColumn<bool>("programEnd");
+    // edited: a copy saved after the last look; downloading: "Edit" chosen
+    // just before; connecting: the same while the edit's dialog still waits
+    // for its channel (the quit comes from inside that wait).
+    QTest::addColumn<QString>("what");
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QByteArray>("onHost");
-    QTest::newRow("Yes: uploaded, then closed") << int(QMessageBox::Yes) << true << QByteArray("at the quit");
-    QTest::newRow("No: closed, the Host keeps its content") << int(QMessageBox::No) << true << QByteArray("original");
-    QTest::newRow("Cancel: the window and the quit stay") << int(QMessageBox::Cancel) << false
-                                                          << QByteArray("original");
+    const QByteArray saved("at the quit");
+    const QByteArray original("original");
+    QTest::newRow("quit, edited: Yes uploads, then closes") << false << "edited" << int(QMessageBox::Yes) << true << saved;
+    QTest::newRow("quit, edited: No closes, the Host keeps its content")
+        << false << "edited" << int(QMessageBox::No) << true << original;
+    QTest::newRow("quit, edited: Cancel keeps the window and the quit")
+        << false << "edited" << int(QMessageBox::Cancel) << false << original;
+    QTest::newRow("quit, downloading: Yes lets it end, opens nothing")
+        << false << "downloading" << int(QMessageBox::Yes) << true << original;
+    QTest::newRow("quit, connecting: Yes lets it end, opens nothing")
+        << false << "connecting" << int(QMessageBox::Yes) << true << original;
+    QTest::newRow("program end, edited: Yes uploads, then closes")
+        << true << "edited" << int(QMessageBox::Yes) << true << saved;
+    QTest::newRow("program end, downloading: Yes lets it end, opens nothing")
+        << true << "downloading" << int(QMessageBox::Yes) << true << original;
 }
 
 // The person quits from the main window: the question keeps its Cancel, and
-// an upload chosen with Yes is done before the close returns, so that the
-// quit can go on without the window.
+// what Yes chose (the upload of the copy, without a second question, or the
+// end of an edit's download) is done before the close returns, so that the
+// quit can go on without the window; also when the quit comes while the
+// edit's dialog waits for its channel. At the program's end (once its main
+// loop has ended) the same close has no Cancel.
 void TstFtpFormEdit::quitUploadsFirst()
 {
+    QFETCH(bool, programEnd);
+    QFETCH(QString, what);
     QFETCH(int, answer);
     QFETCH(bool, closed);
     QFETCH(QByteArray, onHost);
     TFtpForm* form = open();
     form->show();
-    const QString local = editRemote(form, "doc.txt");
-    QVERIFY(!local.isEmpty());
-    saveCopy(local, "at the quit", 10);
+    if (programEnd) {
+        // The program's main loop runs and is told to end.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        QCOMPARE(QApplication::exec(), 0);
+        // The window shown in the loop gave the focus to its first pane.
+        focusRemote(form);
+    }
+    if (what == "edited") {
+        const QString local = editRemote(form, "doc.txt");
+        QVERIFY(!local.isEmpty());
+        saveCopy(local, "at the quit", 10);
+    } else {
+        // The Host answers the edit's channel late.
+        if (what == "connecting")
+            fHost->files->setSetupDelay(1000);
+        startEdit(form, "doc.txt");
+    }
+    const qsizetype opened = fOpened.urls.size();
     QMessageBox::StandardButtons offered;
     fSeam->answerNext(closeAnswer(answer, &offered));
-    if (answer == QMessageBox::Yes)
-        fSeam->answerNext(replace());
-    QCOMPARE(form->closeForQuit(), closed);
-    QCOMPARE(offered, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (what == "connecting") {
+        // The quit arrives while the dialog waits for its channel; should
+        // the quit's wait hold that wait up, the person gives up on the
+        // copy after a while (its Cancel), which the checks below see.
+        bool returned = false;
+        QTimer::singleShot(200, form, [form, &returned] {
+            QVERIFY(form->findChild<TFtpCopyForm*>()->currentTask());
+            QVERIFY(!form->findChild<TFtpCopyForm*>()->currentTask()->initDone);
+            QVERIFY(form->closeForQuit());
+            returned = true;
+        });
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, form, [form] {
+            for (TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
+                copy->close();
+        });
+        giveUp.start(kWaitMs / 3);
+        QTRY_VERIFY_WITH_TIMEOUT(returned, kWaitMs);
+        QVERIFY(giveUp.isActive());
+    } else {
+        QCOMPARE(form->closeForQuit(), closed);
+        QCOMPARE(form->isVisible(), !closed);
+        if (closed) {
+            // Everything ended within the close: no task, no copy at work.
+            QVERIFY(!form->task());
+            for (const TFtpCopyForm* copy : form->findChildren<TFtpCopyForm*>())
+                QVERIFY(copy->isOver());
+        }
+    }
+    QCOMPARE(offered, programEnd ? QMessageBox::Yes | QMessageBox::No
+                                 : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    QCOMPARE(fSeam->asked().size(), 1);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), onHost);
-    QCOMPARE(form->isVisible(), !closed);
-    if (closed)
-        QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    if (!closed)
+        return;
+    if (what != "edited") {
+        QCOMPARE(fOpened.urls.size(), opened);
+        verifyNotOpened("doc.txt", "original");
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(fHost->released(), kWaitMs);
 }
 
 void TstFtpFormEdit::refusedUploadSaysSo_data()
