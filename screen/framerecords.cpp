@@ -165,39 +165,40 @@ bool TFrameRecordReader::readImage(QBuffer& buffer, TSendRecord& header)
             GlobalViewer::logLine(QStringLiteral("TRenderInputThread: JPEG frame was not decoded"), TLogLevel::Warning);
         }
     } else {
-        // Never more than the pixels of the screen's picture the rectangle
-        // covers: a small record that inflates far beyond them is refused
-        // once it has, not after the general limit's worth of work and
-        // memory. A rectangle within the coordinate range may still be far
-        // wider than the screen it lands on, and one that covers none of it
-        // can change nothing: it is not inflated at all.
+        // The BMP covers the whole rectangle, also where it reaches past
+        // the screen's edge, so the rectangle's picture bounds the
+        // inflation. A rectangle that covers none of the screen can change
+        // nothing, and one wider or higher than the screen would let a
+        // record cost more than the screen's picture: neither is inflated
+        // at all.
         const TRect r = header.rect.toRect();
         TRect onScreen = r;
         onScreen.intersectWith(TRect{0, 0, header.width, header.height});
-        if (onScreen.isEmpty()) {
+        QLatin1String refusal;
+        if (onScreen.isEmpty())
+            refusal = QLatin1String("lies outside");
+        else if (r.width() > header.width || r.height() > header.height)
+            refusal = QLatin1String("is larger than");
+        if (!refusal.isEmpty()) {
             GlobalViewer::logLine(
-                QStringLiteral("TRenderInputThread: a bitmap rectangle %1 lies outside the Host screen of %2 x %3")
-                    .arg(rectText(r))
+                QStringLiteral("TRenderInputThread: a bitmap rectangle %1 %2 the Host screen of %3 x %4")
+                    .arg(rectText(r), refusal)
                     .arg(header.width)
                     .arg(header.height),
                 TLogLevel::Warning);
             return fail(TP::EndBadFrame);
         }
         TDecompressionBounds bounds;
-        bounds.maxOutput = TGraphicUtils::maxBitmapBytes(onScreen.width(), onScreen.height());
+        bounds.maxOutput = TGraphicUtils::maxBitmapBytes(r.width(), r.height());
         bounds.stopped = fStopped;
         TDecompressionEnd end = TDecompressionEnd::Done;
         if (!TGraphicUtils::decodeBitmapRect(payload, fUseZstd, image, bounds, &end)) {
-            if (end == TDecompressionEnd::TooLarge) {
-                QString line = QStringLiteral("TRenderInputThread: a bitmap record of %1 x %2 pixels")
-                                   .arg(r.width())
-                                   .arg(r.height());
-                if (!(onScreen == r))
-                    line += QStringLiteral(", %1 x %2 of them on the Host screen,")
-                                .arg(onScreen.width())
-                                .arg(onScreen.height());
-                GlobalViewer::logLine(line + QStringLiteral(" inflates beyond its rectangle"), TLogLevel::Warning);
-            }
+            if (end == TDecompressionEnd::TooLarge)
+                GlobalViewer::logLine(
+                    QStringLiteral("TRenderInputThread: a bitmap record of %1 x %2 pixels inflates beyond its rectangle")
+                        .arg(r.width())
+                        .arg(r.height()),
+                    TLogLevel::Warning);
             return fail(TP::EndCompression);
         }
     }

@@ -23,17 +23,20 @@ class QBuffer;
 // cursor size (1 .. maxCursorSize). A record beyond them is a bad frame: the
 // session ends with end state 4 and a line in the event log. An image
 // record's screen size is checked before its image is decoded. A bitmap
-// record is inflated only as far as the part of its rectangle on the Host
-// screen it declares can need (TGraphicUtils::maxBitmapBytes), and one whose
-// rectangle covers none of that screen is a bad frame before anything is
-// inflated; one that would inflate further ends the session as a record that
-// does not decompress (end state 3), with a line in the event log, and a
-// stop (the stop check) ends an inflation in progress within moments. Cursor records carry their image uncompressed, bounded by
-// the cursor size. More changed
-// rectangles than maxChangedRects in one VP8 record are handed on as the one
-// rectangle that holds them all. Lengths are never trusted: nothing is read
-// or allocated beyond the payload, and after a cursor record the reader
-// stands behind the record's payload whatever the sink read.
+// record whose rectangle covers none of the Host screen it declares, or is
+// wider or higher than that screen, is a bad frame before anything is
+// inflated; any other is inflated only as far as its whole rectangle's
+// picture can need (TGraphicUtils::maxBitmapBytes), so one that reaches past
+// the screen's edge is handed on whole, for the sink to draw clipped, and
+// none costs more than one screen's picture. One that would inflate further
+// ends the session as a record that does not decompress (end state 3), with
+// a line in the event log, and a stop (the stop check) ends an inflation in
+// progress within moments. Cursor records carry their image uncompressed,
+// bounded by the cursor size. More changed rectangles than maxChangedRects
+// in one VP8 record are handed on as the one rectangle that holds them all.
+// Lengths are never trusted: nothing is read or allocated beyond the
+// payload, and after a cursor record the reader stands behind the record's
+// payload whatever the sink read.
 //
 // Threads: one reader per input thread, used by that thread only; it keeps
 // the last screen size it reported and which log lines it has written.

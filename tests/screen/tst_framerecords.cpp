@@ -65,9 +65,10 @@ QByteArray zlibZeros(qint64 size)
 }
 
 // A bitmap record whose payload is already compressed.
-QByteArray packedBitmap(const HostRect& rect, const QByteArray& packed)
+QByteArray packedBitmap(const HostRect& rect, const QByteArray& packed, quint16 screenWidth = 640,
+                        quint16 screenHeight = 480)
 {
-    return sr::header(sr::kBitmap, qint32(packed.size()), rect, 640, 480) + packed;
+    return sr::header(sr::kBitmap, qint32(packed.size()), rect, screenWidth, screenHeight) + packed;
 }
 
 const HostRect kSmall{0, 0, 64, 48};
@@ -263,6 +264,15 @@ void TstFrameRecords::failures_data()
                                                        << bad << none << "a bitmap rectangle (8, 8, 4, 4) " + outside;
     QTest::newRow("bitmap on a screen of 0 x 0") << sr::bitmap({0, 0, 4, 4}, 0, 0, bmp(4, 4), true) << true << bad
                                                  << none << outside + "0 x 0";
+    // Nor is one wider or higher than that screen: a BMP of its size could
+    // cost more than the screen's picture.
+    QTest::newRow("bitmap wider than the screen") << sr::bitmap({0, 0, 641, 4}, 640, 480, bmp(4, 4), true) << true
+                                                  << bad << none
+                                                  << "a bitmap rectangle (0, 0, 641, 4) is larger than the Host "
+                                                     "screen of 640 x 480";
+    QTest::newRow("bitmap higher than the screen, over its corner")
+        << sr::bitmap({630, -1, 650, 480}, 640, 480, bmp(4, 4), true) << true << bad << none
+        << "a bitmap rectangle (630, -1, 650, 480) is larger than the Host screen of 640 x 480";
     QTest::newRow("move rectangle beyond the coordinate range") << sr::move({0, 0, 40000, 4}, 0, 0) << true << bad
                                                                 << none << "a move rectangle";
     QTest::newRow("cursor beyond the largest cursor")
@@ -384,63 +394,72 @@ void TstFrameRecords::manyChangedRects()
              QStringList{"0 TRenderInputThread: a VP8 frame with 4 changed rectangles is converted as one"});
 }
 
-
 void TstFrameRecords::inflationBoundedByTheRectangle_data()
 {
     QTest::addColumn<bool>("zstd");
     QTest::addColumn<QByteArray>("payload");
-    QTest::addColumn<QString>("refusal"); // the log line; empty: accepted
-    QTest::addColumn<QString>("painted"); // when accepted
+    QTest::addColumn<int>("endState");
+    QTest::addColumn<QString>("line"); // refused: the log line; accepted: what was painted
 
+    const int refused = TP::EndCompression;
     const HostRect r16{0, 0, 16, 16};
     const QString beyond16 = QStringLiteral("1 TRenderInputThread: a bitmap record of 16 x 16 pixels inflates beyond "
                                             "its rectangle");
     const QString painted16 = QStringLiteral("render 0x0 at 0,0 16x16");
     QTest::newRow("zstd: 32 KiB that inflate to 1 GiB in a 16 x 16 rectangle")
-        << true << packedBitmap(r16, sr::zstdZeros(1024LL * 1024 * 1024)) << beyond16 << QString();
+        << true << packedBitmap(r16, sr::zstdZeros(1024LL * 1024 * 1024)) << refused << beyond16;
     QTest::newRow("zlib: 16 MiB in a 16 x 16 rectangle")
-        << false << packedBitmap(r16, zlibZeros(16 << 20)) << beyond16 << QString();
-    // A rectangle that reaches beyond the 640 x 480 screen may need only
-    // what lies on it: here 40 x 30 pixels.
-    const HostRect across{600, 450, 700, 520};
-    const QString beyondAcross = QStringLiteral("1 TRenderInputThread: a bitmap record of 100 x 70 pixels, 40 x 30 of "
-                                                "them on the Host screen, inflates beyond its rectangle");
-    // The widest rectangle the coordinate range allows, on the same screen.
+        << false << packedBitmap(r16, zlibZeros(16 << 20)) << refused << beyond16;
+    // The widest rectangle the 640 x 480 screen allows, over its corner: a
+    // bomb costs at most that screen's picture.
+    QTest::newRow("zstd: 32 KiB that inflate to 1 GiB in the widest rectangle the screen allows")
+        << true << packedBitmap({600, 450, 1240, 930}, sr::zstdZeros(1024LL * 1024 * 1024)) << refused
+        << QStringLiteral("1 TRenderInputThread: a bitmap record of 640 x 480 pixels inflates beyond its rectangle");
+    // The widest rectangle the coordinate range allows is not inflated at all.
     const int side = TScreenLimits::maxScreenSide();
-    const HostRect widest{-side, -side, 2 * side, 2 * side};
-    QTest::newRow("zstd: 32 KiB that inflate to 1 GiB in the widest rectangle")
-        << true << packedBitmap(widest, sr::zstdZeros(1024LL * 1024 * 1024))
-        << QStringLiteral("1 TRenderInputThread: a bitmap record of %1 x %1 pixels, 640 x 480 of them on the Host "
-                          "screen, inflates beyond its rectangle")
-               .arg(3 * side)
-        << QString();
+    QTest::newRow("zstd: 32 KiB that inflate to 1 GiB in the widest rectangle of the coordinate range")
+        << true << packedBitmap({-side, -side, 2 * side, 2 * side}, sr::zstdZeros(1024LL * 1024 * 1024))
+        << int(TP::EndBadFrame)
+        << QStringLiteral("1 TRenderInputThread: a bitmap rectangle (%1, %1, %2, %2) is larger than the Host screen "
+                          "of 640 x 480")
+               .arg(-side)
+               .arg(2 * side);
+    // A rectangle that reaches beyond the screen brings a BMP of its whole
+    // size: 100 x 70 pixels here, of which 40 x 30 are on the screen.
+    const HostRect across{600, 450, 700, 520};
     for (bool zstd : {true, false}) {
         const char* name = zstd ? "zstd" : "zlib";
         const auto packed = [zstd](qint64 n) { return zstd ? sr::zstdZeros(n) : zlibZeros(n); };
         const qint64 bound = TGraphicUtils::maxBitmapBytes(16, 16);
         QTest::addRow("%s: exactly what the rectangle may need", name)
-            << zstd << packedBitmap(r16, packed(bound)) << QString() << painted16;
-        QTest::addRow("%s: one byte more", name) << zstd << packedBitmap(r16, packed(bound + 1)) << beyond16
-                                                 << QString();
-        const qint64 acrossBound = TGraphicUtils::maxBitmapBytes(40, 30);
-        QTest::addRow("%s: exactly what the part on the screen may need", name)
-            << zstd << packedBitmap(across, packed(acrossBound)) << QString()
+            << zstd << packedBitmap(r16, packed(bound)) << 0 << painted16;
+        QTest::addRow("%s: one byte more", name) << zstd << packedBitmap(r16, packed(bound + 1)) << refused
+                                                 << beyond16;
+        QTest::addRow("%s: a bitmap over the screen's corner", name)
+            << zstd << sr::bitmap(across, 640, 480, bmp(100, 70), zstd) << 0
+            << QStringLiteral("render 100x70 at 600,450 100x70");
+        const qint64 acrossBound = TGraphicUtils::maxBitmapBytes(100, 70);
+        QTest::addRow("%s: exactly what a rectangle over the screen's corner may need", name)
+            << zstd << packedBitmap(across, packed(acrossBound)) << 0
             << QStringLiteral("render 0x0 at 600,450 100x70");
-        QTest::addRow("%s: one byte more than the part on the screen may need", name)
-            << zstd << packedBitmap(across, packed(acrossBound + 1)) << beyondAcross << QString();
+        QTest::addRow("%s: one byte more than a rectangle over the screen's corner may need", name)
+            << zstd << packedBitmap(across, packed(acrossBound + 1)) << refused
+            << QStringLiteral("1 TRenderInputThread: a bitmap record of 100 x 70 pixels inflates beyond its "
+                              "rectangle");
     }
 }
 
-// A bitmap record inflates only as far as the pixels of its rectangle on
-// the screen can need: a small record that inflates far beyond them is
-// refused as not decompressing, without the general limit's worth of
-// memory.
+// A bitmap record inflates only as far as the pixels of its rectangle can
+// need, also where the rectangle reaches past the screen's edge: a small
+// record that inflates far beyond them is refused as not decompressing,
+// and one whose rectangle is larger than the screen is refused before it
+// is inflated, without the general limit's worth of memory either way.
 void TstFrameRecords::inflationBoundedByTheRectangle()
 {
     QFETCH(bool, zstd);
     QFETCH(QByteArray, payload);
-    QFETCH(QString, refusal);
-    QFETCH(QString, painted);
+    QFETCH(int, endState);
+    QFETCH(QString, line);
 
     const bool peakKnown = xvmtest::resetMemoryPeak();
     const qint64 before = xvmtest::memoryPeakMiB();
@@ -452,14 +471,16 @@ void TstFrameRecords::inflationBoundedByTheRectangle()
     qInfo("%lld bytes of record, %lld ms, peak memory grew by %lld MiB%s", qint64(payload.size()), took, grown,
           peakKnown ? "" : " (the peak could not be reset)");
 
-    if (!refusal.isEmpty()) {
-        QCOMPARE(end, qint32(TP::EndCompression));
+    QCOMPARE(end, qint32(endState));
+    if (endState != TP::EndNone) {
         QCOMPARE(fSink->count(QStringLiteral("render")), 0);
-        QCOMPARE(fLog.lines(), QStringList{refusal});
+        QCOMPARE(fLog.lines(), QStringList{line});
     } else {
-        // Zeros are no BMP: painted as a null image.
-        QCOMPARE(end, qint32(TP::EndNone));
-        QCOMPARE(fSink->count(painted), 1);
+        // The whole picture goes to the sink, which draws it clipped (zeros
+        // are no BMP: painted as a null image).
+        QCOMPARE(fSink->count(QStringLiteral("render")), 1);
+        QCOMPARE(fSink->count(line), 1);
+        QCOMPARE(fLog.lines(), QStringList());
     }
     if (peakKnown)
         QVERIFY2(grown < 64, qPrintable(QStringLiteral("the peak memory grew by %1 MiB").arg(grown)));
@@ -470,8 +491,8 @@ void TstFrameRecords::inflationBoundedByTheRectangle()
 // interruption of the thread that reads.
 void TstFrameRecords::stopEndsAnInflation()
 {
-    // 200 MiB in a rectangle that may hold 256 MiB.
-    QByteArray payload = packedBitmap({0, 0, 8192, 8192}, sr::zstdZeros(200LL * 1024 * 1024));
+    // 200 MiB in a rectangle that may hold 256 MiB, on a screen of its size.
+    QByteArray payload = packedBitmap({0, 0, 8192, 8192}, sr::zstdZeros(200LL * 1024 * 1024), 8192, 8192);
 
     fReader = std::make_unique<TFrameRecordReader>(*fSink, true);
     int asked = 0;

@@ -1,6 +1,7 @@
 // The render frame as the sink of a real screen session against the test
 // Host: the Host's desktop is painted into the back image through the
-// screen threads and the frame reader, its monitor list reaches the frame's
+// screen threads and the frame reader, bitmaps that reach past the screen's
+// edges are drawn clipped, its monitor list reaches the frame's
 // entries, and the user's mouse, wheel and keys reach the Host as input
 // events, in the order they were made, through the output thread.
 
@@ -44,6 +45,7 @@ private slots:
 
     void desktopPainted_data();
     void desktopPainted();
+    void bitmapsOverTheEdgesDrawnClipped();
     void inputReachesTheHostInOrder();
     void monitorListAndPendingChoice();
 
@@ -146,6 +148,37 @@ void TstRenderFrameE2e::desktopPainted()
     // What the widget shows is the picture.
     QTRY_VERIFY(fFrame->firstFrameShown());
     QCOMPARE(fFrame->grab().toImage().convertToFormat(QImage::Format_RGB32), picture);
+}
+
+// A bitmap whose rectangle reaches past the Host screen's edge brings the
+// BMP of its whole rectangle; the part on the screen is drawn, the rest is
+// clipped.
+void TstRenderFrameE2e::bitmapsOverTheEdgesDrawnClipped()
+{
+    HostScreenConfig config;
+    config.screenWidth = 640;
+    config.screenHeight = 480;
+    fScreen->setConfig(config);
+    const auto bottomRight = [](int x, int y) { return 0xff000000u | quint32(x * 2) << 16 | quint32(y * 3) << 8 | 0x80; };
+    const auto topLeft = [](int x, int y) { return 0xff000000u | quint32(y * 4) << 16 | 0x2000u | quint32(x * 2); };
+    startSession();
+    fScreen->sendFrame(
+        screenrecords::blackout() +
+        screenrecords::bitmap({600, 450, 700, 520}, 640, 480, screenrecords::bmp32(100, 70, bottomRight), true) +
+        screenrecords::bitmap({-40, -30, 50, 30}, 640, 480, screenrecords::bmp32(90, 60, topLeft), true));
+    fScreen->endSession();
+    QVERIFY(fThread->wait(kSessionMs));
+    QCOMPARE(fThread->fEndState.load(), 0);
+
+    QImage expected(640, 480, QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    for (int y = 450; y < 480; ++y)
+        for (int x = 600; x < 640; ++x)
+            expected.setPixel(x, y, bottomRight(x - 600, y - 450));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 50; ++x)
+            expected.setPixel(x, y, topLeft(x + 40, y + 30));
+    QCOMPARE(fFrame->backImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 void TstRenderFrameE2e::inputReachesTheHostInOrder()

@@ -100,6 +100,7 @@ private slots:
     void recordKindsPainted();
     void boundsEndTheSession_data();
     void boundsEndTheSession();
+    void wideBitmapCostsOnlyItsPicture_data();
     void wideBitmapCostsOnlyItsPicture();
     void keepAliveCadenceAndOneSessionValue();
     void eventsWakeTheOutputThread();
@@ -685,30 +686,46 @@ void TstScreenThread::boundsEndTheSession()
     QCOMPARE(sink.count(QStringLiteral("render")), 0);
 }
 
-// A record of 32 KiB whose rectangle is the widest the coordinate range
-// allows, on a 640 x 480 screen, with a zstd frame that inflates to 1 GiB:
-// it may inflate only to what the screen's picture can hold, so the session
-// ends on it without the process ever holding the general limit's 512 MiB.
+void TstScreenThread::wideBitmapCostsOnlyItsPicture_data()
+{
+    QTest::addColumn<HostRect>("rect");
+    QTest::addColumn<int>("ending");
+    QTest::addColumn<QString>("line");
+    const int side = TScreenLimits::maxScreenSide();
+    QTest::newRow("the widest rectangle the screen allows, over its corner")
+        << HostRect{600, 450, 1240, 930} << int(TP::EndCompression)
+        << "TRenderInputThread: a bitmap record of 640 x 480 pixels inflates beyond its rectangle";
+    QTest::newRow("the widest rectangle the coordinate range allows")
+        << HostRect{-side, -side, 2 * side, 2 * side} << int(TP::EndBadFrame)
+        << QStringLiteral("TRenderInputThread: a bitmap rectangle (%1, %1, %2, %2) is larger than the Host screen "
+                          "of 640 x 480")
+               .arg(-side)
+               .arg(2 * side);
+}
+
+// A record of 32 KiB with a zstd frame that inflates to 1 GiB, on a 640 x
+// 480 screen: it may inflate only to what its rectangle's picture can hold,
+// and a rectangle larger than the screen is refused before it is inflated,
+// so the session ends on it without the process ever holding more than one
+// screen's picture for it (the general limit would allow 512 MiB).
 void TstScreenThread::wideBitmapCostsOnlyItsPicture()
 {
-    const int side = TScreenLimits::maxScreenSide();
-    const HostRect widest{-side, -side, 2 * side, 2 * side};
+    QFETCH(HostRect, rect);
+    QFETCH(int, ending);
+    QFETCH(QString, line);
     const QByteArray packed = screenrecords::zstdZeros(1024LL * 1024 * 1024);
-    fScreen->sendFrame(screenrecords::header(screenrecords::kBitmap, qint32(packed.size()), widest, 640, 480) + packed);
+    fScreen->sendFrame(screenrecords::header(screenrecords::kBitmap, qint32(packed.size()), rect, 640, 480) + packed);
     xvmtest::LogCapture log;
     PaintingSink& sink = paintFrames();
 
     const bool peakKnown = xvmtest::resetMemoryPeak();
     const qint64 before = xvmtest::memoryPeakMiB();
     start();
-    QCOMPARE(endState(), int(TP::EndCompression));
+    QCOMPARE(endState(), ending);
     const qint64 grown = xvmtest::memoryPeakMiB() - before;
     qInfo("the peak memory grew by %lld MiB%s", grown, peakKnown ? "" : " (the peak could not be reset)");
     QVERIFY2(grown < 64, qPrintable(QStringLiteral("the peak memory grew by %1 MiB").arg(grown)));
-    QCOMPARE(log.levelOf(QStringLiteral("TRenderInputThread: a bitmap record of %1 x %1 pixels, 640 x 480 of them on "
-                                        "the Host screen, inflates beyond its rectangle")
-                             .arg(3 * side)),
-             TLogLevel::Warning);
+    QCOMPARE(log.levelOf(line), TLogLevel::Warning);
     QCOMPARE(sink.count(QStringLiteral("render")), 0);
 }
 
