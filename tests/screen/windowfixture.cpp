@@ -10,6 +10,7 @@
 #include "core/version.h"
 #include "core/xmlbase.h"
 #include "screen/ui/remotescreenform.h"
+#include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
 #include "session/ui/tauthform.h"
 
@@ -171,7 +172,9 @@ bool WindowFixture::settle()
                 if (connection->fLogonRunning)
                     return false;
             }
-            return fManager->holdCount() == 0;
+            // A logon's follow-up command (system information) runs on a
+            // thread of its own that still looks its connection up.
+            return fManager->holdCount() == 0 && TCommandProcessorThread::running() == 0;
         },
         kSettleMs);
 }
