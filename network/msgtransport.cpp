@@ -8,6 +8,7 @@
 #include "core/tickcount.h"
 
 #include <QMutexLocker>
+#include <QScopeGuard>
 #include <QtEndian>
 
 #include <algorithm>
@@ -779,6 +780,13 @@ private:
 void TMsgTransportThread::TOutputDataThread::run()
 {
     std::atomic<bool> cryptoFailed{false};
+    // Whichever way the writer ends (a sealer's failure also stops it in the
+    // middle of a prepared message), a block that did not seal is its error;
+    // asked once the steps declared below have stopped.
+    const auto reportCrypto = qScopeGuard([&] {
+        if (cryptoFailed)
+            fErrorCode = ErrorCrypto;
+    });
     TPreparedSet& prepared = *fPrepared;
     // A sealed piece of a prepared message stays with the message.
     const auto park = [&prepared](TBlock& block, bool ok) {
@@ -864,8 +872,6 @@ void TMsgTransportThread::TOutputDataThread::run()
             if (toSealer.push(block))
                 return true;
         }
-        if (cryptoFailed)
-            fErrorCode = ErrorCrypto;
         return false;
     };
 
@@ -996,13 +1002,8 @@ void TMsgTransportThread::TOutputDataThread::run()
     int rounds = 0;
     while (fHandler.connected()) {
         fWakeUp.tryAcquire(1, WriterRoundMs);
-        if (isInterruptionRequested())
+        if (isInterruptionRequested() || toSealer.closed())
             return;
-        if (toSealer.closed()) {
-            if (cryptoFailed)
-                fErrorCode = ErrorCrypto;
-            return;
-        }
         if (rounds < KeepAliveRounds) {
             ++rounds;
         } else {
