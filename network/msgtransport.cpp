@@ -497,101 +497,6 @@ void TMsgTransportThread::TInputDataThread::run()
 
 // --- Writer ---
 
-// The messages prepared ahead: each one's batch, and its blocks once the
-// sealers have packed and sealed its pieces.
-struct TMsgTransportThread::TOutputDataThread::TPreparedSet
-{
-    struct TMessage
-    {
-        QByteArray batch;               // the message with its header, as send() queues it
-        uint32_t keyHandle = 0;         // the key its blocks are sealed under
-        std::vector<QByteArray> blocks; // in order, each with its length in front
-        int pending = 0;                // pieces with the sealers
-        bool handedOut = false;         // its pieces went to the sealers
-        bool failed = false;            // a piece did not pack or seal
-        bool dropped = false;           // forgotten while pieces were with the sealers
-    };
-
-    std::mutex mutex;
-    std::condition_variable sealed; // a piece came back from a sealer
-    std::map<quint64, TMessage> messages;
-    std::deque<quint64> waiting; // not handed to the sealers yet
-    quint64 lastTicket = 0;
-};
-
-TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt& handler, TIOSynchronizer& sync,
-                                                          uint32_t keyHandle, bool useZstd)
-    : fHandler(handler), fSync(sync), fKeyHandle(keyHandle), fUseZstd(useZstd),
-      fPrepared(std::make_unique<TPreparedSet>())
-{
-}
-
-TMsgTransportThread::TOutputDataThread::~TOutputDataThread() = default;
-
-quint64 TMsgTransportThread::TOutputDataThread::prepare(int code, const QByteArray& payload)
-{
-    if (isFinished() || isInterruptionRequested())
-        return 0;
-    QByteArray batch;
-    batch.reserve(kHeaderBytes + payload.size());
-    TMsgBlockCodec::appendMessage(batch, code, payload);
-    quint64 ticket = 0;
-    {
-        std::lock_guard lock(fPrepared->mutex);
-        const auto waits = [](const auto& entry) { return !entry.second.dropped; };
-        if (std::count_if(fPrepared->messages.begin(), fPrepared->messages.end(), waits) >= MaxPrepared)
-            return 0;
-        ticket = ++fPrepared->lastTicket;
-        fPrepared->messages[ticket].batch = std::move(batch);
-        fPrepared->waiting.push_back(ticket);
-    }
-    QMutexLocker lock(&fQueueMutex);
-    if (fWakeUp.available() == 0)
-        fWakeUp.release();
-    return ticket;
-}
-
-void TMsgTransportThread::TOutputDataThread::sendPrepared(quint64 ticket)
-{
-    if (isFinished() || isInterruptionRequested())
-        return;
-    QMutexLocker lock(&fQueueMutex);
-    fQueue.appendPrepared(ticket);
-    if (fWakeUp.available() == 0)
-        fWakeUp.release();
-}
-
-void TMsgTransportThread::TOutputDataThread::dropPrepared(quint64 ticket)
-{
-    std::lock_guard lock(fPrepared->mutex);
-    const auto it = fPrepared->messages.find(ticket);
-    if (it == fPrepared->messages.end())
-        return;
-    if (it->second.pending > 0) {
-        // The sealer that brings the last piece back lets it go.
-        it->second.dropped = true;
-        return;
-    }
-    std::erase(fPrepared->waiting, ticket);
-    fPrepared->messages.erase(it);
-}
-
-void TMsgTransportThread::TOutputDataThread::enqueue(int code, const QByteArray& payload)
-{
-    if (isFinished() || isInterruptionRequested())
-        return;
-    QMutexLocker lock(&fQueueMutex);
-    fQueue.append(code, payload);
-    if (fWakeUp.available() == 0)
-        fWakeUp.release();
-}
-
-bool TMsgTransportThread::TOutputDataThread::takeBatch(QByteArray& batch, quint64& ticket)
-{
-    QMutexLocker lock(&fQueueMutex);
-    return fQueue.take(batch, &ticket);
-}
-
 namespace {
 
 // A batch longer than this (one long message, such as a file block) is cut
@@ -776,245 +681,251 @@ private:
 
 } // namespace
 
-void TMsgTransportThread::TOutputDataThread::run()
+// The messages prepared ahead: each one's batch, and its blocks once the
+// sealers have packed and sealed its pieces. The owner's calls, the writer
+// and the sealers share it under its lock.
+struct TMsgTransportThread::TOutputDataThread::TPreparedSet
 {
-    std::atomic<bool> cryptoFailed{false};
-    TPreparedSet& prepared = *fPrepared;
-    // A sealed piece of a prepared message stays with the message.
-    const auto park = [&prepared](TBlock& block, bool ok) {
-        {
-            std::lock_guard lock(prepared.mutex);
-            const auto it = prepared.messages.find(block.ticket);
-            if (it != prepared.messages.end()) {
-                TPreparedSet::TMessage& message = it->second;
-                if (ok)
-                    message.blocks[block.piece] = std::move(block.bytes);
-                else
-                    message.failed = true;
-                if (--message.pending == 0 && message.dropped)
-                    prepared.messages.erase(it);
-            }
-        }
-        prepared.sealed.notify_all();
-        block.parked = true;
-        return true;
+    struct TMessage
+    {
+        QByteArray batch;               // the message with its header, as send() queues it
+        uint32_t keyHandle = 0;         // the key its blocks are sealed under
+        std::vector<QByteArray> blocks; // in order, each with its length in front
+        int pending = 0;                // pieces with the sealers
+        bool handedOut = false;         // its pieces went to the sealers
+        bool failed = false;            // a piece did not pack or seal
+        bool dropped = false;           // forgotten while pieces were with the sealers
     };
-    const auto seal = [&cryptoFailed, &park](TBlock& block, QByteArray& work) {
-        if (block.keepAlive)
-            return true;
-        if (!block.plain.isNull()) {
-            const QByteArray piece = QByteArray::fromRawData(block.plain.constData() + block.plainAt, block.plainSize);
-            const bool packed =
-                TMsgBlockCodec::packBatch(piece, block.useZstd, block.bytes, block.bulk) == TMsgBlockCodec::CodingOk;
-            block.plain = QByteArray();
-            if (!packed)
-                return block.ticket != 0 ? park(block, false) : false;
-        }
-        const TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::sealBlock(block.bytes, block.keyHandle, work);
-        dropIfLarge(work);
-        // A prepared message that does not seal goes the ordinary way when
-        // it is sent, and fails there.
-        if (block.ticket != 0)
-            return park(block, result == TMsgBlockCodec::CodingOk);
-        if (result == TMsgBlockCodec::CryptoFailed)
-            cryptoFailed = true;
-        return result == TMsgBlockCodec::CodingOk;
-    };
-    const auto write = [this](TBlock& block) {
-        if (block.keepAlive) {
-            QMutexLocker lock(&fSync.fWriterMutex);
-            return fHandler.writeInt64(0, true);
-        }
-        return fHandler.writeData(block.bytes);
-    };
-    // Blocks handed to the later steps and not written yet.
-    std::atomic<int> inFlight{0};
 
-    TBlockQueue toSealer;
-    TBlockQueue toSender(true);
-    // Each step runs beside the others: the writer compresses the next
-    // block while sealers encrypt the ones before and the sender writes
-    // them out in order. Each block is compressed and encrypted on its own,
-    // so the pieces of one long message are compressed (by the sealers) and
-    // encrypted side by side.
-    std::array<QByteArray, Sealers> sealerWork;
-    std::vector<std::unique_ptr<TWriterStep>> sealers;
-    for (QByteArray& work : sealerWork)
-        sealers.push_back(std::make_unique<TWriterStep>(toSealer, &toSender,
-                                                        [&seal, &work](TBlock& block) { return seal(block, work); }));
-    TWriterStep sender(toSender, nullptr, [&](TBlock& block) {
+    // What take() finds at a prepared message's place in the order.
+    enum TTaken {
+        Gone,     // dropped, or not known
+        Unsealed, // not handed to the sealers yet: the message holds its batch
+        Sealed,   // back from the sealers: its blocks, or `failed`
+        Stopped   // the writer stopped while pieces were with the sealers
+    };
+
+    // A message (its batch as send() queues it) to be sealed ahead; its
+    // ticket, or 0 when MaxPrepared messages wait already.
+    quint64 add(QByteArray batch);
+    void drop(quint64 ticket);
+    // The pieces of the oldest message not handed to the sealers yet, which
+    // are sealed under `key`; false when none waits.
+    bool handOut(uint32_t key, bool useZstd, std::vector<TBlock>& pieces);
+    // A piece back from a sealer, sealed (`ok`) or not: it stays with its
+    // message.
+    void park(TBlock& piece, bool ok);
+    // Takes the message at its place in the order into `message`, waiting
+    // for pieces still with the sealers until `stopped` says so.
+    TTaken take(quint64 ticket, TMessage& message, const std::function<bool()>& stopped);
+
+    std::mutex mutex;
+    std::condition_variable sealed; // a piece came back from a sealer
+    std::map<quint64, TMessage> messages;
+    std::deque<quint64> waiting; // not handed to the sealers yet
+    quint64 lastTicket = 0;
+};
+
+quint64 TMsgTransportThread::TOutputDataThread::TPreparedSet::add(QByteArray batch)
+{
+    std::lock_guard lock(mutex);
+    const auto waits = [](const auto& entry) { return !entry.second.dropped; };
+    if (std::count_if(messages.begin(), messages.end(), waits) >= MaxPrepared)
+        return 0;
+    const quint64 ticket = ++lastTicket;
+    messages[ticket].batch = std::move(batch);
+    waiting.push_back(ticket);
+    return ticket;
+}
+
+void TMsgTransportThread::TOutputDataThread::TPreparedSet::drop(quint64 ticket)
+{
+    std::lock_guard lock(mutex);
+    const auto it = messages.find(ticket);
+    if (it == messages.end())
+        return;
+    if (it->second.pending > 0) {
+        // The sealer that brings the last piece back lets it go.
+        it->second.dropped = true;
+        return;
+    }
+    std::erase(waiting, ticket);
+    messages.erase(it);
+}
+
+bool TMsgTransportThread::TOutputDataThread::TPreparedSet::handOut(uint32_t key, bool useZstd,
+                                                                   std::vector<TBlock>& pieces)
+{
+    std::lock_guard lock(mutex);
+    for (;;) {
+        if (waiting.empty())
+            return false;
+        const quint64 ticket = waiting.front();
+        waiting.pop_front();
+        const auto it = messages.find(ticket);
+        if (it == messages.end())
+            continue;
+        TMessage& message = it->second;
+        const QByteArray& batch = message.batch;
+        const bool bulk = pieceBytes(batch.size()) < batch.size(); // more than one piece
+        pieces.clear();
+        for (qsizetype at = 0; at < batch.size(); at += pieces.back().plainSize) {
+            TBlock& piece = pieces.emplace_back();
+            piece.plain = batch;
+            piece.plainAt = at;
+            piece.plainSize = pieceBytes(batch.size() - at);
+            piece.bulk = bulk;
+            piece.keyHandle = key;
+            piece.useZstd = useZstd;
+            piece.ticket = ticket;
+            piece.piece = pieces.size() - 1;
+        }
+        message.keyHandle = key;
+        message.blocks.assign(pieces.size(), QByteArray());
+        message.pending = int(pieces.size());
+        message.handedOut = true;
+        return true;
+    }
+}
+
+void TMsgTransportThread::TOutputDataThread::TPreparedSet::park(TBlock& piece, bool ok)
+{
+    {
+        std::lock_guard lock(mutex);
+        const auto it = messages.find(piece.ticket);
+        if (it != messages.end()) {
+            TMessage& message = it->second;
+            if (ok)
+                message.blocks[piece.piece] = std::move(piece.bytes);
+            else
+                message.failed = true;
+            if (--message.pending == 0 && message.dropped)
+                messages.erase(it);
+        }
+    }
+    sealed.notify_all();
+    piece.parked = true;
+}
+
+TMsgTransportThread::TOutputDataThread::TPreparedSet::TTaken
+TMsgTransportThread::TOutputDataThread::TPreparedSet::take(quint64 ticket, TMessage& message,
+                                                           const std::function<bool()>& stopped)
+{
+    std::unique_lock lock(mutex);
+    auto it = messages.find(ticket);
+    if (it == messages.end() || it->second.dropped)
+        return Gone;
+    if (!it->second.handedOut) {
+        message.batch = std::move(it->second.batch);
+        std::erase(waiting, ticket);
+        messages.erase(it);
+        return Unsealed;
+    }
+    while (it->second.pending > 0) {
+        if (stopped())
+            return Stopped;
+        sealed.wait_for(lock, std::chrono::milliseconds(WriterRoundMs));
+        it = messages.find(ticket);
+        if (it == messages.end())
+            return Gone;
+    }
+    message = std::move(it->second);
+    messages.erase(it);
+    return Sealed;
+}
+
+// One run of the writer, in steps that work side by side: the writer
+// itself (run(), on the writer thread) takes the queued batches, compresses
+// them and hands each block on; the sealers encrypt the blocks, and
+// compress the pieces of long and of prepared messages first; the sender
+// writes the blocks out in order. Keep-alives take the same way, so that
+// everything goes out in order. Prepared messages are sealed ahead and wait
+// in the prepared set until their place in the order comes.
+class TMsgTransportThread::TOutputDataThread::TPipeline
+{
+public:
+    explicit TPipeline(TOutputDataThread& writer);
+
+    // The writer's rounds, until the connection closes, the writer is asked
+    // to stop or a step fails.
+    void run();
+    // Stops the sealers and the sender; true when a block did not seal
+    // (its encryption failed) on the way.
+    bool stop();
+
+private:
+    // The writer.
+    bool sendBatch(const QByteArray& batch);
+    bool handOver(TBlock& block);
+    bool handOverSealed(TBlock& block);
+    bool handOutPrepared();
+    bool sendPreparedAt(quint64 ticket);
+    // A sealer's work, and the writer's for a block it seals itself.
+    bool seal(TBlock& block, QByteArray& work);
+    // The sender's work, and the writer's for a block it writes itself.
+    bool write(TBlock& block);
+
+    TOutputDataThread& fWriter;
+    TPreparedSet& fPrepared;
+    std::atomic<bool> fCryptoFailed{false};
+    // Blocks handed to the sealers or the sender and not written yet.
+    std::atomic<int> fInFlight{0};
+    quint64 fNextSeq = 0; // the order of the next block handed on
+    TBlock fBlock;        // the writer's block in the making
+    QByteArray fOwnWork;  // scratch for the blocks the writer seals itself
+    TBlockQueue fToSealer;
+    TBlockQueue fToSender{true};
+    std::array<QByteArray, Sealers> fSealerWork;
+    // Last: their threads start once everything above exists, and stop
+    // before any of it goes.
+    std::vector<std::unique_ptr<TWriterStep>> fSealers;
+    std::unique_ptr<TWriterStep> fSender;
+};
+
+TMsgTransportThread::TOutputDataThread::TPipeline::TPipeline(TOutputDataThread& writer)
+    : fWriter(writer), fPrepared(*writer.fPrepared)
+{
+    // Each block is compressed and encrypted on its own, so the pieces of
+    // one long message are compressed (by the sealers) and encrypted side
+    // by side, while the writer compresses the next block and the sender
+    // writes the ones before.
+    for (QByteArray& work : fSealerWork)
+        fSealers.push_back(std::make_unique<TWriterStep>(fToSealer, &fToSender,
+                                                         [this, &work](TBlock& block) { return seal(block, work); }));
+    fSender = std::make_unique<TWriterStep>(fToSender, nullptr, [this](TBlock& block) {
         const bool ok = write(block);
-        inFlight.fetch_sub(1, std::memory_order_release);
+        fInFlight.fetch_sub(1, std::memory_order_release);
         return ok;
     });
-    quint64 nextSeq = 0;
+}
 
-    QByteArray ownWork;
-    const auto handOver = [&](TBlock& block) {
-        // With nothing on its way, a small block or a keep-alive is sealed
-        // and written right here, instead of waiting for two more threads to
-        // wake up: a message and its answer take less time.
-        if (inFlight.load(std::memory_order_acquire) == 0 && block.plain.isNull() &&
-            (block.keepAlive || block.bytes.size() <= MaxBatchBytes / 4)) {
-            if (seal(block, ownWork) && write(block))
-                return true;
-        } else {
-            inFlight.fetch_add(1, std::memory_order_relaxed);
-            block.seq = nextSeq++;
-            if (toSealer.push(block))
-                return true;
-        }
-        if (cryptoFailed)
-            fErrorCode = ErrorCrypto;
-        return false;
-    };
+bool TMsgTransportThread::TOutputDataThread::TPipeline::stop()
+{
+    fSender.reset();
+    fSealers.clear();
+    return fCryptoFailed;
+}
 
-    // A block sealed ahead: written here with nothing on its way, else after
-    // the blocks that are.
-    const auto handOverSealed = [&](TBlock& block) {
-        if (inFlight.load(std::memory_order_acquire) == 0)
-            return write(block);
-        inFlight.fetch_add(1, std::memory_order_relaxed);
-        block.seq = nextSeq++;
-        return toSender.push(block);
-    };
-
-    TBlock block;
-    // One batch the ordinary way. A batch longer than a piece (one long
-    // message) goes out in pieces, one block each: the receiver appends
-    // every block to one buffer, so a message may span blocks. The pieces
-    // are compressed and encrypted by the sealers side by side, and each is
-    // written as soon as it and the ones before it are done, while the peer
-    // decodes the ones before.
-    const auto sendBatch = [&](const QByteArray& batch) {
-        qsizetype at = 0;
-        do {
-            const qsizetype take = pieceBytes(batch.size() - at);
-            block.keepAlive = false;
-            block.keyHandle = fKeyHandle;
-            block.useZstd = fUseZstd;
-            if (take == batch.size()) {
-                if (TMsgBlockCodec::packBatch(batch, fUseZstd, block.bytes) != TMsgBlockCodec::CodingOk)
-                    return false;
-            } else {
-                // The piece keeps the batch's memory alive until it is
-                // packed; the queue does not reuse memory that is shared.
-                block.plain = batch;
-                block.plainAt = at;
-                block.plainSize = take;
-                block.bulk = true;
-            }
-            if (!handOver(block))
-                return false;
-            at += take;
-            if (isInterruptionRequested())
-                return false;
-        } while (at < batch.size());
-        return true;
-    };
-
-    // Hands the pieces of the messages prepared since to the sealers, under
-    // the key of this moment.
-    const auto handOutPrepared = [&] {
-        for (;;) {
-            quint64 ticket = 0;
-            QByteArray batch;
-            uint32_t key = 0;
-            std::vector<qsizetype> cuts;
-            {
-                std::lock_guard lock(prepared.mutex);
-                if (prepared.waiting.empty())
-                    return true;
-                ticket = prepared.waiting.front();
-                prepared.waiting.pop_front();
-                const auto it = prepared.messages.find(ticket);
-                if (it == prepared.messages.end())
-                    continue;
-                TPreparedSet::TMessage& message = it->second;
-                batch = message.batch;
-                for (qsizetype at = 0; at < batch.size(); at += pieceBytes(batch.size() - at))
-                    cuts.push_back(at);
-                message.keyHandle = key = fKeyHandle;
-                message.blocks.assign(cuts.size(), QByteArray());
-                message.pending = int(cuts.size());
-                message.handedOut = true;
-            }
-            for (size_t i = 0; i < cuts.size(); ++i) {
-                TBlock piece;
-                piece.plain = batch;
-                piece.plainAt = cuts[i];
-                piece.plainSize = (i + 1 < cuts.size() ? cuts[i + 1] : batch.size()) - cuts[i];
-                piece.bulk = cuts.size() > 1;
-                piece.keyHandle = key;
-                piece.useZstd = fUseZstd;
-                piece.ticket = ticket;
-                piece.piece = i;
-                if (!toSealer.push(piece))
-                    return false;
-            }
-        }
-    };
-
-    // A prepared message at its place in the order: its sealed blocks go
-    // out; one not handed to the sealers yet, one that did not seal or one
-    // sealed under a key that has changed since goes the ordinary way.
-    const auto sendPreparedAt = [&](quint64 ticket) {
-        std::unique_lock lock(prepared.mutex);
-        auto it = prepared.messages.find(ticket);
-        if (it == prepared.messages.end() || it->second.dropped)
-            return true;
-        if (!it->second.handedOut) {
-            const QByteArray batch = std::move(it->second.batch);
-            std::erase(prepared.waiting, ticket);
-            prepared.messages.erase(it);
-            lock.unlock();
-            return sendBatch(batch);
-        }
-        while (it->second.pending > 0) {
-            if (isInterruptionRequested() || toSealer.closed())
-                return false;
-            prepared.sealed.wait_for(lock, std::chrono::milliseconds(WriterRoundMs));
-            it = prepared.messages.find(ticket);
-            if (it == prepared.messages.end())
-                return true;
-        }
-        TPreparedSet::TMessage message = std::move(it->second);
-        prepared.messages.erase(it);
-        lock.unlock();
-        if (message.failed || message.keyHandle != fKeyHandle)
-            return sendBatch(message.batch);
-        for (QByteArray& bytes : message.blocks) {
-            TBlock sealed;
-            sealed.bytes = std::move(bytes);
-            if (!handOverSealed(sealed))
-                return false;
-        }
-        return true;
-    };
-
+void TMsgTransportThread::TOutputDataThread::TPipeline::run()
+{
     QByteArray batch;
     int rounds = 0;
-    while (fHandler.connected()) {
-        fWakeUp.tryAcquire(1, WriterRoundMs);
-        if (isInterruptionRequested())
+    while (fWriter.fHandler.connected()) {
+        fWriter.fWakeUp.tryAcquire(1, WriterRoundMs);
+        if (fWriter.isInterruptionRequested() || fToSealer.closed())
             return;
-        if (toSealer.closed()) {
-            if (cryptoFailed)
-                fErrorCode = ErrorCrypto;
-            return;
-        }
         if (rounds < KeepAliveRounds) {
             ++rounds;
         } else {
-            block.keepAlive = true;
-            if (!handOver(block))
+            fBlock.keepAlive = true;
+            if (!handOver(fBlock))
                 return;
             rounds = 0;
         }
         if (!handOutPrepared())
             return;
         quint64 ticket = 0;
-        while (takeBatch(batch, ticket)) {
+        while (fWriter.takeBatch(batch, ticket)) {
             if (!(ticket != 0 ? sendPreparedAt(ticket) : sendBatch(batch)))
                 return;
             rounds = 0;
@@ -1024,4 +935,209 @@ void TMsgTransportThread::TOutputDataThread::run()
                 return;
         }
     }
+}
+
+// One batch the ordinary way. A batch longer than a piece (one long
+// message) goes out in pieces, one block each: the receiver appends every
+// block to one buffer, so a message may span blocks. The pieces are
+// compressed and encrypted by the sealers side by side, and each is written
+// as soon as it and the ones before it are done, while the peer decodes the
+// ones before.
+bool TMsgTransportThread::TOutputDataThread::TPipeline::sendBatch(const QByteArray& batch)
+{
+    qsizetype at = 0;
+    do {
+        const qsizetype take = pieceBytes(batch.size() - at);
+        fBlock.keepAlive = false;
+        fBlock.keyHandle = fWriter.fKeyHandle;
+        fBlock.useZstd = fWriter.fUseZstd;
+        if (take == batch.size()) {
+            if (TMsgBlockCodec::packBatch(batch, fWriter.fUseZstd, fBlock.bytes) != TMsgBlockCodec::CodingOk)
+                return false;
+        } else {
+            // The piece keeps the batch's memory alive until it is packed;
+            // the queue does not reuse memory that is shared.
+            fBlock.plain = batch;
+            fBlock.plainAt = at;
+            fBlock.plainSize = take;
+            fBlock.bulk = true;
+        }
+        if (!handOver(fBlock))
+            return false;
+        at += take;
+        if (fWriter.isInterruptionRequested())
+            return false;
+    } while (at < batch.size());
+    return true;
+}
+
+bool TMsgTransportThread::TOutputDataThread::TPipeline::handOver(TBlock& block)
+{
+    // With nothing on its way, a small block or a keep-alive is sealed and
+    // written right here, instead of waiting for two more threads to wake
+    // up: a message and its answer take less time.
+    if (fInFlight.load(std::memory_order_acquire) == 0 && block.plain.isNull() &&
+        (block.keepAlive || block.bytes.size() <= MaxBatchBytes / 4))
+        return seal(block, fOwnWork) && write(block);
+    fInFlight.fetch_add(1, std::memory_order_relaxed);
+    block.seq = fNextSeq++;
+    return fToSealer.push(block);
+}
+
+// A block sealed ahead: written here with nothing on its way, else after the
+// blocks that are.
+bool TMsgTransportThread::TOutputDataThread::TPipeline::handOverSealed(TBlock& block)
+{
+    if (fInFlight.load(std::memory_order_acquire) == 0)
+        return write(block);
+    fInFlight.fetch_add(1, std::memory_order_relaxed);
+    block.seq = fNextSeq++;
+    return fToSender.push(block);
+}
+
+// Hands the pieces of the messages prepared since to the sealers, under the
+// key of this moment.
+bool TMsgTransportThread::TOutputDataThread::TPipeline::handOutPrepared()
+{
+    std::vector<TBlock> pieces;
+    while (fPrepared.handOut(fWriter.fKeyHandle, fWriter.fUseZstd, pieces)) {
+        for (TBlock& piece : pieces) {
+            if (!fToSealer.push(piece))
+                return false;
+        }
+    }
+    return true;
+}
+
+// A prepared message at its place in the order: its sealed blocks go out;
+// one not handed to the sealers yet, one that did not seal or one sealed
+// under a key that has changed since goes the ordinary way.
+bool TMsgTransportThread::TOutputDataThread::TPipeline::sendPreparedAt(quint64 ticket)
+{
+    TPreparedSet::TMessage message;
+    const auto stopped = [this] { return fWriter.isInterruptionRequested() || fToSealer.closed(); };
+    switch (fPrepared.take(ticket, message, stopped)) {
+    case TPreparedSet::Gone:
+        return true;
+    case TPreparedSet::Stopped:
+        return false;
+    case TPreparedSet::Unsealed:
+        return sendBatch(message.batch);
+    case TPreparedSet::Sealed:
+        break;
+    }
+    if (message.failed || message.keyHandle != fWriter.fKeyHandle)
+        return sendBatch(message.batch);
+    for (QByteArray& bytes : message.blocks) {
+        TBlock sealed;
+        sealed.bytes = std::move(bytes);
+        if (!handOverSealed(sealed))
+            return false;
+    }
+    return true;
+}
+
+bool TMsgTransportThread::TOutputDataThread::TPipeline::seal(TBlock& block, QByteArray& work)
+{
+    if (block.keepAlive)
+        return true;
+    if (!block.plain.isNull()) {
+        const QByteArray piece = QByteArray::fromRawData(block.plain.constData() + block.plainAt, block.plainSize);
+        const bool packed =
+            TMsgBlockCodec::packBatch(piece, block.useZstd, block.bytes, block.bulk) == TMsgBlockCodec::CodingOk;
+        block.plain = QByteArray();
+        if (!packed) {
+            if (block.ticket == 0)
+                return false;
+            fPrepared.park(block, false);
+            return true;
+        }
+    }
+    const TMsgBlockCodec::TCodingResult result = TMsgBlockCodec::sealBlock(block.bytes, block.keyHandle, work);
+    dropIfLarge(work);
+    // A piece of a prepared message stays with the message; one that does
+    // not seal goes the ordinary way when it is sent, and fails there.
+    if (block.ticket != 0) {
+        fPrepared.park(block, result == TMsgBlockCodec::CodingOk);
+        return true;
+    }
+    if (result == TMsgBlockCodec::CryptoFailed)
+        fCryptoFailed = true;
+    return result == TMsgBlockCodec::CodingOk;
+}
+
+bool TMsgTransportThread::TOutputDataThread::TPipeline::write(TBlock& block)
+{
+    if (block.keepAlive) {
+        QMutexLocker lock(&fWriter.fSync.fWriterMutex);
+        return fWriter.fHandler.writeInt64(0, true);
+    }
+    return fWriter.fHandler.writeData(block.bytes);
+}
+
+TMsgTransportThread::TOutputDataThread::TOutputDataThread(network::TIOHandlerQt& handler, TIOSynchronizer& sync,
+                                                          uint32_t keyHandle, bool useZstd)
+    : fHandler(handler), fSync(sync), fKeyHandle(keyHandle), fUseZstd(useZstd),
+      fPrepared(std::make_unique<TPreparedSet>())
+{
+}
+
+TMsgTransportThread::TOutputDataThread::~TOutputDataThread() = default;
+
+quint64 TMsgTransportThread::TOutputDataThread::prepare(int code, const QByteArray& payload)
+{
+    if (isFinished() || isInterruptionRequested())
+        return 0;
+    QByteArray batch;
+    batch.reserve(kHeaderBytes + payload.size());
+    TMsgBlockCodec::appendMessage(batch, code, payload);
+    const quint64 ticket = fPrepared->add(std::move(batch));
+    if (ticket == 0)
+        return 0;
+    QMutexLocker lock(&fQueueMutex);
+    if (fWakeUp.available() == 0)
+        fWakeUp.release();
+    return ticket;
+}
+
+void TMsgTransportThread::TOutputDataThread::sendPrepared(quint64 ticket)
+{
+    if (isFinished() || isInterruptionRequested())
+        return;
+    QMutexLocker lock(&fQueueMutex);
+    fQueue.appendPrepared(ticket);
+    if (fWakeUp.available() == 0)
+        fWakeUp.release();
+}
+
+void TMsgTransportThread::TOutputDataThread::dropPrepared(quint64 ticket)
+{
+    fPrepared->drop(ticket);
+}
+
+void TMsgTransportThread::TOutputDataThread::enqueue(int code, const QByteArray& payload)
+{
+    if (isFinished() || isInterruptionRequested())
+        return;
+    QMutexLocker lock(&fQueueMutex);
+    fQueue.append(code, payload);
+    if (fWakeUp.available() == 0)
+        fWakeUp.release();
+}
+
+bool TMsgTransportThread::TOutputDataThread::takeBatch(QByteArray& batch, quint64& ticket)
+{
+    QMutexLocker lock(&fQueueMutex);
+    return fQueue.take(batch, &ticket);
+}
+
+void TMsgTransportThread::TOutputDataThread::run()
+{
+    TPipeline pipeline(*this);
+    pipeline.run();
+    // Whichever way the rounds ended (a sealer's failure also stops the
+    // writer in the middle of a prepared message), a block that did not seal
+    // is the writer's error.
+    if (pipeline.stop())
+        fErrorCode = ErrorCrypto;
 }

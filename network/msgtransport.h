@@ -294,7 +294,8 @@ public:
 protected:
     // Compresses the queued batches and hands each block on to a thread that
     // encrypts it, which hands it on to a thread that writes it; keep-alives
-    // take the same way, so that everything goes out in order.
+    // take the same way, so that everything goes out in order. The steps
+    // live in a TPipeline for one run.
     void run() override;
 
 private:
@@ -306,4 +307,6 @@ private:
     // sealers, under a lock of their own.
     struct TPreparedSet;
     const std::unique_ptr<TPreparedSet> fPrepared;
+    // The writer, its sealers and its sender, for one run.
+    class TPipeline;
 };

@@ -416,6 +416,29 @@ private Q_SLOTS:
         QCOMPARE(ch.error(), int(TMsgTransportThread::ErrorCrypto));
     }
 
+    // A block that a sealer fails to encrypt ends the writer with error 10
+    // also when the writer is busy with a prepared message then: handing its
+    // pieces to the sealers, or waiting for them, when the failure stops the
+    // sealers. Where the writer is at that moment is the scheduler's choice;
+    // a few channels see more than one of those places.
+    void sealerFailsWhilePreparedWaits()
+    {
+        const QByteArray failing = randomBytes(180 * 1024); // too long for the writer to seal it itself
+        const QByteArray prepared = randomBytes(4 * 1024 * 1024);
+        for (int round = 0; round < 5; ++round) {
+            Channel ch(true);
+            QVERIFY(ch.open());
+            TMyEncryption::removeOpenSSLKey(std::exchange(ch.handle, 0));
+            ch.transport->send(1, failing);
+            // Made ready while the writer compresses the block before it.
+            const quint64 ticket = ch.transport->prepare(2, prepared);
+            if (ticket != 0)
+                ch.transport->sendPrepared(ticket);
+            QTRY_VERIFY(ch.transport->isFinished());
+            QCOMPARE(ch.error(), int(TMsgTransportThread::ErrorCrypto));
+        }
+    }
+
     // 30 s without a block or keep-alive ends the transport with error 30;
     // time the computer spends asleep does not count.
     void silence()
