@@ -796,16 +796,16 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
     </message>
     <message numerus="yes">
         <source>%n connection(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n connection</numerusform>
+            <numerusform>%n connections</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n folder(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n folder</numerusform>
+            <numerusform>%n folders</numerusform>
         </translation>
     </message>
 </context>
@@ -1902,9 +1902,9 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     </message>
     <message numerus="yes">
         <source>Delete %n selected item(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Delete %n selected item?</numerusform>
+            <numerusform>Delete %n selected items?</numerusform>
         </translation>
     </message>
     <message>
@@ -2062,16 +2062,16 @@ On a Mac, allow the Host or Agent to access files: click its icon in the menu ba
     <message numerus="yes">
         <source>%n file(s), %1</source>
         <extracomment>%n counts the files, %1 is their total size (&quot;3.5 MB&quot;)</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n file, %1</numerusform>
+            <numerusform>%n files, %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Selected: %n, %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Selected: %n, %1</numerusform>
+            <numerusform>Selected: %n, %1</numerusform>
         </translation>
     </message>
     <message>
@@ -2640,9 +2640,9 @@ Your edited copy is at %2.</source>
     </message>
     <message numerus="yes">
         <source>Apply the selected power action to %n recipient(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Apply the selected power action to %n recipient?</numerusform>
+            <numerusform>Apply the selected power action to %n recipients?</numerusform>
         </translation>
     </message>
 </context>
@@ -3238,9 +3238,9 @@ Your edited copy is at %2.</source>
     </message>
     <message numerus="yes">
         <source>Send the message to %n recipient(s)?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Send the message to %n recipient?</numerusform>
+            <numerusform>Send the message to %n recipients?</numerusform>
         </translation>
     </message>
     <message>
