@@ -871,6 +871,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>لديك أحدث إصدار.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>تعذر تشغيل أي متصفح ويب. الإصدار الجديد متاح على %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1266,6 +1270,83 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 المحاولات المتبقية: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>جارٍ تحضير الملفات المنسوخة على الكمبيوتر البعيد: %n ملف...</numerusform>
+            <numerusform>جارٍ تحضير الملفات المنسوخة على الكمبيوتر البعيد: %n ملف...</numerusform>
+            <numerusform>جارٍ تحضير الملفات المنسوخة على الكمبيوتر البعيد: %n ملفان...</numerusform>
+            <numerusform>جارٍ تحضير الملفات المنسوخة على الكمبيوتر البعيد: %n ملفات...</numerusform>
+            <numerusform>جارٍ تحضير الملفات المنسوخة على الكمبيوتر البعيد: %n ملفًا...</numerusform>
+            <numerusform>جارٍ تحضير الملفات المنسوخة على الكمبيوتر البعيد: %n ملف...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>جارٍ استلام الملفات المنسوخة على الكمبيوتر البعيد (%n ملف): %1 من %2</numerusform>
+            <numerusform>جارٍ استلام الملفات المنسوخة على الكمبيوتر البعيد (%n ملف): %1 من %2</numerusform>
+            <numerusform>جارٍ استلام الملفات المنسوخة على الكمبيوتر البعيد (%n ملفان): %1 من %2</numerusform>
+            <numerusform>جارٍ استلام الملفات المنسوخة على الكمبيوتر البعيد (%n ملفات): %1 من %2</numerusform>
+            <numerusform>جارٍ استلام الملفات المنسوخة على الكمبيوتر البعيد (%n ملفًا): %1 من %2</numerusform>
+            <numerusform>جارٍ استلام الملفات المنسوخة على الكمبيوتر البعيد (%n ملف): %1 من %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>حجمها %1، والمساحة الحرة على القرص هنا %2 فقط.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>حجمها %1، وهو أكبر من %2 الذي يمكن استلامه دفعة واحدة.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>تعذر استلام &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>لم يسرد الكمبيوتر البعيد محتويات المجلد &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>عدد الملفات والمجلدات أكثر من %1.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>مجلداتها متداخلة بعمق يزيد على %1 مستوى.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>لا يمكن استخدام أي من أسمائها هنا.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>لا يمكن استخدام الاسم &quot;%1&quot; هنا.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>تعذر إنشاء &quot;%1&quot; هنا (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>تعذر إنشاء المجلد الخاص بها هنا (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>لم يتم استلامها.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>لا يمكن لصق الملفات المنسوخة على الكمبيوتر البعيد هنا: %1</translation>
     </message>
 </context>
 <context>
@@ -2046,6 +2127,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>لا يمكن تحرير هذا الملف: اسمه ليس اسم ملف عاديًا.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>انقطع الاتصال بالكمبيوتر البعيد.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>تحتوي هذه الملفات المحرَّرة على تغييرات لا يملكها الكمبيوتر البعيد بعد:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>عمليات النسخ هذه لا تزال قيد التشغيل:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>هل تريد تركها حتى تكتمل قبل إغلاق النافذة؟ عند اختيار &quot;لا&quot; يتم إيقافها.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>هل تريد رفع التغييرات قبل إغلاق النافذة؟ عند اختيار &quot;لا&quot; تبقى التغييرات في النسخ المحرَّرة فقط.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>هل تريد رفع التغييرات وترك عمليات النسخ حتى تكتمل قبل إغلاق النافذة؟ عند اختيار &quot;لا&quot; تبقى التغييرات في النسخ المحرَّرة فقط، ويتم إيقاف عمليات النسخ.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>لا يتم نسخ نظام الملفات بالكامل (&quot;/&quot;).</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>لم تُنسخ، لأنها ليست ملفات ولا مجلدات:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>لا يوجد برنامج مقترن بـ &quot;%1&quot;: لا يمكن فتحه.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>لا يوجد برنامج مقترن بـ &quot;%1&quot;: لا يمكن فتحه.
+النسخة موجودة في %2؛ يتم رفع التغييرات المحفوظة فيها عندما تصبح هذه النافذة نشطة مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>لم يتم رفع التغييرات على %1: يحتفظ الملف على الكمبيوتر البعيد بمحتواه القديم.
+نسختك المحرَّرة موجودة في %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>لا يمكن استخدام هذا الاسم: لا يجوز أن يكون الاسم &quot;.&quot; أو &quot;..&quot; ولا أن يحتوي على &quot;/&quot; أو &quot;\&quot; أو الحرف NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>ليس ملفًا ولا مجلدًا، تم تركه: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>تعذر نسخ الارتباط %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>تعذر إنشاء المجلد %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>تعذرت قراءة المجلد %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>تعذرت قراءة %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>تعذرت الكتابة في %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>لم يُنسخ، لأن الوجهة هي العنصر نفسه أو تقع داخله: %1</translation>
     </message>
 </context>
 <context>
@@ -3029,6 +3199,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>تم إغلاق الاتصال</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>تم رفض تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>رفض الكمبيوتر البعيد تسجيل الدخول باسم &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>تسجيل الدخول باستخدام حساب نظام التشغيل</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>تحقق من اسم المستخدم وكلمة المرور، ثم سجّل الدخول مرة أخرى.</translation>
     </message>
 </context>
 <context>

@@ -865,6 +865,10 @@ Zvolte „Ponechat stranou“, chcete-li soubor ponechat beze změny: adresář 
         <source>You have the latest version.</source>
         <translation>Máte nejnovější verzi.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Nepodařilo se spustit žádný webový prohlížeč. Nová verze je k dispozici na adrese %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1260,6 +1264,77 @@ Soubor: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Zbývající pokusy: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Příprava %n souboru zkopírovaného na vzdáleném počítači...</numerusform>
+            <numerusform>Příprava %n souborů zkopírovaných na vzdáleném počítači...</numerusform>
+            <numerusform>Příprava %n souborů zkopírovaných na vzdáleném počítači...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Přijímání %n souboru zkopírovaného na vzdáleném počítači: %1 z %2</numerusform>
+            <numerusform>Přijímání %n souborů zkopírovaných na vzdáleném počítači: %1 z %2</numerusform>
+            <numerusform>Přijímání %n souborů zkopírovaných na vzdáleném počítači: %1 z %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>zabírají %1 a volné místo na disku je zde jen %2.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>zabírají %1, což je více než %2, které lze přijmout najednou.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>„%1“ nelze přijmout (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>vzdálený počítač nevypsal obsah složky „%1“.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>jde o více než %1 souborů a složek.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>jejich složky jsou vnořeny do hloubky více než %1 úrovní.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>žádný z jejich názvů zde nelze použít.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>název „%1“ zde nelze použít.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>„%1“ zde nelze vytvořit (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>jejich složku zde nelze vytvořit (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>nebyly přijaty.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Soubory zkopírované na vzdáleném počítači sem nelze vložit: %1</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2106,95 @@ Limit velikosti pro úpravy je %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Tento soubor nelze upravit: jeho název není prostý název souboru.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Spojení se vzdáleným počítačem bylo ztraceno.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Tyto upravené soubory obsahují změny, které vzdálený počítač ještě nemá:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Tato kopírování stále probíhají:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Nechat je dokončit, než se okno zavře? Volbou „Ne“ se zastaví.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Nahrát změny, než se okno zavře? Volbou „Ne“ zůstanou jen v upravených kopiích.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Nahrát změny a nechat kopírování dokončit, než se okno zavře? Volbou „Ne“ zůstanou změny jen v upravených kopiích a kopírování se zastaví.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Celý systém souborů („/“) se nekopíruje.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Nezkopírováno, protože nejde o soubory ani složky:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>K „%1“ není přiřazen žádný program: nelze jej otevřít.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>K „%1“ není přiřazen žádný program: nelze jej otevřít.
+Kopie je v umístění %2; změny v ní uložené se nahrají, až bude toto okno znovu aktivní.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Změny souboru %1 nebyly nahrány: soubor na vzdáleném počítači si ponechává původní obsah.
+Vaše upravená kopie je v umístění %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Tento název nelze použít: název nesmí být „.“ ani „..“ a nesmí obsahovat „/“, „\“ ani znak NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Není soubor ani složka, vynecháno: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Nelze zkopírovat odkaz %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Nelze vytvořit složku %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Nelze přečíst složku %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Nelze přečíst %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Nelze zapsat %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Nezkopírováno, protože cíl je samotná položka nebo leží uvnitř ní: %1</translation>
     </message>
 </context>
 <context>
@@ -3011,6 +3175,22 @@ Limit velikosti pro úpravy je %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Spojení ukončeno</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Přihlášení odmítnuto</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Vzdálený počítač odmítl přihlášení jako „%1“.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Přihlášení účtem OS</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Zkontrolujte uživatelské jméno a heslo a pak se přihlaste znovu.</translation>
     </message>
 </context>
 <context>

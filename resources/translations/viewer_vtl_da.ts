@@ -863,6 +863,10 @@ Læg den til side for at lade filen være, som den er: adressebogen forbliver to
         <source>You have the latest version.</source>
         <translation>Du har den nyeste version.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Der kunne ikke startes en webbrowser. Den nye version tilbydes på %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Fil: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Resterende forsøg: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Forbereder %n fil kopieret på fjerncomputeren...</numerusform>
+            <numerusform>Forbereder %n filer kopieret på fjerncomputeren...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Modtager %n fil kopieret på fjerncomputeren: %1 af %2</numerusform>
+            <numerusform>Modtager %n filer kopieret på fjerncomputeren: %1 af %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>de fylder %1, og der er kun %2 ledig diskplads her.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>de fylder %1, mere end de %2, der kan modtages på én gang.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot; kunne ikke modtages (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>fjerncomputeren viste ikke indholdet af mappen &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>de er flere end %1 filer og mapper.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>deres mapper er indlejret mere end %1 niveauer dybt.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>ingen af deres navne kan bruges her.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>navnet &quot;%1&quot; kan ikke bruges her.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>&quot;%1&quot; kan ikke oprettes her (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>deres mappe kan ikke oprettes her (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>de blev ikke modtaget.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Filerne kopieret på fjerncomputeren kan ikke indsættes her: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ Størrelsesgrænsen for redigering er %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Filen kan ikke redigeres: dens navn er ikke et almindeligt filnavn.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Forbindelsen til fjerncomputeren blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Disse redigerede filer har ændringer, som fjerncomputeren endnu ikke har:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Disse kopieringer kører stadig:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Vil du lade dem blive færdige, før vinduet lukkes? Med &quot;Nej&quot; stoppes de.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Vil du uploade ændringerne, før vinduet lukkes? Med &quot;Nej&quot; findes de kun i de redigerede kopier.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Vil du uploade ændringerne og lade kopieringerne blive færdige, før vinduet lukkes? Med &quot;Nej&quot; findes ændringerne kun i de redigerede kopier, og kopieringerne stoppes.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Hele filsystemet (&quot;/&quot;) kopieres ikke.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Ikke kopieret, da de hverken er filer eller mapper:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Intet program er tilknyttet &quot;%1&quot;: den kan ikke åbnes.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Intet program er tilknyttet &quot;%1&quot;: den kan ikke åbnes.
+Kopien ligger i %2; ændringer, der gemmes der, uploades, når dette vindue bliver aktivt igen.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Ændringerne i %1 blev ikke uploadet: filen på fjerncomputeren beholder sit gamle indhold.
+Din redigerede kopi ligger i %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Dette navn kan ikke bruges: et navn må ikke være &quot;.&quot; eller &quot;..&quot; og må ikke indeholde &quot;/&quot;, &quot;\&quot; eller et NUL-tegn.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Hverken en fil eller en mappe, udeladt: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Linket %1 kunne ikke kopieres: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Mappen %1 kunne ikke oprettes</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Mappen %1 kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kunne ikke læses</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>%1 kunne ikke skrives</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Ikke kopieret, da destinationen er selve elementet eller ligger inden i det: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ Størrelsesgrænsen for redigering er %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Forbindelsen er lukket</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Logon afvist</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Fjerncomputeren afviste logon som &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Log ind med en OS-konto</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Kontrollér brugernavnet og adgangskoden, og log derefter ind igen.</translation>
     </message>
 </context>
 <context>

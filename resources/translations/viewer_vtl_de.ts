@@ -863,6 +863,10 @@ Mit &quot;Beiseitelegen&quot; bleibt die Datei unverändert: Das Adressbuch blei
         <source>You have the latest version.</source>
         <translation>Sie verwenden die neueste Version.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Es konnte kein Webbrowser gestartet werden. Die neue Version wird unter %1 angeboten</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Datei: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Verbleibende Versuche: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>%n auf dem entfernten Computer kopierte Datei wird vorbereitet...</numerusform>
+            <numerusform>%n auf dem entfernten Computer kopierte Dateien werden vorbereitet...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>%n auf dem entfernten Computer kopierte Datei wird empfangen: %1 von %2</numerusform>
+            <numerusform>%n auf dem entfernten Computer kopierte Dateien werden empfangen: %1 von %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>sie umfassen %1, und hier sind nur %2 Speicherplatz frei.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>sie umfassen %1, mehr als die %2, die auf einmal empfangen werden können.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot; konnte nicht empfangen werden (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>der entfernte Computer hat den Ordner &quot;%1&quot; nicht aufgelistet.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>es sind mehr als %1 Dateien und Ordner.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>ihre Ordner sind mehr als %1 Ebenen tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>keiner ihrer Namen kann hier verwendet werden.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>der Name &quot;%1&quot; kann hier nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>&quot;%1&quot; kann hier nicht erstellt werden (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>ihr Ordner kann hier nicht erstellt werden (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>sie wurden nicht empfangen.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Die auf dem entfernten Computer kopierten Dateien können hier nicht eingefügt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ Die Größengrenze zum Bearbeiten beträgt %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Diese Datei kann nicht bearbeitet werden: Ihr Name ist kein einfacher Dateiname.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Die Verbindung zum entfernten Computer wurde unterbrochen.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Diese bearbeiteten Dateien enthalten Änderungen, die der entfernte Computer noch nicht hat:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Diese Kopiervorgänge laufen noch:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Sollen sie abgeschlossen werden, bevor das Fenster geschlossen wird? Mit &quot;Nein&quot; werden sie abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Die Änderungen hochladen, bevor das Fenster geschlossen wird? Mit &quot;Nein&quot; bleiben sie nur in den bearbeiteten Kopien.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Die Änderungen hochladen und die Kopiervorgänge abschließen lassen, bevor das Fenster geschlossen wird? Mit &quot;Nein&quot; bleiben die Änderungen nur in den bearbeiteten Kopien, und die Kopiervorgänge werden abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Das gesamte Dateisystem (&quot;/&quot;) wird nicht kopiert.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Nicht kopiert, da es weder Dateien noch Ordner sind:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Mit &quot;%1&quot; ist kein Programm verknüpft: Die Datei kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Mit &quot;%1&quot; ist kein Programm verknüpft: Die Datei kann nicht geöffnet werden.
+Die Kopie liegt unter %2; dort gespeicherte Änderungen werden hochgeladen, sobald dieses Fenster wieder aktiv wird.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Die Änderungen an %1 wurden nicht hochgeladen: Die Datei auf dem entfernten Computer behält ihren alten Inhalt.
+Ihre bearbeitete Kopie liegt unter %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Dieser Name kann nicht verwendet werden: Ein Name darf nicht &quot;.&quot; oder &quot;..&quot; sein und darf weder &quot;/&quot;, &quot;\&quot; noch ein NUL-Zeichen enthalten.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Weder Datei noch Ordner, ausgelassen: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Die Verknüpfung %1 kann nicht kopiert werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Der Ordner %1 kann nicht erstellt werden</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Der Ordner %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Nicht kopiert, da das Ziel das Element selbst ist oder darin liegt: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ Die Größengrenze zum Bearbeiten beträgt %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Anmeldung abgelehnt</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Der entfernte Computer hat die Anmeldung als &quot;%1&quot; abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Mit einem Betriebssystemkonto anmelden</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Prüfen Sie Benutzername und Passwort und melden Sie sich dann erneut an.</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>Έχετε την πιο πρόσφατη έκδοση.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Δεν ήταν δυνατή η εκκίνηση κάποιου προγράμματος περιήγησης. Η νέα έκδοση διατίθεται στη διεύθυνση %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Απομένουν προσπάθειες: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Προετοιμασία %n αρχείου που αντιγράφηκε στον απομακρυσμένο υπολογιστή...</numerusform>
+            <numerusform>Προετοιμασία %n αρχείων που αντιγράφηκαν στον απομακρυσμένο υπολογιστή...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Λήψη %n αρχείου που αντιγράφηκε στον απομακρυσμένο υπολογιστή: %1 από %2</numerusform>
+            <numerusform>Λήψη %n αρχείων που αντιγράφηκαν στον απομακρυσμένο υπολογιστή: %1 από %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>καταλαμβάνουν %1 και εδώ υπάρχουν ελεύθερα μόνο %2 στον δίσκο.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>καταλαμβάνουν %1, περισσότερα από τα %2 που μπορούν να ληφθούν με μία φορά.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>δεν ήταν δυνατή η λήψη του «%1» (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>ο απομακρυσμένος υπολογιστής δεν έδωσε τα περιεχόμενα του φακέλου «%1».</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>είναι περισσότερα από %1 αρχεία και φάκελοι.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>οι φάκελοί τους είναι ένθετοι σε βάθος μεγαλύτερο από %1 επίπεδα.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>κανένα από τα ονόματά τους δεν μπορεί να χρησιμοποιηθεί εδώ.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>το όνομα «%1» δεν μπορεί να χρησιμοποιηθεί εδώ.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>δεν είναι δυνατή η δημιουργία του «%1» εδώ (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>δεν είναι δυνατή η δημιουργία του φακέλου τους εδώ (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>δεν ελήφθησαν.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Τα αρχεία που αντιγράφηκαν στον απομακρυσμένο υπολογιστή δεν μπορούν να επικολληθούν εδώ: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Αυτό το αρχείο δεν μπορεί να υποστεί επεξεργασία: το όνομά του δεν είναι απλό όνομα αρχείου.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Η σύνδεση με τον απομακρυσμένο υπολογιστή χάθηκε.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Αυτά τα επεξεργασμένα αρχεία έχουν αλλαγές που ο απομακρυσμένος υπολογιστής δεν έχει ακόμη:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Αυτές οι αντιγραφές εκτελούνται ακόμη:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Να ολοκληρωθούν πριν κλείσει το παράθυρο; Με «Όχι» διακόπτονται.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Να αποσταλούν οι αλλαγές πριν κλείσει το παράθυρο; Με «Όχι» παραμένουν μόνο στα επεξεργασμένα αντίγραφα.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Να αποσταλούν οι αλλαγές και να ολοκληρωθούν οι αντιγραφές πριν κλείσει το παράθυρο; Με «Όχι» οι αλλαγές παραμένουν μόνο στα επεξεργασμένα αντίγραφα και οι αντιγραφές διακόπτονται.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Ολόκληρο το σύστημα αρχείων («/») δεν αντιγράφεται.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Δεν αντιγράφηκαν, επειδή δεν είναι ούτε αρχεία ούτε φάκελοι:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Κανένα πρόγραμμα δεν έχει συσχετιστεί με το «%1»: δεν μπορεί να ανοίξει.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Κανένα πρόγραμμα δεν έχει συσχετιστεί με το «%1»: δεν μπορεί να ανοίξει.
+Το αντίγραφο βρίσκεται στο %2· οι αλλαγές που αποθηκεύονται εκεί αποστέλλονται όταν αυτό το παράθυρο γίνει ξανά ενεργό.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Οι αλλαγές στο %1 δεν αποστάλθηκαν: το αρχείο στον απομακρυσμένο υπολογιστή διατηρεί το παλιό του περιεχόμενο.
+Το επεξεργασμένο αντίγραφό σας βρίσκεται στο %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Αυτό το όνομα δεν μπορεί να χρησιμοποιηθεί: ένα όνομα δεν μπορεί να είναι «.» ή «..» και δεν μπορεί να περιέχει «/», «\» ή χαρακτήρα NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Δεν είναι ούτε αρχείο ούτε φάκελος, παραλείφθηκε: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Δεν είναι δυνατή η αντιγραφή του συνδέσμου %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Δεν είναι δυνατή η δημιουργία του φακέλου %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του φακέλου %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Δεν είναι δυνατή η ανάγνωση του %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Δεν είναι δυνατή η εγγραφή του %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Δεν αντιγράφηκε, επειδή ο προορισμός είναι το ίδιο το στοιχείο ή βρίσκεται μέσα σε αυτό: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>Η σύνδεση έκλεισε</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Η σύνδεση απορρίφθηκε</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Ο απομακρυσμένος υπολογιστής απέρριψε τη σύνδεση ως «%1».</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Σύνδεση με λογαριασμό ΛΣ</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Ελέγξτε το όνομα χρήστη και τον κωδικό πρόσβασης και, στη συνέχεια, συνδεθείτε ξανά.</translation>
     </message>
 </context>
 <context>

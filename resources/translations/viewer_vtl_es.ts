@@ -863,6 +863,10 @@ Apártela para dejar el archivo como está: la libreta queda vacía y no se guar
         <source>You have the latest version.</source>
         <translation>Tiene la versión más reciente.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>No se pudo iniciar ningún navegador web. La nueva versión está disponible en %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Archivo: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Intentos restantes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Preparando %n archivo copiado en el equipo remoto...</numerusform>
+            <numerusform>Preparando %n archivos copiados en el equipo remoto...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Recibiendo %n archivo copiado en el equipo remoto: %1 de %2</numerusform>
+            <numerusform>Recibiendo %n archivos copiados en el equipo remoto: %1 de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>ocupan %1 y aquí solo quedan %2 de espacio libre en disco.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>ocupan %1, más de los %2 que se pueden recibir de una vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>no se pudo recibir &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>el equipo remoto no listó la carpeta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>son más de %1 archivos y carpetas.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>sus carpetas están anidadas a más de %1 niveles de profundidad.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>ninguno de sus nombres se puede usar aquí.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>el nombre &quot;%1&quot; no se puede usar aquí.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>no se puede crear &quot;%1&quot; aquí (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>no se puede crear su carpeta aquí (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>no se recibieron.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Los archivos copiados en el equipo remoto no se pueden pegar aquí: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ El límite de tamaño para editar es %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Este archivo no se puede editar: su nombre no es un nombre de archivo simple.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Se perdió la conexión con el equipo remoto.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Estos archivos editados tienen cambios que el equipo remoto aún no tiene:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Estas copias siguen en curso:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>¿Dejar que terminen antes de que se cierre la ventana? Con &quot;No&quot; se detienen.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>¿Subir los cambios antes de que se cierre la ventana? Con &quot;No&quot; se quedan solo en las copias editadas.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>¿Subir los cambios y dejar que terminen las copias antes de que se cierre la ventana? Con &quot;No&quot; los cambios se quedan solo en las copias editadas y las copias se detienen.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>No se copia el sistema de archivos completo (&quot;/&quot;).</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>No se copiaron, porque no son ni archivos ni carpetas:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>No hay ningún programa asociado a &quot;%1&quot;: no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>No hay ningún programa asociado a &quot;%1&quot;: no se puede abrir.
+La copia está en %2; los cambios que se guarden allí se suben cuando esta ventana vuelva a estar activa.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Los cambios en %1 no se subieron: el archivo del equipo remoto conserva su contenido anterior.
+Su copia editada está en %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Este nombre no se puede usar: un nombre no puede ser &quot;.&quot; ni &quot;..&quot; ni contener &quot;/&quot;, &quot;\&quot; ni un carácter NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>No es ni archivo ni carpeta, se omite: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>No se puede copiar el vínculo %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>No se puede leer la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>No se puede leer %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>No se puede escribir %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>No se copió, porque el destino es el propio elemento o está dentro de él: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ El límite de tamaño para editar es %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Conexión cerrada</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Inicio de sesión rechazado</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>El equipo remoto rechazó el inicio de sesión como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Iniciar sesión con una cuenta del sistema operativo</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Compruebe el nombre de usuario y la contraseña y vuelva a iniciar sesión.</translation>
     </message>
 </context>
 <context>

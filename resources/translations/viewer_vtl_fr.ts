@@ -863,6 +863,10 @@ Mettez-le de côté pour laisser le fichier tel quel&#xa0;: le carnet reste vide
         <source>You have the latest version.</source>
         <translation>Vous disposez de la dernière version.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Aucun navigateur web n&apos;a pu être démarré. La nouvelle version est proposée à l&apos;adresse %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Fichier&#xa0;: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Tentatives restantes&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Préparation de %n fichier copié sur l&apos;ordinateur distant...</numerusform>
+            <numerusform>Préparation de %n fichiers copiés sur l&apos;ordinateur distant...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Réception de %n fichier copié sur l&apos;ordinateur distant&#xa0;: %1 sur %2</numerusform>
+            <numerusform>Réception de %n fichiers copiés sur l&apos;ordinateur distant&#xa0;: %1 sur %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>ils représentent %1, et il ne reste ici que %2 d&apos;espace disque libre.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>ils représentent %1, plus que les %2 qui peuvent être reçus en une seule fois.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas pu être reçu (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>l&apos;ordinateur distant n&apos;a pas listé le dossier «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>ils comptent plus de %1 fichiers et dossiers.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>leurs dossiers sont imbriqués sur plus de %1 niveaux.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>aucun de leurs noms ne peut être utilisé ici.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>le nom «&#xa0;%1&#xa0;» ne peut pas être utilisé ici.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être créé ici (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>leur dossier ne peut pas être créé ici (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>ils n&apos;ont pas été reçus.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Les fichiers copiés sur l&apos;ordinateur distant ne peuvent pas être collés ici&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ La taille maximale pour la modification est de %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Ce fichier ne peut pas être modifié&#xa0;: son nom n&apos;est pas un simple nom de fichier.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>La connexion à l&apos;ordinateur distant a été perdue.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Ces fichiers modifiés contiennent des changements que l&apos;ordinateur distant n&apos;a pas encore&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Ces copies sont toujours en cours&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Les laisser se terminer avant la fermeture de la fenêtre&#xa0;? Avec «&#xa0;Non&#xa0;», elles sont arrêtées.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Envoyer les changements avant la fermeture de la fenêtre&#xa0;? Avec «&#xa0;Non&#xa0;», ils restent uniquement dans les copies modifiées.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Envoyer les changements et laisser les copies se terminer avant la fermeture de la fenêtre&#xa0;? Avec «&#xa0;Non&#xa0;», les changements restent uniquement dans les copies modifiées et les copies sont arrêtées.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Le système de fichiers entier («&#xa0;/&#xa0;») n&apos;est pas copié.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Non copiés, car ce ne sont ni des fichiers ni des dossiers&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Aucun programme n&apos;est associé à «&#xa0;%1&#xa0;»&#xa0;: il ne peut pas être ouvert.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Aucun programme n&apos;est associé à «&#xa0;%1&#xa0;»&#xa0;: il ne peut pas être ouvert.
+La copie se trouve à l&apos;emplacement %2&#xa0;; les changements qui y sont enregistrés sont envoyés lorsque cette fenêtre redevient active.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Les changements apportés à %1 n&apos;ont pas été envoyés&#xa0;: le fichier sur l&apos;ordinateur distant garde son ancien contenu.
+Votre copie modifiée se trouve à l&apos;emplacement %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Ce nom ne peut pas être utilisé&#xa0;: un nom ne peut pas être «&#xa0;.&#xa0;» ou «&#xa0;..&#xa0;» et ne peut pas contenir «&#xa0;/&#xa0;», «&#xa0;\&#xa0;» ou un caractère NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Ni fichier ni dossier, ignoré&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Impossible de copier le lien %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Impossible de créer le dossier %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Impossible de lire le dossier %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossible de lire %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Impossible d&apos;écrire %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Non copié, car la destination est l&apos;élément lui-même ou se trouve à l&apos;intérieur&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ La taille maximale pour la modification est de %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Connexion fermée</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>L&apos;ordinateur distant a refusé la connexion en tant que «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Se connecter avec un compte du système d&apos;exploitation</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Vérifiez le nom d&apos;utilisateur et le mot de passe, puis reconnectez-vous.</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>ברשותך הגרסה העדכנית ביותר.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>לא ניתן היה להפעיל דפדפן אינטרנט. הגרסה החדשה מוצעת בכתובת %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 ניסיונות שנותרו: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>סגור</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>מכין %n קובץ שהועתק במחשב המרוחק...</numerusform>
+            <numerusform>מכין %n קבצים שהועתקו במחשב המרוחק...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>מקבל %n קובץ שהועתק במחשב המרוחק: %1 מתוך %2</numerusform>
+            <numerusform>מקבל %n קבצים שהועתקו במחשב המרוחק: %1 מתוך %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>גודלם %1, ורק %2 של שטח דיסק פנויים כאן.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>גודלם %1, יותר מ-%2 שניתן לקבל בבת אחת.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>לא ניתן היה לקבל את &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>המחשב המרוחק לא הציג את תוכן התיקייה &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>יש בהם יותר מ-%1 קבצים ותיקיות.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>התיקיות שלהם מקוננות לעומק של יותר מ-%1 רמות.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>אף אחד משמותיהם אינו יכול לשמש כאן.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>לא ניתן להשתמש כאן בשם &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>לא ניתן ליצור כאן את &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>לא ניתן ליצור כאן את התיקייה שלהם (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>הם לא התקבלו.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>לא ניתן להדביק כאן את הקבצים שהועתקו במחשב המרוחק: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>לא ניתן לערוך קובץ זה: שמו אינו שם קובץ רגיל.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>החיבור למחשב המרוחק אבד.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>בקבצים הערוכים האלה יש שינויים שעדיין אינם במחשב המרוחק:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>ההעתקות האלה עדיין פועלות:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>לתת להן להסתיים לפני שהחלון ייסגר? עם &quot;לא&quot; הן ייעצרו.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>להעלות את השינויים לפני שהחלון ייסגר? עם &quot;לא&quot; הם יישארו רק בעותקים הערוכים.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>להעלות את השינויים ולתת להעתקות להסתיים לפני שהחלון ייסגר? עם &quot;לא&quot; השינויים יישארו רק בעותקים הערוכים, וההעתקות ייעצרו.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>מערכת הקבצים כולה (&quot;/&quot;) אינה מועתקת.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>לא הועתקו, כי הם אינם קבצים ואינם תיקיות:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>אין תוכנית המשויכת ל-&quot;%1&quot;: לא ניתן לפתוח אותו.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>אין תוכנית המשויכת ל-&quot;%1&quot;: לא ניתן לפתוח אותו.
+העותק נמצא ב-%2; שינויים שיישמרו בו יועלו כשחלון זה יחזור להיות פעיל.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>השינויים ב-%1 לא הועלו: הקובץ במחשב המרוחק שומר על התוכן הישן שלו.
+העותק הערוך שלך נמצא ב-%2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>לא ניתן להשתמש בשם זה: שם אינו יכול להיות &quot;.&quot; או &quot;..&quot; ואינו יכול להכיל &quot;/&quot;, &quot;\&quot; או תו NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>אינו קובץ ואינו תיקייה, הושמט: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>לא ניתן להעתיק את הקישור %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>לא ניתן ליצור את התיקייה %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>לא ניתן לקרוא את התיקייה %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>לא ניתן לקרוא את %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>לא ניתן לכתוב את %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>לא הועתק, כי היעד הוא הפריט עצמו או נמצא בתוכו: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>החיבור נסגר</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>הכניסה נדחתה</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>המחשב המרוחק דחה את הכניסה בתור &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>כניסה עם חשבון מערכת הפעלה</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>בדוק את שם המשתמש והסיסמה, ולאחר מכן היכנס שוב.</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,10 @@ Metterla da parte lascia il file com&apos;è: la rubrica resta vuota e non viene
         <source>You have the latest version.</source>
         <translation>La versione in uso è la più recente.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Impossibile avviare un browser web. La nuova versione è disponibile all&apos;indirizzo %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ File: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Tentativi rimasti: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Preparazione di %n file copiato sul computer remoto...</numerusform>
+            <numerusform>Preparazione di %n file copiati sul computer remoto...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Ricezione di %n file copiato sul computer remoto: %1 di %2</numerusform>
+            <numerusform>Ricezione di %n file copiati sul computer remoto: %1 di %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>occupano %1 e qui sono liberi solo %2 di spazio su disco.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>occupano %1, più dei %2 che si possono ricevere in una volta.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>impossibile ricevere &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>il computer remoto non ha elencato la cartella &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>sono più di %1 tra file e cartelle.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>le loro cartelle sono annidate per più di %1 livelli.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>nessuno dei loro nomi può essere usato qui.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>il nome &quot;%1&quot; non può essere usato qui.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>impossibile creare &quot;%1&quot; qui (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>impossibile creare qui la loro cartella (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>non sono stati ricevuti.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>I file copiati sul computer remoto non possono essere incollati qui: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ Il limite di dimensione per la modifica è %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Impossibile modificare questo file: il suo nome non è un semplice nome di file.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>La connessione al computer remoto è stata persa.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Questi file modificati contengono modifiche che il computer remoto non ha ancora:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Queste copie sono ancora in corso:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Lasciarle terminare prima che la finestra si chiuda? Con &quot;No&quot; vengono interrotte.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Caricare le modifiche prima che la finestra si chiuda? Con &quot;No&quot; restano solo nelle copie modificate.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Caricare le modifiche e lasciar terminare le copie prima che la finestra si chiuda? Con &quot;No&quot; le modifiche restano solo nelle copie modificate e le copie vengono interrotte.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>L&apos;intero file system (&quot;/&quot;) non viene copiato.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Non copiati, perché non sono né file né cartelle:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Nessun programma è associato a &quot;%1&quot;: impossibile aprirlo.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Nessun programma è associato a &quot;%1&quot;: impossibile aprirlo.
+La copia si trova in %2; le modifiche salvate lì vengono caricate quando questa finestra torna attiva.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Le modifiche a %1 non sono state caricate: il file sul computer remoto mantiene il contenuto precedente.
+La copia modificata si trova in %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Impossibile usare questo nome: un nome non può essere &quot;.&quot; o &quot;..&quot; e non può contenere &quot;/&quot;, &quot;\&quot; o un carattere NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Né file né cartella, escluso: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Impossibile copiare il collegamento %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Impossibile creare la cartella %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Impossibile leggere la cartella %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Impossibile leggere %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Impossibile scrivere %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Non copiato, perché la destinazione è l&apos;elemento stesso o si trova al suo interno: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ Il limite di dimensione per la modifica è %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Connessione chiusa</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Accesso rifiutato</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Il computer remoto ha rifiutato l&apos;accesso come &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Accedi con un account del sistema operativo</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Controllare il nome utente e la password, quindi accedere di nuovo.</translation>
     </message>
 </context>
 <context>

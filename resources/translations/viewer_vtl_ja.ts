@@ -861,6 +861,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>最新バージョンを使用しています。</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Web ブラウザーを起動できませんでした。新しいバージョンは次の場所で提供されています: %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 残りの試行回数: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>リモート コンピューターでコピーされた %n 個のファイルを準備しています...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>リモート コンピューターでコピーされた %n 個のファイルを受信しています: %1 / %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>ファイルのサイズは %1 ですが、ここで空いているディスク領域は %2 だけです。</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>ファイルのサイズは %1 で、一度に受信できる %2 を超えています。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot; を受信できませんでした (%2)。</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>リモート コンピューターがフォルダー &quot;%1&quot; の内容を返しませんでした。</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>ファイルとフォルダーが %1 個を超えています。</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>フォルダーの階層が %1 階層を超えています。</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>どのファイル名もここでは使用できません。</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>名前 &quot;%1&quot; はここでは使用できません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>ここに &quot;%1&quot; を作成できません (%2)。</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>ファイルを置くフォルダーをここに作成できません (%1)。</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>ファイルを受信できませんでした。</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>リモート コンピューターでコピーされたファイルをここに貼り付けることはできません: %1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>このファイルは編集できません: 名前が通常のファイル名ではありません。</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>リモート コンピューターとの接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>次の編集したファイルには、リモート コンピューターにまだない変更があります:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>次のコピーはまだ実行中です:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>ウィンドウを閉じる前にコピーを完了させますか? [いいえ] を選ぶとコピーは停止されます。</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>ウィンドウを閉じる前に変更をアップロードしますか? [いいえ] を選ぶと変更は編集したコピーにのみ残ります。</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>ウィンドウを閉じる前に変更をアップロードし、コピーを完了させますか? [いいえ] を選ぶと変更は編集したコピーにのみ残り、コピーは停止されます。</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>ファイル システム全体 (&quot;/&quot;) はコピーされません。</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>ファイルでもフォルダーでもないため、コピーしませんでした:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>&quot;%1&quot; に関連付けられたプログラムがないため、開けません。</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>&quot;%1&quot; に関連付けられたプログラムがないため、開けません。
+コピーは %2 にあります。そこで保存した変更は、このウィンドウが再びアクティブになったときにアップロードされます。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>%1 への変更はアップロードされませんでした。リモート コンピューター上のファイルは以前の内容のままです。
+編集したコピーは %2 にあります。</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>この名前は使用できません: 名前を &quot;.&quot; または &quot;..&quot; にすることはできず、&quot;/&quot;、&quot;\&quot;、NUL 文字を含めることもできません。</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>ファイルでもフォルダーでもないため、除外しました: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>リンク %1 をコピーできません: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>フォルダー %1 を作成できません</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>フォルダー %1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 を読み取れません</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>%1 に書き込めません</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>コピー先が項目自体またはその内部にあるため、コピーしませんでした: %1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>接続が閉じられました</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>サインインが拒否されました</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>リモート コンピューターが &quot;%1&quot; としてのサインインを拒否しました。</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>OS アカウントでサインイン</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>ユーザー名とパスワードを確認してから、もう一度サインインしてください。</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>최신 버전을 사용하고 있습니다.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>웹 브라우저를 시작할 수 없습니다. 새 버전은 다음 위치에서 제공됩니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 남은 시도 횟수: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>원격 컴퓨터에서 복사한 파일 %n개를 준비하는 중...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>원격 컴퓨터에서 복사한 파일 %n개를 받는 중: %2 중 %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>파일 크기는 %1이지만 여기의 디스크 여유 공간은 %2뿐입니다.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>파일 크기는 %1(으)로, 한 번에 받을 수 있는 %2보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot;을(를) 받을 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>원격 컴퓨터가 &quot;%1&quot; 폴더의 목록을 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>파일과 폴더가 %1개를 넘습니다.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>폴더가 %1단계보다 깊게 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>어떤 파일 이름도 여기에서 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>&quot;%1&quot; 이름은 여기에서 사용할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>여기에 &quot;%1&quot;을(를) 만들 수 없습니다(%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>파일을 넣을 폴더를 여기에 만들 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>파일을 받지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>원격 컴퓨터에서 복사한 파일을 여기에 붙여넣을 수 없습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>이 파일은 편집할 수 없습니다: 이름이 일반 파일 이름이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>원격 컴퓨터와의 연결이 끊어졌습니다.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>다음 편집한 파일에 원격 컴퓨터에 아직 없는 변경 내용이 있습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>다음 복사가 아직 실행 중입니다:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>창을 닫기 전에 복사를 완료하시겠습니까? &quot;아니요&quot;를 선택하면 복사가 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>창을 닫기 전에 변경 내용을 업로드하시겠습니까? &quot;아니요&quot;를 선택하면 변경 내용은 편집한 복사본에만 남습니다.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>창을 닫기 전에 변경 내용을 업로드하고 복사를 완료하시겠습니까? &quot;아니요&quot;를 선택하면 변경 내용은 편집한 복사본에만 남고 복사는 중지됩니다.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>전체 파일 시스템(&quot;/&quot;)은 복사하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>파일도 폴더도 아니므로 복사하지 않았습니다:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>&quot;%1&quot;에 연결된 프로그램이 없어 열 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>&quot;%1&quot;에 연결된 프로그램이 없어 열 수 없습니다.
+복사본은 %2에 있습니다. 그곳에 저장한 변경 내용은 이 창이 다시 활성화될 때 업로드됩니다.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>%1의 변경 내용을 업로드하지 못했습니다. 원격 컴퓨터의 파일은 이전 내용을 유지합니다.
+편집한 복사본은 %2에 있습니다.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>이 이름은 사용할 수 없습니다: 이름은 &quot;.&quot; 또는 &quot;..&quot;일 수 없으며 &quot;/&quot;, &quot;\&quot; 또는 NUL 문자를 포함할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>파일이나 폴더가 아니므로 제외함: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>링크 %1을(를) 복사할 수 없음: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>폴더 %1을(를) 만들 수 없음</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>폴더 %1을(를) 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1을(를) 읽을 수 없음</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>%1에 쓸 수 없음</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>대상이 항목 자체이거나 그 안에 있으므로 복사하지 않았습니다: %1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>연결이 닫힘</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>로그인 거부됨</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>원격 컴퓨터가 &quot;%1&quot;(으)로 로그인하는 것을 거부했습니다.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>OS 계정으로 로그인</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>사용자 이름과 암호를 확인한 다음 다시 로그인하십시오.</translation>
     </message>
 </context>
 <context>

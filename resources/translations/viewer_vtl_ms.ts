@@ -861,6 +861,10 @@ Pilih Ketepikan untuk membiarkan fail seperti sedia ada: buku kekal kosong dan t
         <source>You have the latest version.</source>
         <translation>Anda mempunyai versi terkini.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Tiada pelayar web dapat dimulakan. Versi baharu ditawarkan di %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ Fail: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Cubaan yang tinggal: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Menyediakan %n fail yang disalin pada komputer jauh...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Menerima %n fail yang disalin pada komputer jauh: %1 daripada %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>fail itu bersaiz %1, dan hanya %2 ruang cakera yang kosong di sini.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>fail itu bersaiz %1, melebihi %2 yang boleh diterima sekali gus.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot; tidak dapat diterima (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>komputer jauh tidak menyenaraikan folder &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>fail dan folder itu melebihi %1.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>folder fail itu bersarang lebih daripada %1 aras.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>tiada satu pun nama fail itu boleh digunakan di sini.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>nama &quot;%1&quot; tidak boleh digunakan di sini.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>&quot;%1&quot; tidak dapat dicipta di sini (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>folder untuk fail itu tidak dapat dicipta di sini (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>fail itu tidak diterima.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Fail yang disalin pada komputer jauh tidak boleh ditampal di sini: %1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ Had saiz untuk edit ialah %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Fail ini tidak boleh diedit: namanya bukan nama fail biasa.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Sambungan ke komputer jauh terputus.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Fail yang diedit ini mempunyai perubahan yang belum ada pada komputer jauh:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Penyalinan ini masih berjalan:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Biarkan penyalinan selesai sebelum tetingkap ditutup? Dengan &quot;Tidak&quot;, penyalinan dihentikan.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Muat naik perubahan sebelum tetingkap ditutup? Dengan &quot;Tidak&quot;, perubahan kekal hanya dalam salinan yang diedit.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Muat naik perubahan dan biarkan penyalinan selesai sebelum tetingkap ditutup? Dengan &quot;Tidak&quot;, perubahan kekal hanya dalam salinan yang diedit, dan penyalinan dihentikan.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Seluruh sistem fail (&quot;/&quot;) tidak disalin.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Tidak disalin, kerana item ini bukan fail dan bukan folder:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Tiada program yang dikaitkan dengan &quot;%1&quot;: fail itu tidak dapat dibuka.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Tiada program yang dikaitkan dengan &quot;%1&quot;: fail itu tidak dapat dibuka.
+Salinannya berada di %2; perubahan yang disimpan di situ dimuat naik apabila tetingkap ini aktif semula.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Perubahan pada %1 tidak dimuat naik: fail pada komputer jauh mengekalkan kandungan lamanya.
+Salinan yang anda edit berada di %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Nama ini tidak boleh digunakan: nama tidak boleh &quot;.&quot; atau &quot;..&quot; dan tidak boleh mengandungi &quot;/&quot;, &quot;\&quot; atau aksara NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Bukan fail atau folder, ditinggalkan: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Tidak dapat menyalin pautan %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Tidak dapat mencipta folder %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Tidak dapat membaca folder %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Tidak dapat membaca %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Tidak dapat menulis %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Tidak disalin, kerana destinasi ialah item itu sendiri atau terletak di dalamnya: %1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ Had saiz untuk edit ialah %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Sambungan ditutup</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Daftar masuk ditolak</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Komputer jauh menolak daftar masuk sebagai &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Daftar masuk dengan akaun OS</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Semak nama pengguna dan kata laluan, kemudian daftar masuk semula.</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,10 @@ Velg «Legg til side» for å la filen være som den er: boken forblir tom og la
         <source>You have the latest version.</source>
         <translation>Du har den nyeste versjonen.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Ingen nettleser kunne startes. Den nye versjonen tilbys på %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Fil: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Gjenstående forsøk: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Forbereder %n fil kopiert på den eksterne datamaskinen...</numerusform>
+            <numerusform>Forbereder %n filer kopiert på den eksterne datamaskinen...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Mottar %n fil kopiert på den eksterne datamaskinen: %1 av %2</numerusform>
+            <numerusform>Mottar %n filer kopiert på den eksterne datamaskinen: %1 av %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>de tar opp %1, og det er bare %2 ledig diskplass her.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>de tar opp %1, mer enn de %2 som kan mottas på én gang.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>«%1» kunne ikke mottas (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>den eksterne datamaskinen listet ikke opp mappen «%1».</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>de er flere enn %1 filer og mapper.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>mappene deres er nestet mer enn %1 nivåer dypt.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>ingen av navnene deres kan brukes her.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>navnet «%1» kan ikke brukes her.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>«%1» kan ikke opprettes her (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>mappen deres kan ikke opprettes her (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>de ble ikke mottatt.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Filene som er kopiert på den eksterne datamaskinen, kan ikke limes inn her: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ Størrelsesgrensen for redigering er %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Denne filen kan ikke redigeres: navnet er ikke et vanlig filnavn.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Tilkoblingen til den eksterne datamaskinen ble brutt.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Disse redigerte filene har endringer som den eksterne datamaskinen ikke har ennå:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Disse kopieringene pågår fortsatt:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Vil du la dem fullføre før vinduet lukkes? Med «Nei» stoppes de.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Vil du laste opp endringene før vinduet lukkes? Med «Nei» blir de bare værende i de redigerte kopiene.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Vil du laste opp endringene og la kopieringene fullføre før vinduet lukkes? Med «Nei» blir endringene bare værende i de redigerte kopiene, og kopieringene stoppes.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Hele filsystemet («/») kopieres ikke.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Ikke kopiert, fordi de verken er filer eller mapper:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Ingen program er tilknyttet «%1»: den kan ikke åpnes.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Ingen program er tilknyttet «%1»: den kan ikke åpnes.
+Kopien ligger i %2; endringer som lagres der, lastes opp når dette vinduet blir aktivt igjen.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Endringene i %1 ble ikke lastet opp: filen på den eksterne datamaskinen beholder det gamle innholdet.
+Den redigerte kopien din ligger i %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Dette navnet kan ikke brukes: et navn kan ikke være «.» eller «..» og kan ikke inneholde «/», «\» eller et NUL-tegn.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Verken en fil eller en mappe, utelatt: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Kan ikke kopiere koblingen %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Kan ikke opprette mappen %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Kan ikke lese mappen %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Kan ikke lese %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Kan ikke skrive %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Ikke kopiert, fordi målet er selve elementet eller ligger inni det: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ Størrelsesgrensen for redigering er %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Tilkoblingen er lukket</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Pålogging avvist</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Den eksterne datamaskinen avviste påloggingen som «%1».</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Logg på med en OS-konto</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Kontroller brukernavnet og passordet, og logg deretter på igjen.</translation>
     </message>
 </context>
 <context>

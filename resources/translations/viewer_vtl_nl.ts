@@ -863,6 +863,10 @@ Zet het opzij om het bestand te laten zoals het is: het adresboek blijft leeg en
         <source>You have the latest version.</source>
         <translation>U hebt de nieuwste versie.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Er kon geen webbrowser worden gestart. De nieuwe versie wordt aangeboden op %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Bestand: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Resterende pogingen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>%n bestand dat op de externe computer is gekopieerd, wordt voorbereid...</numerusform>
+            <numerusform>%n bestanden die op de externe computer zijn gekopieerd, worden voorbereid...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>%n bestand dat op de externe computer is gekopieerd, wordt ontvangen: %1 van %2</numerusform>
+            <numerusform>%n bestanden die op de externe computer zijn gekopieerd, worden ontvangen: %1 van %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>ze beslaan %1, en hier is maar %2 schijfruimte vrij.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>ze beslaan %1, meer dan de %2 die in één keer kan worden ontvangen.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot; kon niet worden ontvangen (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>de externe computer heeft de map &quot;%1&quot; niet weergegeven.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>het zijn meer dan %1 bestanden en mappen.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>hun mappen zijn meer dan %1 niveaus diep genest.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>geen van hun namen kan hier worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>de naam &quot;%1&quot; kan hier niet worden gebruikt.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>&quot;%1&quot; kan hier niet worden gemaakt (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>hun map kan hier niet worden gemaakt (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>ze zijn niet ontvangen.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>De bestanden die op de externe computer zijn gekopieerd, kunnen hier niet worden geplakt: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ De maximale grootte om te bewerken is %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Dit bestand kan niet worden bewerkt: de naam is geen gewone bestandsnaam.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>De verbinding met de externe computer is verbroken.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Deze bewerkte bestanden bevatten wijzigingen die de externe computer nog niet heeft:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Deze kopieeracties lopen nog:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Ze laten voltooien voordat het venster sluit? Met &quot;Nee&quot; worden ze gestopt.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>De wijzigingen uploaden voordat het venster sluit? Met &quot;Nee&quot; blijven ze alleen in de bewerkte kopieën.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>De wijzigingen uploaden en de kopieeracties laten voltooien voordat het venster sluit? Met &quot;Nee&quot; blijven de wijzigingen alleen in de bewerkte kopieën en worden de kopieeracties gestopt.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Het hele bestandssysteem (&quot;/&quot;) wordt niet gekopieerd.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Niet gekopieerd, omdat het geen bestanden of mappen zijn:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Er is geen programma gekoppeld aan &quot;%1&quot;: het kan niet worden geopend.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Er is geen programma gekoppeld aan &quot;%1&quot;: het kan niet worden geopend.
+De kopie staat in %2; wijzigingen die daar worden opgeslagen, worden geüpload zodra dit venster weer actief wordt.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>De wijzigingen in %1 zijn niet geüpload: het bestand op de externe computer behoudt de oude inhoud.
+Uw bewerkte kopie staat in %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Deze naam kan niet worden gebruikt: een naam mag niet &quot;.&quot; of &quot;..&quot; zijn en mag geen &quot;/&quot;, &quot;\&quot; of NUL-teken bevatten.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Geen bestand of map, weggelaten: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Kan de koppeling %1 niet kopiëren: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Kan de map %1 niet maken</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Kan de map %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Kan %1 niet lezen</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Kan %1 niet schrijven</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Niet gekopieerd, omdat het doel het item zelf is of erin ligt: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ De maximale grootte om te bewerken is %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Verbinding gesloten</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Inloggen geweigerd</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>De externe computer heeft het inloggen als &quot;%1&quot; geweigerd.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Inloggen met een besturingssysteemaccount</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Controleer de gebruikersnaam en het wachtwoord en log daarna opnieuw in.</translation>
     </message>
 </context>
 <context>

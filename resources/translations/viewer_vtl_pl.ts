@@ -865,6 +865,10 @@ Wybierz „Odłóż na bok”, aby pozostawić plik bez zmian: książka pozosta
         <source>You have the latest version.</source>
         <translation>Masz najnowszą wersję.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Nie udało się uruchomić żadnej przeglądarki internetowej. Nowa wersja jest dostępna pod adresem %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1260,6 +1264,77 @@ Plik: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Pozostało prób: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Przygotowywanie %n pliku skopiowanego na komputerze zdalnym...</numerusform>
+            <numerusform>Przygotowywanie %n plików skopiowanych na komputerze zdalnym...</numerusform>
+            <numerusform>Przygotowywanie %n plików skopiowanych na komputerze zdalnym...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Odbieranie %n pliku skopiowanego na komputerze zdalnym: %1 z %2</numerusform>
+            <numerusform>Odbieranie %n plików skopiowanych na komputerze zdalnym: %1 z %2</numerusform>
+            <numerusform>Odbieranie %n plików skopiowanych na komputerze zdalnym: %1 z %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>zajmują %1, a wolnego miejsca na dysku jest tutaj tylko %2.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>zajmują %1, więcej niż %2, które można odebrać za jednym razem.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>nie udało się odebrać „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>komputer zdalny nie wyświetlił zawartości folderu „%1”.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>obejmują ponad %1 plików i folderów.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>ich foldery są zagnieżdżone na więcej niż %1 poziomów.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>żadnej z ich nazw nie można tutaj użyć.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>nazwy „%1” nie można tutaj użyć.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>nie można tutaj utworzyć „%1” (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>nie można tutaj utworzyć ich folderu (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>nie zostały odebrane.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Plików skopiowanych na komputerze zdalnym nie można tutaj wkleić: %1</translation>
     </message>
 </context>
 <context>
@@ -2031,6 +2106,95 @@ Limit rozmiaru do edycji wynosi %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Tego pliku nie można edytować: jego nazwa nie jest zwykłą nazwą pliku.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Utracono połączenie z komputerem zdalnym.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Te edytowane pliki mają zmiany, których komputer zdalny jeszcze nie ma:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Te kopiowania wciąż trwają:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Pozwolić im się zakończyć przed zamknięciem okna? Po wybraniu „Nie” zostaną zatrzymane.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Wysłać zmiany przed zamknięciem okna? Po wybraniu „Nie” pozostaną tylko w edytowanych kopiach.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Wysłać zmiany i pozwolić kopiowaniom się zakończyć przed zamknięciem okna? Po wybraniu „Nie” zmiany pozostaną tylko w edytowanych kopiach, a kopiowania zostaną zatrzymane.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Cały system plików („/”) nie jest kopiowany.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Nie skopiowano, ponieważ nie są ani plikami, ani folderami:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Z „%1” nie jest skojarzony żaden program: nie można go otworzyć.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Z „%1” nie jest skojarzony żaden program: nie można go otworzyć.
+Kopia znajduje się w %2; zapisane w niej zmiany zostaną wysłane, gdy to okno znów stanie się aktywne.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Zmiany w %1 nie zostały wysłane: plik na komputerze zdalnym zachowuje dotychczasową zawartość.
+Twoja edytowana kopia znajduje się w %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Tej nazwy nie można użyć: nazwa nie może być „.” ani „..” i nie może zawierać „/”, „\” ani znaku NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Ani plik, ani folder, pominięto: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Nie można skopiować dowiązania %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Nie można utworzyć folderu %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Nie można odczytać folderu %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Nie można odczytać %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Nie można zapisać %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Nie skopiowano, ponieważ miejsce docelowe jest samym elementem lub leży w jego wnętrzu: %1</translation>
     </message>
 </context>
 <context>
@@ -3011,6 +3175,22 @@ Limit rozmiaru do edycji wynosi %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Połączenie zamknięte</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Odmówiono logowania</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Komputer zdalny odmówił logowania jako „%1”.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Logowanie kontem systemu operacyjnego</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Sprawdź nazwę użytkownika i hasło, a następnie zaloguj się ponownie.</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,10 @@ Mantenha-o à parte para deixar o arquivo como está: o catálogo fica vazio e n
         <source>You have the latest version.</source>
         <translation>Você já tem a versão mais recente.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Não foi possível iniciar nenhum navegador da web. A nova versão está disponível em %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Arquivo: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Tentativas restantes: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Preparando %n arquivo copiado no computador remoto...</numerusform>
+            <numerusform>Preparando %n arquivos copiados no computador remoto...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Recebendo %n arquivo copiado no computador remoto: %1 de %2</numerusform>
+            <numerusform>Recebendo %n arquivos copiados no computador remoto: %1 de %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>eles ocupam %1 e aqui há apenas %2 de espaço livre em disco.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>eles ocupam %1, mais do que os %2 que podem ser recebidos de uma vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>não foi possível receber &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>o computador remoto não listou a pasta &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>são mais de %1 arquivos e pastas.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>as pastas estão aninhadas em mais de %1 níveis.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>nenhum dos nomes pode ser usado aqui.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>o nome &quot;%1&quot; não pode ser usado aqui.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>não é possível criar &quot;%1&quot; aqui (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>não é possível criar a pasta para eles aqui (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>eles não foram recebidos.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Os arquivos copiados no computador remoto não podem ser colados aqui: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ O limite de tamanho para edição é %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Este arquivo não pode ser editado: o nome não é um nome de arquivo simples.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>A conexão com o computador remoto foi perdida.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Estes arquivos editados têm alterações que o computador remoto ainda não tem:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Estas cópias ainda estão em andamento:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Deixar que terminem antes de a janela fechar? Com &quot;Não&quot; elas são interrompidas.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Enviar as alterações antes de a janela fechar? Com &quot;Não&quot; elas ficam apenas nas cópias editadas.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Enviar as alterações e deixar as cópias terminarem antes de a janela fechar? Com &quot;Não&quot; as alterações ficam apenas nas cópias editadas e as cópias são interrompidas.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>O sistema de arquivos inteiro (&quot;/&quot;) não é copiado.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Não copiados, pois não são arquivos nem pastas:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Nenhum programa está associado a &quot;%1&quot;: não é possível abri-lo.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Nenhum programa está associado a &quot;%1&quot;: não é possível abri-lo.
+A cópia está em %2; as alterações salvas nela são enviadas quando esta janela voltar a ficar ativa.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>As alterações em %1 não foram enviadas: o arquivo no computador remoto mantém o conteúdo anterior.
+Sua cópia editada está em %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Este nome não pode ser usado: um nome não pode ser &quot;.&quot; nem &quot;..&quot; e não pode conter &quot;/&quot;, &quot;\&quot; nem um caractere NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Não é arquivo nem pasta, ignorado: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Não foi possível copiar o link %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Não foi possível criar a pasta %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Não foi possível ler a pasta %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Não foi possível ler %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Não foi possível gravar %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Não copiado, pois o destino é o próprio item ou está dentro dele: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ O limite de tamanho para edição é %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Conexão encerrada</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Entrada recusada</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>O computador remoto recusou a entrada como &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Entrar com uma conta do SO</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Verifique o nome de usuário e a senha e entre novamente.</translation>
     </message>
 </context>
 <context>

@@ -863,6 +863,10 @@ Lägg den åt sidan för att lämna filen som den är: adressboken förblir tom 
         <source>You have the latest version.</source>
         <translation>Du har den senaste versionen.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Ingen webbläsare kunde startas. Den nya versionen finns på %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1258,6 +1262,75 @@ Fil: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Återstående försök: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Förbereder %n fil som kopierats på fjärrdatorn...</numerusform>
+            <numerusform>Förbereder %n filer som kopierats på fjärrdatorn...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Tar emot %n fil som kopierats på fjärrdatorn: %1 av %2</numerusform>
+            <numerusform>Tar emot %n filer som kopierats på fjärrdatorn: %1 av %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>de upptar %1, och här finns bara %2 ledigt diskutrymme.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>de upptar %1, mer än de %2 som kan tas emot på en gång.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot; kunde inte tas emot (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>fjärrdatorn listade inte mappen &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>de är fler än %1 filer och mappar.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>deras mappar är kapslade mer än %1 nivåer djupt.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>inget av deras namn kan användas här.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>namnet &quot;%1&quot; kan inte användas här.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>&quot;%1&quot; kan inte skapas här (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>deras mapp kan inte skapas här (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>de togs inte emot.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Filerna som kopierats på fjärrdatorn kan inte klistras in här: %1</translation>
     </message>
 </context>
 <context>
@@ -2026,6 +2099,95 @@ Storleksgränsen för redigering är %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Filen kan inte redigeras: namnet är inte ett vanligt filnamn.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Anslutningen till fjärrdatorn bröts.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>De här redigerade filerna har ändringar som fjärrdatorn inte har ännu:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>De här kopieringarna pågår fortfarande:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Vill du låta dem slutföras innan fönstret stängs? Med &quot;Nej&quot; stoppas de.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Vill du ladda upp ändringarna innan fönstret stängs? Med &quot;Nej&quot; finns de bara kvar i de redigerade kopiorna.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Vill du ladda upp ändringarna och låta kopieringarna slutföras innan fönstret stängs? Med &quot;Nej&quot; finns ändringarna bara kvar i de redigerade kopiorna, och kopieringarna stoppas.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Hela filsystemet (&quot;/&quot;) kopieras inte.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Inte kopierade, eftersom de varken är filer eller mappar:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Inget program är associerat med &quot;%1&quot;: den kan inte öppnas.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Inget program är associerat med &quot;%1&quot;: den kan inte öppnas.
+Kopian finns i %2; ändringar som sparas där laddas upp när det här fönstret blir aktivt igen.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Ändringarna i %1 laddades inte upp: filen på fjärrdatorn behåller sitt gamla innehåll.
+Din redigerade kopia finns i %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Namnet kan inte användas: ett namn får inte vara &quot;.&quot; eller &quot;..&quot; och får inte innehålla &quot;/&quot;, &quot;\&quot; eller ett NUL-tecken.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Varken en fil eller en mapp, utelämnad: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Det gick inte att kopiera länken %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Det gick inte att skapa mappen %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Det gick inte att läsa mappen %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Det gick inte att läsa %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Det gick inte att skriva %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Inte kopierad, eftersom målet är själva objektet eller ligger inuti det: %1</translation>
     </message>
 </context>
 <context>
@@ -3005,6 +3167,22 @@ Storleksgränsen för redigering är %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Anslutningen stängdes</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Inloggningen nekades</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Fjärrdatorn nekade inloggningen som &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Logga in med ett OS-konto</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Kontrollera användarnamnet och lösenordet och logga sedan in igen.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>คุณมีเวอร์ชันล่าสุดแล้ว</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>ไม่สามารถเปิดเว็บเบราว์เซอร์ใดได้ ดาวน์โหลดเวอร์ชันใหม่ได้ที่ %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 จำนวนครั้งที่เหลือ: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>ปิด</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>กำลังเตรียมไฟล์ %n ไฟล์ที่คัดลอกบนคอมพิวเตอร์ระยะไกล...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>กำลังรับไฟล์ %n ไฟล์ที่คัดลอกบนคอมพิวเตอร์ระยะไกล: %1 จาก %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>ไฟล์มีขนาด %1 แต่ที่นี่มีพื้นที่ดิสก์ว่างเพียง %2</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>ไฟล์มีขนาด %1 ซึ่งเกิน %2 ที่รับได้ในครั้งเดียว</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>ไม่สามารถรับ &quot;%1&quot; ได้ (%2)</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>คอมพิวเตอร์ระยะไกลไม่ได้แสดงรายการในโฟลเดอร์ &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>มีไฟล์และโฟลเดอร์เกิน %1 รายการ</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>โฟลเดอร์ซ้อนกันลึกเกิน %1 ระดับ</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>ไม่มีชื่อใดที่ใช้ได้ที่นี่</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>ไม่สามารถใช้ชื่อ &quot;%1&quot; ที่นี่ได้</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>ไม่สามารถสร้าง &quot;%1&quot; ที่นี่ได้ (%2)</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>ไม่สามารถสร้างโฟลเดอร์สำหรับไฟล์เหล่านี้ที่นี่ได้ (%1)</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>ไม่ได้รับไฟล์</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>ไม่สามารถวางไฟล์ที่คัดลอกบนคอมพิวเตอร์ระยะไกลที่นี่ได้: %1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>ไม่สามารถแก้ไขไฟล์นี้ได้: ชื่อของไฟล์ไม่ใช่ชื่อไฟล์ธรรมดา</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>การเชื่อมต่อกับคอมพิวเตอร์ระยะไกลขาดหาย</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>ไฟล์ที่แก้ไขเหล่านี้มีการเปลี่ยนแปลงที่คอมพิวเตอร์ระยะไกลยังไม่มี:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>การคัดลอกเหล่านี้ยังทำงานอยู่:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>ให้ทำงานจนเสร็จก่อนปิดหน้าต่างหรือไม่? หากเลือก &quot;ไม่&quot; การคัดลอกจะถูกหยุด</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>อัปโหลดการเปลี่ยนแปลงก่อนปิดหน้าต่างหรือไม่? หากเลือก &quot;ไม่&quot; การเปลี่ยนแปลงจะอยู่ในสำเนาที่แก้ไขเท่านั้น</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>อัปโหลดการเปลี่ยนแปลงและให้การคัดลอกทำงานจนเสร็จก่อนปิดหน้าต่างหรือไม่? หากเลือก &quot;ไม่&quot; การเปลี่ยนแปลงจะอยู่ในสำเนาที่แก้ไขเท่านั้น และการคัดลอกจะถูกหยุด</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>ไม่คัดลอกระบบไฟล์ทั้งหมด (&quot;/&quot;)</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>ไม่ได้คัดลอก เนื่องจากไม่ใช่ทั้งไฟล์และโฟลเดอร์:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>ไม่มีโปรแกรมที่เชื่อมโยงกับ &quot;%1&quot;: ไม่สามารถเปิดได้</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>ไม่มีโปรแกรมที่เชื่อมโยงกับ &quot;%1&quot;: ไม่สามารถเปิดได้
+สำเนาอยู่ที่ %2 การเปลี่ยนแปลงที่บันทึกไว้ที่นั่นจะถูกอัปโหลดเมื่อหน้าต่างนี้กลับมาทำงานอีกครั้ง</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>ไม่ได้อัปโหลดการเปลี่ยนแปลงของ %1: ไฟล์บนคอมพิวเตอร์ระยะไกลยังคงมีเนื้อหาเดิม
+สำเนาที่คุณแก้ไขอยู่ที่ %2</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>ไม่สามารถใช้ชื่อนี้ได้: ชื่อต้องไม่เป็น &quot;.&quot; หรือ &quot;..&quot; และต้องไม่มี &quot;/&quot;, &quot;\&quot; หรืออักขระ NUL</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>ไม่ใช่ไฟล์หรือโฟลเดอร์ จึงข้ามไป: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>ไม่สามารถคัดลอกลิงก์ %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>ไม่สามารถสร้างโฟลเดอร์ %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>ไม่สามารถอ่านโฟลเดอร์ %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>ไม่สามารถอ่าน %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>ไม่สามารถเขียน %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>ไม่ได้คัดลอก เนื่องจากปลายทางคือรายการนั้นเองหรืออยู่ภายในรายการนั้น: %1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>การเชื่อมต่อถูกปิด</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>การลงชื่อเข้าใช้ถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>คอมพิวเตอร์ระยะไกลปฏิเสธการลงชื่อเข้าใช้ในนาม &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>ลงชื่อเข้าใช้ด้วยบัญชีระบบปฏิบัติการ</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>ตรวจสอบชื่อผู้ใช้และรหัสผ่าน แล้วลงชื่อเข้าใช้อีกครั้ง</translation>
     </message>
 </context>
 <context>

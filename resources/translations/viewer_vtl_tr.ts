@@ -861,6 +861,10 @@ Dosyayı olduğu gibi bırakmak için &quot;Kenara ayır&quot;ı seçin: dosyas�
         <source>You have the latest version.</source>
         <translation>En son sürümü kullanıyorsunuz.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Hiçbir web tarayıcısı başlatılamadı. Yeni sürüm şu adreste sunuluyor: %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ Dosya: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Kalan deneme: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Uzak bilgisayarda kopyalanan %n dosya hazırlanıyor...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Uzak bilgisayarda kopyalanan %n dosya alınıyor: %1 / %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>dosyalar %1 yer kaplıyor ve burada yalnızca %2 boş disk alanı var.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>dosyalar %1 yer kaplıyor; bu, tek seferde alınabilecek %2 sınırından fazla.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>&quot;%1&quot; alınamadı (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>uzak bilgisayar &quot;%1&quot; klasörünü listelemedi.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>dosya ve klasörlerin sayısı %1 sınırını aşıyor.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>klasörler %1 düzeyden daha derin iç içe geçmiş.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>adlarının hiçbiri burada kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>&quot;%1&quot; adı burada kullanılamıyor.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>&quot;%1&quot; burada oluşturulamıyor (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>dosyaların klasörü burada oluşturulamıyor (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>dosyalar alınamadı.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Uzak bilgisayarda kopyalanan dosyalar buraya yapıştırılamıyor: %1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ Düzenleme için boyut sınırı %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Bu dosya düzenlenemiyor: adı düz bir dosya adı değil.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Uzak bilgisayarla bağlantı koptu.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Düzenlenen bu dosyalarda, uzak bilgisayarda henüz bulunmayan değişiklikler var:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Bu kopyalamalar hâlâ sürüyor:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Pencere kapanmadan önce tamamlanmaları beklensin mi? &quot;Hayır&quot; seçilirse durdurulurlar.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Pencere kapanmadan önce değişiklikler karşıya yüklensin mi? &quot;Hayır&quot; seçilirse değişiklikler yalnızca düzenlenen kopyalarda kalır.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Pencere kapanmadan önce değişiklikler karşıya yüklensin ve kopyalamaların tamamlanması beklensin mi? &quot;Hayır&quot; seçilirse değişiklikler yalnızca düzenlenen kopyalarda kalır ve kopyalamalar durdurulur.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Dosya sisteminin tamamı (&quot;/&quot;) kopyalanmaz.</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Ne dosya ne de klasör oldukları için kopyalanmadı:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>&quot;%1&quot; ile ilişkilendirilmiş bir program yok: açılamıyor.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>&quot;%1&quot; ile ilişkilendirilmiş bir program yok: açılamıyor.
+Kopya şurada: %2; orada kaydedilen değişiklikler bu pencere yeniden etkin olduğunda karşıya yüklenir.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>%1 üzerindeki değişiklikler karşıya yüklenmedi: uzak bilgisayardaki dosya eski içeriğini koruyor.
+Düzenlediğiniz kopya şurada: %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Bu ad kullanılamaz: bir ad &quot;.&quot; veya &quot;..&quot; olamaz ve &quot;/&quot;, &quot;\&quot; ya da NUL karakteri içeremez.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Dosya veya klasör değil, dışarıda bırakıldı: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>%1 bağlantısı kopyalanamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>%1 klasörü oluşturulamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>%1 klasörü okunamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>%1 okunamıyor</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>%1 yazılamıyor</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Kopyalanmadı, çünkü hedef öğenin kendisi veya onun içinde: %1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ Düzenleme için boyut sınırı %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Bağlantı kapandı</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Oturum açma reddedildi</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Uzak bilgisayar &quot;%1&quot; olarak oturum açmayı reddetti.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>İşletim sistemi hesabıyla oturum açın</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Kullanıcı adını ve parolayı denetleyip yeniden oturum açın.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,10 @@ Chọn Để riêng để giữ nguyên tệp: sổ sẽ trống và không đư
         <source>You have the latest version.</source>
         <translation>Bạn đang dùng phiên bản mới nhất.</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>Không thể khởi động trình duyệt web nào. Phiên bản mới được cung cấp tại %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ Tệp: %1</translation>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 Số lần thử còn lại: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>Đang chuẩn bị %n tệp đã sao chép trên máy tính từ xa...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>Đang nhận %n tệp đã sao chép trên máy tính từ xa: %1 / %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>các tệp chiếm %1, trong khi ở đây chỉ còn trống %2 dung lượng đĩa.</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>các tệp chiếm %1, nhiều hơn mức %2 có thể nhận trong một lần.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>không thể nhận &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>máy tính từ xa đã không liệt kê thư mục &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>có hơn %1 tệp và thư mục.</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>các thư mục của chúng lồng nhau sâu hơn %1 cấp.</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>không tên nào của chúng dùng được ở đây.</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>không thể dùng tên &quot;%1&quot; ở đây.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>không thể tạo &quot;%1&quot; ở đây (%2).</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>không thể tạo thư mục chứa chúng ở đây (%1).</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>chúng chưa được nhận.</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>Không thể dán ở đây các tệp đã sao chép trên máy tính từ xa: %1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ Giới hạn kích thước để sửa là %2.</translation>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>Không thể sửa tệp này: tên của nó không phải là tên tệp thông thường.</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>Đã mất kết nối với máy tính từ xa.</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>Các tệp đã sửa này có những thay đổi mà máy tính từ xa chưa có:
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>Các thao tác sao chép này vẫn đang chạy:
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>Để chúng hoàn tất trước khi cửa sổ đóng? Nếu chọn &quot;Không&quot;, chúng sẽ bị dừng.</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>Tải các thay đổi lên trước khi cửa sổ đóng? Nếu chọn &quot;Không&quot;, chúng chỉ còn trong các bản sao đã sửa.</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>Tải các thay đổi lên và để các thao tác sao chép hoàn tất trước khi cửa sổ đóng? Nếu chọn &quot;Không&quot;, các thay đổi chỉ còn trong các bản sao đã sửa và các thao tác sao chép sẽ bị dừng.</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>Không sao chép toàn bộ hệ thống tệp (&quot;/&quot;).</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>Không sao chép, vì chúng không phải tệp cũng không phải thư mục:
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>Không có chương trình nào được liên kết với &quot;%1&quot;: không thể mở tệp.</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>Không có chương trình nào được liên kết với &quot;%1&quot;: không thể mở tệp.
+Bản sao nằm tại %2; các thay đổi lưu ở đó sẽ được tải lên khi cửa sổ này hoạt động trở lại.</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>Các thay đổi đối với %1 chưa được tải lên: tệp trên máy tính từ xa vẫn giữ nội dung cũ.
+Bản sao đã sửa của bạn nằm tại %2.</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>Không thể dùng tên này: tên không được là &quot;.&quot; hoặc &quot;..&quot; và không được chứa &quot;/&quot;, &quot;\&quot; hoặc ký tự NUL.</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>Không phải tệp hay thư mục, đã bỏ qua: %1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>Không thể sao chép liên kết %1: %2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>Không thể tạo thư mục %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>Không thể đọc thư mục %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>Không thể đọc %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>Không thể ghi %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>Không sao chép, vì thư mục đích chính là mục đó hoặc nằm bên trong nó: %1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ Giới hạn kích thước để sửa là %2.</translation>
     <message>
         <source>Connection closed</source>
         <translation>Đã đóng kết nối</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>Đăng nhập bị từ chối</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>Máy tính từ xa đã từ chối đăng nhập với tư cách &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>Đăng nhập bằng tài khoản hệ điều hành</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>Hãy kiểm tra tên người dùng và mật khẩu, rồi đăng nhập lại.</translation>
     </message>
 </context>
 <context>

@@ -861,6 +861,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>您使用的已是最新版本。</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>无法启动任何 Web 浏览器。新版本的下载地址为 %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 剩余尝试次数：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>正在准备在远程计算机上复制的 %n 个文件...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>正在接收在远程计算机上复制的 %n 个文件：%1 / %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>这些文件共 %1，而此处只有 %2 的可用磁盘空间。</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>这些文件共 %1，超过了一次可接收的 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>无法接收“%1”（%2）。</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>远程计算机未列出文件夹“%1”的内容。</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>文件和文件夹超过 %1 个。</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>其文件夹嵌套超过 %1 层。</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>其中没有任何名称可在此处使用。</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>名称“%1”无法在此处使用。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>无法在此处创建“%1”（%2）。</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>无法在此处为其创建文件夹（%1）。</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>未能接收这些文件。</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>在远程计算机上复制的文件无法粘贴到此处：%1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>无法编辑此文件：其名称不是普通文件名。</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>与远程计算机的连接已断开。</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>以下已编辑的文件包含远程计算机尚未获得的更改：
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>以下复制仍在进行：
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>是否在关闭窗口之前等待它们完成？选择“否”将停止它们。</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>是否在关闭窗口之前上传更改？选择“否”则更改只保留在已编辑的副本中。</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>是否在关闭窗口之前上传更改并等待复制完成？选择“否”则更改只保留在已编辑的副本中，并且复制将被停止。</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>不会复制整个文件系统（“/”）。</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>未复制，因为它们既不是文件也不是文件夹：
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>没有与“%1”关联的程序：无法打开。</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>没有与“%1”关联的程序：无法打开。
+副本位于 %2；在该处保存的更改会在此窗口再次激活时上传。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>对 %1 的更改未上传：远程计算机上的文件仍保留原有内容。
+您编辑的副本位于 %2。</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>无法使用此名称：名称不能是“.”或“..”，也不能包含“/”、“\”或 NUL 字符。</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>既不是文件也不是文件夹，已略过：%1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>无法复制链接 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>无法读取文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>无法写入 %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>未复制，因为目标是该项目本身或位于其内部：%1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>连接已关闭</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>登录被拒绝</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>远程计算机拒绝以“%1”身份登录。</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>使用操作系统帐户登录</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>请检查用户名和密码，然后重新登录。</translation>
     </message>
 </context>
 <context>

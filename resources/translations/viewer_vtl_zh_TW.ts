@@ -861,6 +861,10 @@ Keep it aside to leave the file as it is: the book stays empty and is not saved 
         <source>You have the latest version.</source>
         <translation>您使用的已是最新版本。</translation>
     </message>
+    <message>
+        <source>No web browser could be started. The new version is offered at %1</source>
+        <translation>無法啟動任何網頁瀏覽器。新版本的下載位址為 %1</translation>
+    </message>
 </context>
 <context>
     <name>TAboutForm</name>
@@ -1256,6 +1260,73 @@ File: %1</source>
         <source>%1 Attempts left: %2</source>
         <extracomment>%1 is the reason the logon failed (may be empty), %2 the number of attempts left</extracomment>
         <translation>%1 剩餘嘗試次數：%2</translation>
+    </message>
+</context>
+<context>
+    <name>TClipboardFilesNotice</name>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message numerus="yes">
+        <source>Preparing %n file(s) copied on the remote computer...</source>
+        <translation>
+            <numerusform>正在準備在遠端電腦上複製的 %n 個檔案...</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Receiving %n file(s) copied on the remote computer: %1 of %2</source>
+        <translation>
+            <numerusform>正在接收在遠端電腦上複製的 %n 個檔案：%1 / %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>they hold %1, and only %2 of disk space is free here.</source>
+        <translation>這些檔案共 %1，但此處只有 %2 的可用磁碟空間。</translation>
+    </message>
+    <message>
+        <source>they hold %1, more than the %2 that can be received at once.</source>
+        <translation>這些檔案共 %1，超過一次可接收的 %2。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be received (%2).</source>
+        <translation>無法接收「%1」（%2）。</translation>
+    </message>
+    <message>
+        <source>the remote computer did not list the folder &quot;%1&quot;.</source>
+        <translation>遠端電腦未列出資料夾「%1」的內容。</translation>
+    </message>
+    <message>
+        <source>they are more than %1 files and folders.</source>
+        <translation>檔案和資料夾超過 %1 個。</translation>
+    </message>
+    <message>
+        <source>their folders are nested more than %1 levels deep.</source>
+        <translation>其資料夾巢狀超過 %1 層。</translation>
+    </message>
+    <message>
+        <source>none of their names can be used here.</source>
+        <translation>其中沒有任何名稱可在此處使用。</translation>
+    </message>
+    <message>
+        <source>the name &quot;%1&quot; cannot be used here.</source>
+        <translation>名稱「%1」無法在此處使用。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be created here (%2).</source>
+        <translation>無法在此處建立「%1」（%2）。</translation>
+    </message>
+    <message>
+        <source>their folder cannot be made here (%1).</source>
+        <translation>無法在此處為其建立資料夾（%1）。</translation>
+    </message>
+    <message>
+        <source>they were not received.</source>
+        <translation>未能接收這些檔案。</translation>
+    </message>
+    <message>
+        <source>The files copied on the remote computer cannot be pasted here: %1</source>
+        <translation>在遠端電腦上複製的檔案無法貼上到此處：%1</translation>
     </message>
 </context>
 <context>
@@ -2021,6 +2092,95 @@ The edit size limit is %2.</source>
     <message>
         <source>This file cannot be edited: its name is not a plain file name.</source>
         <translation>無法編輯此檔案：其名稱不是一般檔案名稱。</translation>
+    </message>
+    <message>
+        <source>The connection to the remote computer was lost.</source>
+        <translation>與遠端電腦的連線已中斷。</translation>
+    </message>
+    <message>
+        <source>These edited files have changes that the remote computer does not have yet:
+%1</source>
+        <translation>以下已編輯的檔案含有遠端電腦尚未取得的變更：
+%1</translation>
+    </message>
+    <message>
+        <source>These copies are still running:
+%1</source>
+        <translation>以下複製仍在進行：
+%1</translation>
+    </message>
+    <message>
+        <source>Let them finish before the window closes? With No they are stopped.</source>
+        <translation>要在關閉視窗之前等它們完成嗎？選擇「否」會停止它們。</translation>
+    </message>
+    <message>
+        <source>Upload the changes before the window closes? With No they stay only in the edited copies.</source>
+        <translation>要在關閉視窗之前上傳變更嗎？選擇「否」則變更只保留在已編輯的副本中。</translation>
+    </message>
+    <message>
+        <source>Upload the changes and let the copies finish before the window closes? With No the changes stay only in the edited copies, and the copies are stopped.</source>
+        <translation>要在關閉視窗之前上傳變更並等複製完成嗎？選擇「否」則變更只保留在已編輯的副本中，且複製會停止。</translation>
+    </message>
+    <message>
+        <source>The whole file system (&quot;/&quot;) is not copied.</source>
+        <translation>不會複製整個檔案系統（「/」）。</translation>
+    </message>
+    <message>
+        <source>Not copied, as they are neither files nor folders:
+%1</source>
+        <translation>未複製，因為它們既非檔案也非資料夾：
+%1</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.</source>
+        <translation>沒有與「%1」關聯的程式：無法開啟。</translation>
+    </message>
+    <message>
+        <source>No program is associated with &quot;%1&quot;: it cannot be opened.
+The copy is at %2; changes saved there are uploaded when this window becomes active again.</source>
+        <translation>沒有與「%1」關聯的程式：無法開啟。
+副本位於 %2；在該處儲存的變更會在此視窗再次成為作用中時上傳。</translation>
+    </message>
+    <message>
+        <source>The changes to %1 were not uploaded: the file on the remote computer keeps its old content.
+Your edited copy is at %2.</source>
+        <translation>對 %1 的變更未上傳：遠端電腦上的檔案仍保留原有內容。
+您編輯的副本位於 %2。</translation>
+    </message>
+    <message>
+        <source>This name cannot be used: a name may not be &quot;.&quot; or &quot;..&quot; and may not hold &quot;/&quot;, &quot;\&quot; or a NUL character.</source>
+        <translation>無法使用此名稱：名稱不能是「.」或「..」，也不能包含「/」、「\」或 NUL 字元。</translation>
+    </message>
+</context>
+<context>
+    <name>TFtpLocalCopy</name>
+    <message>
+        <source>Not a file or folder, left out: %1</source>
+        <translation>既非檔案也非資料夾，已略過：%1</translation>
+    </message>
+    <message>
+        <source>Unable to copy the link %1: %2</source>
+        <translation>無法複製連結 %1：%2</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1</source>
+        <translation>無法建立資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Unable to read the folder %1</source>
+        <translation>無法讀取資料夾 %1</translation>
+    </message>
+    <message>
+        <source>Unable to read %1</source>
+        <translation>無法讀取 %1</translation>
+    </message>
+    <message>
+        <source>Unable to write %1</source>
+        <translation>無法寫入 %1</translation>
+    </message>
+    <message>
+        <source>Not copied, as the destination is the item itself or lies inside it: %1</source>
+        <translation>未複製，因為目的地是該項目本身或位於其內部：%1</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3159,22 @@ The edit size limit is %2.</source>
     <message>
         <source>Connection closed</source>
         <translation>連線已關閉</translation>
+    </message>
+    <message>
+        <source>Sign-in refused</source>
+        <translation>登入遭拒</translation>
+    </message>
+    <message>
+        <source>The remote computer refused the sign-in as &quot;%1&quot;.</source>
+        <translation>遠端電腦拒絕以「%1」身分登入。</translation>
+    </message>
+    <message>
+        <source>Sign in with an OS account</source>
+        <translation>以作業系統帳戶登入</translation>
+    </message>
+    <message>
+        <source>Check the user name and the password, then sign in again.</source>
+        <translation>請檢查使用者名稱和密碼，然後再次登入。</translation>
     </message>
 </context>
 <context>
