@@ -59,7 +59,13 @@ struct Window
         host->setFile("/" + name + "/b.txt", name.toUtf8() + " b", 1500000000);
         receiver = std::make_unique<TClipboardFilesReceiver>(host);
     }
-    ~Window() { host->release(); }
+    // The window's receiver goes first, as the window's own end does: a
+    // read it left held is then cancelled, not let go on to the next file.
+    ~Window()
+    {
+        receiver.reset();
+        host->release();
+    }
 
     TClipboardFileList list(const QStringList& paths) const
     {
