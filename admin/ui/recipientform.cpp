@@ -16,6 +16,7 @@ TRecipientForm::TRecipientForm(QWidget* parent)
 void TRecipientForm::bindRecipients(const TWidgets& widgets, const QString& iconSvgPath)
 {
     fWidgets = widgets;
+    fPlainTitle = windowTitle();
     setWindowFlag(Qt::Window);
     setAttribute(Qt::WA_DeleteOnClose);
     bindHeaderIcon(*fWidgets.icon, iconSvgPath);
@@ -49,7 +50,9 @@ void TRecipientForm::syncRecipientList()
 
 void TRecipientForm::updateTitle()
 {
-    setWindowTitle(titleText(fRecipients.titleCaption()));
+    // Kept open with nobody left to send to, the window reads as it did
+    // before its first recipient.
+    setWindowTitle(fRecipients.isEmpty() ? fPlainTitle : titleText(fRecipients.titleCaption()));
 }
 
 void TRecipientForm::updateUi()

@@ -78,4 +78,5 @@ protected:
 private:
     TRecipientList fRecipients;
     TWidgets fWidgets;
+    QString fPlainTitle; // the form's own title, without a recipient
 };

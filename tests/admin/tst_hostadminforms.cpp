@@ -208,7 +208,8 @@ void TstHostAdminForms::removing_data()
     QTest::addColumn<QString>("typed"); // the message, before removing
     QTest::addColumn<int>("answer");    // to the question before closing; -1: none asked, 0: the box closed
     QTest::addColumn<QStringList>("left");
-    QTest::addColumn<QString>("caption"); // of the title; empty: the window closed
+    // Of the title; the whole title when nobody is left; empty: the window closed.
+    QTest::addColumn<QString>("caption");
     for (const QString& kind : {QStringLiteral("power"), QStringLiteral("text")}) {
         const QByteArray k = kind.toLatin1() + ": ";
         QTest::newRow(k + "all of two") << kind << 2 << QStringList{"Alpha", "Bravo"} << false << QString() << -1
@@ -228,9 +229,9 @@ void TstHostAdminForms::removing_data()
     QTest::newRow("text: all of two, typed, Yes discards")
         << "text" << 2 << both << false << typed << int(QMessageBox::Yes) << QStringList() << QString();
     QTest::newRow("text: Delete, all of two, typed, No keeps")
-        << "text" << 2 << both << true << typed << int(QMessageBox::No) << QStringList() << "-";
+        << "text" << 2 << both << true << typed << int(QMessageBox::No) << QStringList() << "Text message";
     QTest::newRow("text: all of two, typed, box closed keeps")
-        << "text" << 2 << both << false << typed << 0 << QStringList() << "-";
+        << "text" << 2 << both << false << typed << 0 << QStringList() << "Text message";
     QTest::newRow("text: all of two, only blanks typed") << "text" << 2 << both << false << " \n\t " << -1
                                                          << QStringList() << QString();
 }
@@ -294,7 +295,10 @@ void TstHostAdminForms::removing()
         ids.append(idOf(c));
     QCOMPARE(dialog->recipients(), ids);
     QCOMPARE(list->count(), left.size());
-    QVERIFY(dialog->windowTitle().endsWith(QStringLiteral(" - ") + caption));
+    if (left.isEmpty())
+        QCOMPARE(dialog->windowTitle(), caption);
+    else
+        QVERIFY(dialog->windowTitle().endsWith(QStringLiteral(" - ") + caption));
     QCOMPARE(dialog->findChild<QGroupBox*>(QStringLiteral("gbRecipients"))->isVisible(), left.size() >= 2);
     QVERIFY(!dialog->findChild<QPushButton*>(QStringLiteral("btnRemove"))->isEnabled());
     if (text)
@@ -309,6 +313,7 @@ void TstHostAdminForms::removing()
     QVERIFY(dialog && dialog->isVisible());
     QCOMPARE(text->toPlainText(), typed);
     dialog->addRecipient(idOf("Bravo"));
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Text message - Bravo"));
     QVERIFY(okButton(dialog)->isEnabled());
     QTest::keyClick(text, Qt::Key_Return, Qt::ControlModifier);
     QTRY_VERIFY(dialog.isNull());
