@@ -15,6 +15,7 @@
 // synchronisation with the same files again changes nothing.
 #include "announcementfields.h"
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 
 #include "admin/notificationmanager.h"
 #include "admin/updateendpoints.h"
@@ -26,8 +27,6 @@
 #include <cstdint>
 
 namespace {
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 constexpr int kGerman = 1031;
 
@@ -104,8 +103,7 @@ void syncOnce(TMyNotificationManager& manager, const Files& files, uint8_t flags
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     if (size < 1)
         return 0;
     const uint8_t flags = data[0];

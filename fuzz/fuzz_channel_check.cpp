@@ -16,6 +16,7 @@
 // otherwise a verdict, if one goes out, is 0.
 
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 
 #include "core/encryption.h"
 #include "core/globalconst.h"
@@ -44,14 +45,11 @@ quint32 channelKey()
     return key;
 }
 
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     if (size < 1)
         return 0;
     const bool askSession = data[0] & 1;

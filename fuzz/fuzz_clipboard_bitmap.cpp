@@ -5,6 +5,7 @@
 // always arrives. The limit is lowered to keep each run quick: the code
 // path is the same at any limit.
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 #include "clipboard/clipboarddata.h"
 #include "clipboard/clipboardlimits.h"
 #include "clipboard/clipboardmanager.h"
@@ -29,7 +30,7 @@ void ensureApplication()
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication* app = new QGuiApplication(argc, argv);
     (void)app;
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    quietQtMessages();
     TClipboardLimits::setMaxImagePixels(1024 * 1024);
 }
 

@@ -21,6 +21,7 @@
 
 #include "ftpfuzzsupport.h"
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 
 #include <QtEndian>
 
@@ -30,8 +31,6 @@
 using namespace FtpProtocol;
 
 namespace {
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 const unsigned int kCodes[] = {CodeList, CodeNewFolder, CodeFolderContent, CodeDeleteFile,
                                CodeDeleteFolder, CodeError, CodeInit, CodeList};
@@ -229,8 +228,7 @@ void deleteRemote(uint8_t flags, const QList<Record>& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     if (size < 1)
         return 0;
     const QList<Record> input = records(data + 1, size - 1);

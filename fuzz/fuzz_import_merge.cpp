@@ -10,6 +10,7 @@
 // counts reported must be what was added. A refused import changes nothing.
 
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 #include "simplekey.h"
 #include "smallbook.h"
 
@@ -29,8 +30,6 @@
 namespace {
 
 constexpr char kBookId[] = "A";
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Every item of the book reaches the top by its parent links, run-time and
 // stored alike, in at most as many steps as there are groups.
@@ -75,8 +74,7 @@ void checkTree(TConnectionStore& store)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     ensureSimpleKey();
     if (size < 1)
         return 0;

@@ -8,6 +8,8 @@
 // give; what it then saves must be valid stored data that loads the same
 // after another save, with the backup copy holding the save before.
 
+#include "quietmessages.h"
+
 #include "core/optbase.h"
 
 #include <QByteArray>
@@ -103,8 +105,6 @@ void place(const QString& fileName, bool present, const QByteArray& bytes)
     check(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
 }
 
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
 // The files go to memory where the system has a folder there (/dev/shm):
 // every save syncs them to the disk, and on a disk that takes most of the
 // time an input takes.
@@ -122,8 +122,7 @@ QString folderTemplate()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static QTemporaryDir folder(folderTemplate());
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     check(folder.isValid());
     if (size < 3)
         return 0;

@@ -13,6 +13,7 @@
 // their offsets; nothing appears outside the placeholders' own folder;
 // after shutdown the temporary folder is empty and no presenter is left.
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 
 #include "clipboard/clipboardfiles.h"
 #include "clipboard/clipboardplaceholders.h"
@@ -32,8 +33,6 @@
 #include <mutex>
 
 namespace {
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 char patternAt(qint64 offset)
 {
@@ -159,8 +158,7 @@ void checkOnlyRoot(const QString& base, const QString& root)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     if (size < 1)
         return 0;
     const uint8_t flags = data[0];

@@ -8,6 +8,7 @@
 // screen and carries the connection's settings; otherwise nothing goes out.
 
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 
 #include "addressbook/connection.h"
 #include "screen/screenlimits.h"
@@ -21,16 +22,9 @@
 
 #include <cstdint>
 
-namespace {
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-} // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     if (size < 1)
         return 0;
     const bool vpx = data[0] & 1;

@@ -17,6 +17,7 @@
 // nothing but the list request and content requests for its own books.
 
 #include "fuzzcheck.h"
+#include "quietmessages.h"
 #include "simplekey.h"
 
 #include "addressbook/abentities.h"
@@ -36,8 +37,6 @@
 #include <memory>
 
 namespace {
-
-void dropMessages(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 const QString kOwn = QStringLiteral("{acc-own}");
 const QString kOther = QStringLiteral("{acc-other}");
@@ -140,8 +139,7 @@ void checkStore(TConnectionManager& m)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static const bool quiet = (qInstallMessageHandler(dropMessages), true);
-    (void)quiet;
+    quietQtMessages();
     ensureSimpleKey();
 
     TConnectionManager manager;
