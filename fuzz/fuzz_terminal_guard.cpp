@@ -16,7 +16,9 @@
 //   0-4  Host bytes: a length byte, then that many bytes
 //   5    a large write, up to a whole slice of the terminal channel: a
 //        length (16 bits), a length byte and that many bytes, repeated
-//        to the first length
+//        to the first length (two slices' worth in all: a slice of
+//        repetitions prints millions of characters on a wide screen,
+//        which takes a while under the sanitizers)
 //   6    resize: rows and columns (a byte each)
 //   7    reset the modes, as the terminal window does between sessions
 #include "fuzzcheck.h"
@@ -28,6 +30,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -153,9 +156,10 @@ private:
     HandedOnCheck fCheck;
 };
 
-QByteArray repeated(FuzzReader& in)
+QByteArray repeated(FuzzReader& in, int& budget)
 {
-    const int length = in.take<quint16>();
+    const int length = std::min<int>(in.take<quint16>(), budget);
+    budget -= length;
     const QByteArray unit = in.bytes(in.take<uint8_t>());
     if (unit.isEmpty())
         return QByteArray();
@@ -174,6 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TTerminalHostGuard guard;
     guard.setColumns(columns);
     CheckedSink handedOn;
+    int largeBudget = 2 * 65536;
     const auto cursorOnScreen = [&] {
         const VTermPos cursor = surface.cursorPosition();
         check(cursor.row >= 0 && cursor.row < rows && cursor.col >= 0 && cursor.col < columns);
@@ -188,7 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (op < 5) {
             write(in.bytes(in.take<uint8_t>()));
         } else if (op == 5) {
-            write(repeated(in));
+            write(repeated(in, largeBudget));
         } else if (op == 6) {
             rows = 1 + in.take<uint8_t>() % 64;
             columns = 2 + in.take<uint8_t>() % 254;

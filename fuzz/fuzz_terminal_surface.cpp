@@ -14,7 +14,9 @@
 //        the text of a range around them
 //   10   a large write, up to a whole slice of the terminal channel: a
 //        length (16 bits), a length byte and that many bytes, repeated to
-//        the first length
+//        the first length (two slices' worth in all: a slice of
+//        repetitions prints a million characters, which takes a while
+//        under the sanitizers)
 // Checks, after every operation: the cursor is on the screen; the
 // scrollback never holds more than its limit; the title keeps at most its
 // bound of the Host's bytes (each byte decodes to at most one UTF-16 unit;
@@ -40,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QObject::connect(&surface, &TTerminalSurface::outputReady, [&outputs](const QByteArray&) { ++outputs; });
     int rows = 24;
     int columns = 80;
+    int largeBudget = 2 * 65536;
     while (!in.atEnd()) {
         outputs = 0;
         const uint8_t op = in.take<uint8_t>() % 11;
@@ -100,7 +103,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         case 10: {
-            const int length = in.take<quint16>();
+            const int length = std::min<int>(in.take<quint16>(), largeBudget);
+            largeBudget -= length;
             const QByteArray unit = in.bytes(in.take<uint8_t>());
             if (!unit.isEmpty())
                 surface.dataFromHost(unit.repeated(length / unit.size() + 1).left(length));
