@@ -1,16 +1,24 @@
 // Host output through the terminal's guard into libvterm, the terminal
-// surface's own, on a small screen, checked after every operation:
+// surface's own, on screens from 1 x 2 to 64 x 255, checked after every
+// operation:
 // - the cursor stays inside the screen (a glyph of negative width, one
-//   written beyond the row, or a screen losing rows below it would take it
-//   out, and the next erase would write outside libvterm's memory);
-// - what the guard hands on, read by a parser of its own, holds no
-//   repetition (CSI Ps b) and no text that is not whole, well-formed UTF-8
-//   without C1 controls;
+//   written beyond the row, a screen losing rows below it or a saved
+//   cursor restored after the screen shrank would take it out, and the
+//   next erase would write outside libvterm's memory);
+// - what the guard hands on, read by a parser of its own, comes in pieces
+//   of at most MaxPieceBytes and holds no repetition (CSI Ps b), no status
+//   request libvterm does not know, and no text that is not whole,
+//   well-formed UTF-8 without C1 controls;
 // and, by the fuzzer's time-out, every write returns.
 // Input: the screen's rows and columns (a byte each), then operations until
 // the input ends, each an operation byte followed by its values (cut short
 // at the input's end reading as 0):
-//   0-5  Host bytes: a length byte, then that many bytes
+//   0-4  Host bytes: a length byte, then that many bytes
+//   5    a large write, up to a whole slice of the terminal channel: a
+//        length (16 bits), a length byte and that many bytes, repeated
+//        to the first length (two slices' worth in all: a slice of
+//        repetitions prints millions of characters on a wide screen,
+//        which takes a while under the sanitizers)
 //   6    resize: rows and columns (a byte each)
 //   7    reset the modes, as the terminal window does between sessions
 #include "fuzzcheck.h"
@@ -22,6 +30,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -91,12 +100,13 @@ public:
             std::memset(&c, 0, sizeof c);
             c.text = &HandedOnCheck::onText;
             c.csi = &HandedOnCheck::onCsi;
+            c.dcs = &HandedOnCheck::onDcs;
             return c;
         }();
         vterm_parser_set_callbacks(fTerm, &callbacks, nullptr);
     }
     ~HandedOnCheck() { vterm_free(fTerm); }
-    void read(const QByteArray& bytes) { vterm_input_write(fTerm, bytes.constData(), size_t(bytes.size())); }
+    void read(const char* bytes, qsizetype length) { vterm_input_write(fTerm, bytes, size_t(length)); }
 
 private:
     static int onText(const char* bytes, size_t length, void*)
@@ -114,48 +124,86 @@ private:
         (void)intermediates;
         return 1;
     }
+    static int onDcs(const char* command, size_t length, void*)
+    {
+        const QByteArray text(command, qsizetype(length));
+        if (text.startsWith("$q")) {
+            const QByteArray request = text.mid(2);
+            check(request == "m" || request == "r" || request == "s" || request == " q" || request == "\"q");
+        }
+        return 1;
+    }
 
     VTerm* fTerm = nullptr;
 };
+
+// What the guard hands on, checked piece by piece.
+class CheckedSink : public TTerminalHostGuard::Sink
+{
+public:
+    void toTerminal(const char* bytes, qsizetype length) override
+    {
+        check(length > 0 && length <= TTerminalHostGuard::MaxPieceBytes);
+        fCheck.read(bytes, length);
+    }
+    void toHost(const char* bytes, qsizetype length) override
+    {
+        const QByteArray answer(bytes, length);
+        check(answer == "\x1bP0$r\x1b\\" || answer == "\x90" "0$r\x9c");
+    }
+
+private:
+    HandedOnCheck fCheck;
+};
+
+QByteArray repeated(FuzzReader& in, int& budget)
+{
+    const int length = std::min<int>(in.take<quint16>(), budget);
+    budget -= length;
+    const QByteArray unit = in.bytes(in.take<uint8_t>());
+    if (unit.isEmpty())
+        return QByteArray();
+    return unit.repeated(length / unit.size() + 1).left(length);
+}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     FuzzReader in(data, size);
-    int rows = 1 + in.take<uint8_t>() % 6;
-    int columns = 2 + in.take<uint8_t>() % 31;
+    int rows = 1 + in.take<uint8_t>() % 64;
+    int columns = 2 + in.take<uint8_t>() % 254;
     TTerminalSurface surface(rows, columns);
     // A guard of its own, fed the same bytes, whose output the check reads.
     TTerminalHostGuard guard;
     guard.setColumns(columns);
-    HandedOnCheck handedOn;
-    QByteArray out;
+    CheckedSink handedOn;
+    int largeBudget = 2 * 65536;
     const auto cursorOnScreen = [&] {
         const VTermPos cursor = surface.cursorPosition();
         check(cursor.row >= 0 && cursor.row < rows && cursor.col >= 0 && cursor.col < columns);
     };
+    const auto write = [&](const QByteArray& bytes) {
+        surface.dataFromHost(bytes);
+        guard.filter(bytes.constData(), bytes.size(), handedOn);
+    };
 
     while (!in.atEnd()) {
         const uint8_t op = in.take<uint8_t>() % 8;
-        if (op < 6) {
-            const QByteArray bytes = in.bytes(in.take<uint8_t>());
-            surface.dataFromHost(bytes);
-            out.resize(0);
-            guard.filter(bytes.constData(), bytes.size(), out);
-            handedOn.read(out);
+        if (op < 5) {
+            write(in.bytes(in.take<uint8_t>()));
+        } else if (op == 5) {
+            write(repeated(in, largeBudget));
         } else if (op == 6) {
-            rows = 1 + in.take<uint8_t>() % 6;
-            columns = 2 + in.take<uint8_t>() % 31;
+            rows = 1 + in.take<uint8_t>() % 64;
+            columns = 2 + in.take<uint8_t>() % 254;
             surface.resize(rows, columns);
             guard.setColumns(columns);
         } else {
             surface.resetModes();
             guard.reset();
             static const QByteArray reset = "\x1b[?1000l\x1b[?2004l\x1b[!p";
-            out.resize(0);
-            guard.filter(reset.constData(), reset.size(), out);
-            handedOn.read(out);
+            guard.filter(reset.constData(), reset.size(), handedOn);
             guard.reset();
         }
         cursorOnScreen();

@@ -1,21 +1,28 @@
 // Terminal output from a Host into the surface, with resizes, window titles
 // and the input a view sends, in any order.
-// Input: operations until the input ends, each an operation byte followed by
-// its values (cut short at the input's end reading as 0):
+// Input: operations on a screen of 24 x 80 until the input ends, each an
+// operation byte followed by its values (cut short at the input's end
+// reading as 0):
 //   0-3  Host bytes: a length byte, then that many bytes
 //   4    a window title: a length (16 bits) and the title's bytes, sent in up
 //        to four pieces (one more byte)
-//   5    resize: rows and columns (one byte each)
+//   5    resize: rows (up to 64) and columns (up to 255), one byte each
 //   6    reset the modes
 //   7    Windows Host on or off
 //   8    keys, text, paste and mouse: one byte picks, one more is the value
 //   9    read the picture: a combined row (16 bits) and a column, and
 //        the text of a range around them
-// Checks: the scrollback never holds more than its limit; the title keeps
-// at most its bound of the Host's bytes (each byte decodes to at most one
-// UTF-16 unit; a byte that does not decode becomes U+FFFD, three bytes in
-// UTF-8 again); the size is what was asked for (clamped); each operation
-// hands out output at most once.
+//   10   a large write, up to a whole slice of the terminal channel: a
+//        length (16 bits), a length byte and that many bytes, repeated to
+//        the first length (two slices' worth in all: a slice of
+//        repetitions prints a million characters, which takes a while
+//        under the sanitizers)
+// Checks, after every operation: the cursor is on the screen; the
+// scrollback never holds more than its limit; the title keeps at most its
+// bound of the Host's bytes (each byte decodes to at most one UTF-16 unit;
+// a byte that does not decode becomes U+FFFD, three bytes in UTF-8 again);
+// the size is what was asked for (clamped); each operation hands out
+// output at most once. By the fuzzer's time-out, every write returns.
 #include "fuzzcheck.h"
 #include "fuzzreader.h"
 #include "terminal/terminalsurface.h"
@@ -35,9 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QObject::connect(&surface, &TTerminalSurface::outputReady, [&outputs](const QByteArray&) { ++outputs; });
     int rows = 24;
     int columns = 80;
+    int largeBudget = 2 * 65536;
     while (!in.atEnd()) {
         outputs = 0;
-        const uint8_t op = in.take<uint8_t>() % 10;
+        const uint8_t op = in.take<uint8_t>() % 11;
         switch (op) {
         case 0:
         case 1:
@@ -58,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         }
         case 5:
-            rows = std::max(1, int(in.take<uint8_t>() % 64));
+            rows = std::max(1, int(in.take<uint8_t>() % 65));
             columns = std::max(2, int(in.take<uint8_t>()));
             surface.resize(rows, columns);
             break;
@@ -94,6 +102,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             break;
         }
+        case 10: {
+            const int length = std::min<int>(in.take<quint16>(), largeBudget);
+            largeBudget -= length;
+            const QByteArray unit = in.bytes(in.take<uint8_t>());
+            if (!unit.isEmpty())
+                surface.dataFromHost(unit.repeated(length / unit.size() + 1).left(length));
+            break;
+        }
         default: {
             const int row = in.take<quint16>() % 6000;
             const int column = in.take<uint8_t>();
@@ -111,6 +127,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         check(surface.scrollbackCount() <= TTerminalSurface::ScrollbackLimit);
         check(surface.title().size() <= TTerminalSurface::MaxTitleBytes);
         check(surface.rows() == rows && surface.columns() == columns);
+        const VTermPos cursor = surface.cursorPosition();
+        check(cursor.row >= 0 && cursor.row < rows && cursor.col >= 0 && cursor.col < columns);
     }
     return 0;
 }

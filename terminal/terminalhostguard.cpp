@@ -21,6 +21,19 @@ constexpr char kReplacementBytes[] = {char(0xEF), char(0xBF), char(0xBD)};
 // A first argument above any row's width is as good as any larger one.
 constexpr int kArgumentBound = 1 << 16;
 
+// A piece is cut at the first place it may be once it holds this much; a
+// string's text may follow before the next such place.
+constexpr qsizetype kCutAt = TTerminalHostGuard::MaxPieceBytes - TTerminalHostGuard::MaxStringBytes - 64;
+static_assert(kCutAt > 0);
+
+// After ESC 8: a sequence libvterm takes and that changes nothing, at
+// whose end it puts the cursor back on the screen.
+constexpr char kKeepCursorOnScreen[] = {char(kEsc), '[', '?', 'h'};
+
+// The answer to a status request the terminal does not know.
+constexpr char kUnknownRequest[] = {char(kEsc), 'P', '0', '$', 'r', char(kEsc), '\\'};
+constexpr char kUnknownRequest8Bit[] = {char(0x90), '0', '$', 'r', char(0x9C)};
+
 int encodeUtf8(char32_t codePoint, char* into)
 {
     if (codePoint < 0x80) {
@@ -47,37 +60,85 @@ int encodeUtf8(char32_t codePoint, char* into)
 
 } // namespace
 
-// The bytes of one write on their way out: runs that pass unchanged are
-// copied whole, up to the next byte the guard replaces or leaves out.
+// The bytes of one write on their way out, a piece at a time: runs that
+// pass unchanged go out as they stand, and the piece under way is kept in
+// the scratch buffer only once something in it was replaced or left out.
+// Positions are those of the bytes read.
 class TTerminalHostGuard::Writer
 {
 public:
-    Writer(const char* bytes, QByteArray& out) : fBytes(bytes), fOut(out) {}
-
-    // The bytes read since the last call up to `end` go out as they are.
-    void passTo(qsizetype end)
+    Writer(const char* bytes, Sink& sink, QByteArray& scratch) : fBytes(bytes), fSink(sink), fScratch(scratch)
     {
-        if (end > fFrom)
-            fOut.append(fBytes + fFrom, end - fFrom);
-        fFrom = end;
+        fScratch.resize(0);
     }
-    // The bytes from the last call up to `end` are left out.
-    void skipTo(qsizetype end) { fFrom = end; }
-    // The bytes up to `at` go out, then `data` in place of those up to `end`.
+
+    // Bytes of the piece under way when the byte at `at` is next.
+    qsizetype pendingAt(qsizetype at) const { return fScratch.size() + (at - fFrom); }
+    // The bytes before `at` go out, then `data` in place of those up to
+    // `end`.
     void replace(qsizetype at, qsizetype end, const char* data, qsizetype length)
     {
-        passTo(at);
+        keepTo(at);
         if (length > 0)
-            fOut.append(data, length);
+            fScratch.append(data, length);
         fFrom = end;
     }
-    void append(const char* data, qsizetype length) { fOut.append(data, length); }
+    // `data` goes out before the byte at `at`.
+    void insert(qsizetype at, const char* data, qsizetype length) { replace(at, at, data, length); }
+    // The piece, up to the byte at `at`, goes to libvterm.
+    void cut(qsizetype at)
+    {
+        if (fScratch.isEmpty()) {
+            if (at > fFrom)
+                fSink.toTerminal(fBytes + fFrom, at - fFrom);
+        } else {
+            keepTo(at);
+            fSink.toTerminal(fScratch.constData(), fScratch.size());
+            fScratch.resize(0);
+        }
+        fFrom = at;
+    }
+    // An answer for the Host, after libvterm has read the bytes before `at`.
+    void answer(qsizetype at, const char* data, qsizetype length)
+    {
+        cut(at);
+        fSink.toHost(data, length);
+    }
 
 private:
+    void keepTo(qsizetype at)
+    {
+        if (at > fFrom)
+            fScratch.append(fBytes + fFrom, at - fFrom);
+        fFrom = at;
+    }
+
     const char* fBytes;
-    QByteArray& fOut;
+    Sink& fSink;
+    QByteArray& fScratch;
     qsizetype fFrom = 0;
 };
+
+namespace {
+
+// Collects what a guard hands on.
+class Collect : public TTerminalHostGuard::Sink
+{
+public:
+    Collect(QByteArray& out, QByteArray* answers) : fOut(out), fAnswers(answers) {}
+    void toTerminal(const char* bytes, qsizetype length) override { fOut.append(bytes, length); }
+    void toHost(const char* bytes, qsizetype length) override
+    {
+        if (fAnswers)
+            fAnswers->append(bytes, length);
+    }
+
+private:
+    QByteArray& fOut;
+    QByteArray* fAnswers;
+};
+
+} // namespace
 
 bool TTerminalHostGuard::isSingleCell(char32_t codePoint)
 {
@@ -134,11 +195,17 @@ bool TTerminalHostGuard::mayJoin(char32_t codePoint)
         || codePoint == 0x302E || codePoint == 0x302F;
 }
 
-void TTerminalHostGuard::filterOwn(const char* bytes, qsizetype length, QByteArray& out)
+bool TTerminalHostGuard::isWideMark(char32_t codePoint)
+{
+    // Ideographic and Hangul tone marks, and the kana voicing marks.
+    return (codePoint >= 0x302A && codePoint <= 0x302F) || codePoint == 0x3099 || codePoint == 0x309A;
+}
+
+void TTerminalHostGuard::filterOwn(const char* bytes, qsizetype length, Sink& sink)
 {
     const int remaining = fRemaining;
     fRemaining = 0;
-    filter(bytes, length, out);
+    filter(bytes, length, sink);
     fRemaining = remaining;
 }
 
@@ -149,11 +216,14 @@ void TTerminalHostGuard::setColumns(int columns)
 
 void TTerminalHostGuard::reset()
 {
+    // The marks joined so far still count: libvterm joins the next ones to
+    // the same glyph.
     fLast = 0;
-    fJoining = 0;
     fRemaining = 0;
     fLeadAt = -1;
     fHeldLength = 0;
+    fEightBit = false;
+    fLeftMargin = 0;
 }
 
 void TTerminalHostGuard::handedOn(char32_t codePoint)
@@ -166,6 +236,18 @@ void TTerminalHostGuard::handedOn(char32_t codePoint)
     fJoining = 0;
     const bool single = codePoint < 0x80 ? codePoint >= 0x20 && codePoint < kDel : isSingleCell(codePoint);
     fLast = single ? codePoint : 0;
+}
+
+qsizetype TTerminalHostGuard::cutPoint(qsizetype at) const
+{
+    // Inside a string, only where libvterm has kept its text so far.
+    if (fParse == Parse::String || fParse == Parse::StringEscape)
+        return fStringUnkept ? -1 : at;
+    // Before a character under way whose first bytes are in this write;
+    // one begun in an earlier write is held back whole.
+    if (fRemaining > 0 && fLeadAt >= 0)
+        return fLeadAt;
+    return at;
 }
 
 void TTerminalHostGuard::cutShort(qsizetype at, Writer& out)
@@ -186,16 +268,23 @@ void TTerminalHostGuard::complete(qsizetype at, Writer& out)
     // takes the noncharacters for U+FFFD itself.
     const bool replace = (codePoint >= 0x80 && codePoint < 0xA0) || codePoint == 0xFFFE || codePoint == 0xFFFF;
     const bool drop = !replace && fJoining >= MaxJoining && mayJoin(codePoint);
+    // A mark libvterm counts two cells wide starts a run of text of its own.
+    const bool ownRun = !replace && !drop && isWideMark(codePoint);
+    static constexpr char kNul[] = {0};
     if (fLeadAt >= 0) {
         // The character's bytes are in this write, still to go out.
         if (replace)
             out.replace(fLeadAt, at + 1, kReplacementBytes, sizeof kReplacementBytes);
         else if (drop)
             out.replace(fLeadAt, at + 1, nullptr, 0);
+        else if (ownRun)
+            out.insert(fLeadAt, kNul, sizeof kNul);
     } else if (replace) {
-        out.append(kReplacementBytes, sizeof kReplacementBytes);
+        out.insert(at + 1, kReplacementBytes, sizeof kReplacementBytes);
     } else if (!drop) {
-        out.append(fHeld, fHeldLength);
+        if (ownRun)
+            out.insert(at + 1, kNul, sizeof kNul);
+        out.insert(at + 1, fHeld, fHeldLength);
     }
     fLeadAt = -1;
     fHeldLength = 0;
@@ -262,21 +351,131 @@ void TTerminalHostGuard::text(uchar c, qsizetype at, Writer& out)
 void TTerminalHostGuard::csiFinal(uchar c, qsizetype at, Writer& out)
 {
     if (c == 'b') {
-        // No repetition reaches libvterm; a plain one is written out here.
+        // No repetition reaches libvterm; a plain one is written out here,
+        // in pieces.
         out.replace(at, at + 1, kCancel, sizeof kCancel);
         if (fCsiLeader || fCsiIntermediate || fLast == 0)
             return;
         char bytes[4];
         const int length = encodeUtf8(fLast, bytes);
         const int count = std::clamp(fFirstArgument, 1, fColumns);
-        for (int i = 0; i < count; ++i)
-            out.append(bytes, length);
+        for (int i = 0; i < count; ++i) {
+            out.insert(at + 1, bytes, length);
+            if (out.pendingAt(at + 1) >= kCutAt)
+                out.cut(at + 1);
+        }
         fJoining = 0;
         return;
     }
     // A soft reset (DECSTR).
     if (c == 'p' && fCsiBang)
         fLast = 0;
+    // Left and right margins (DECSLRM, which libvterm reads without DECLRMM
+    // as well).
+    if (c == 's' && !fCsiLeader && !fCsiIntermediate)
+        fLeftMargin = fFirstArgument;
+}
+
+void TTerminalHostGuard::escapeFinal(uchar c, qsizetype at, Writer& out)
+{
+    if (fIntermediates == 0) {
+        if (c == 'c') {
+            // A full reset (RIS): what was printed before is not repeated
+            // after it; 7-bit controls, no margins.
+            fLast = 0;
+            fEightBit = false;
+            fLeftMargin = 0;
+        } else if (c == '8') {
+            // The cursor restored (DECRC) may lie off a screen that shrank
+            // after it was saved.
+            out.insert(at + 1, kKeepCursorOnScreen, sizeof kKeepCursorOnScreen);
+        }
+    } else if (fIntermediates == 1 && fFirstIntermediate == ' ') {
+        // S7C1T, S8C1T: the controls of libvterm's answers.
+        if (c == 'F')
+            fEightBit = false;
+        else if (c == 'G')
+            fEightBit = true;
+    }
+}
+
+void TTerminalHostGuard::openString(uchar c)
+{
+    fParse = Parse::String;
+    fControlString = c == 'P';
+    fControl = fControlString ? Control::Opening : Control::Other;
+    fRequestLength = 0;
+    fStringBytes = 0;
+    fStringUnkept = false;
+    fStringEscapeHeld = false;
+}
+
+void TTerminalHostGuard::stringText(uchar c, qsizetype at, Writer& out)
+{
+    if (fControl != Control::Other) {
+        // The text of a device control string that may be a status request
+        // is held back until it shows whether it is one libvterm knows.
+        out.replace(at, at + 1, nullptr, 0);
+        if (fControl == Control::Unknown)
+            return;
+        fRequest[fRequestLength++] = char(c);
+        if (fControl == Control::Opening) {
+            if (fRequestLength == 2 && c == 'q') {
+                fControl = Control::Request;
+                return;
+            }
+            if (fRequestLength == 1 && c == '$')
+                return;
+            // Not a status request: its text goes on.
+            out.insert(at + 1, fRequest, fRequestLength);
+            fStringBytes = fRequestLength;
+            fStringUnkept = true;
+            fControl = Control::Other;
+            return;
+        }
+        // "$q" and at most two bytes name every request libvterm knows.
+        if (fRequestLength > 4)
+            fControl = Control::Unknown;
+        return;
+    }
+    if (fStringBytes >= MaxStringBytes) {
+        out.replace(at, at + 1, nullptr, 0);
+        return;
+    }
+    ++fStringBytes;
+    fStringUnkept = true;
+}
+
+void TTerminalHostGuard::releaseStringEscape(qsizetype at, Writer& out)
+{
+    static constexpr char kEscape[] = {char(kEsc)};
+    out.insert(at, kEscape, sizeof kEscape);
+    fStringEscapeHeld = false;
+}
+
+void TTerminalHostGuard::endString(qsizetype at, Writer& out)
+{
+    if (fControl == Control::Opening) {
+        out.insert(at, fRequest, fRequestLength);
+    } else if (fControl == Control::Request) {
+        const QByteArray request(fRequest + 2, fRequestLength - 2);
+        if (request == "m" || request == "r" || request == "s" || request == " q" || request == "\"q")
+            out.insert(at, fRequest, fRequestLength);
+        else
+            fControl = Control::Unknown;
+    }
+    if (fStringEscapeHeld)
+        releaseStringEscape(at, out);
+    fParse = Parse::Normal;
+    if (fControl == Control::Unknown) {
+        // libvterm reads an empty string, and the Host gets the answer
+        // libvterm means to give.
+        if (fEightBit)
+            out.answer(at + 1, kUnknownRequest8Bit, sizeof kUnknownRequest8Bit);
+        else
+            out.answer(at + 1, kUnknownRequest, sizeof kUnknownRequest);
+    }
+    fControl = Control::Other;
 }
 
 TTerminalHostGuard::Dropping TTerminalHostGuard::dropping(uchar c)
@@ -298,17 +497,40 @@ TTerminalHostGuard::Dropping TTerminalHostGuard::dropping(uchar c)
     return Dropping::DropLast;
 }
 
-void TTerminalHostGuard::filter(const char* bytes, qsizetype length, QByteArray& out)
+void TTerminalHostGuard::filter(const char* bytes, qsizetype length, QByteArray& out, QByteArray* answers)
 {
-    Writer writer(bytes, out);
+    Collect collect(out, answers);
+    filter(bytes, length, collect);
+}
+
+void TTerminalHostGuard::filter(const char* bytes, qsizetype length, Sink& sink)
+{
+    Writer writer(bytes, sink, fScratch);
     for (qsizetype i = 0; i < length; ++i) {
+        if (writer.pendingAt(i) >= kCutAt) {
+            const qsizetype at = cutPoint(i);
+            if (at >= 0)
+                writer.cut(at);
+        }
         const uchar c = uchar(bytes[i]);
 
         if (fParse == Parse::Normal && fRemaining == 0 && c >= 0x20 && c < kDel) {
-            // A run of printable ASCII goes out as it is.
+            // A run of printable ASCII goes out as it is, cut where the
+            // piece is full.
             qsizetype end = i + 1;
             while (end < length && uchar(bytes[end]) >= 0x20 && uchar(bytes[end]) < kDel)
                 ++end;
+            for (qsizetype at = i;;) {
+                const qsizetype room = kCutAt - writer.pendingAt(at);
+                if (room <= 0) {
+                    writer.cut(at);
+                    continue;
+                }
+                if (end - at <= room)
+                    break;
+                at += room;
+                writer.cut(at);
+            }
             handedOn(uchar(bytes[end - 1]));
             i = end - 1;
             continue;
@@ -329,60 +551,81 @@ void TTerminalHostGuard::filter(const char* bytes, qsizetype length, QByteArray&
             fParse = Parse::Normal;
         }
 
+        const bool inString = fParse == Parse::String || fParse == Parse::StringEscape;
         if (c < 0x20 || c == kDel) {
             // Not text: a character under way is cut short.
             if (fRemaining > 0)
                 cutShort(i, writer);
-            // Bytes that act wherever they stand, as libvterm's parser takes
-            // them before anything else.
-            if (c == 0x00 || c == kDel)
-                continue;
             if (c == kCan || c == kSub) {
+                // Ends any sequence; an ESC held inside a string goes with it.
+                fStringEscapeHeld = false;
                 fParse = Parse::Normal;
                 continue;
             }
             if (c == kEsc) {
                 fIntermediates = 0;
-                fParse = fParse == Parse::String ? Parse::StringEscape : Parse::Escape;
+                if (fParse == Parse::String) {
+                    // Held back until the byte after it: an ESC libvterm
+                    // reads inside a string is never the last byte of a
+                    // piece or a write.
+                    writer.replace(i, i + 1, nullptr, 0);
+                    fStringEscapeHeld = true;
+                    fParse = Parse::StringEscape;
+                } else {
+                    if (fStringEscapeHeld)
+                        releaseStringEscape(i, writer);
+                    fParse = Parse::Escape;
+                }
                 continue;
             }
-            if (c == kBel && fParse == Parse::String)
-                fParse = Parse::Normal;
-            // Any other control acts and leaves a sequence as it was.
+            if (c == kBel && fParse == Parse::String) {
+                endString(i, writer);
+                continue;
+            }
+            if (c == kBel && fParse == Parse::StringEscape) {
+                // libvterm would ring the bell and stay inside the string
+                // after its ESC, where an ST in a later write would end it
+                // with a negative length: the string is cancelled, the bell
+                // rings, and the next byte is read as after the ESC.
+                static constexpr char kCancelAndBell[] = {char(kCan), char(kBel)};
+                writer.replace(i, i + 1, kCancelAndBell, sizeof kCancelAndBell);
+                fStringEscapeHeld = false;
+                fControl = Control::Other;
+                fParse = Parse::AfterStringEscape;
+                continue;
+            }
+            // Any other control (and NUL and DEL, which libvterm passes
+            // over) acts and leaves a sequence as it was; inside a string,
+            // libvterm keeps the text before it.
+            if (inString)
+                fStringUnkept = false;
             continue;
         }
 
         switch (fParse) {
         case Parse::StringEscape:
             if (c == '\\') {
-                fParse = Parse::Normal;
+                endString(i, writer);
                 continue;
             }
             // Anything else ends the string and starts an escape sequence.
+            releaseStringEscape(i, writer);
+            fControl = Control::Other;
             fParse = Parse::Escape;
-            [[fallthrough]];
-        case Parse::Escape:
-            // libvterm opens a CSI sequence or a string after intermediate
-            // bytes as well.
-            if (c == '[') {
-                fParse = Parse::CsiLeader;
-                fSeparators = 0;
-                fCsiLeader = false;
-                fCsiIntermediate = false;
-                fCsiBang = false;
-                fFirstArgument = 0;
-            } else if (c == 'P' || c == ']') {
-                fParse = Parse::String;
-            } else if (c >= 0x20 && c <= 0x2F) {
-                ++fIntermediates;
-            } else if (c >= 0x30 && c <= 0x7E) {
-                // A full reset (RIS): what was printed before is not
-                // repeated after it.
-                if (fIntermediates == 0 && c == 'c')
-                    fLast = 0;
+            escape(c, i, writer);
+            continue;
+        case Parse::AfterStringEscape:
+            if (c == '\\') {
+                writer.replace(i, i + 1, nullptr, 0);
                 fParse = Parse::Normal;
+                continue;
             }
-            // Bytes from 0x80 up are passed over inside an escape sequence.
+            releaseStringEscape(i, writer);
+            fParse = Parse::Escape;
+            escape(c, i, writer);
+            continue;
+        case Parse::Escape:
+            escape(c, i, writer);
             continue;
         case Parse::CsiLeader:
             if (c >= 0x3C && c <= 0x3F) {
@@ -419,6 +662,7 @@ void TTerminalHostGuard::filter(const char* bytes, qsizetype length, QByteArray&
             // Any other byte makes the sequence invalid and ends it.
             continue;
         case Parse::String:
+            stringText(c, i, writer);
             continue;
         case Parse::Dropped:
         case Parse::Normal:
@@ -434,5 +678,28 @@ void TTerminalHostGuard::filter(const char* bytes, qsizetype length, QByteArray&
         writer.replace(fLeadAt, length, nullptr, 0);
         fLeadAt = -1;
     }
-    writer.passTo(length);
+    writer.cut(length);
+}
+
+void TTerminalHostGuard::escape(uchar c, qsizetype at, Writer& out)
+{
+    // libvterm opens a CSI sequence or a string after intermediate bytes as
+    // well.
+    if (c == '[') {
+        fParse = Parse::CsiLeader;
+        fSeparators = 0;
+        fCsiLeader = false;
+        fCsiIntermediate = false;
+        fCsiBang = false;
+        fFirstArgument = 0;
+    } else if (c == 'P' || c == ']') {
+        openString(c);
+    } else if (c >= 0x20 && c <= 0x2F) {
+        if (fIntermediates++ == 0)
+            fFirstIntermediate = c;
+    } else if (c >= 0x30 && c <= 0x7E) {
+        escapeFinal(c, at, out);
+        fParse = Parse::Normal;
+    }
+    // Bytes from 0x80 up are passed over inside an escape sequence.
 }

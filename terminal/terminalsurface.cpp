@@ -40,7 +40,49 @@ QByteArray cutUtf8(const char* text, size_t max)
     return QByteArray(text, qsizetype(end));
 }
 
+// The two numbers libvterm answers a status request (DECRQSS) for
+// `final` with: "1$r" FIRST ";" SECOND final.
+bool statusAnswer(const QByteArray& answers, char final, int& first, int& second)
+{
+    static const QByteArray kValid = "1$r";
+    for (qsizetype at = answers.indexOf(kValid); at >= 0; at = answers.indexOf(kValid, at + 1)) {
+        const qsizetype end = answers.indexOf(final, at + kValid.size());
+        if (end < 0)
+            continue;
+        const QList<QByteArray> numbers = answers.mid(at + kValid.size(), end - at - kValid.size()).split(';');
+        bool firstOk = false;
+        bool secondOk = false;
+        if (numbers.size() == 2) {
+            first = numbers.at(0).toInt(&firstOk);
+            second = numbers.at(1).toInt(&secondOk);
+        }
+        if (firstOk && secondOk)
+            return true;
+    }
+    return false;
+}
+
+// Whether libvterm answers a mode request (DECRQM) for private mode `mode`
+// with "set": "?" MODE ";" 1 "$y".
+bool modeSet(const QByteArray& answers, int mode)
+{
+    return answers.contains("?" + QByteArray::number(mode) + ";1$y");
+}
+
 } // namespace
+
+// What the host guard hands on: pieces to libvterm, its own answers to the
+// Host's output.
+class TTerminalSurface::GuardSink : public TTerminalHostGuard::Sink
+{
+public:
+    explicit GuardSink(TTerminalSurface& surface) : fSurface(surface) {}
+    void toTerminal(const char* bytes, qsizetype length) override { fSurface.writeToTerminal(bytes, length); }
+    void toHost(const char* bytes, qsizetype length) override { fSurface.fOutput.append(bytes, length); }
+
+private:
+    TTerminalSurface& fSurface;
+};
 
 TTerminalSurface::TTerminalSurface(int rows, int columns, QObject* parent)
     : QObject(parent), fRows(std::max(1, rows)), fColumns(std::max(2, columns))
@@ -196,9 +238,14 @@ void TTerminalSurface::write(const char* bytes, qsizetype length)
 {
     // Output libvterm would not come back from or would overrun on never
     // reaches it (TTerminalHostGuard).
-    fGuarded.resize(0);
-    fHostGuard.filter(bytes, length, fGuarded);
-    writeToTerminal(fGuarded.constData(), fGuarded.size());
+    GuardSink sink(*this);
+    fHostGuard.filter(bytes, length, sink);
+}
+
+void TTerminalSurface::writeOwn(const QByteArray& bytes)
+{
+    GuardSink sink(*this);
+    fHostGuard.filterOwn(bytes.constData(), bytes.size(), sink);
 }
 
 void TTerminalSurface::writeToTerminal(const char* bytes, qsizetype length)
@@ -322,6 +369,15 @@ void TTerminalSurface::damageAll()
 
 void TTerminalSurface::finishOperation()
 {
+    // libvterm reports a restored cursor (DECRC, or leaving the alternate
+    // screen) before it bounds it to the screen, and may not report the
+    // bounded position: the cursor is where its state says.
+    VTermPos at;
+    vterm_state_get_cursorpos(fState, &at);
+    if (at.row != fCursor.row || at.col != fCursor.col) {
+        fCursor = at;
+        fCursorMoved = true;
+    }
     if (fCursorMoved) {
         fCursorMoved = false;
         emit cursorMoved();
@@ -339,28 +395,66 @@ void TTerminalSurface::resize(int rows, int columns)
     columns = std::max(2, columns);
     if (rows == fRows && columns == fColumns)
         return;
+    // libvterm reports the new size (cbResize) before it returns.
+    const bool narrower = columns < fColumns;
     fResizing = true;
     vterm_set_size(fTerm, rows, columns);
     fResizing = false;
     fRows = rows;
     fColumns = columns;
     fHostGuard.setColumns(fColumns);
-    // A screen that loses rows pushes the lines below the cursor off its
-    // top, and libvterm 0.1.4 moves the cursor up with them, past the first
-    // row when it stood higher than they did: text there would write
-    // outside the screen. The cursor goes to the first row.
-    VTermPos at;
-    vterm_state_get_cursorpos(fState, &at);
-    if (at.row < 0) {
-        const QByteArray move = "\x1b[1;" + QByteArray::number(at.col + 1) + "H";
-        fGuarded.resize(0);
-        fHostGuard.filterOwn(move.constData(), move.size(), fGuarded);
-        writeToTerminal(fGuarded.constData(), fGuarded.size());
-    }
+    boundStateAfterResize(narrower);
     vterm_screen_flush_damage(fScreen);
     damageAll();
     emit scrollbackChanged(0);
     finishOperation();
+}
+
+void TTerminalSurface::boundStateAfterResize(bool narrower)
+{
+    // libvterm 0.1.4 bounds the bottom and right margins to the new size,
+    // not the top or the left one: a region whose top lies at or below the
+    // new last row would scroll by a negative height. Its answers tell
+    // where they stand (for the left and right margins, only while DECLRMM
+    // applies them); they are the surface's, not the Host's. The cursor is
+    // read first: a mode request ends by bounding it to the region.
+    VTermPos at;
+    vterm_state_get_cursorpos(fState, &at);
+    const qsizetype before = fOutput.size();
+    writeOwn("\x1bP$qr\x1b\\\x1bP$qs\x1b\\\x1b[?6$p\x1b[?69$p");
+    const QByteArray answers = fOutput.mid(before);
+    fOutput.truncate(before);
+    int top = 1;
+    int bottom = fRows;
+    int left = 1;
+    int right = fColumns;
+    const bool known = statusAnswer(answers, 'r', top, bottom) && statusAnswer(answers, 's', left, right);
+    const bool origin = modeSet(answers, 6);
+    const bool margins = modeSet(answers, 69);
+    const bool resetRows = known && bottom < top;
+    // A left margin libvterm does not apply yet is kept for when DECLRMM
+    // comes: one at or beyond a narrower screen's edge goes.
+    const bool resetColumns = known
+        && (margins ? right < left : narrower && fHostGuard.leftMarginParameter() > fColumns);
+
+    // A screen that loses rows pushes the lines below the cursor off its
+    // top, and libvterm moves the cursor up with them, past the first row
+    // when it stood higher than they did: it goes to the first row.
+    if (!resetRows && !resetColumns && at.row >= 0)
+        return;
+    QByteArray own;
+    if (resetRows)
+        own += "\x1b[r";
+    if (resetColumns)
+        own += "\x1b[s";
+    // Setting a region takes the cursor home; it goes back, counted from
+    // the region's corner in origin mode.
+    const int row = std::max(at.row, 0);
+    const int rowBase = origin && !resetRows ? top - 1 : 0;
+    const int columnBase = origin && margins && !resetColumns ? left - 1 : 0;
+    own += "\x1b[" + QByteArray::number(std::max(1, row - rowBase + 1)) + ";"
+        + QByteArray::number(std::max(1, at.col - columnBase + 1)) + "H";
+    writeOwn(own);
 }
 
 // ---- input

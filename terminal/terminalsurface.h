@@ -28,9 +28,13 @@
 // reset (CSI ! p): the surface sends no button report without a mode and
 // resets the state itself in resetModes. Focus reports are never sent.
 // Every byte from the Host passes TTerminalHostGuard first, which decodes
-// the text itself and hands libvterm only whole characters, and writes
-// repetitions (CSI Ps b) out as text: output libvterm would never return
-// from or would overrun its memory on never reaches it.
+// the text itself and hands libvterm only whole characters, in bounded
+// pieces, and writes repetitions (CSI Ps b) out as text: output libvterm
+// would never return from or would overrun its memory on never reaches it.
+// libvterm bounds the cursor and the bottom and right margins to a new
+// size, not the top or left margin: after a resize the surface asks it
+// where they stand, and a region that no longer fits becomes the whole
+// screen, the cursor staying where it was.
 //
 // GUI thread only; libvterm's callbacks run inside the surface's own calls,
 // and every signal is emitted from there.
@@ -150,13 +154,19 @@ private:
     static int cbPopLine(int columns, VTermScreenCell* cells, void* user);
     static void cbOutput(const char* bytes, size_t length, void* user);
 
+    class GuardSink;
+
     // The scrollback is erased (CSI 3 J).
     void clearScrollback();
     // Hands the bytes to libvterm, erasing the scrollback where the bytes ask.
     void feed(const char* bytes, qsizetype length);
     // Every byte for libvterm passes here, through the host guard.
     void write(const char* bytes, qsizetype length);
+    // The surface's own sequences, through the host guard.
+    void writeOwn(const QByteArray& bytes);
     void writeToTerminal(const char* bytes, qsizetype length);
+    // After a resize: the cursor on the screen, scrolling regions that fit.
+    void boundStateAfterResize(bool narrower);
     // Bytes at the end that start a sequence still unfinished.
     static qsizetype unfinishedTail(const char* bytes, qsizetype length);
     void flushDamage();
@@ -176,7 +186,6 @@ private:
     QRect fPendingDamage;
     QByteArray fHeld; // the unfinished end of the last batch
     TTerminalHostGuard fHostGuard;
-    QByteArray fGuarded; // what the guard hands on of one write
     VTermPos fCursor{0, 0};
     bool fCursorMoved = false;
     bool fCursorVisible = true;

@@ -102,6 +102,59 @@ struct Signals
     QSignalSpy output;
 };
 
+// One step of a terminal's life: Host bytes, a resize, or the modes reset.
+struct Step
+{
+    enum Kind { Host, Resize, Reset } kind = Host;
+    QByteArray bytes;
+    int rows = 0;
+    int columns = 0;
+};
+using Steps = QList<Step>;
+
+Step host(const QByteArray& bytes)
+{
+    return Step{Step::Host, bytes, 0, 0};
+}
+
+Step resized(int rows, int columns)
+{
+    return Step{Step::Resize, {}, rows, columns};
+}
+
+Step modesReset()
+{
+    return Step{Step::Reset, {}, 0, 0};
+}
+
+void run(TTerminalSurface& surface, const Steps& steps)
+{
+    for (const Step& step : steps) {
+        if (step.kind == Step::Host)
+            surface.dataFromHost(step.bytes);
+        else if (step.kind == Step::Resize)
+            surface.resize(step.rows, step.columns);
+        else
+            surface.resetModes();
+    }
+}
+
+bool onScreen(const TTerminalSurface& surface)
+{
+    const VTermPos at = surface.cursorPosition();
+    return at.row >= 0 && at.row < surface.rows() && at.col >= 0 && at.col < surface.columns();
+}
+
+// What a guard hands on, a piece at a time.
+struct Pieces : TTerminalHostGuard::Sink
+{
+    void toTerminal(const char* bytes, qsizetype length) override { pieces.append(QByteArray(bytes, length)); }
+    void toHost(const char* bytes, qsizetype length) override { answers.append(bytes, length); }
+    QByteArray all() const { return pieces.join(); }
+    QList<QByteArray> pieces;
+    QByteArray answers;
+};
+
 QByteArray numberedLines(int first, int count)
 {
     QByteArray bytes;
@@ -111,6 +164,8 @@ QByteArray numberedLines(int first, int count)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Steps)
 
 class TstTerminalSurface : public QObject
 {
@@ -154,10 +209,22 @@ private slots:
     void repetition_data();
     void repetition();
     void marksOneAtATime();
+    void marksAcrossResets();
+    void stateAfterResize_data();
+    void stateAfterResize();
+    void wideMarks_data();
+    void wideMarks();
+    void largeWrites_data();
+    void largeWrites();
+    void statusRequests_data();
+    void statusRequests();
     void guardHandsOn_data();
     void guardHandsOn();
+    void guardHandsOnInPieces_data();
+    void guardHandsOnInPieces();
     void everyCharacterRepeatedHasWidth();
     void everyCharacterJoinedMayJoin();
+    void everyWideMarkIsKnown();
 };
 
 void TstTerminalSurface::popJoinsAndSplits()
@@ -810,6 +877,229 @@ void TstTerminalSurface::marksOneAtATime()
     QCOMPARE(TTerminalSurface::cellText(cell), QString::fromUtf8("x\xcc\x81"));
 }
 
+// libvterm keeps the last glyph and the cursor across a reset of the
+// modes, so the marks after it still join that glyph: they count with the
+// ones before.
+void TstTerminalSurface::marksAcrossResets()
+{
+    TTerminalSurface surface(3, 20);
+    xvmtest::HangWatchdog watchdog("the terminal surface", 20000);
+    surface.dataFromHost("a");
+    const QByteArray marks = QByteArray("\xcc\x81").repeated(5);
+    for (int i = 0; i < 200000; ++i) {
+        surface.resetModes();
+        surface.dataFromHost(marks);
+    }
+    VTermScreenCell cell;
+    QVERIFY(surface.cell(surface.scrollbackCount(), 0, cell));
+    QCOMPARE(TTerminalSurface::cellText(cell), "a" + QString::fromUtf8(marks));
+    QCOMPARE(surface.cursorPosition().col, 1);
+}
+
+void TstTerminalSurface::stateAfterResize_data()
+{
+    // From 24 x 80: the steps, then where the cursor is and the text of
+    // its row.
+    QTest::addColumn<Steps>("steps");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+
+    // libvterm keeps a saved cursor across a resize, and ESC 8 brings it
+    // back beyond a screen that has shrunk since: the next line attribute,
+    // erase, tab stop or character would write outside its memory.
+    const Step saved = host("\x1b[24;80H\x1b" "7");
+    const QString lastColumn = QString(39, QLatin1Char(' ')) + "x";
+    QTest::newRow("saved cursor restored, then text")
+        << Steps{saved, resized(10, 40), host("\x1b" "8x")} << 9 << 39 << lastColumn;
+    QTest::newRow("saved cursor restored, then a double-height line")
+        << Steps{saved, resized(10, 40), host("\x1b" "8\x1b#3\x1b#4\x1b#6\x1b#5x")} << 9 << 39 << lastColumn;
+    QTest::newRow("saved cursor restored, then an erase above")
+        << Steps{saved, resized(10, 40), host("\x1b" "8\x1b[1Jx")} << 9 << 39 << lastColumn;
+    QTest::newRow("saved cursor restored, then tab stops set and cleared")
+        << Steps{saved, resized(10, 40), host("\x1b" "8\x1bH\x1b[g\x1b[3gx")} << 9 << 39 << lastColumn;
+    QTest::newRow("saved cursor restored after the modes were reset")
+        << Steps{saved, resized(10, 40), modesReset(), host("\x1b" "8x")} << 9 << 39 << lastColumn;
+    QTest::newRow("saved cursor restored with the alternate screen")
+        << Steps{host("\x1b[24;80H\x1b[?1049h"), resized(10, 40), host("\x1b[?1049lx")} << 9 << 39 << lastColumn;
+    QTest::newRow("saved cursor on a screen of one row and two columns")
+        << Steps{saved, resized(1, 2), host("\x1b" "8\x1b#6\x1b[1Jx")} << 0 << 0 << "x";
+
+    // libvterm bounds the bottom margin to a new size, not the top one: a
+    // region that no longer fits would scroll by a negative height.
+    const Step region = host("\x1b[20r");
+    QTest::newRow("region below a shrunk screen, line feed at the bottom")
+        << Steps{region, resized(10, 80), host("\x1b[10H\nx")} << 9 << 1 << "x";
+    QTest::newRow("region below a shrunk screen, scroll up")
+        << Steps{region, resized(10, 80), host("\x1b[Sx")} << 0 << 1 << "x";
+    QTest::newRow("region below a shrunk screen, scroll down")
+        << Steps{region, resized(10, 80), host("\x1b[Tx")} << 0 << 1 << "x";
+    QTest::newRow("region below a shrunk screen, index at the bottom")
+        << Steps{region, resized(10, 80), host("\x1b[10H\x1b" "Dx")} << 9 << 1 << "x";
+    QTest::newRow("region below a shrunk screen, grown again")
+        << Steps{region, resized(10, 80), resized(24, 80), host("\x1b[24H\nx")} << 23 << 1 << "x";
+    QTest::newRow("region that still fits is kept")
+        << Steps{host("\x1b[2;5r"), resized(10, 80), host("\x1b[5H\n\nx")} << 4 << 1 << "x";
+    QTest::newRow("region in origin mode, the cursor kept")
+        << Steps{host("\x1b[?6h\x1b[20;24r\x1b[2;3H"), resized(10, 40), host("\n\nx")} << 9 << 3 << "  x";
+    // The same for the left margin, which libvterm keeps without DECLRMM
+    // too.
+    QTest::newRow("left margin beyond a narrower screen")
+        << Steps{host("\x1b[?69h\x1b[30;40s"), resized(10, 20), host("ab\x1b[1;1H\x1b[2@")} << 0 << 0 << "  ab";
+    QTest::newRow("left margin beyond a narrower screen, applied after the resize")
+        << Steps{host("\x1b[30;40s"), resized(10, 20), host("\x1b[?69hab\x1b[1;1H\x1b[2@")} << 0 << 0 << "  ab";
+    QTest::newRow("margins that still fit are kept")
+        << Steps{host("\x1b[?69h\x1b[5;10s"), resized(10, 20), host("abcdefghijklmn\x1b[1;5H\x1b[2@")} << 0 << 4
+        << "abcd  efghklmn";
+}
+
+// A screen that shrinks leaves nothing of libvterm's state outside it: the
+// saved cursor, the scrolling region and the left margin.
+void TstTerminalSurface::stateAfterResize()
+{
+    QFETCH(Steps, steps);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QString, text);
+
+    TTerminalSurface surface(24, 80);
+    run(surface, steps);
+    QCOMPARE(surface.cursorPosition().row, row);
+    QCOMPARE(surface.cursorPosition().col, column);
+    const int top = surface.scrollbackCount();
+    QCOMPARE(surface.text(top + row, 0, top + row, surface.columns() - 1), text);
+}
+
+void TstTerminalSurface::wideMarks_data()
+{
+    // A screen of three rows and this many columns, Host bytes in writes;
+    // the screen's text and the cursor's column.
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("column");
+
+    // libvterm counts these marks two cells wide and, in one run of text,
+    // adds them to the glyph's width: glyphs wider than the row.
+    const QByteArray toneMark = "\xe3\x80\xae"; // U+302E
+    const QString tone = QString(QChar(0x302E));
+    QTest::newRow("after a letter, two columns") << 2 << QList<QByteArray>{"a" + toneMark} << "a" + tone + "\n\n" << 1;
+    QTest::newRow("five after a wide character, eleven columns")
+        << 11 << QList<QByteArray>{"\xe4\xb8\x80" + toneMark.repeated(5)} << QString(QChar(0x4E00)) + tone.repeated(5) + "\n\n"
+        << 2;
+    QTest::newRow("a sixth is left out") << 80 << QList<QByteArray>{"a" + toneMark.repeated(6)}
+                                         << "a" + tone.repeated(5) + "\n\n" << 1;
+    QTest::newRow("a kana voicing mark keeps the kana two cells wide")
+        << 80 << QList<QByteArray>{"\xe3\x81\x8b\xe3\x82\x99x"} << QString::fromUtf8("\xe3\x81\x8b\xe3\x82\x99x\n\n")
+        << 3;
+    QTest::newRow("in a later write") << 2 << QList<QByteArray>{"a", toneMark} << "a" + tone + "\n\n" << 1;
+    QTest::newRow("cut between writes") << 2 << QList<QByteArray>{"a\xe3\x80", "\xae"} << "a" + tone + "\n\n" << 1;
+    QTest::newRow("after the cursor moved, a glyph of its own")
+        << 80 << QList<QByteArray>{"a\x1b[C" + toneMark + "x"} << "a " + tone + "x\n\n" << 5;
+    QTest::newRow("at the row's end, on the next row") << 2 << QList<QByteArray>{"ab" + toneMark}
+                                                       << "ab\n" + tone + "\n" << 0;
+}
+
+void TstTerminalSurface::wideMarks()
+{
+    QFETCH(int, columns);
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QString, screen);
+    QFETCH(int, column);
+
+    TTerminalSurface surface(3, columns);
+    for (const QByteArray& piece : pieces)
+        surface.dataFromHost(piece);
+    QCOMPARE(surface.text(0, 0, 2, columns - 1), screen);
+    QCOMPARE(surface.cursorPosition().col, column);
+}
+
+void TstTerminalSurface::largeWrites_data()
+{
+    // One write on a screen of 24 rows and this many columns; the printed
+    // characters (all the same), and a title the write sets.
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("printed");
+    QTest::addColumn<QString>("title");
+
+    const QByteArray line = "\xe2\x94\x80"; // U+2500
+    QTest::newRow("repetitions filling a whole slice")
+        << 80 << line + QByteArray("\x1b[80b").repeated(13000) << 1 + 13000 * 80 << QString();
+    QTest::newRow("repetitions on a wide window")
+        << 200 << line + QByteArray("\x1b[200b").repeated(4000) << 1 + 4000 * 200 << QString();
+    QTest::newRow("a whole slice of text") << 80 << line.repeated(21845) << 21845 << QString();
+    QTest::newRow("a title after much text")
+        << 80 << line.repeated(5000) + "\x1b]2;after the text\x07" << 5000 << "after the text";
+    QTest::newRow("a title of many pieces of text between controls")
+        << 80 << "\x1b]2;" + QByteArray("ab\r").repeated(20000) + "\x07" + line << 1 << QString();
+}
+
+// libvterm's text handler takes stack for every byte left in the write it
+// reads: however much one write from the Host becomes, libvterm reads it
+// in bounded pieces.
+void TstTerminalSurface::largeWrites()
+{
+    QFETCH(int, columns);
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, printed);
+    QFETCH(QString, title);
+
+    TTerminalSurface surface(24, columns);
+    xvmtest::HangWatchdog watchdog("the terminal surface", 20000);
+    surface.dataFromHost(bytes);
+    QVERIFY(onScreen(surface));
+    const int onLastRow = printed % columns;
+    QCOMPARE(surface.cursorPosition().col, onLastRow);
+    const int top = surface.scrollbackCount();
+    QCOMPARE(surface.text(top + surface.cursorPosition().row, 0, top + surface.cursorPosition().row, columns - 1),
+             QString(onLastRow, QChar(0x2500)));
+    if (!title.isEmpty())
+        QCOMPARE(surface.title(), title);
+}
+
+void TstTerminalSurface::statusRequests_data()
+{
+    // Host bytes in writes; what goes back to the Host.
+    QTest::addColumn<QList<QByteArray>>("pieces");
+    QTest::addColumn<QByteArray>("answer");
+
+    // libvterm would answer these through a format that reads an integer
+    // as a string.
+    const QByteArray unknown = "\x1bP0$r\x1b\\";
+    QTest::newRow("unknown") << QList<QByteArray>{"\x1bP$qz\x1b\\"} << unknown;
+    QTest::newRow("unknown, ended by BEL") << QList<QByteArray>{"\x1bP$qz\x07"} << unknown;
+    QTest::newRow("empty") << QList<QByteArray>{"\x1bP$q\x1b\\"} << unknown;
+    QTest::newRow("longer than any known") << QList<QByteArray>{"\x1bP$qabcdef\x1b\\"} << unknown;
+    QTest::newRow("split between writes, a control inside")
+        << QList<QByteArray>{"\x1bP$", "q\rz", "\x1b", "\\"} << unknown;
+    QTest::newRow("in 8-bit controls") << QList<QByteArray>{"\x1b G\x1bP$qz\x1b\\"} << QByteArray("\x90" "0$r\x9c");
+    QTest::newRow("7-bit again after a reset")
+        << QList<QByteArray>{"\x1b G\x1b" "c\x1bP$qz\x1b\\"} << unknown;
+    QTest::newRow("among libvterm's answers, in order")
+        << QList<QByteArray>{"\x1b[c\x1bP$qz\x1b\\\x1b[5n"} << "\x1b[?1;2c" + unknown + "\x1b[0n";
+    QTest::newRow("cancelled") << QList<QByteArray>{"\x1bP$qz\x18"} << QByteArray();
+    QTest::newRow("another device control string") << QList<QByteArray>{"\x1bPxyz\x1b\\"} << QByteArray();
+    // Known ones, which libvterm answers itself.
+    QTest::newRow("scrolling region") << QList<QByteArray>{"\x1bP$qr\x1b\\"} << QByteArray("\x1bP1$r1;24r\x1b\\");
+    QTest::newRow("cursor style") << QList<QByteArray>{"\x1bP$q q\x1b\\"} << QByteArray("\x1bP1$r1 q\x1b\\");
+    QTest::newRow("protection") << QList<QByteArray>{"\x1bP$q\"q\x1b\\"} << QByteArray("\x1bP1$r2\"q\x1b\\");
+}
+
+// Status requests (DECRQSS): what libvterm does not know is answered as it
+// means to answer.
+void TstTerminalSurface::statusRequests()
+{
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QByteArray, answer);
+
+    TTerminalSurface surface(24, 80);
+    Signals spies(surface);
+    for (const QByteArray& piece : pieces)
+        surface.dataFromHost(piece);
+    QCOMPARE(spies.allOutput(), answer);
+}
+
 void TstTerminalSurface::guardHandsOn_data()
 {
     // Host bytes, one write each; what libvterm is handed of each write.
@@ -856,6 +1146,27 @@ void TstTerminalSurface::guardHandsOn_data()
     QTest::newRow("the rest of a cancelled sequence left out")
         << QList<QByteArray>{"\x1b[" + QByteArray(16, ';') + "1\r2", "m\xc3\xa9"}
         << QList<QByteArray>{"\x1b[" + QByteArray(15, ';') + "\x18\r", "\xc3\xa9"};
+    QTest::newRow("marks after a reset count with the ones before")
+        << QList<QByteArray>{"e" + QByteArray("\xcc\x81").repeated(4), QByteArray(), "\xcc\x81\xcc\x81", "x\xcc\x81"}
+        << QList<QByteArray>{"e" + QByteArray("\xcc\x81").repeated(4), QByteArray(), "\xcc\x81", "x\xcc\x81"};
+    const QByteArray nul(1, '\0');
+    QTest::newRow("a mark two cells wide starts a run of its own")
+        << QList<QByteArray>{"a\xe3\x80\xae\xe3\x82\x99", "b\xe3\x80", "\xae"}
+        << QList<QByteArray>{"a" + nul + "\xe3\x80\xae" + nul + "\xe3\x82\x99", "b", nul + "\xe3\x80\xae"};
+    QTest::newRow("the restored cursor is put back on the screen")
+        << QList<QByteArray>{"\x1b" "8x\x1b#8\x1b(8"} << QList<QByteArray>{"\x1b" "8\x1b[?hx\x1b#8\x1b(8"};
+    QTest::newRow("an ESC inside a string waits for the byte after it")
+        << QList<QByteArray>{"\x1b]2;t\x1b", "\\x", "\x1b]2;t\x1b\r\x1b" "7"}
+        << QList<QByteArray>{"\x1b]2;t", "\x1b\\x", "\x1b]2;t\r\x1b\x1b" "7"};
+    QTest::newRow("ESC and BEL inside a string cancel it")
+        << QList<QByteArray>{"\x1b]2;t\x1b\x07", "\\x\x1bP\x1b\x07" "7"}
+        << QList<QByteArray>{"\x1b]2;t\x18\x07", "x\x1bP\x18\x07\x1b" "7"};
+    QTest::newRow("a string's text beyond its bound is left out")
+        << QList<QByteArray>{"\x1b]2;" + QByteArray(5000, 'a') + "\r" + QByteArray(10, 'b') + "\x07x"}
+        << QList<QByteArray>{"\x1b]2;" + QByteArray(TTerminalHostGuard::MaxStringBytes - 2, 'a') + "\r\x07x"};
+    QTest::newRow("status requests libvterm knows pass, others do not")
+        << QList<QByteArray>{"\x1bP$qm\x1b\\\x1bP$q", "z\x1b\\\x1bPq#0\x1b\\"}
+        << QList<QByteArray>{"\x1bP$qm\x1b\\\x1bP", "\x1b\\\x1bPq#0\x1b\\"};
 }
 
 // What the guard hands libvterm: only whole, well-formed characters, and
@@ -867,10 +1178,63 @@ void TstTerminalSurface::guardHandsOn()
 
     TTerminalHostGuard guard;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].isNull()) {
+            guard.reset();
+            continue;
+        }
         QByteArray out;
         guard.filter(pieces[i].constData(), pieces[i].size(), out);
         QCOMPARE(out.toHex(' '), handed.value(i).toHex(' '));
     }
+}
+
+void TstTerminalSurface::guardHandsOnInPieces_data()
+{
+    // One write; whether its text is whole UTF-8 characters only, and a
+    // string that must reach libvterm in one piece.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("text");
+    QTest::addColumn<QByteArray>("string");
+
+    const QByteArray line = "\xe2\x94\x80";
+    QTest::newRow("a whole slice of text") << QByteArray(65536, 'x') << true << QByteArray();
+    QTest::newRow("a whole slice of characters of three bytes") << line.repeated(21845) << true << QByteArray();
+    QTest::newRow("characters of two and four bytes")
+        << QByteArray("\xc3\xa9\xf0\x9f\x98\x80").repeated(10000) << true << QByteArray();
+    QTest::newRow("repetitions of a whole slice")
+        << line + QByteArray("\x1b[80b").repeated(13000) << false << QByteArray();
+    QTest::newRow("leads that cut one another short") << QByteArray(60000, '\xd5') + "x" << true << QByteArray();
+    const QByteArray title = "\x1b]2;" + QByteArray(3000, 't') + "\x07";
+    QTest::newRow("a title after text") << QByteArray(8000, 'x') + title + "y" << false << title;
+    QTest::newRow("a title of many pieces of text between controls")
+        << "\x1b]2;" + QByteArray("ab\r").repeated(20000) + "\x07" << false << QByteArray();
+    QTest::newRow("controls after an ESC inside a string")
+        << "\x1b]2;t\x1b" + QByteArray(30000, '\r') + "\\" << false << QByteArray();
+}
+
+// libvterm takes stack for every byte left in the write its text handler
+// reads from: the guard hands it pieces of at most MaxPieceBytes, cut
+// between characters and never inside a string's text.
+void TstTerminalSurface::guardHandsOnInPieces()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, text);
+    QFETCH(QByteArray, string);
+
+    TTerminalHostGuard guard;
+    Pieces pieces;
+    guard.filter(bytes.constData(), bytes.size(), pieces);
+    QVERIFY(pieces.pieces.size() > 1);
+    for (const QByteArray& piece : pieces.pieces) {
+        QVERIFY2(piece.size() <= TTerminalHostGuard::MaxPieceBytes, qPrintable(QString::number(piece.size())));
+        if (text)
+            QCOMPARE(QString::fromUtf8(piece).toUtf8(), piece);
+    }
+    if (text)
+        QCOMPARE(pieces.all(), QString::fromUtf8(bytes).toUtf8());
+    if (!string.isEmpty())
+        QVERIFY(std::any_of(pieces.pieces.cbegin(), pieces.pieces.cend(),
+                            [&](const QByteArray& piece) { return piece.contains(string); }));
 }
 
 // Every character the guard takes for one to repeat is one that libvterm
@@ -926,6 +1290,34 @@ void TstTerminalSurface::everyCharacterJoinedMayJoin()
     vterm_free(term);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("libvterm joins U+%1").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
+}
+
+// The marks libvterm joins to the glyph before it but counts two cells
+// wide are exactly the ones the guard knows.
+void TstTerminalSurface::everyWideMarkIsKnown()
+{
+    VTerm* term = vterm_new(1, 8);
+    vterm_set_utf8(term, 1);
+    VTermScreen* screen = vterm_obtain_screen(term);
+    vterm_screen_reset(screen, 1);
+    VTermState* state = vterm_obtain_state(term);
+    QList<char32_t> wrong;
+    for (char32_t c = 0xA0; c <= 0x10FFFF; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        const QByteArray bytes = "\r\x1b[KA" + QString::fromUcs4(&c, 1).toUtf8();
+        vterm_input_write(term, bytes.constData(), size_t(bytes.size()));
+        VTermScreenCell cell;
+        vterm_screen_get_cell(screen, VTermPos{0, 0}, &cell);
+        VTermPos at;
+        vterm_state_get_cursorpos(state, &at);
+        const bool wide = cell.chars[1] != 0 && at.col > 1;
+        if (wide != TTerminalHostGuard::isWideMark(c) && wrong.size() < 10)
+            wrong.append(c);
+    }
+    vterm_free(term);
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(QStringLiteral("U+%1").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
 }
 
 QTEST_GUILESS_MAIN(TstTerminalSurface)
