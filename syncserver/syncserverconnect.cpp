@@ -185,6 +185,26 @@ bool TSyncServerConnect::takeOutput(TMyMessage*& message)
     return true;
 }
 
+bool TSyncServerConnect::takeSendable(TMyMessage*& message)
+{
+    message = nullptr;
+    TMyXmlLocker locker(this);
+    if (authorized)
+        return takeOutput(message);
+    // A server answers nothing but the sign-in before the login is
+    // accepted, and an answer to a request sent ahead of the login would
+    // end the sign-in. Such requests are queued when another account's
+    // sign-in asks every server for its books.
+    for (qsizetype i = 0; i < fOutputQueue.size(); ++i) {
+        const qint32 code = fOutputQueue[i]->code;
+        if (code == TSyncServerConnectContext::MsgHandshake || code == TSyncServerConnectContext::MsgLogin) {
+            message = fOutputQueue.takeAt(i);
+            return true;
+        }
+    }
+    return false;
+}
+
 qsizetype TSyncServerConnect::outputCount() const
 {
     TMyXmlLocker locker(this);

@@ -92,6 +92,10 @@ public:
     // Hands the oldest message waiting to be sent to the caller (the
     // connect thread's pump, and tests); false (and null) when none waits.
     bool takeOutput(TMyMessage*& message);
+    // As takeOutput, for the pump: until the login is accepted only the
+    // sign-in's own messages (45 and 50) go; the others wait for it, in
+    // order.
+    bool takeSendable(TMyMessage*& message);
     qsizetype outputCount() const;
     qsizetype inputCount() const;
     // Deletes every message waiting to be sent.

@@ -240,7 +240,7 @@ void TSyncServerConnectThread::runOpenSSLProcessor(network::TTCPSocket& socket)
         QRecursiveMutex* lock = fAccount.mutex();
         if (lock->tryLock()) {
             TMyMessage* message = nullptr;
-            while (fAccount.takeOutput(message)) {
+            while (fAccount.takeSendable(message)) {
                 QByteArray bytes;
                 message->serialize(bytes);
                 delete message;

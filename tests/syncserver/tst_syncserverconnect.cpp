@@ -222,6 +222,7 @@ private slots:
     void refusedConnection();
     void signInAndPump();
     void userDisconnect();
+    void requestsWaitForSignIn();
     void protocol_data();
     void protocol();
     void pinning();
@@ -405,6 +406,30 @@ void TestSyncServerConnect::userDisconnect()
     QVERIFY(f.signedIn());
     f.account->disconnectAsync();
     QVERIFY(f.ended());
+}
+
+// Messages queued while the sign-in is still under way (another account's
+// accepted login asks every server for its books) wait for the login to be
+// accepted and then go in the order they were queued: a server answers
+// nothing else before, and an answer ahead of the login reply would end the
+// sign-in.
+void TestSyncServerConnect::requestsWaitForSignIn()
+{
+    Fixture f;
+    QVERIFY(f.start());
+    QVERIFY(f.connect());
+    TMyMessage list;
+    list.code = TSyncServerConnectContext::MsgABList;
+    f.account->send(&list);
+    f.context.requestABList(f.account->fId, kBookId);
+    QVERIFY(f.signedIn());
+    QTRY_VERIFY_WITH_TIMEOUT(f.context.handled.contains(500), kWaitMs);
+    QCOMPARE(f.context.handled, (QList<qint32>{50, 100, 500}));
+    QVERIFY(f.account->authorized);
+    QCOMPARE(codes(f.server.connections().value(0).received), (QList<qint32>{45, 50, 100, 510}));
+    f.account->disconnectAsync();
+    QVERIFY(f.ended());
+    QCOMPARE(f.context.disconnects, 1);
 }
 
 void TestSyncServerConnect::protocol_data()

@@ -629,26 +629,33 @@ void TestSyncServerViewer::foreignBooksRefused()
     QVERIFY(f.context->connectServer(branch, kUser, kPassword));
     QVERIFY(f.signedIn());
     QTRY_VERIFY_WITH_TIMEOUT(branch->authorized, kWaitMs);
+    // Each sign-in asks every server for its books: both requests have
+    // reached the head office, whose answers come before anything pushed
+    // from here on.
+    QVERIFY(f.waitFor(TSyncServerConnectContext::MsgRequestABContent, 2));
     QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kSynced), 2, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kOther), 3, kWaitMs);
     const int requests = int(f.contentRequests().size());
 
-    // The head office server sends content and a notice for the branch's
-    // book, then for its own; its own are handled after the others.
+    // The head office's book now holds one connection. Its server sends
+    // content and a notice for the branch's book, then for its own; its own
+    // are handled after the others, and the notice's request is answered
+    // with the book as it now is.
     WireMessage foreign;
     foreign.code = TSyncServerConnectContext::MsgABContent;
     foreign.data = bookDocument({{kOther, QStringLiteral("Taken over"), false, 1}}, true);
-    f.server.push(foreign);
-    f.server.push(wire(TSyncServerConnectContext::MsgABChanged, kOther));
     WireMessage own;
     own.code = TSyncServerConnectContext::MsgABContent;
     own.data = bookDocument({{kSynced, QStringLiteral("Head office book"), false, 1}}, true);
+    f.server.setBookContent(own.data);
+    f.server.push(foreign);
+    f.server.push(wire(TSyncServerConnectContext::MsgABChanged, kOther));
     f.server.push(own);
     f.server.push(wire(TSyncServerConnectContext::MsgABChanged, kSynced));
+    QVERIFY(f.waitFor(TSyncServerConnectContext::MsgRequestABContent, requests + 1));
     QTRY_COMPARE_WITH_TIMEOUT(f.connectionsOf(kSynced), 1, kWaitMs);
     QCOMPARE(f.connectionsOf(kOther), 3);
     QCOMPARE(f.manager->getAddressBookById(kOther)->caption, QStringLiteral("Branch book"));
-    QVERIFY(f.waitFor(TSyncServerConnectContext::MsgRequestABContent, requests + 1));
     QCOMPARE(f.contentRequests().mid(requests), QList<QStringList>{QStringList{kSynced}});
     QVERIFY(f.log.contains(QStringLiteral("1 VT Server \"127.0.0.1\": content for address book \"Branch book\" "
                                           "refused: the book is synchronised with another server")));
