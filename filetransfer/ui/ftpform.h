@@ -108,7 +108,9 @@ public:
     // Closes the window as the person's quit from the main window does: as
     // its Close, with a Cancel that keeps the window (and so the program)
     // open, but what the person chose (uploads, copies let finish) runs to
-    // its end before this returns, so that the quit can go on. Once the
+    // its end before this returns, so that the quit can go on; what that
+    // leaves (an upload that failed, a copy saved meanwhile) is put to the
+    // person again before it returns. Once the
     // program's main loop has ended (QCoreApplication::aboutToQuit) this is
     // the program's end: the question has no Cancel, and the window closes
     // whatever the answer. True when the window is closed. GUI thread, not
@@ -274,12 +276,18 @@ private:
     QList<TFtpCopyForm*> runningCopyForms() const;
     // Before the window closes: unsaved edits and copies still running are
     // put to the person, with their names (upload and finish, close now, or
-    // at the program's end no Cancel). True: close now; false: the window
-    // stays open (cancelled, or closing once the uploads have ended).
+    // at the program's end no Cancel). When the person quits, and at the
+    // program's end, what Yes chose runs to its end here, and what is left
+    // then (an upload that failed, a copy saved meanwhile) is put again.
+    // True: close now; false: the window stays open (cancelled, or closing
+    // once the uploads have ended, when it is asked again).
     bool settleBeforeClose();
     // A copy dialog has ended: the window closes once the last one has, when
     // the person chose to let them finish.
     void copyFormEnded();
+    // After the close's No (or at the program's end), what is left is named
+    // in the event log: the edited copies not uploaded, the copies stopped.
+    void leaveAsTheyAre();
     // The download of an edit has ended: the copy is recorded and opened
     // with its program; while the close's question is open it waits for the
     // answer, and once the close is decided it is not opened (nothing would

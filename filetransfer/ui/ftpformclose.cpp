@@ -2,7 +2,10 @@
 // edited copies whose changes the remote computer does not have, the copies
 // still running), then its state is saved and its tasks are stopped and
 // joined. When the person quits, and at the program's end, what the person
-// chose runs to its end within the close; at the end there is no Cancel.
+// chose runs to its end within the close, and what it leaves (an upload that
+// failed, a copy saved meanwhile) is put to the person again, as the
+// window's own close does once its uploads have ended; at the end there is
+// no Cancel.
 // Once the person has chosen to close, an edit whose download ends is not
 // opened: the window that would upload its saves is going.
 
@@ -96,35 +99,54 @@ bool TFtpForm::settleBeforeClose()
         return false;
     fCloseChosen = true;
     if (answer != QMessageBox::Yes) {
-        // Closed as they are: the event log keeps what was left. A copy
-        // that ended while the question was open has gone by now.
-        for (const QString& copy : edits)
-            logEditKept(remotePathOfEdit(copy), copy);
-        for (const TFtpCopyForm* copy : runningCopyForms())
-            logStopped(*copy);
+        leaveAsTheyAre();
         return true;
     }
     // The person has just said that the changes are to go to the remote
-    // computer: its files are replaced without a second question.
+    // computer: its files are replaced without a second question. A copy
+    // saved while the question was open was not named: it is asked about
+    // once these have ended.
     for (const QString& copy : edits)
         uploadEditedFile(copy, true);
     if (!fProgramEnd && !fQuitting) {
         // Nothing left to wait for (the copies ended while the question was
-        // open): the window goes now.
+        // open): what is left now is asked about, or the window goes.
         if (runningCopyForms().isEmpty())
-            return true;
+            return settleBeforeClose();
         fCloseWhenSettled = true;
         return false;
     }
-    // The program ends: the copies run to their end here, questions and
-    // reports included, however long they take (each dialog has its Cancel).
+    // The person quits, or the program ends: the copies run to their end
+    // here, questions and reports included, however long they take (each
+    // dialog has its Cancel).
     const QPointer<TFtpForm> self(this);
-    FtpWait::run(
+    const FtpWait::TResult waited = FtpWait::run(
         [this, self] {
             return !self || runningCopyForms().isEmpty() ? FtpWait::Ready : FtpWait::Waiting;
         },
         std::numeric_limits<qint64>::max());
-    return true;
+    if (!self)
+        return true;
+    // The wait was ended from outside (the program's main loop ends):
+    // nobody is asked any more.
+    if (waited != FtpWait::Ready) {
+        leaveAsTheyAre();
+        return true;
+    }
+    // What they left (an upload that failed, a copy saved meanwhile) is put
+    // to the person again, as the window's own close does once its uploads
+    // have ended.
+    return settleBeforeClose();
+}
+
+void TFtpForm::leaveAsTheyAre()
+{
+    // Taken now: a copy saved while the question was open is left too. A
+    // copy dialog that ended meanwhile has gone by now.
+    for (const QString& copy : unsavedEdits())
+        logEditKept(remotePathOfEdit(copy), copy);
+    for (const TFtpCopyForm* copy : runningCopyForms())
+        logStopped(*copy);
 }
 
 void TFtpForm::saveFtpState()
