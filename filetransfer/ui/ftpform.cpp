@@ -220,6 +220,7 @@ TFtpForm::~TFtpForm()
         leaveAsTheyAre();
     }
     closeCopyForms();
+    reportNotUploaded();
     stopBrowseTask();
 }
 

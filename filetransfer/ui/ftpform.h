@@ -109,8 +109,8 @@ public:
     // its Close, with a Cancel that keeps the window (and so the program)
     // open, but what the person chose (uploads, copies let finish) runs to
     // its end before this returns, so that the quit can go on; what that
-    // leaves (an upload that failed, a copy saved meanwhile) is put to the
-    // person again before it returns. Once the
+    // leaves (an upload that failed, said first; a copy saved meanwhile) is
+    // put to the person again before it returns. Once the
     // program's main loop has ended (QCoreApplication::aboutToQuit) this is
     // the program's end: the question has no Cancel, and the window closes
     // whatever the answer. True when the window is closed. GUI thread, not
@@ -278,7 +278,8 @@ private:
     // put to the person, with their names (upload and finish, close now, or
     // at the program's end no Cancel). When the person quits, and at the
     // program's end, what Yes chose runs to its end here, and what is left
-    // then (an upload that failed, a copy saved meanwhile) is put again.
+    // then (an upload that failed, said first; a copy saved meanwhile) is
+    // put again.
     // True: close now; false: the window stays open (cancelled, or closing
     // once the uploads have ended, when it is asked again).
     bool settleBeforeClose();
@@ -299,6 +300,10 @@ private:
     // An upload of an edited copy did not complete: the remote file keeps its
     // old content, which the person is told (logged only while closing).
     void editNotUploaded(const QString& localCopy, const QString& remoteFolder);
+    // The uploads that did not complete and have not been said yet, said
+    // now: moments after their dialog has gone, or before the close asks or
+    // ends, whichever comes first.
+    void reportNotUploaded();
     // The remote path of an edited copy, for the person.
     QString remotePathOfEdit(const QString& localCopy) const;
     static QString remotePathOfEdit(const QString& remoteFolder, const QString& localCopy);
@@ -347,6 +352,9 @@ private:
     // Edits whose download ended while the close's question was open:
     // local copy -> remote folder, in the order they ended.
     QList<std::pair<QString, QString>> fHeldEdits;
+    // Uploads of edited copies that did not complete, not said yet: local
+    // copy -> remote folder.
+    QList<std::pair<QString, QString>> fUnreported;
     // The program ends: questions have no Cancel, chosen uploads are waited
     // for within the close.
     bool fProgramEnd = false;

@@ -3,9 +3,9 @@
 // still running), then its state is saved and its tasks are stopped and
 // joined. When the person quits, and at the program's end, what the person
 // chose runs to its end within the close, and what it leaves (an upload that
-// failed, a copy saved meanwhile) is put to the person again, as the
-// window's own close does once its uploads have ended; at the end there is
-// no Cancel.
+// failed, a copy saved meanwhile) is said and put to the person again, as
+// the window's own close does once its uploads have ended; at the end there
+// is no Cancel.
 // Once the person has chosen to close, an edit whose download ends is not
 // opened: the window that would upload its saves is going.
 
@@ -63,6 +63,8 @@ bool TFtpForm::closeForQuit()
 
 bool TFtpForm::settleBeforeClose()
 {
+    // What earlier uploads left is said before anything is asked.
+    reportNotUploaded();
     const QList<QString> edits = unsavedEdits();
     const QList<TFtpCopyForm*> running = runningCopyForms();
     if (edits.isEmpty() && running.isEmpty())
@@ -133,9 +135,9 @@ bool TFtpForm::settleBeforeClose()
         leaveAsTheyAre();
         return true;
     }
-    // What they left (an upload that failed, a copy saved meanwhile) is put
-    // to the person again, as the window's own close does once its uploads
-    // have ended.
+    // What they left (an upload that failed, a copy saved meanwhile) is
+    // said and put to the person again, as the window's own close does once
+    // its uploads have ended.
     return settleBeforeClose();
 }
 
@@ -199,6 +201,9 @@ void TFtpForm::closeEvent(QCloseEvent* event)
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), TLogLevel::Information);
     saveFtpState();
     closeCopyForms();
+    // Uploads stopped just now, and any report not yet made: logged while
+    // the window is still there.
+    reportNotUploaded();
     stopBrowseTask();
     if (remoteLoading && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);

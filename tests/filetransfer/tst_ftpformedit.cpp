@@ -604,7 +604,10 @@ void TstFtpFormEdit::quitUploadsFirst_data()
     // just before; connecting: the same while the edit's dialog still waits
     // for its channel (the quit comes from inside that wait); saved while
     // asked: a second copy saved while the question is open; saved while
-    // uploading: the copy saved again once its upload has read it.
+    // uploading: the copy saved again once its upload has read it;
+    // unreachable: the Host opens no channel any more, so the upload never
+    // starts; uploading: the upload of a change still waits for its
+    // channel.
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("answer");
     // The answer when the question is put again about what is left (0: it
@@ -637,6 +640,14 @@ void TstFtpFormEdit::quitUploadsFirst_data()
         << false << "saved while uploading" << yes << yes << true << QByteArray("saved while uploading");
     QTest::newRow("program end, saved while uploading: asked again, No logs it")
         << true << "saved while uploading" << yes << no << true << saved;
+    QTest::newRow("quit, unreachable: the failure is said, asked again, No closes")
+        << false << "unreachable" << yes << no << true << original;
+    QTest::newRow("quit, unreachable: the failure is said, asked again, Cancel keeps the window")
+        << false << "unreachable" << yes << cancel << false << original;
+    QTest::newRow("program end, unreachable: the failure is said, asked again, No closes")
+        << true << "unreachable" << yes << no << true << original;
+    QTest::newRow("quit, uploading: No stops it, the copy is named")
+        << false << "uploading" << no << 0 << true << original;
 }
 
 // The person quits from the main window: the question keeps its Cancel, and
@@ -644,9 +655,10 @@ void TstFtpFormEdit::quitUploadsFirst_data()
 // end of an edit's download) is done before the close returns, so that the
 // quit can go on without the window; also when the quit comes while the
 // edit's dialog waits for its channel. What is left once that has ended (a
-// copy saved meanwhile) is put to the person again before the close
-// returns; a copy left behind is named in the event log. At the program's
-// end (once its main loop has ended) the same close has no Cancel.
+// copy saved meanwhile, an upload that failed, said first) is put to the
+// person again before the close returns; a copy left behind is named in
+// the event log. At the program's end (once its main loop has ended) the
+// same close has no Cancel.
 void TstFtpFormEdit::quitUploadsFirst()
 {
     QFETCH(bool, programEnd);
@@ -677,6 +689,11 @@ void TstFtpFormEdit::quitUploadsFirst()
             QVERIFY(!other.isEmpty());
         }
         saveCopy(local, "at the quit", 10);
+        if (what == "uploading") {
+            // The Host answers the upload's channel late.
+            fHost->files->setSetupDelay(1000);
+            form->checkEditedFiles();
+        }
     } else {
         // The Host answers the edit's channel late.
         if (what == "connecting")
@@ -698,6 +715,10 @@ void TstFtpFormEdit::quitUploadsFirst()
             return 0;
         });
     }
+    if (what == "unreachable") {
+        fHost->files->setPreInit(xvmpeer::HostFileTransfer::PreInit::NoReply);
+        fSeam->setPause(UiSeam::TPause::FtpTaskWait, 300);
+    }
     const qsizetype opened = fOpened.urls.size();
     QMessageBox::StandardButtons offered;
     if (what == "saved while asked") {
@@ -709,6 +730,11 @@ void TstFtpFormEdit::quitUploadsFirst()
         });
     } else {
         fSeam->answerNext(closeAnswer(answer, &offered));
+    }
+    // The copy dialog's failure and the window's word on it: closed.
+    if (what == "unreachable") {
+        fSeam->answerNext(QMessageBox::Ok);
+        fSeam->answerNext(QMessageBox::Ok);
     }
     if (again != 0)
         fSeam->answerNext(again);
@@ -750,7 +776,15 @@ void TstFtpFormEdit::quitUploadsFirst()
     QStringList texts;
     for (const auto& a : asked)
         texts << a.text;
-    QStringList expected{downloads ? kRunning.arg("Downloading files: doc.txt") : kUnsaved.arg(remote() + "/doc.txt")};
+    QStringList expected{downloads              ? kRunning.arg("Downloading files: doc.txt")
+                         : what == "uploading" ? kRunning.arg("Uploading files: doc.txt")
+                                               : kUnsaved.arg(remote() + "/doc.txt")};
+    if (what == "unreachable") {
+        expected << QStringLiteral("Could not establish the file transfer connection.")
+                 << QStringLiteral("The changes to %1/doc.txt were not uploaded: the file on the remote computer keeps "
+                                   "its old content.\nYour edited copy is at %2.")
+                        .arg(remote(), local);
+    }
     if (again != 0)
         expected << kUnsaved.arg(remote() + (what == "saved while asked" ? "/other.txt" : "/doc.txt"));
     QCOMPARE(texts, expected);
@@ -765,7 +799,9 @@ void TstFtpFormEdit::quitUploadsFirst()
             QCOMPARE(fHost->log->levelOf(kept.arg(remote() + "/other.txt", other)), TLogLevel::Warning);
         }
     }
-    if (what == "saved while uploading" && again == QMessageBox::No)
+    if ((what == "saved while uploading" || what == "unreachable") && again == QMessageBox::No)
+        QCOMPARE(fHost->log->levelOf(kept.arg(remote() + "/doc.txt", local)), TLogLevel::Warning);
+    if (what == "uploading")
         QCOMPARE(fHost->log->levelOf(kept.arg(remote() + "/doc.txt", local)), TLogLevel::Warning);
     if (!closed)
         return;
