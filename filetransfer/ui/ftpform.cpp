@@ -218,6 +218,7 @@ TFtpForm::~TFtpForm()
         // asked, so the event log says what is left.
         fClosing = true;
         leaveAsTheyAre();
+        releaseHeldEdits();
     }
     closeCopyForms();
     reportNotUploaded();

@@ -278,10 +278,9 @@ private:
     // put to the person, with their names (upload and finish, close now, or
     // at the program's end no Cancel). When the person quits, and at the
     // program's end, what Yes chose runs to its end here, and what is left
-    // then (an upload that failed, said first; a copy saved meanwhile) is
-    // put again.
-    // True: close now; false: the window stays open (cancelled, or closing
-    // once the uploads have ended, when it is asked again).
+    // then (an upload that failed, said first; a copy saved meanwhile) is put
+    // again. True: close now; false: the window stays open (cancelled, or
+    // closing once the uploads have ended, when it is asked again).
     bool settleBeforeClose();
     // A copy dialog has ended: the window closes once the last one has, when
     // the person chose to let them finish.
@@ -289,13 +288,16 @@ private:
     // After the close's No (or at the program's end), what is left is named
     // in the event log: the edited copies not uploaded, the copies stopped.
     void leaveAsTheyAre();
+    // The person has answered the close's question with Yes or No (or not
+    // yet): Edit is off while the window waits to close.
+    void setCloseChosen(bool chosen);
     // The download of an edit has ended: the copy is recorded and opened
-    // with its program; while the close's question is open it waits for the
-    // answer, and once the close is decided it is not opened (nothing would
-    // upload its saves) and the event log says so.
+    // with its program. While the close's question is open, or the window
+    // waits for what the answer chose, it waits too: it is opened if the
+    // window stays (Cancel), and once the window closes it is not opened
+    // (nothing would upload its saves) and the event log says so.
     void editDownloaded(const QString& localCopy, const QString& remoteFolder);
-    // The downloads that ended while the close's question was open, once it
-    // has been answered.
+    // The downloads that waited for the close, once it is decided.
     void releaseHeldEdits();
     // An upload of an edited copy did not complete: the remote file keeps its
     // old content, which the person is told (logged only while closing).
@@ -347,10 +349,12 @@ private:
     // The close's question is open (or its chosen uploads are waited for).
     bool fAsking = false;
     // The person has answered the close's question with Yes or No (or the
-    // program ends): the window goes once what was chosen has ended.
+    // program ends): the window goes once what was chosen has ended, unless
+    // the question put again then is answered Cancel.
     bool fCloseChosen = false;
-    // Edits whose download ended while the close's question was open:
-    // local copy -> remote folder, in the order they ended.
+    // Edits whose download ended while the close's question was open or the
+    // window waited to close: local copy -> remote folder, in the order they
+    // ended.
     QList<std::pair<QString, QString>> fHeldEdits;
     // Uploads of edited copies that did not complete, not said yet: local
     // copy -> remote folder.

@@ -5,9 +5,9 @@
 // chose runs to its end within the close, and what it leaves (an upload that
 // failed, a copy saved meanwhile) is said and put to the person again, as
 // the window's own close does once its uploads have ended; at the end there
-// is no Cancel.
-// Once the person has chosen to close, an edit whose download ends is not
-// opened: the window that would upload its saves is going.
+// is no Cancel. While the window waits to close, Edit is off and an edit
+// whose download ends waits too: it is opened if the window stays, and
+// not opened once the window goes (nothing would upload its saves).
 
 #include "ftpform.h"
 
@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <limits>
@@ -93,13 +94,14 @@ bool TFtpForm::settleBeforeClose()
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (!fProgramEnd)
         buttons |= QMessageBox::Cancel;
+    setCloseChosen(false);
     const QMessageBox::StandardButton answer =
         Modal::question(this, tr("File transfer"), parts.join(QStringLiteral("\n\n")), buttons, QMessageBox::Yes);
     // Cancel, or the box closed otherwise, keeps the window; at the
     // program's end nothing can stay open, and that counts as No.
     if (answer != QMessageBox::Yes && answer != QMessageBox::No && !fProgramEnd)
         return false;
-    fCloseChosen = true;
+    setCloseChosen(true);
     if (answer != QMessageBox::Yes) {
         leaveAsTheyAre();
         return true;
@@ -151,6 +153,13 @@ void TFtpForm::leaveAsTheyAre()
         logStopped(*copy);
 }
 
+void TFtpForm::setCloseChosen(bool chosen)
+{
+    fCloseChosen = chosen;
+    // An edit started now would never be uploaded.
+    ui->pbEdit->setEnabled(!chosen);
+}
+
 void TFtpForm::saveFtpState()
 {
     if (GlobalViewer::ConnectionManager) {
@@ -184,14 +193,14 @@ void TFtpForm::closeEvent(QCloseEvent* event)
             return;
         }
         fCloseWhenSettled = false;
-        fCloseChosen = false;
         fAsking = true;
         const bool settled = settleBeforeClose();
         fAsking = false;
         if (!settled) {
-            // Cancel: the edits downloaded meanwhile are opened; after Yes
-            // they are not.
-            releaseHeldEdits();
+            // Cancel: the edits downloaded meanwhile are opened. After Yes
+            // the window waits for the uploads and they wait with it.
+            if (!fCloseChosen)
+                releaseHeldEdits();
             event->ignore();
             return;
         }

@@ -8,7 +8,7 @@
 // whose changes the remote computer does not have are named to the person,
 // who chooses to upload them first (replacing the remote files without
 // asking again) or to close without (ftpformclose.cpp); a download for an
-// edit that ends once the close is decided opens nothing. An upload that
+// edit that ends once the window has closed opens nothing. An upload that
 // does not complete is said before the close asks or ends. The window never
 // waits for the editing program.
 
@@ -119,13 +119,14 @@ void TFtpForm::editSelection(TPane& pane)
 
 void TFtpForm::editDownloaded(const QString& localCopy, const QString& remoteFolder)
 {
-    // The window that would upload the saves is going.
-    if (fCloseChosen || fClosing) {
+    // The window that would upload the saves is gone.
+    if (fClosing) {
         logEditNotOpened(remotePathOfEdit(remoteFolder, localCopy), localCopy);
         return;
     }
-    // The answer decides.
-    if (fAsking) {
+    // The close's question is open, or the window waits for what the answer
+    // chose: whether it closes decides.
+    if (fAsking || fCloseChosen) {
         fHeldEdits.append({localCopy, remoteFolder});
         return;
     }

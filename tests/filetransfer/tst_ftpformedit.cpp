@@ -161,6 +161,7 @@ private slots:
     void noProgramSaysSo();
     void closingWithUnsavedEdits_data();
     void closingWithUnsavedEdits();
+    void closeCancelledAfterFailedUpload();
     void quitUploadsFirst_data();
     void quitUploadsFirst();
     void refusedUploadSaysSo_data();
@@ -595,6 +596,75 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
     QCOMPARE(tasksOf(*fHost, FtpProtocol::TaskUpload), 0);
     QCOMPARE(fHost->log->levelOf(kept), TLogLevel::Warning);
     QCOMPARE(xvmtest::readFileBytes(local), QByteArray("changed"));
+}
+
+// The close's Yes keeps the window open while the uploads run: meanwhile
+// Edit is off (an edit downloaded now could not be uploaded), and an edit
+// whose download ended while the question was open waits. An upload that
+// fails is said, and the question is put again; Cancel keeps the window,
+// Edit is on again, and the edit that waited is opened.
+void TstFtpFormEdit::closeCancelledAfterFailedUpload()
+{
+    TFtpForm* form = open();
+    form->show();
+    const QString local = editRemote(form, "doc.txt");
+    QVERIFY(!local.isEmpty());
+    saveCopy(local, "changed", 10);
+    // The Host answers the upload's offer with an error the viewer does not
+    // know: the upload fails.
+    fHost->files->setErrorHook([](qint32 code, const QString& path) -> quint32 {
+        return code == FtpProtocol::CodeOffer && path.endsWith("/doc.txt") ? 99u : 0u;
+    });
+    // The window shown meanwhile gave the focus to its first pane.
+    focusRemote(form);
+    startEdit(form, "other.txt");
+    auto* editButton = form->findChild<QPushButton*>("pbEdit");
+    const auto editOffered = [form, editButton] {
+        select(form->remoteSide(), {"other.txt"});
+        std::unique_ptr<QMenu> menu(form->buildContextMenu(form->remoteSide(), nullptr));
+        bool inMenu = false;
+        for (const QAction* a : menu->actions())
+            inMenu = inMenu || (a->objectName() == "actEdit" && a->isEnabled());
+        return std::pair{editButton->isEnabled(), inMenu};
+    };
+    // The person reads the question while the download ends.
+    fSeam->answerNext([form](const UiSeam::TQuestion&) {
+        (void)QTest::qWaitFor(
+            [form] {
+                const auto copies = form->findChildren<TFtpCopyForm*>();
+                return std::all_of(copies.begin(), copies.end(), [](const TFtpCopyForm* c) { return c->isOver(); });
+            },
+            kWaitMs);
+        return UiSeam::TAnswer{QMessageBox::Yes, {}};
+    });
+    // The failed upload's report, while the close waits.
+    std::pair<bool, bool> offeredWhileWaiting{true, true};
+    fSeam->answerNext([&offeredWhileWaiting, editOffered](const UiSeam::TQuestion&) {
+        offeredWhileWaiting = editOffered();
+        return UiSeam::TAnswer{QMessageBox::Ok, {}};
+    });
+    fSeam->answerNext(QMessageBox::Ok);
+    fSeam->answerNext(QMessageBox::Cancel);
+    form->close();
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 4, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fOpened.urls.size(), 2, kWaitMs);
+    QVERIFY(!fForm.isNull());
+    QVERIFY(form->isVisible());
+    const auto asked = fSeam->asked();
+    QVERIFY2(asked.at(1).text.startsWith("The file transfer finished with errors."), qPrintable(asked.at(1).text));
+    QCOMPARE(asked.at(2).text, QStringLiteral("The changes to %1/doc.txt were not uploaded: the file on the remote "
+                                              "computer keeps its old content.\nYour edited copy is at %2.")
+                                   .arg(remote(), local));
+    QCOMPARE(asked.at(3).text, kUnsaved.arg(remote() + "/doc.txt"));
+    QCOMPARE(offeredWhileWaiting, std::pair(false, false));
+    QCOMPARE(editOffered(), std::pair(true, true));
+    // The edit that waited is open and recorded, as if nothing had been asked.
+    const QString waited = fOpened.urls.last().toLocalFile();
+    QCOMPARE(QFileInfo(waited).fileName(), QStringLiteral("other.txt"));
+    QCOMPARE(xvmtest::readFileBytes(waited), QByteArray("other"));
+    QVERIFY(form->editedFiles().contains(waited));
+    QVERIFY(!fHost->log->has("was not opened for editing"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
 }
 
 void TstFtpFormEdit::quitUploadsFirst_data()
