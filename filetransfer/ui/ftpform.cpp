@@ -217,12 +217,11 @@ TFtpForm::~TFtpForm()
         // Gone without its close (its parent went first): nobody can be
         // asked, so the event log says what is left.
         fClosing = true;
-        for (const QString& copy : unsavedEdits())
-            logEditKept(remotePathOfEdit(copy), copy);
-        for (const TFtpCopyForm* copy : runningCopyForms())
-            logStopped(*copy);
+        leaveAsTheyAre();
+        releaseHeldEdits();
     }
     closeCopyForms();
+    reportNotUploaded();
     stopBrowseTask();
 }
 

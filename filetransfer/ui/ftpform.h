@@ -108,7 +108,9 @@ public:
     // Closes the window as the person's quit from the main window does: as
     // its Close, with a Cancel that keeps the window (and so the program)
     // open, but what the person chose (uploads, copies let finish) runs to
-    // its end before this returns, so that the quit can go on. Once the
+    // its end before this returns, so that the quit can go on; what that
+    // leaves (an upload that failed, said first; a copy saved meanwhile) is
+    // put to the person again before it returns. Once the
     // program's main loop has ended (QCoreApplication::aboutToQuit) this is
     // the program's end: the question has no Cancel, and the window closes
     // whatever the answer. True when the window is closed. GUI thread, not
@@ -274,23 +276,36 @@ private:
     QList<TFtpCopyForm*> runningCopyForms() const;
     // Before the window closes: unsaved edits and copies still running are
     // put to the person, with their names (upload and finish, close now, or
-    // at the program's end no Cancel). True: close now; false: the window
-    // stays open (cancelled, or closing once the uploads have ended).
+    // at the program's end no Cancel). When the person quits, and at the
+    // program's end, what Yes chose runs to its end here, and what is left
+    // then (an upload that failed, said first; a copy saved meanwhile) is put
+    // again. True: close now; false: the window stays open (cancelled, or
+    // closing once the uploads have ended, when it is asked again).
     bool settleBeforeClose();
     // A copy dialog has ended: the window closes once the last one has, when
     // the person chose to let them finish.
     void copyFormEnded();
+    // After the close's No (or at the program's end), what is left is named
+    // in the event log: the edited copies not uploaded, the copies stopped.
+    void leaveAsTheyAre();
+    // The person has answered the close's question with Yes or No (or not
+    // yet): Edit is off while the window waits to close.
+    void setCloseChosen(bool chosen);
     // The download of an edit has ended: the copy is recorded and opened
-    // with its program; while the close's question is open it waits for the
-    // answer, and once the close is decided it is not opened (nothing would
-    // upload its saves) and the event log says so.
+    // with its program. While the close's question is open, or the window
+    // waits for what the answer chose, it waits too: it is opened if the
+    // window stays (Cancel), and once the window closes it is not opened
+    // (nothing would upload its saves) and the event log says so.
     void editDownloaded(const QString& localCopy, const QString& remoteFolder);
-    // The downloads that ended while the close's question was open, once it
-    // has been answered.
+    // The downloads that waited for the close, once it is decided.
     void releaseHeldEdits();
     // An upload of an edited copy did not complete: the remote file keeps its
     // old content, which the person is told (logged only while closing).
     void editNotUploaded(const QString& localCopy, const QString& remoteFolder);
+    // The uploads that did not complete and have not been said yet, said
+    // now: moments after their dialog has gone, or before the close asks or
+    // ends, whichever comes first.
+    void reportNotUploaded();
     // The remote path of an edited copy, for the person.
     QString remotePathOfEdit(const QString& localCopy) const;
     static QString remotePathOfEdit(const QString& remoteFolder, const QString& localCopy);
@@ -334,11 +349,16 @@ private:
     // The close's question is open (or its chosen uploads are waited for).
     bool fAsking = false;
     // The person has answered the close's question with Yes or No (or the
-    // program ends): the window goes once what was chosen has ended.
+    // program ends): the window goes once what was chosen has ended, unless
+    // the question put again then is answered Cancel.
     bool fCloseChosen = false;
-    // Edits whose download ended while the close's question was open:
-    // local copy -> remote folder, in the order they ended.
+    // Edits whose download ended while the close's question was open or the
+    // window waited to close: local copy -> remote folder, in the order they
+    // ended.
     QList<std::pair<QString, QString>> fHeldEdits;
+    // Uploads of edited copies that did not complete, not said yet: local
+    // copy -> remote folder.
+    QList<std::pair<QString, QString>> fUnreported;
     // The program ends: questions have no Cancel, chosen uploads are waited
     // for within the close.
     bool fProgramEnd = false;

@@ -2,9 +2,12 @@
 // edited copies whose changes the remote computer does not have, the copies
 // still running), then its state is saved and its tasks are stopped and
 // joined. When the person quits, and at the program's end, what the person
-// chose runs to its end within the close; at the end there is no Cancel.
-// Once the person has chosen to close, an edit whose download ends is not
-// opened: the window that would upload its saves is going.
+// chose runs to its end within the close, and what it leaves (an upload that
+// failed, a copy saved meanwhile) is said and put to the person again, as
+// the window's own close does once its uploads have ended; at the end there
+// is no Cancel. While the window waits to close, Edit is off and an edit
+// whose download ends waits too: it is opened if the window stays, and
+// not opened once the window goes (nothing would upload its saves).
 
 #include "ftpform.h"
 
@@ -22,6 +25,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QPointer>
+#include <QPushButton>
 #include <QTreeView>
 
 #include <limits>
@@ -60,6 +64,8 @@ bool TFtpForm::closeForQuit()
 
 bool TFtpForm::settleBeforeClose()
 {
+    // What earlier uploads left is said before anything is asked.
+    reportNotUploaded();
     const QList<QString> edits = unsavedEdits();
     const QList<TFtpCopyForm*> running = runningCopyForms();
     if (edits.isEmpty() && running.isEmpty())
@@ -88,43 +94,70 @@ bool TFtpForm::settleBeforeClose()
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (!fProgramEnd)
         buttons |= QMessageBox::Cancel;
+    setCloseChosen(false);
     const QMessageBox::StandardButton answer =
         Modal::question(this, tr("File transfer"), parts.join(QStringLiteral("\n\n")), buttons, QMessageBox::Yes);
     // Cancel, or the box closed otherwise, keeps the window; at the
     // program's end nothing can stay open, and that counts as No.
     if (answer != QMessageBox::Yes && answer != QMessageBox::No && !fProgramEnd)
         return false;
-    fCloseChosen = true;
+    setCloseChosen(true);
     if (answer != QMessageBox::Yes) {
-        // Closed as they are: the event log keeps what was left. A copy
-        // that ended while the question was open has gone by now.
-        for (const QString& copy : edits)
-            logEditKept(remotePathOfEdit(copy), copy);
-        for (const TFtpCopyForm* copy : runningCopyForms())
-            logStopped(*copy);
+        leaveAsTheyAre();
         return true;
     }
     // The person has just said that the changes are to go to the remote
-    // computer: its files are replaced without a second question.
+    // computer: its files are replaced without a second question. A copy
+    // saved while the question was open was not named: it is asked about
+    // once these have ended.
     for (const QString& copy : edits)
         uploadEditedFile(copy, true);
     if (!fProgramEnd && !fQuitting) {
         // Nothing left to wait for (the copies ended while the question was
-        // open): the window goes now.
+        // open): what is left now is asked about, or the window goes.
         if (runningCopyForms().isEmpty())
-            return true;
+            return settleBeforeClose();
         fCloseWhenSettled = true;
         return false;
     }
-    // The program ends: the copies run to their end here, questions and
-    // reports included, however long they take (each dialog has its Cancel).
+    // The person quits, or the program ends: the copies run to their end
+    // here, questions and reports included, however long they take (each
+    // dialog has its Cancel).
     const QPointer<TFtpForm> self(this);
-    FtpWait::run(
+    const FtpWait::TResult waited = FtpWait::run(
         [this, self] {
             return !self || runningCopyForms().isEmpty() ? FtpWait::Ready : FtpWait::Waiting;
         },
         std::numeric_limits<qint64>::max());
-    return true;
+    if (!self)
+        return true;
+    // The wait was ended from outside (the program's main loop ends):
+    // nobody is asked any more.
+    if (waited != FtpWait::Ready) {
+        leaveAsTheyAre();
+        return true;
+    }
+    // What they left (an upload that failed, a copy saved meanwhile) is
+    // said and put to the person again, as the window's own close does once
+    // its uploads have ended.
+    return settleBeforeClose();
+}
+
+void TFtpForm::leaveAsTheyAre()
+{
+    // Taken now: a copy saved while the question was open is left too. A
+    // copy dialog that ended meanwhile has gone by now.
+    for (const QString& copy : unsavedEdits())
+        logEditKept(remotePathOfEdit(copy), copy);
+    for (const TFtpCopyForm* copy : runningCopyForms())
+        logStopped(*copy);
+}
+
+void TFtpForm::setCloseChosen(bool chosen)
+{
+    fCloseChosen = chosen;
+    // An edit started now would never be uploaded.
+    ui->pbEdit->setEnabled(!chosen);
 }
 
 void TFtpForm::saveFtpState()
@@ -160,14 +193,14 @@ void TFtpForm::closeEvent(QCloseEvent* event)
             return;
         }
         fCloseWhenSettled = false;
-        fCloseChosen = false;
         fAsking = true;
         const bool settled = settleBeforeClose();
         fAsking = false;
         if (!settled) {
-            // Cancel: the edits downloaded meanwhile are opened; after Yes
-            // they are not.
-            releaseHeldEdits();
+            // Cancel: the edits downloaded meanwhile are opened. After Yes
+            // the window waits for the uploads and they wait with it.
+            if (!fCloseChosen)
+                releaseHeldEdits();
             event->ignore();
             return;
         }
@@ -177,6 +210,9 @@ void TFtpForm::closeEvent(QCloseEvent* event)
     GlobalViewer::logLine(QStringLiteral("File transfer \"%1\": closed").arg(caption()), TLogLevel::Information);
     saveFtpState();
     closeCopyForms();
+    // Uploads stopped just now, and any report not yet made: logged while
+    // the window is still there.
+    reportNotUploaded();
     stopBrowseTask();
     if (remoteLoading && testAttribute(Qt::WA_DeleteOnClose)) {
         setAttribute(Qt::WA_DeleteOnClose, false);

@@ -8,7 +8,8 @@
 // whose changes the remote computer does not have are named to the person,
 // who chooses to upload them first (replacing the remote files without
 // asking again) or to close without (ftpformclose.cpp); a download for an
-// edit that ends once the close is decided opens nothing. The window never
+// edit that ends once the window has closed opens nothing. An upload that
+// does not complete is said before the close asks or ends. The window never
 // waits for the editing program.
 
 #include "ftpform.h"
@@ -25,6 +26,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QLocale>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeView>
@@ -117,13 +119,14 @@ void TFtpForm::editSelection(TPane& pane)
 
 void TFtpForm::editDownloaded(const QString& localCopy, const QString& remoteFolder)
 {
-    // The window that would upload the saves is going.
-    if (fCloseChosen || fClosing) {
+    // The window that would upload the saves is gone.
+    if (fClosing) {
         logEditNotOpened(remotePathOfEdit(remoteFolder, localCopy), localCopy);
         return;
     }
-    // The answer decides.
-    if (fAsking) {
+    // The close's question is open, or the window waits for what the answer
+    // chose: whether it closes decides.
+    if (fAsking || fCloseChosen) {
         fHeldEdits.append({localCopy, remoteFolder});
         return;
     }
@@ -204,13 +207,23 @@ void TFtpForm::uploadEditedFile(const QString& localPath, bool replace)
             reloadPane(remotePane);
     });
     connect(copy, &TFtpCopyForm::stopped, this, [ended] { ended(false); });
-    connect(
-        copy, &QDialog::finished, this,
-        [this, localPath, remoteFolder, refused] {
-            if (*refused)
-                editNotUploaded(localPath, remoteFolder);
-        },
-        Qt::QueuedConnection);
+    connect(copy, &QDialog::finished, this, [this, localPath, remoteFolder, refused] {
+        if (!*refused)
+            return;
+        // Said once the dialog has gone, or by the close, whichever comes
+        // first: at the quit the window can be gone before a later event.
+        fUnreported.append({localPath, remoteFolder});
+        QTimer::singleShot(0, this, &TFtpForm::reportNotUploaded);
+    });
+}
+
+void TFtpForm::reportNotUploaded()
+{
+    const QPointer<TFtpForm> self(this);
+    while (self && !fUnreported.isEmpty()) {
+        const auto [localCopy, remoteFolder] = fUnreported.takeFirst();
+        editNotUploaded(localCopy, remoteFolder);
+    }
 }
 
 QString TFtpForm::remotePathOfEdit(const QString& localCopy) const

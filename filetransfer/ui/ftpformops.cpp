@@ -379,7 +379,8 @@ QMenu* TFtpForm::buildContextMenu(TPane& pane, QWidget* parent)
     const QModelIndexList rows =
         pane.view->selectionModel() ? pane.view->selectionModel()->selectedRows(0) : QModelIndexList();
     const bool oneFile = rows.size() == 1 && rows.first().data(KindRole).toUInt() == TMyFtpFileHeader::KindFile;
-    add("actEdit", tr("Edit"), oneFile, [this, &pane] { editSelection(pane); });
+    // Off while the window waits to close, as the Edit button.
+    add("actEdit", tr("Edit"), oneFile && !fCloseChosen, [this, &pane] { editSelection(pane); });
     add("actRename", tr("Rename"), selected, [this, &pane] { renameSelection(pane); });
     add("actNewFolder", tr("New folder"), TFtpPaths::isFolder(pane.path), [this, &pane] { newFolder(pane); });
     menu->addSeparator();

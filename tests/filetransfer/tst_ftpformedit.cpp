@@ -41,6 +41,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 
 using xvmtest::FtpHostFixture;
 using xvmtest::select;
@@ -159,6 +161,7 @@ private slots:
     void noProgramSaysSo();
     void closingWithUnsavedEdits_data();
     void closingWithUnsavedEdits();
+    void closeCancelledAfterFailedUpload();
     void quitUploadsFirst_data();
     void quitUploadsFirst();
     void refusedUploadSaysSo_data();
@@ -595,44 +598,143 @@ void TstFtpFormEdit::closingWithUnsavedEdits()
     QCOMPARE(xvmtest::readFileBytes(local), QByteArray("changed"));
 }
 
+// The close's Yes keeps the window open while the uploads run: meanwhile
+// Edit is off (an edit downloaded now could not be uploaded), and an edit
+// whose download ended while the question was open waits. An upload that
+// fails is said, and the question is put again; Cancel keeps the window,
+// Edit is on again, and the edit that waited is opened.
+void TstFtpFormEdit::closeCancelledAfterFailedUpload()
+{
+    TFtpForm* form = open();
+    form->show();
+    const QString local = editRemote(form, "doc.txt");
+    QVERIFY(!local.isEmpty());
+    saveCopy(local, "changed", 10);
+    // The Host answers the upload's offer with an error the viewer does not
+    // know: the upload fails.
+    fHost->files->setErrorHook([](qint32 code, const QString& path) -> quint32 {
+        return code == FtpProtocol::CodeOffer && path.endsWith("/doc.txt") ? 99u : 0u;
+    });
+    // The window shown meanwhile gave the focus to its first pane.
+    focusRemote(form);
+    startEdit(form, "other.txt");
+    auto* editButton = form->findChild<QPushButton*>("pbEdit");
+    const auto editOffered = [form, editButton] {
+        select(form->remoteSide(), {"other.txt"});
+        std::unique_ptr<QMenu> menu(form->buildContextMenu(form->remoteSide(), nullptr));
+        bool inMenu = false;
+        for (const QAction* a : menu->actions())
+            inMenu = inMenu || (a->objectName() == "actEdit" && a->isEnabled());
+        return std::pair{editButton->isEnabled(), inMenu};
+    };
+    // The person reads the question while the download ends.
+    fSeam->answerNext([form](const UiSeam::TQuestion&) {
+        (void)QTest::qWaitFor(
+            [form] {
+                const auto copies = form->findChildren<TFtpCopyForm*>();
+                return std::all_of(copies.begin(), copies.end(), [](const TFtpCopyForm* c) { return c->isOver(); });
+            },
+            kWaitMs);
+        return UiSeam::TAnswer{QMessageBox::Yes, {}};
+    });
+    // The failed upload's report, while the close waits.
+    std::pair<bool, bool> offeredWhileWaiting{true, true};
+    fSeam->answerNext([&offeredWhileWaiting, editOffered](const UiSeam::TQuestion&) {
+        offeredWhileWaiting = editOffered();
+        return UiSeam::TAnswer{QMessageBox::Ok, {}};
+    });
+    fSeam->answerNext(QMessageBox::Ok);
+    fSeam->answerNext(QMessageBox::Cancel);
+    form->close();
+    QTRY_COMPARE_WITH_TIMEOUT(fSeam->asked().size(), 4, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(fOpened.urls.size(), 2, kWaitMs);
+    QVERIFY(!fForm.isNull());
+    QVERIFY(form->isVisible());
+    const auto asked = fSeam->asked();
+    QVERIFY2(asked.at(1).text.startsWith("The file transfer finished with errors."), qPrintable(asked.at(1).text));
+    QCOMPARE(asked.at(2).text, QStringLiteral("The changes to %1/doc.txt were not uploaded: the file on the remote "
+                                              "computer keeps its old content.\nYour edited copy is at %2.")
+                                   .arg(remote(), local));
+    QCOMPARE(asked.at(3).text, kUnsaved.arg(remote() + "/doc.txt"));
+    QCOMPARE(offeredWhileWaiting, std::pair(false, false));
+    QCOMPARE(editOffered(), std::pair(true, true));
+    // The edit that waited is open and recorded, as if nothing had been asked.
+    const QString waited = fOpened.urls.last().toLocalFile();
+    QCOMPARE(QFileInfo(waited).fileName(), QStringLiteral("other.txt"));
+    QCOMPARE(xvmtest::readFileBytes(waited), QByteArray("other"));
+    QVERIFY(form->editedFiles().contains(waited));
+    QVERIFY(!fHost->log->has("was not opened for editing"));
+    QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), QByteArray("original"));
+}
+
 void TstFtpFormEdit::quitUploadsFirst_data()
 {
     QTest::addColumn<bool>("programEnd");
     // edited: a copy saved after the last look; downloading: "Edit" chosen
     // just before; connecting: the same while the edit's dialog still waits
-    // for its channel (the quit comes from inside that wait).
+    // for its channel (the quit comes from inside that wait); saved while
+    // asked: a second copy saved while the question is open; saved while
+    // uploading: the copy saved again once its upload has read it;
+    // unreachable: the Host opens no channel any more, so the upload never
+    // starts; uploading: the upload of a change still waits for its
+    // channel.
     QTest::addColumn<QString>("what");
     QTest::addColumn<int>("answer");
+    // The answer when the question is put again about what is left (0: it
+    // must not be).
+    QTest::addColumn<int>("again");
     QTest::addColumn<bool>("closed");
     QTest::addColumn<QByteArray>("onHost");
     const QByteArray saved("at the quit");
     const QByteArray original("original");
-    QTest::newRow("quit, edited: Yes uploads, then closes") << false << "edited" << int(QMessageBox::Yes) << true << saved;
+    const int yes = QMessageBox::Yes;
+    const int no = QMessageBox::No;
+    const int cancel = QMessageBox::Cancel;
+    QTest::newRow("quit, edited: Yes uploads, then closes") << false << "edited" << yes << 0 << true << saved;
     QTest::newRow("quit, edited: No closes, the Host keeps its content")
-        << false << "edited" << int(QMessageBox::No) << true << original;
+        << false << "edited" << no << 0 << true << original;
     QTest::newRow("quit, edited: Cancel keeps the window and the quit")
-        << false << "edited" << int(QMessageBox::Cancel) << false << original;
+        << false << "edited" << cancel << 0 << false << original;
     QTest::newRow("quit, downloading: Yes lets it end, opens nothing")
-        << false << "downloading" << int(QMessageBox::Yes) << true << original;
+        << false << "downloading" << yes << 0 << true << original;
     QTest::newRow("quit, connecting: Yes lets it end, opens nothing")
-        << false << "connecting" << int(QMessageBox::Yes) << true << original;
-    QTest::newRow("program end, edited: Yes uploads, then closes")
-        << true << "edited" << int(QMessageBox::Yes) << true << saved;
+        << false << "connecting" << yes << 0 << true << original;
+    QTest::newRow("program end, edited: Yes uploads, then closes") << true << "edited" << yes << 0 << true << saved;
     QTest::newRow("program end, downloading: Yes lets it end, opens nothing")
-        << true << "downloading" << int(QMessageBox::Yes) << true << original;
+        << true << "downloading" << yes << 0 << true << original;
+    QTest::newRow("quit, saved while asked: Yes, asked about it, Yes uploads it too")
+        << false << "saved while asked" << yes << yes << true << saved;
+    QTest::newRow("program end, saved while asked: No logs both copies")
+        << true << "saved while asked" << no << 0 << true << original;
+    QTest::newRow("quit, saved while uploading: asked again, Yes uploads the later save")
+        << false << "saved while uploading" << yes << yes << true << QByteArray("saved while uploading");
+    QTest::newRow("program end, saved while uploading: asked again, No logs it")
+        << true << "saved while uploading" << yes << no << true << saved;
+    QTest::newRow("quit, unreachable: the failure is said, asked again, No closes")
+        << false << "unreachable" << yes << no << true << original;
+    QTest::newRow("quit, unreachable: the failure is said, asked again, Cancel keeps the window")
+        << false << "unreachable" << yes << cancel << false << original;
+    QTest::newRow("program end, unreachable: the failure is said, asked again, No closes")
+        << true << "unreachable" << yes << no << true << original;
+    QTest::newRow("quit, uploading: No stops it, the copy is named")
+        << false << "uploading" << no << 0 << true << original;
 }
 
 // The person quits from the main window: the question keeps its Cancel, and
 // what Yes chose (the upload of the copy, without a second question, or the
 // end of an edit's download) is done before the close returns, so that the
 // quit can go on without the window; also when the quit comes while the
-// edit's dialog waits for its channel. At the program's end (once its main
-// loop has ended) the same close has no Cancel.
+// edit's dialog waits for its channel. What is left once that has ended (a
+// copy saved meanwhile, an upload that failed, said first) is put to the
+// person again before the close returns; a copy left behind is named in
+// the event log. At the program's end (once its main loop has ended) the
+// same close has no Cancel.
 void TstFtpFormEdit::quitUploadsFirst()
 {
     QFETCH(bool, programEnd);
     QFETCH(QString, what);
     QFETCH(int, answer);
+    QFETCH(int, again);
     QFETCH(bool, closed);
     QFETCH(QByteArray, onHost);
     TFtpForm* form = open();
@@ -644,19 +746,68 @@ void TstFtpFormEdit::quitUploadsFirst()
         // The window shown in the loop gave the focus to its first pane.
         focusRemote(form);
     }
-    if (what == "edited") {
-        const QString local = editRemote(form, "doc.txt");
+    const bool downloads = what == "downloading" || what == "connecting";
+    QString local;
+    QString other;
+    if (!downloads) {
+        local = editRemote(form, "doc.txt");
         QVERIFY(!local.isEmpty());
+        if (what == "saved while asked") {
+            // The window shown meanwhile gave the focus to its first pane.
+            focusRemote(form);
+            other = editRemote(form, "other.txt");
+            QVERIFY(!other.isEmpty());
+        }
         saveCopy(local, "at the quit", 10);
+        if (what == "uploading") {
+            // The Host answers the upload's channel late.
+            fHost->files->setSetupDelay(1000);
+            form->checkEditedFiles();
+        }
     } else {
         // The Host answers the edit's channel late.
         if (what == "connecting")
             fHost->files->setSetupDelay(1000);
         startEdit(form, "doc.txt");
     }
+    if (what == "saved while uploading") {
+        // Saved once the Host has the upload's bytes, before the upload ends
+        // (on the Host's thread).
+        const auto once = std::make_shared<std::atomic<bool>>(false);
+        fHost->files->setErrorHook([local, once](qint32 code, const QString& path) -> quint32 {
+            if (code == FtpProtocol::CodeFileDone && path.endsWith("/doc.txt") && !once->exchange(true)) {
+                QFile file(local);
+                if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+                    file.write("saved while uploading");
+                    file.setFileTime(QDateTime::currentDateTime().addSecs(20), QFileDevice::FileModificationTime);
+                }
+            }
+            return 0;
+        });
+    }
+    if (what == "unreachable") {
+        fHost->files->setPreInit(xvmpeer::HostFileTransfer::PreInit::NoReply);
+        fSeam->setPause(UiSeam::TPause::FtpTaskWait, 300);
+    }
     const qsizetype opened = fOpened.urls.size();
     QMessageBox::StandardButtons offered;
-    fSeam->answerNext(closeAnswer(answer, &offered));
+    if (what == "saved while asked") {
+        fSeam->answerNext([other, answer, &offered](const UiSeam::TQuestion& q) {
+            if (auto* box = qobject_cast<QMessageBox*>(q.dialog))
+                offered = box->standardButtons();
+            saveCopy(other, "saved while asked", 20);
+            return UiSeam::TAnswer{answer, {}};
+        });
+    } else {
+        fSeam->answerNext(closeAnswer(answer, &offered));
+    }
+    // The copy dialog's failure and the window's word on it: closed.
+    if (what == "unreachable") {
+        fSeam->answerNext(QMessageBox::Ok);
+        fSeam->answerNext(QMessageBox::Ok);
+    }
+    if (again != 0)
+        fSeam->answerNext(again);
     if (what == "connecting") {
         // The quit arrives while the dialog waits for its channel; should
         // the quit's wait hold that wait up, the person gives up on the
@@ -687,13 +838,44 @@ void TstFtpFormEdit::quitUploadsFirst()
                 QVERIFY(copy->isOver());
         }
     }
+    // Checked as the close returns, before any other event runs: the
+    // program goes on ending from here.
     QCOMPARE(offered, programEnd ? QMessageBox::Yes | QMessageBox::No
                                  : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    QCOMPARE(fSeam->asked().size(), 1);
+    const auto asked = fSeam->asked();
+    QStringList texts;
+    for (const auto& a : asked)
+        texts << a.text;
+    QStringList expected{downloads              ? kRunning.arg("Downloading files: doc.txt")
+                         : what == "uploading" ? kRunning.arg("Uploading files: doc.txt")
+                                               : kUnsaved.arg(remote() + "/doc.txt")};
+    if (what == "unreachable") {
+        expected << QStringLiteral("Could not establish the file transfer connection.")
+                 << QStringLiteral("The changes to %1/doc.txt were not uploaded: the file on the remote computer keeps "
+                                   "its old content.\nYour edited copy is at %2.")
+                        .arg(remote(), local);
+    }
+    if (again != 0)
+        expected << kUnsaved.arg(remote() + (what == "saved while asked" ? "/other.txt" : "/doc.txt"));
+    QCOMPARE(texts, expected);
     QCOMPARE(xvmtest::readFileBytes(remote() + "/doc.txt"), onHost);
+    const QString kept = QStringLiteral("File transfer \"Test host\": the changes to %1 were not uploaded; the edited "
+                                        "copy is kept at %2");
+    if (what == "saved while asked") {
+        QCOMPARE(xvmtest::readFileBytes(remote() + "/other.txt"),
+                 QByteArray(answer == QMessageBox::Yes ? "saved while asked" : "other"));
+        if (answer == QMessageBox::No) {
+            QCOMPARE(fHost->log->levelOf(kept.arg(remote() + "/doc.txt", local)), TLogLevel::Warning);
+            QCOMPARE(fHost->log->levelOf(kept.arg(remote() + "/other.txt", other)), TLogLevel::Warning);
+        }
+    }
+    if ((what == "saved while uploading" || what == "unreachable") && again == QMessageBox::No)
+        QCOMPARE(fHost->log->levelOf(kept.arg(remote() + "/doc.txt", local)), TLogLevel::Warning);
+    if (what == "uploading")
+        QCOMPARE(fHost->log->levelOf(kept.arg(remote() + "/doc.txt", local)), TLogLevel::Warning);
     if (!closed)
         return;
-    if (what != "edited") {
+    if (downloads) {
         QCOMPARE(fOpened.urls.size(), opened);
         verifyNotOpened("doc.txt", "original");
         if (QTest::currentTestFailed())
