@@ -678,6 +678,15 @@ void TTerminalHostGuard::filter(const char* bytes, qsizetype length, Sink& sink)
         writer.replace(fLeadAt, length, nullptr, 0);
         fLeadAt = -1;
     }
+    if ((fParse == Parse::String || fParse == Parse::StringEscape) && fStringUnkept) {
+        // libvterm forgets a string's text it has not kept when a write
+        // ends, and would end the string with only the next write's text
+        // (which may then read as a status request): a NUL makes it keep
+        // what came so far.
+        static constexpr char kNul[] = {0};
+        writer.insert(length, kNul, sizeof kNul);
+        fStringUnkept = false;
+    }
     writer.cut(length);
 }
 

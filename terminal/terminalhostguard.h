@@ -27,7 +27,10 @@
 //   output in pieces of at most MaxPieceBytes, cut where libvterm's parser
 //   keeps everything read so far (between characters, never inside a
 //   string's unsaved text), and leaves out what a string (a window title,
-//   a device control string) holds beyond MaxStringBytes.
+//   a device control string) holds beyond MaxStringBytes. A write that
+//   ends inside a string ends with a NUL, which makes libvterm keep the
+//   string's text so far (it would forget it, and read the string's end
+//   in the next write as all of it).
 // - Repetition (REP, CSI Ps b). libvterm repeats the last glyph it printed
 //   by stepping the cursor by that glyph's width: after nothing, after a
 //   mark of no width it loops for ever, after a double-width glyph it

@@ -1079,6 +1079,8 @@ void TstTerminalSurface::statusRequests_data()
     QTest::newRow("among libvterm's answers, in order")
         << QList<QByteArray>{"\x1b[c\x1bP$qz\x1b\\\x1b[5n"} << "\x1b[?1;2c" + unknown + "\x1b[0n";
     QTest::newRow("cancelled") << QList<QByteArray>{"\x1bP$qz\x18"} << QByteArray();
+    QTest::newRow("one only in the string's last write") << QList<QByteArray>{"\x1bP\xf0", "$qz\x1b\\"}
+                                                         << QByteArray();
     QTest::newRow("another device control string") << QList<QByteArray>{"\x1bPxyz\x1b\\"} << QByteArray();
     // Known ones, which libvterm answers itself.
     QTest::newRow("scrolling region") << QList<QByteArray>{"\x1bP$qr\x1b\\"} << QByteArray("\x1bP1$r1;24r\x1b\\");
@@ -1157,7 +1159,10 @@ void TstTerminalSurface::guardHandsOn_data()
         << QList<QByteArray>{"\x1b" "8x\x1b#8\x1b(8"} << QList<QByteArray>{"\x1b" "8\x1b[?hx\x1b#8\x1b(8"};
     QTest::newRow("an ESC inside a string waits for the byte after it")
         << QList<QByteArray>{"\x1b]2;t\x1b", "\\x", "\x1b]2;t\x1b\r\x1b" "7"}
-        << QList<QByteArray>{"\x1b]2;t", "\x1b\\x", "\x1b]2;t\r\x1b\x1b" "7"};
+        << QList<QByteArray>{"\x1b]2;t" + nul, "\x1b\\x", "\x1b]2;t\r\x1b\x1b" "7"};
+    QTest::newRow("a write that ends inside a string ends with a NUL")
+        << QList<QByteArray>{"\x1b]2;ab", "cd", "\r", "ef\x07"}
+        << QList<QByteArray>{"\x1b]2;ab" + nul, "cd" + nul, "\r", "ef\x07"};
     QTest::newRow("ESC and BEL inside a string cancel it")
         << QList<QByteArray>{"\x1b]2;t\x1b\x07", "\\x\x1bP\x1b\x07" "7"}
         << QList<QByteArray>{"\x1b]2;t\x18\x07", "x\x1bP\x18\x07\x1b" "7"};
