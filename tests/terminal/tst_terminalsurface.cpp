@@ -102,6 +102,45 @@ struct Signals
     QSignalSpy output;
 };
 
+// A libvterm of one row, as the surface sets it up, that prints a letter
+// and then a code point at the row's start.
+class LibvtermProbe
+{
+public:
+    struct Printed
+    {
+        bool joined = false; // the code point joined the letter's cell
+        int column = 0;      // where the cursor stands after it
+    };
+
+    LibvtermProbe() : fTerm(vterm_new(1, 8))
+    {
+        vterm_set_utf8(fTerm, 1);
+        fScreen = vterm_obtain_screen(fTerm);
+        vterm_screen_reset(fScreen, 1);
+        fState = vterm_obtain_state(fTerm);
+    }
+    ~LibvtermProbe() { vterm_free(fTerm); }
+    LibvtermProbe(const LibvtermProbe&) = delete;
+    LibvtermProbe& operator=(const LibvtermProbe&) = delete;
+
+    Printed afterLetter(char32_t codePoint)
+    {
+        const QByteArray bytes = "\r\x1b[KA" + QString::fromUcs4(&codePoint, 1).toUtf8();
+        vterm_input_write(fTerm, bytes.constData(), size_t(bytes.size()));
+        VTermScreenCell cell;
+        vterm_screen_get_cell(fScreen, VTermPos{0, 0}, &cell);
+        VTermPos at;
+        vterm_state_get_cursorpos(fState, &at);
+        return Printed{cell.chars[1] != 0, at.col};
+    }
+
+private:
+    VTerm* fTerm;
+    VTermScreen* fScreen = nullptr;
+    VTermState* fState = nullptr;
+};
+
 // One step of a terminal's life: Host bytes, a resize, or the modes reset.
 struct Step
 {
@@ -223,8 +262,7 @@ private slots:
     void guardHandsOnInPieces_data();
     void guardHandsOnInPieces();
     void everyCharacterRepeatedHasWidth();
-    void everyCharacterJoinedMayJoin();
-    void everyWideMarkIsKnown();
+    void everyCharacterJoinedIsKnown();
 };
 
 void TstTerminalSurface::popJoinsAndSplits()
@@ -1246,81 +1284,39 @@ void TstTerminalSurface::guardHandsOnInPieces()
 // prints one cell wide, as it steps in its repeat loop.
 void TstTerminalSurface::everyCharacterRepeatedHasWidth()
 {
-    VTerm* term = vterm_new(1, 8);
-    vterm_set_utf8(term, 1);
-    VTermScreen* screen = vterm_obtain_screen(term);
-    vterm_screen_reset(screen, 1);
-    VTermState* state = vterm_obtain_state(term);
+    LibvtermProbe probe;
     int checked = 0;
     QList<char32_t> wrong;
     for (char32_t c = 0xA0; c <= 0x10FFFF; ++c) {
         if (!TTerminalHostGuard::isSingleCell(c))
             continue;
         ++checked;
-        // A line start, a letter, the character: a combining mark would join
-        // the letter and leave the cursor behind it, a double-width
-        // character take it a cell further.
-        const QByteArray bytes = "\rA" + QString::fromUcs4(&c, 1).toUtf8();
-        vterm_input_write(term, bytes.constData(), size_t(bytes.size()));
-        VTermPos at;
-        vterm_state_get_cursorpos(state, &at);
-        if (at.col != 2 && wrong.size() < 10)
+        // A combining mark would join the letter and leave the cursor
+        // behind it, a double-width character take it a cell further.
+        if (probe.afterLetter(c).column != 2 && wrong.size() < 10)
             wrong.append(c);
     }
-    vterm_free(term);
     QVERIFY(checked > 10000);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("U+%1 is not one cell wide").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
 }
 
 // Every code point libvterm joins to the glyph before it is one the guard
-// counts as a mark.
-void TstTerminalSurface::everyCharacterJoinedMayJoin()
+// counts as a mark, and the ones it then counts two cells wide are exactly
+// the guard's wide marks.
+void TstTerminalSurface::everyCharacterJoinedIsKnown()
 {
-    VTerm* term = vterm_new(1, 8);
-    vterm_set_utf8(term, 1);
-    VTermScreen* screen = vterm_obtain_screen(term);
-    vterm_screen_reset(screen, 1);
-    QList<char32_t> wrong;
-    for (char32_t c = 0xA0; c <= 0x10FFFF; ++c) {
-        if ((c >= 0xD800 && c <= 0xDFFF) || TTerminalHostGuard::mayJoin(c))
-            continue;
-        const QByteArray bytes = "\r\x1b[KA" + QString::fromUcs4(&c, 1).toUtf8();
-        vterm_input_write(term, bytes.constData(), size_t(bytes.size()));
-        VTermScreenCell cell;
-        vterm_screen_get_cell(screen, VTermPos{0, 0}, &cell);
-        if (cell.chars[1] != 0 && wrong.size() < 10)
-            wrong.append(c);
-    }
-    vterm_free(term);
-    QVERIFY2(wrong.isEmpty(),
-             qPrintable(QStringLiteral("libvterm joins U+%1").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
-}
-
-// The marks libvterm joins to the glyph before it but counts two cells
-// wide are exactly the ones the guard knows.
-void TstTerminalSurface::everyWideMarkIsKnown()
-{
-    VTerm* term = vterm_new(1, 8);
-    vterm_set_utf8(term, 1);
-    VTermScreen* screen = vterm_obtain_screen(term);
-    vterm_screen_reset(screen, 1);
-    VTermState* state = vterm_obtain_state(term);
+    LibvtermProbe probe;
     QList<char32_t> wrong;
     for (char32_t c = 0xA0; c <= 0x10FFFF; ++c) {
         if (c >= 0xD800 && c <= 0xDFFF)
             continue;
-        const QByteArray bytes = "\r\x1b[KA" + QString::fromUcs4(&c, 1).toUtf8();
-        vterm_input_write(term, bytes.constData(), size_t(bytes.size()));
-        VTermScreenCell cell;
-        vterm_screen_get_cell(screen, VTermPos{0, 0}, &cell);
-        VTermPos at;
-        vterm_state_get_cursorpos(state, &at);
-        const bool wide = cell.chars[1] != 0 && at.col > 1;
-        if (wide != TTerminalHostGuard::isWideMark(c) && wrong.size() < 10)
+        const LibvtermProbe::Printed printed = probe.afterLetter(c);
+        const bool wide = printed.joined && printed.column > 1;
+        if (((printed.joined && !TTerminalHostGuard::mayJoin(c)) || wide != TTerminalHostGuard::isWideMark(c))
+            && wrong.size() < 10)
             wrong.append(c);
     }
-    vterm_free(term);
     QVERIFY2(wrong.isEmpty(),
              qPrintable(QStringLiteral("U+%1").arg(quint32(wrong.value(0)), 4, 16, QLatin1Char('0'))));
 }
