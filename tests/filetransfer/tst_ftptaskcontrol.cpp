@@ -11,6 +11,7 @@
 #include "core/encryption.h"
 #include "core/tickcount.h"
 #include "memoryiohandler.h"
+#include "network/tcpsocket.h"
 #include "peercrypto.h"
 #include "peerio.h"
 
@@ -261,7 +262,10 @@ void TstFtpTaskControl::stopWhileConnecting()
     QElapsedTimer timer;
     timer.start();
     task.stopTask();
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    // The stop aborts the socket the worker reads from: it does not wait
+    // for the read to run out of time (the Host never answers).
+    QVERIFY2(timer.elapsed() < network::TTcpSocketBase::DefaultReadTimeoutMs,
+             qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!task.initDone);
 }
 
@@ -276,7 +280,8 @@ void TstFtpTaskControl::stopInPreInitExchange()
     QElapsedTimer timer;
     timer.start();
     task.stopTask();
-    QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < network::TTcpSocketBase::DefaultReadTimeoutMs,
+             qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!task.initDone);
 }
 
