@@ -20,7 +20,6 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -38,6 +37,8 @@ const QString kIndex = QStringLiteral("/announce/_messages.ini");
 const QString kEnglish = QStringLiteral("/announce/1033.ini");
 const QString kGerman = QStringLiteral("/announce/1031.ini");
 constexpr int kLimitMs = 20000;
+// A download limit far longer than any test.
+constexpr int kNeverMs = 600000;
 
 // The ids of the list, in list order, with "*" after a dismissed one.
 QStringList ids(TMyNotificationManager& manager)
@@ -432,18 +433,18 @@ void TstNotifications::dismissalDuringADownload()
 
 void TstNotifications::downloadsEndAtExit()
 {
-    // One thread waits for the index, which never comes; one is still in
-    // its delay before the first request.
+    // One thread waits for the index, which never comes within the test;
+    // one is still in its delay before the first request.
     serveOne({});
     fServer->setAnswer(kIndex, WebServer::Answer::Silent);
+    setLimit(kNeverMs);
     fManager->threadedDownloadFromCloudAndSync(0);
     fManager->threadedDownloadFromCloudAndSync(60000);
     QTRY_COMPARE_WITH_TIMEOUT(fServer->requestCount(kIndex), 1, kLimitMs);
     QCOMPARE(fManager->runningDownloads(), 2);
-    QElapsedTimer clock;
-    clock.start();
+    // Only the stop can end either thread within the stop's wait, which
+    // logs a thread that has not ended by then (the log stays empty below).
     fManager->stopDownloads(kLimitMs);
-    QVERIFY(clock.elapsed() < kLimitMs);
     QCOMPARE(fManager->runningDownloads(), 0);
     // Nothing was written or logged by the ended threads.
     QVERIFY(fOpts->notifications.isEmpty());

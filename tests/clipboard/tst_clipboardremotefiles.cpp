@@ -9,12 +9,14 @@
 #include "clipboard/clipboardftptask.h"
 #include "clipboard/clipboardremotefiles.h"
 #include "filetransfer/ftpprotocol.h"
+#include "network/tcpsocket.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -450,6 +452,13 @@ void TstClipboardRemoteFiles::closeWhileSetUpHangs()
     TClipboardRemoteTimings timings;
     timings.closeReapMs = 2000;
     TViewerClipboardRemoteFiles source(fx.connectionId(), timings);
+    // What the close must not wait out: the hanging exchange's read
+    // time-out, and the requester's limit for a ready channel. Counted from
+    // before the channel is asked for, so that a close that waited either
+    // out ends at least that long after.
+    const qint64 timeoutMs = std::min<qint64>(timings.readyLimitMs, network::TTcpSocketBase::DefaultReadTimeoutMs);
+    QElapsedTimer timer;
+    timer.start();
     std::atomic<int> result{-1};
     std::thread requester([&] {
         const std::atomic<bool> cancel{false};
@@ -458,12 +467,10 @@ void TstClipboardRemoteFiles::closeWhileSetUpHangs()
     });
     QTRY_COMPARE(fx.files->channelCount(), 1);
     QTRY_VERIFY(fx.files->records().first().preInitReceived);
-    QElapsedTimer timer;
-    timer.start();
+    // The requester gives up within about 100 ms, the link within the
+    // reaping time.
     source.close();
-    // Bounded: the requester gives up within about 100 ms, the link within
-    // the reaping time.
-    QVERIFY2(timer.elapsed() < 8000, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY2(timer.elapsed() < timeoutMs, qPrintable(QString::number(timer.elapsed())));
     requester.join();
     QCOMPARE(result.load(), int(IClipboardRemoteFiles::ResultFailed));
     const std::atomic<bool> cancel{false};

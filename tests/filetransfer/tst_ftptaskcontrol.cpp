@@ -12,6 +12,7 @@
 #include "core/tickcount.h"
 #include "memoryiohandler.h"
 #include "network/tcpsocket.h"
+#include "network/transportcontext.h"
 #include "peercrypto.h"
 #include "peerio.h"
 
@@ -257,14 +258,15 @@ void TstFtpTaskControl::stopWhileConnecting()
     fHost->connection->Port = silent.port();
     ScriptedUi ui;
     TProbeTask task(FtpProtocol::TaskDownload, fHost->connectionId(), nullptr, &ui);
-    task.startTask();
-    QTest::qWait(300);
+    // From before the connect begins: a stop that waited for the connect to
+    // run out of time ends at least its time-out after.
     QElapsedTimer timer;
     timer.start();
+    task.startTask();
+    QTRY_VERIFY_WITH_TIMEOUT(fHost->log->has(QStringLiteral(": connecting...")), 15000);
     task.stopTask();
-    // The stop aborts the socket the worker reads from: it does not wait
-    // for the read to run out of time (the Host never answers).
-    QVERIFY2(timer.elapsed() < network::TTcpSocketBase::DefaultReadTimeoutMs,
+    // The stop aborts the connect (the listener never accepts).
+    QVERIFY2(timer.elapsed() < TTransportContext::DirectConnectTimeoutMs,
              qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!task.initDone);
 }
@@ -275,11 +277,14 @@ void TstFtpTaskControl::stopInPreInitExchange()
     fHost->files->setPreInit(HostFileTransfer::PreInit::NoReply);
     ScriptedUi ui;
     TProbeTask task(FtpProtocol::TaskDownload, fHost->connectionId(), nullptr, &ui);
-    task.startTask();
-    QTRY_VERIFY_WITH_TIMEOUT(!fHost->files->records().isEmpty() && fHost->files->records()[0].preInitReceived, 15000);
+    // From before the exchange begins, as above.
     QElapsedTimer timer;
     timer.start();
+    task.startTask();
+    QTRY_VERIFY_WITH_TIMEOUT(!fHost->files->records().isEmpty() && fHost->files->records()[0].preInitReceived, 15000);
     task.stopTask();
+    // The stop aborts the socket the worker reads from: it does not wait
+    // for the read to run out of time (the Host never answers).
     QVERIFY2(timer.elapsed() < network::TTcpSocketBase::DefaultReadTimeoutMs,
              qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!task.initDone);

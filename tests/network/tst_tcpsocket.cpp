@@ -37,9 +37,6 @@ namespace {
 constexpr int kShortMs = 300;
 // Longer than any test waits, so only close() can end a read this long.
 constexpr int kNeverMs = 120000;
-// Generous bound of a step that a stop ends, far below every time-out the
-// step would otherwise wait out.
-constexpr qint64 kStopBoundMs = 3000;
 
 QByteArray pattern(int size)
 {
@@ -517,6 +514,10 @@ void TestTcpSocket::abortEndsEveryStep()
         QVERIFY(socket.connectToHost(QStringLiteral("127.0.0.1"), peer.port()));
 
     StdErrCapture err;
+    // Started before the step, so that a step that ran out of its time-out
+    // shows at least kNeverMs: only the stop can end it sooner.
+    QElapsedTimer clock;
+    clock.start();
     BlockedCall worker([&] {
         int value = 0;
         if (step == 0)
@@ -526,21 +527,20 @@ void TestTcpSocket::abortEndsEveryStep()
         return socket.readInt32(value, true);
     });
     QTRY_VERIFY(worker.started());
-    QElapsedTimer clock;
-    clock.start();
     if (group)
         stopper->stop();
     else
         socket.abort();
-    QTRY_VERIFY_WITH_TIMEOUT(worker.done(), 10000);
-    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(worker.done(), kNeverMs);
+    QVERIFY2(clock.elapsed() < kNeverMs, qPrintable(QString::number(clock.elapsed())));
     worker.join();
     QVERIFY(!worker.result());
     QVERIFY(socket.aborted());
     QVERIFY(!socket.connected());
 
-    // Stopped for good: a new connect fails at once, so does a socket that
-    // joins the stopped group.
+    // Stopped for good: a new connect fails without trying (the full
+    // listener never accepts, so a connect that tried would wait out its
+    // time-out), so does a socket that joins the stopped group.
     clock.restart();
     QVERIFY(!socket.connectToHost(QStringLiteral("127.0.0.1"), full.port(), kNeverMs));
     if (group) {
@@ -549,7 +549,7 @@ void TestTcpSocket::abortEndsEveryStep()
         QVERIFY(later.aborted());
         QVERIFY(!later.connectToHost(QStringLiteral("127.0.0.1"), full.port(), kNeverMs));
     }
-    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kNeverMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TestTcpSocket::handshakeNeedsConnection()

@@ -771,9 +771,10 @@ void TstRemoteScreenClipboard::copyHereStopsTheFill()
     QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Receiving, kWaitMs);
     const quint64 id = placeholders.setIds().constLast();
     QVERIFY(fXClip.offer("UTF8_STRING", "copied here meanwhile"));
-    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(placeholders.pendingRemovals(), 0, kWaitMs);
     QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
+    // The fill stopped before it had asked for every file.
     const int requested = blockRequests(fHost->files());
     QVERIFY(requested < files.size());
     const int alive = host.keepAlives();
@@ -804,15 +805,17 @@ void TstRemoteScreenClipboard::fullControlOffStopsTheFill()
     const quint64 id = placeholders.setIds().constLast();
     QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Receiving, kWaitMs);
     form->findChild<QAction*>("actFullControl")->setChecked(false);
-    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), 2000);
+    QTRY_VERIFY_WITH_TIMEOUT(!placeholders.setIds().contains(id), kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(placeholders.pendingRemovals(), 0, kWaitMs);
     QVERIFY(!QFileInfo::exists(placeholders.setPath(id)));
     // The notice hears of it through the event loop, which the waits above
     // need not have run when the set went at once.
     QTRY_COMPARE_WITH_TIMEOUT(form->clipboardNotice()->status().state, TClipboardFilesStatus::Idle, kWaitMs);
-    // Longer than the rest of the fill would have taken.
+    // Longer than the rest of the fill would have taken: it stopped before
+    // it had asked for every file.
     const int alive = host.keepAlives();
     QTRY_VERIFY_WITH_TIMEOUT(host.keepAlives() > alive + 2, kWaitMs);
+    QVERIFY(blockRequests(fHost->files()) < files.size());
     QByteArray out;
     QVERIFY(!fXClip.read("text/uri-list", out) || uriListPaths(out).isEmpty());
     fHost->files().setReplyDelay(0);

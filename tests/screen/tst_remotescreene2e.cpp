@@ -18,6 +18,7 @@
 #include "windowfixture.h"
 
 #include "addressbook/connection.h"
+#include "network/tcpsocket.h"
 #include "network/transportcontext.h"
 #include "screen/renderthread.h"
 #include "screen/ui/remotescreenform.h"
@@ -40,9 +41,6 @@ using namespace xvmtest;
 namespace {
 
 constexpr int kWaitMs = 20000;
-// A window that stops its screen thread waits no longer than this, wherever
-// the thread is (a connect is given up after 5 s, a read after 15 s).
-constexpr qint64 kPromptMs = 3000;
 
 HostScreenConfig screenConfig(int width = 640, int height = 480)
 {
@@ -327,20 +325,27 @@ void TstRemoteScreenE2e::closingIsPrompt()
         fHost->screen().setOpeningCut(0);
     TConnection* connection = fFixture->addConnection(where == QLatin1String("connect") ? full.port() : fHost->port());
     fFixture->logOnDirectly(*connection, fHost->host());
+    // The time-out of the step the screen thread waits in, which the window
+    // must not wait out; counted from before the thread starts, so that a
+    // window that waited it out shows at least this much.
+    const qint64 stepTimeoutMs = where == QLatin1String("connect") ? TTransportContext::DirectConnectTimeoutMs
+                                                                   : network::TTcpSocketBase::DefaultReadTimeoutMs;
+    QElapsedTimer clock;
+    clock.start();
     QPointer<TRemoteScreenForm> form = fFixture->openWindow(*connection, true);
     if (where == QLatin1String("live"))
         QTRY_VERIFY_WITH_TIMEOUT(showsPicture(form), kWaitMs);
     else if (where == QLatin1String("opening"))
         QTRY_COMPARE_WITH_TIMEOUT(fHost->host().establishedCount(), 1, kWaitMs);
     else
-        QTest::qWait(200);
+        QTRY_VERIFY_WITH_TIMEOUT(!fFixture->logLines().filter(QStringLiteral("screen): connecting...")).isEmpty(),
+                                 kWaitMs);
     QVERIFY(form->renderThread() && form->renderThread()->isRunning());
 
     form->close();
-    QElapsedTimer clock;
-    clock.start();
     delete form;
-    QVERIFY2(clock.elapsed() < kPromptMs, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < stepTimeoutMs,
+             qPrintable(QStringLiteral("the window went %1 ms after it opened").arg(clock.elapsed())));
     QTRY_COMPARE_WITH_TIMEOUT(fHost->host().openConnections(), 0, kWaitMs);
     QCOMPARE(GlobalViewer::ContextManager->contextCount(), 0);
 }

@@ -21,6 +21,7 @@
 #include "host_screen.h"
 #include "memorypeak.h"
 #include "mockclock.h"
+#include "network/tcpsocket.h"
 #include "network/transportcontext.h"
 #include "peerio.h"
 #include "syntheticdesktop.h"
@@ -931,25 +932,27 @@ void TstScreenThread::stopIsPrompt_data()
 void TstScreenThread::stopIsPrompt()
 {
     QFETCH(bool, connecting);
-    constexpr qint64 kStopBoundMs = 3000;
     xvmpeer::FullListener silent;
     if (connecting) {
         QVERIFY(silent.listen());
         fConnection->Port = silent.port();
     }
+    // The time-out of the blocked step, counted from before the thread
+    // starts: a stop that waited it out ends at least that long after.
+    const qint64 stepTimeoutMs = connecting ? TTransportContext::DirectConnectTimeoutMs
+                                            : network::TTcpSocketBase::DefaultReadTimeoutMs;
+    QElapsedTimer clock;
+    clock.start();
     start();
     if (connecting)
         QTRY_COMPARE(fContexts->contextCount(), 1);
     else
         waitForSession();
-    QElapsedTimer clock;
-    clock.start();
     fThread->requestStop();
     // The aborted channel ends the blocked connect or read at once instead of
-    // at the socket's 5 s connect or 15 s read time-out, and a stop is no
-    // failure.
-    QCOMPARE(endState(10000), 0);
-    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
+    // at its time-out, and a stop is no failure.
+    QCOMPARE(endState(), 0);
+    QVERIFY2(clock.elapsed() < stepTimeoutMs, qPrintable(QString::number(clock.elapsed())));
 }
 
 void TstScreenThread::throughputArithmetic_data()

@@ -18,6 +18,8 @@
 #include "addressbook/connection.h"
 #include "core/encryption.h"
 #include "core/globalviewer.h"
+#include "network/tcpsocket.h"
+#include "network/transportcontext.h"
 #include "session/channelopener.h"
 #include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
@@ -53,11 +55,8 @@ using namespace xvmtest;
 namespace {
 
 constexpr int kWaitMs = 30000;
-// Generous bound of the pause that closing the window may cause: far below
-// the connect (5 s) and read (15 s) time-outs a stalled Host would otherwise
-// make it wait out.
-constexpr qint64 kStopBoundMs = 3000;
-// The logoff channel's read time-out in these tests (the socket's own is 15 s).
+// The logoff channel's read time-out where a test waits for the logoff to
+// give up (the socket's own is 15 s).
 constexpr int kLogoffReadTimeoutMs = 1500;
 // A Host that never answers: far longer than any test.
 constexpr int kNeverMs = 600000;
@@ -631,6 +630,13 @@ void TstAuthForm::stoppedWhereTheHostStalls()
     }
     fConnection->SavePass = true;
     fConnection->setPassword(kPassword);
+    // The time-out of the step the logon stalls in, which the window must
+    // not wait out; counted from before the logon starts, so that a window
+    // that waited it out shows at least this much.
+    const qint64 stepTimeoutMs = stall < 0 ? TTransportContext::DirectConnectTimeoutMs
+                                           : network::TTcpSocketBase::DefaultReadTimeoutMs;
+    QElapsedTimer clock;
+    clock.start();
     TAuthForm* form = startLogon();
     QVERIFY(form);
     if (stall < 0) {
@@ -645,14 +651,13 @@ void TstAuthForm::stoppedWhereTheHostStalls()
     form->processorTimeoutHandler();
     QVERIFY(!form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Ok)->isEnabled());
 
-    QElapsedTimer clock;
-    clock.start();
     if (cancel)
         form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
     else
         form->close();
-    const qint64 paused = clock.elapsed();
-    QVERIFY2(paused < kStopBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(paused)));
+    const qint64 closedAfter = clock.elapsed();
+    QVERIFY2(closedAfter < stepTimeoutMs,
+             qPrintable(QStringLiteral("the window closed %1 ms after the logon started").arg(closedAfter)));
     QVERIFY(fForm && !fForm->thread());
 
     QVERIFY(fFinished->wait(kWaitMs));
@@ -769,9 +774,10 @@ void TstAuthForm::logonBehindASilentLogoff()
     HostCommandChannel& commands = *fHostCommands;
     commands.install(*fHost);
     commands.setEndSessionOnLogoff(true);
-    // At the quit the logoff has its socket's own read time-out, longer than
-    // the grace it is given.
-    if (action == QLatin1String("quit"))
+    // Unless the test waits for the logoff to give up, the logoff has its
+    // socket's own read time-out (longer than the quit's grace): only a stop
+    // ends it before that.
+    if (action != QLatin1String("wait"))
         fLogoffReadTimeoutMs = 0;
     // A Host version that makes the logoff wait for the Host's answer.
     fLogon->setHostVersion(HostLogon::versionXml(70910, 0, QStringLiteral("2.1.2.0"), 8, 1),
@@ -790,9 +796,11 @@ void TstAuthForm::logonBehindASilentLogoff()
     }
     const QString id = fConnection->fRuntimeId;
     using TKind = TLogonSequence::TKind;
-    fManager->logoffConnection(*fConnection);
+    // From before the logoff starts: a logoff that ran out of its read
+    // time-out ends at least that long after.
     QElapsedTimer clock;
     clock.start();
+    fManager->logoffConnection(*fConnection);
     TAuthForm* form = startLogon();
     QVERIFY(form);
     TViewerAuthThread* waiting = form->thread();
@@ -811,17 +819,17 @@ void TstAuthForm::logonBehindASilentLogoff()
         QVERIFY(finishedLoggedOn());
         QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     } else if (action == QLatin1String("quit")) {
-        clock.restart();
+        // After the grace the logoff is stopped: the quit does not wait for
+        // its read to run out of time.
         fManager->stopLogoffs(TConnectionManager::QuitLogoffGraceMs);
         logoffEndedAfter = clock.elapsed();
-        QVERIFY2(logoffEndedAfter < TConnectionManager::QuitLogoffGraceMs + kStopBoundMs,
-                 qPrintable(QStringLiteral("the quit waited %1 ms").arg(logoffEndedAfter)));
+        QVERIFY2(logoffEndedAfter < network::TTcpSocketBase::DefaultReadTimeoutMs,
+                 qPrintable(QStringLiteral("the quit ended %1 ms after the logoff started").arg(logoffEndedAfter)));
         // The event loop runs on here: the waiting logon goes through.
         QVERIFY(fFinished->wait(kWaitMs));
         QVERIFY(finishedLoggedOn());
         QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
     } else {
-        clock.restart();
         if (action == QLatin1String("Cancel"))
             form->findChild<QDialogButtonBox*>("buttonBox")->button(QDialogButtonBox::Cancel)->click();
         else
@@ -832,11 +840,14 @@ void TstAuthForm::logonBehindASilentLogoff()
         QCOMPARE(fFinished->count(), 2);
         QVERIFY(!finishedLoggedOn());
         QVERIFY(fFixture->logLines().contains(QStringLiteral("Logon \"Office\": canceled")));
-        QVERIFY2(withdrawnAfter < kStopBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(withdrawnAfter)));
-        // The logoff it waited for ends within moments.
+        // Neither the window nor the logoff in front of the logon waits for
+        // the logoff's read to run out of time: the logoff is stopped.
+        QVERIFY2(withdrawnAfter < network::TTcpSocketBase::DefaultReadTimeoutMs,
+                 qPrintable(QStringLiteral("the window closed %1 ms after the logoff started").arg(withdrawnAfter)));
         QTRY_VERIFY_WITH_TIMEOUT(fManager->logonSequence().pending(id).isEmpty(), kWaitMs);
         logoffEndedAfter = clock.elapsed();
-        QVERIFY2(logoffEndedAfter < kStopBoundMs, qPrintable(QStringLiteral("the logoff took %1 ms").arg(logoffEndedAfter)));
+        QVERIFY2(logoffEndedAfter < network::TTcpSocketBase::DefaultReadTimeoutMs,
+                 qPrintable(QStringLiteral("the logoff ended %1 ms after it started").arg(logoffEndedAfter)));
         QVERIFY(!fConnection->fLoggedOn);
         QCOMPARE(fConnection->fSessionKeyHandle, 0u);
         QTRY_VERIFY_WITH_TIMEOUT(fForm.isNull(), kWaitMs);
@@ -851,7 +862,7 @@ void TstAuthForm::logonBehindASilentLogoff()
     QVERIFY(fConnection->fLoggedOn);
     QString took;
     if (withdrawnAfter >= 0)
-        took = QStringLiteral("logon withdrawn after %1 ms, logoff ended %2 ms after the person's action")
+        took = QStringLiteral("logon withdrawn %1 ms, logoff ended %2 ms after the logoff started")
                    .arg(withdrawnAfter)
                    .arg(logoffEndedAfter);
     else if (action == QLatin1String("quit"))

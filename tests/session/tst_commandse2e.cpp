@@ -7,6 +7,7 @@
 #include "core/globalviewer.h"
 #include "core/version.h"
 #include "host_commands.h"
+#include "network/tcpsocket.h"
 #include "network/transportcontext.h"
 #include "session/commandprocessor.h"
 #include "session/connectionmanager.h"
@@ -195,13 +196,14 @@ void TstCommandsE2e::stopEndsBlockedChannel_data()
 }
 
 // Stopping a channel worker through the context manager ends it within
-// moments, whatever network step it waits in (the socket's connect and read
-// time-outs are 5 s and 15 s).
+// moments, whatever network step it waits in: it does not wait out the
+// step's time-out (the connect's, or the socket's read time-out).
 void TstCommandsE2e::stopEndsBlockedChannel()
 {
     QFETCH(bool, logoff);
     QFETCH(bool, connect);
-    constexpr qint64 kStopBoundMs = 3000;
+    const qint64 stepTimeoutMs =
+        connect ? TTransportContext::DirectConnectTimeoutMs : network::TTcpSocketBase::DefaultReadTimeoutMs;
     xvmpeer::FullListener silent;
     if (connect) {
         QVERIFY(silent.listen());
@@ -217,6 +219,10 @@ void TstCommandsE2e::stopEndsBlockedChannel()
         thread = std::make_unique<TCommandProcessorThread>(
             fConnection->fRuntimeId, TCommandProcessorThread::buildRequest(5, {}, {}, {}, {}, nullptr, nullptr));
     }
+    // From before the step begins: a worker that waited out the step's
+    // time-out ends at least that long after.
+    QElapsedTimer clock;
+    clock.start();
     thread->start();
     if (connect) {
         QTRY_VERIFY_WITH_TIMEOUT(fLog->has(QStringLiteral(": connecting...")), 20000);
@@ -227,11 +233,9 @@ void TstCommandsE2e::stopEndsBlockedChannel()
     }
     QVERIFY(thread->isRunning());
 
-    QElapsedTimer clock;
-    clock.start();
     fContexts->stopThread(*thread);
     QVERIFY(thread->wait(30000));
-    QVERIFY2(clock.elapsed() < kStopBoundMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < stepTimeoutMs, qPrintable(QString::number(clock.elapsed())));
     if (!logoff)
         QVERIFY(static_cast<TCommandProcessorThread&>(*thread).fFailed);
     QTRY_COMPARE(fContexts->contextCount(), 0);

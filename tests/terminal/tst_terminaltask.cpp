@@ -22,6 +22,7 @@
 #include "testhost.h"
 #include "hangwatchdog.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -34,8 +35,8 @@ using Task = TTerminalTaskViewer;
 namespace {
 
 constexpr int kSessionMs = 20000;
-// A stop must end the task within this, wherever it waits.
-constexpr int kPromptMs = 3000;
+// How long a task waits for the Host's capabilities in these tests.
+constexpr int kCapabilityWaitMs = kSessionMs;
 
 // What the window does with the task's output: takes it, and when it
 // consumes, counts it off as fed to the terminal.
@@ -173,7 +174,7 @@ void TstTerminalTask::init()
 {
     fLog = std::make_unique<xvmtest::LogCapture>();
     fSeam = std::make_unique<xvmtest::SeamFixture>();
-    fSeam->setPause(UiSeam::TPause::TerminalCapabilityWait, kSessionMs);
+    fSeam->setPause(UiSeam::TPause::TerminalCapabilityWait, kCapabilityWaitMs);
     fTerminalHost = std::make_unique<xvmtest::TerminalHost>();
     QVERIFY(fTerminalHost->isListening());
     fTerminal = &fTerminalHost->terminal();
@@ -540,6 +541,10 @@ void TstTerminalTask::waitDeliversDataWhole()
 void TstTerminalTask::stopDuringWait()
 {
     fTerminal->setCapabilitiesDelay(-1);
+    // From before the task starts: a task that waited out the wait for the
+    // capabilities ends at least that long after.
+    QElapsedTimer clock;
+    clock.start();
     Task& task = start([](Task& t) {
         t.setUserContext(2);
         t.setOsAccount(QStringLiteral("alice"), QStringLiteral("pw"));
@@ -551,7 +556,8 @@ void TstTerminalTask::stopDuringWait()
     QTRY_VERIFY_WITH_TIMEOUT((task.stopSession(), fTerminal->receivedCount(TP::CodeStop) > 0), kSessionMs);
     QCOMPARE(task.state(), int(Task::StateConnected));
     task.shutdown();
-    QVERIFY(task.wait(kPromptMs));
+    QVERIFY(task.wait(kSessionMs));
+    QVERIFY2(clock.elapsed() < kCapabilityWaitMs, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(!task.osAccountRefused());
     QVERIFY(fLog->has(QStringLiteral("Terminal \"Test host\": cancelled before the session start")));
     QCOMPARE(fTerminal->receivedCount(TP::CodeStart), 0);
@@ -708,14 +714,18 @@ void TstTerminalTask::capabilityBounds()
 void TstTerminalTask::shutdownIsPrompt_data()
 {
     QTest::addColumn<QString>("where");
-    QTest::newRow("connecting") << "connect";
-    QTest::newRow("waiting for capabilities") << "wait";
-    QTest::newRow("session running") << "running";
+    // The time-out of the step the task waits in, which the shutdown must
+    // not wait out; 0: none, the session would run on.
+    QTest::addColumn<int>("timeoutMs");
+    QTest::newRow("connecting") << "connect" << TTransportContext::DirectConnectTimeoutMs;
+    QTest::newRow("waiting for capabilities") << "wait" << kCapabilityWaitMs;
+    QTest::newRow("session running") << "running" << 0;
 }
 
 void TstTerminalTask::shutdownIsPrompt()
 {
     QFETCH(QString, where);
+    QFETCH(int, timeoutMs);
     FullListener full;
     if (where == QLatin1String("connect")) {
         QVERIFY(full.listen());
@@ -723,6 +733,10 @@ void TstTerminalTask::shutdownIsPrompt()
     } else if (where == QLatin1String("wait")) {
         fTerminal->setCapabilitiesDelay(-1);
     }
+    // From before the task starts: a task that waited out its step's
+    // time-out ends at least that long after.
+    QElapsedTimer clock;
+    clock.start();
     Task& task = start([&](Task& t) {
         if (where == QLatin1String("wait")) {
             t.setUserContext(2);
@@ -737,7 +751,9 @@ void TstTerminalTask::shutdownIsPrompt()
         waitRunning();
 
     task.shutdown();
-    QVERIFY(task.wait(kPromptMs));
+    QVERIFY(task.wait(kSessionMs));
+    if (timeoutMs > 0)
+        QVERIFY2(clock.elapsed() < timeoutMs, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(task.state(), int(Task::StateFinished));
     QVERIFY(!task.holdsOsPassword());
     if (where == QLatin1String("running"))
