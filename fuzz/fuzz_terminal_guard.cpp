@@ -30,7 +30,6 @@
 
 #include <QByteArray>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -156,16 +155,6 @@ private:
     HandedOnCheck fCheck;
 };
 
-QByteArray repeated(FuzzReader& in, int& budget)
-{
-    const int length = std::min<int>(in.take<quint16>(), budget);
-    budget -= length;
-    const QByteArray unit = in.bytes(in.take<uint8_t>());
-    if (unit.isEmpty())
-        return QByteArray();
-    return unit.repeated(length / unit.size() + 1).left(length);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -193,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (op < 5) {
             write(in.bytes(in.take<uint8_t>()));
         } else if (op == 5) {
-            write(repeated(in, largeBudget));
+            write(in.repeatedBytes(largeBudget));
         } else if (op == 6) {
             rows = 1 + in.take<uint8_t>() % 64;
             columns = 2 + in.take<uint8_t>() % 254;

@@ -102,14 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
             break;
         }
-        case 10: {
-            const int length = std::min<int>(in.take<quint16>(), largeBudget);
-            largeBudget -= length;
-            const QByteArray unit = in.bytes(in.take<uint8_t>());
-            if (!unit.isEmpty())
-                surface.dataFromHost(unit.repeated(length / unit.size() + 1).left(length));
+        case 10:
+            surface.dataFromHost(in.repeatedBytes(largeBudget));
             break;
-        }
         default: {
             const int row = in.take<quint16>() % 6000;
             const int column = in.take<uint8_t>();

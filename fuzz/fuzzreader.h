@@ -31,6 +31,19 @@ public:
         return out;
     }
 
+    // A length (16 bits, at most `budget`, which it uses up), a length byte
+    // and that many bytes, repeated to the first length: large input from a
+    // short one. Empty when the repeated bytes are.
+    QByteArray repeatedBytes(int& budget)
+    {
+        const int length = std::min<int>(take<quint16>(), budget);
+        budget -= length;
+        const QByteArray unit = bytes(take<uint8_t>());
+        if (unit.isEmpty())
+            return QByteArray();
+        return unit.repeated(length / unit.size() + 1).left(length);
+    }
+
 private:
     const uint8_t* fData;
     size_t fSize;

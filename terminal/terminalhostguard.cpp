@@ -14,6 +14,12 @@ constexpr uchar kDel = 0x7F;
 
 // Cancels the sequence in progress and prints nothing.
 constexpr char kCancel[] = {char(kCan)};
+// Passed over by libvterm: it ends a run of text, and inside a string it
+// makes libvterm keep the text so far.
+constexpr char kNul[] = {0};
+constexpr char kEscape[] = {char(kEsc)};
+// Cancels a string and rings the bell.
+constexpr char kCancelAndBell[] = {char(kCan), char(kBel)};
 // U+FFFD, in place of what does not decode.
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr char kReplacementBytes[] = {char(0xEF), char(0xBF), char(0xBD)};
@@ -270,7 +276,6 @@ void TTerminalHostGuard::complete(qsizetype at, Writer& out)
     const bool drop = !replace && fJoining >= MaxJoining && mayJoin(codePoint);
     // A mark libvterm counts two cells wide starts a run of text of its own.
     const bool ownRun = !replace && !drop && isWideMark(codePoint);
-    static constexpr char kNul[] = {0};
     if (fLeadAt >= 0) {
         // The character's bytes are in this write, still to go out.
         if (replace)
@@ -448,7 +453,6 @@ void TTerminalHostGuard::stringText(uchar c, qsizetype at, Writer& out)
 
 void TTerminalHostGuard::releaseStringEscape(qsizetype at, Writer& out)
 {
-    static constexpr char kEscape[] = {char(kEsc)};
     out.insert(at, kEscape, sizeof kEscape);
     fStringEscapeHeld = false;
 }
@@ -587,7 +591,6 @@ void TTerminalHostGuard::filter(const char* bytes, qsizetype length, Sink& sink)
                 // after its ESC, where an ST in a later write would end it
                 // with a negative length: the string is cancelled, the bell
                 // rings, and the next byte is read as after the ESC.
-                static constexpr char kCancelAndBell[] = {char(kCan), char(kBel)};
                 writer.replace(i, i + 1, kCancelAndBell, sizeof kCancelAndBell);
                 fStringEscapeHeld = false;
                 fControl = Control::Other;
@@ -683,7 +686,6 @@ void TTerminalHostGuard::filter(const char* bytes, qsizetype length, Sink& sink)
         // ends, and would end the string with only the next write's text
         // (which may then read as a status request): a NUL makes it keep
         // what came so far.
-        static constexpr char kNul[] = {0};
         writer.insert(length, kNul, sizeof kNul);
         fStringUnkept = false;
     }
